@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the head office's flow view ("Offerte Traject...")
+"""Writes the pictures of the head office's flow view ("Offertetraject...")
 as SVG sources (our own simple drawings) into resources/layout/flow/: the
 arrow from the adviser to the head office, the one back, the arrow down to
 the next step and the pin of a pressed snapshot. The program embeds them and

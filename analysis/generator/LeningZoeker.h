@@ -56,7 +56,7 @@ MaatschappijLijstenT LeesMaatschappijLijsten(productdb::TControllerDB &aDb);
 // The outcome of one lender's maximum-mortgage test.
 struct MaximaleToetsT
 {
-    double maxLeenbedrag = 0.0;      // "Max.leen#bedrag"
+    double maxLeenbedrag = 0.0;      // "Max.#leenbedrag"
     double ghfNormOnderpand = 0.0;   // "GHF norm#onderpand"
     double verplichteDekking = 0.0;  // "Verpl.ris.#dekking"
 };

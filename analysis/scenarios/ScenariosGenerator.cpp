@@ -18,7 +18,7 @@ namespace {
 
 namespace S = ScenarioSoort;
 
-// The death scenario's "ANW Hiaat" (VerzekeringORV).
+// The death scenario's "ANW-hiaat" (VerzekeringORV).
 constexpr int kVerzekeringANWHiaat = 1;
 constexpr int kStandaardJaren = 30;
 // The years after the AOW date every scenario shows.

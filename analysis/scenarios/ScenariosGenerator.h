@@ -41,7 +41,7 @@
 // switched on; kind 10 none. Disability kinds (1..4, 10) get the request's
 // disability figures, the salary continuation of P's TweedeJaarSalaris and
 // P's VerzekeringAO; the death kinds the ANW gap flag of P's VerzekeringORV
-// ("ANW Hiaat"). The engine then builds its rows for the person at 100 %.
+// ("ANW-hiaat"). The engine then builds its rows for the person at 100 %.
 //
 // An engine whose runs failed has no rows and is kept like any other (its
 // reason in getFout()). Main thread only.

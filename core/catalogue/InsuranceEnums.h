@@ -140,7 +140,7 @@ inline constexpr EnumerationTableItemT kZAO1e2ejaarsalarisTable[] = {
 
 inline constexpr EnumerationTableItemT kScenarioOverlijdenVerzekeringTable[] = {
     {"Geen", 0},
-    {"ANW Hiaat", 1},
+    {"ANW-hiaat", 1},
 };
 
 inline constexpr EnumerationTableItemT kPVIdekkingTable[] = {

@@ -78,9 +78,9 @@ inline constexpr EnumerationTableItemT kSoortBeleggenTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kFiscaleBehandelingKVTable[] = {
-    {"Studie kind", 0},         {"Box1 (Eigen woning)", 2},
+    {"Studie kind", 0},         {"Box 1 (eigen woning)", 2},
     {"Oudedagsvoorziening", 3}, {"Maatschappelijk belegd", 1},
-    {"Bedrijfssparen", 4},      {"Box3", 5},
+    {"Bedrijfssparen", 4},      {"Box 3", 5},
     {"Durfkapitaal", 6},
 };
 

@@ -2,7 +2,7 @@
 
 // The refusals of the outside parties' clients where a setting they need is
 // missing, one table for all: each row names what is missing and where the
-// adviser enters it, the tab of the office settings ("Kantoor instellingen")
+// adviser enters it, the tab of the office settings ("Kantoorinstellingen")
 // and the field on it, by their captions. The clients show these texts and
 // none of their own, so a renamed tab or field is renamed here once (the
 // office settings' tests hold every row against the form itself).

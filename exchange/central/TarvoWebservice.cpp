@@ -142,7 +142,7 @@ QString BankgarantieEmailBody(const BankgarantieGegevensT &g)
     return QStringLiteral("Dit is een garantie opdracht verstuurd vanuit \"TARVO\"") + r + r +
            QStringLiteral("Tussenpersoon : ") + g.kantoornaam + QStringLiteral(", adviseur ") + g.adviseur + r + r +
            QStringLiteral("PC en plaats  : ") + g.kantoorPostcode + QStringLiteral(" ") + g.kantoorPlaats + r +
-           QStringLiteral("AFM nummer    : ") + g.afmNummer;
+           QStringLiteral("AFM-nummer    : ") + g.afmNummer;
 }
 
 QString BankgarantieTerugbericht(const BankgarantieGegevensT &g)

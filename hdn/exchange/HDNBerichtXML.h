@@ -56,7 +56,7 @@ namespace HDNSchrijfTeksten {
 inline const QString kHDNPathOnjuist =
     QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
 inline const QString kNaarExtranet = QStringLiteral(
-    "Wilt u direct naar het Extranet van de maatschappij om de aanvraag verder te verwerken ?");
+    "Wilt u direct naar het Extranet van de maatschappij om de aanvraag verder te verwerken?");
 inline const QString kValidatieFout = QStringLiteral("HDN Validatie fout :");
 // The first notice of a message written as a file; the second is made with
 // the help desk's address and number (HDNTweedeNotitie).

@@ -8,7 +8,7 @@ namespace {
 const QString kTPNummer = QStringLiteral(
     "Het TP-nummer is het nummer waaronder %1 uw kantoor als tussenpersoon kent; %1 geeft het uw kantoor bij de "
     "inschrijving als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad \"Communicatie\", groep "
-    "\"TP-Nummer\": maatschappij \"%2\", veld \"%3\".");
+    "\"TP-nummer\": maatschappij \"%2\", veld \"%3\".");
 
 } // namespace
 

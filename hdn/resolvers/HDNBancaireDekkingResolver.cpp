@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kBankDekBankspaarVorm = 8;
-// FiscaleBehandeling: "Box1 (Eigen woning)" and "Box3".
+// FiscaleBehandeling: "Box 1 (eigen woning)" and "Box 3".
 constexpr int kBankDekBox1 = 2;
 constexpr int kBankDekBox3 = 5;
 

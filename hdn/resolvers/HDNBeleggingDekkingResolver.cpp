@@ -22,7 +22,7 @@
 
 namespace {
 
-// FiscaleBehandeling: "Box1 (Eigen woning)".
+// FiscaleBehandeling: "Box 1 (eigen woning)".
 constexpr int kBelDekBox1 = 2;
 
 bool belDekIsINGBelegging(const QString &anArrangement)

@@ -33,7 +33,7 @@ constexpr std::initializer_list<const char *> kFinDekVrijeProducten = {"XXXXSP",
 constexpr int kFinDekSpaarhypotheek = 3;
 constexpr int kFinDekLevenhypotheek = 4;
 constexpr int kFinDekHybridehypotheek = 7;
-// The tax treatment "Box1 (Eigen woning)".
+// The tax treatment "Box 1 (eigen woning)".
 constexpr int kFinDekBox1 = 2;
 
 // What one call reads: the header context, the walker's inputs, and what is

@@ -21,7 +21,7 @@ enum class VerplBronT { Krediet, AlimentatiePartner, AlimentatieKind, Register }
 // The register kinds that stand apart.
 constexpr int kVerplSoortStudielening = 7;
 constexpr int kVerplSoortRestschuld = 8;
-// "Box1 (Eigen woning)" of the register obligation's fiscal treatment.
+// "Box 1 (eigen woning)" of the register obligation's fiscal treatment.
 constexpr int kVerplBox1 = 2;
 // Repayment choices ("Aflossen" and the calculation's choice per credit).
 constexpr int kVerplAflossenEigenMiddelen = 1;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kVkgClient = 0;
 constexpr int kVkgPartner = 1;
 constexpr int kVkgBeiden = 2;
-// FiscaleBehandeling: "Box1 (Eigen woning)".
+// FiscaleBehandeling: "Box 1 (eigen woning)".
 constexpr int kVkgFiscaalBox1 = 2;
 // VerzekeringsVorm of a product module: bank savings.
 constexpr int kVkgBankspaarVorm = 8;

@@ -13,7 +13,7 @@ namespace {
 
 // Eigenaar: both.
 constexpr int kVerzKapBeiden = 2;
-// FiscaleBehandeling: "Box1 (Eigen woning)".
+// FiscaleBehandeling: "Box 1 (eigen woning)".
 constexpr int kVerzKapBox1 = 2;
 
 struct VerzKapLevenContextT : HDNWaardeContextT

@@ -38,7 +38,7 @@ inline const QString kAFMNummer = QStringLiteral("90000001");
 inline const QString kKvKNummer = QStringLiteral("90000002");
 
 // One lender or insurer of the demonstration installation: the name the
-// office settings list it by (the company list of the group "TP-Nummer")
+// office settings list it by (the company list of the group "TP-nummer")
 // and the office's numbers there, for mortgages and for life insurances;
 // empty where the party takes no such application.
 struct PartijT

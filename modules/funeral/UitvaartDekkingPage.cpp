@@ -175,7 +175,7 @@ TfrmUitvaartDekking::TfrmUitvaartDekking(QWidget *aParent) : TbaseForm(aParent)
     gbOnderlinge->hide();
     stapel->addWidget(gbOnderlinge);
 
-    btCalculator = new QPushButton(QStringLiteral("UitvaartCalculator"), p);
+    btCalculator = new QPushButton(QStringLiteral("Uitvaartrekenhulp"), p);
     btCalculator->setObjectName(QStringLiteral("btCalculator"));
     auto *knoppen = new QHBoxLayout;
     knoppen->addWidget(btCalculator);

@@ -269,7 +269,7 @@ TfrmMotivatieCHF::TfrmMotivatieCHF(QWidget *aParent) : TbaseForm(aParent)
     CmbxMotivatie = new QComboBox(panel);
     CmbxMotivatie->setObjectName(QStringLiteral("CmbxMotivatie"));
     stapel->addWidget(CmbxMotivatie);
-    lblToelichting = chfLabel("lblToelichting", QStringLiteral("Extra toelichting bij motivatie reden"), panel);
+    lblToelichting = chfLabel("lblToelichting", QStringLiteral("Extra toelichting bij reden"), panel);
     stapel->addWidget(lblToelichting);
     edtRedenMotivatieToelichting = new QPlainTextEdit(panel);
     edtRedenMotivatieToelichting->setObjectName(QStringLiteral("edtRedenMotivatieToelichting"));

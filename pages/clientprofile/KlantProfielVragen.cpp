@@ -207,15 +207,15 @@ QList<KlantProfielVraagT> themaVragen()
         const char *box, *label, *veld, *caption, *uitleg;
     };
     static const ThemaT themas[] = {
-        {"chkDoelstellingen", "lblDoelstellingen", "Doelstellingen", "Algemene Doelstellingen - 5 vragen",
-         "Middels deze vragen kunt de algemene doelstellingen van uw klant inventariseren."},
+        {"chkDoelstellingen", "lblDoelstellingen", "Doelstellingen", "Algemene doelstellingen - 5 vragen",
+         "Middels deze vragen kunt u de algemene doelstellingen van uw klant inventariseren."},
         {"chkInkomensvoorzieningen", "lblInkomensvoorzieningen", "Inkomensvoorzieningen",
          "Algemene inkomensvoorzieningen - 6 vragen",
          "Met behulp van deze vragen kunt u inventariseren hoe de mogelijke ontwikkeling zou kunnen zijn van het "
          "toekomstige inkomensplaatje van uw klant."},
         {"chkRisicobereidheid", "lblRisicobereidheid", "Risicobereidheid", "Algemene risicobereidheid - 4 vragen",
          "Betreft een inventarisatie van de risicobereidheid van uw klant."},
-        {"chkHypotheken1", "lblHypotheken1", "Hypotheken1", "Hypotheek vormen - grafische weergave",
+        {"chkHypotheken1", "lblHypotheken1", "Hypotheken1", "Hypotheekvormen - grafische weergave",
          "Een korte opsomming van de kenmerken van de verschillende hypotheekvormen inclusief grafische "
          "onderbouwing. "},
         {"chkHypotheken2", "lblHypotheken2", "Hypotheken2", "Hypotheken - 12 vragen",
@@ -322,7 +322,7 @@ constexpr KopT kKoppen[kKlantProfielPaginas] = {
     {"KN.6.0", "Algemene inkomensvoorzieningen"},
     {"KN.7.0", "Algemene risicobereidheid"},
     {"KN.8.0", "Algemene risicobereidheid"},
-    {"KN.9", "Hypotheek vormen - grafische weergave"},
+    {"KN.9", "Hypotheekvormen - grafische weergave"},
     {"KN.10.0", "Hypotheken"},
     {"KN.11.0", "Hypotheken"},
     {"KN.12.0", "Hypotheken"},

@@ -434,7 +434,7 @@ void LeningdeelControleT::vph2()
     bool box1Aanpassen = true;
     if (box3 != 0) {
         box1Aanpassen = i.vraag && i.vraag(regels + QStringLiteral(".\r\r")
-                                           + QStringLiteral("Wilt u dat het bedrag in Box 1 wordt aangepast ? (bij nee "
+                                           + QStringLiteral("Wilt u dat het bedrag in Box 1 wordt aangepast? (bij nee "
                                                             "wordt box 3 aangepast)"));
         if (!box1Aanpassen) {
             if (vereist - box1 >= 0) {

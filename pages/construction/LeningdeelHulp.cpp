@@ -128,7 +128,7 @@ void LeningdeelPageControllerT::VulHulpwaarden()
     QStringList links;
     QStringList rechts;
     const double box3 = bedragBox3Berekening();
-    links << QStringLiteral("Totaal box1\t\t = ") + hulpBedrag(fBerekening->getHypotheekbedrag() - box3)
+    links << QStringLiteral("Totaal box 1\t\t = ") + hulpBedrag(fBerekening->getHypotheekbedrag() - box3)
           << QStringLiteral("Totaal box3\t\t = ") + hulpBedrag(box3);
     if (fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue() && fHuidigeSituatie)
         links << QStringLiteral("Totale hypotheek\t\t = ") + hulpBedrag(fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie));

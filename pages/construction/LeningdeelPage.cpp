@@ -1232,7 +1232,7 @@ void LeningdeelPageControllerT::duurTekst()
     fRVPMaanden = leningdeelProducten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
                                                    p.cmbxRentevastperiode->GetText(), 1);
     p.lblDuurRVPtekst->SetCaption(QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
-                                  + QStringLiteral(" maanden)"));
+                                  + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
 }
 
 void LeningdeelPageControllerT::ToonTotaalEnPercentage(ControlAdapterT *anAdapter)
@@ -1259,7 +1259,7 @@ void LeningdeelPageControllerT::toonTotaalEnPercentage()
     const double lening = fNHG && fHuidigeSituatie ? fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie) : 0;
     if (lening > 0)
         percentage = QStringLiteral("(") + locale.toString(totaal / lening * 100, 'f', 1)
-                     + QStringLiteral(" % vd lening)");
+                     + QStringLiteral(" % van de lening)");
     p.lblEWperc->SetCaption(percentage);
 }
 

@@ -214,7 +214,7 @@ TfrmLeningVerdeling::TfrmLeningVerdeling(QWidget *aParent) : TbaseForm(aParent)
     personeelStapel->addWidget(memASRpersoneelHulpTitel);
     personeelStapel->addWidget(memASRpersoneelHulp);
     auto *keuze = new QHBoxLayout;
-    lblASRjanee = verdelingLabel(QStringLiteral("lblASRjanee"), QStringLiteral("Met korting ?"), 0, personeel);
+    lblASRjanee = verdelingLabel(QStringLiteral("lblASRjanee"), QStringLiteral("Met korting?"), 0, personeel);
     cmbxASRjanee = PageFormBuilderT::MakeControl({PageControlKindT::List, QStringLiteral("cmbxASRjanee"), 80},
                                                  personeel);
     keuze->addWidget(lblASRjanee);

@@ -696,7 +696,7 @@ void LeningdeelVerdelingPageControllerT::VulHulpwaarden()
     QStringList links;
     QStringList rechts;
     if (fBerekening->isNHG()) {
-        links << QStringLiteral("Totaal box1\t\t = ") + verdelingBedrag(fTotaalBox1)
+        links << QStringLiteral("Totaal box 1\t\t = ") + verdelingBedrag(fTotaalBox1)
               << QStringLiteral("Totaal box3\t\t = ") + verdelingBedrag(fTotaalBox3)
               << QStringLiteral("Totale hypotheek\t\t = ") + verdelingBedrag(totaal)
               << QStringLiteral("Oud regime bedrag \t\t = ") + verdelingBedrag(oudRegimeSaldo())
@@ -707,7 +707,7 @@ void LeningdeelVerdelingPageControllerT::VulHulpwaarden()
         if (min80 > 0)
             links << QStringLiteral("Totaal minus 80% woning\t = ") + verdelingBedrag(min80);
     } else {
-        links << QStringLiteral("Totaal box1\t = ") + verdelingBedrag(fTotaalBox1)
+        links << QStringLiteral("Totaal box 1\t = ") + verdelingBedrag(fTotaalBox1)
               << QStringLiteral("Totaal box3\t = ") + verdelingBedrag(fTotaalBox3)
               << QStringLiteral("Totale hypotheek\t = ") + verdelingBedrag(totaal)
               << QStringLiteral("Oud regime bedrag \t = ") + verdelingBedrag(oudRegimeSaldo())

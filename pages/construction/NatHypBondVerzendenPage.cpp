@@ -60,7 +60,7 @@ TfrmVerzendenNatHypBond::TfrmVerzendenNatHypBond(QWidget *aParent) : TbaseForm(a
     cmbxStatus->setObjectName(QStringLiteral("cmbxStatus"));
     lblStatus->setBuddy(cmbxStatus);
     chkbxHuidigeHypotheekOok = new QCheckBox(
-        QStringLiteral("Moeten, naast de nieuwe leningdelen, ook de huidige hypotheekgegevens worden verzonden  ?"),
+        QStringLiteral("Moeten, naast de nieuwe leningdelen, ook de huidige hypotheekgegevens worden verzonden?"),
         aanvullend);
     chkbxHuidigeHypotheekOok->setObjectName(QStringLiteral("chkbxHuidigeHypotheekOok"));
     links->addWidget(lblStatus);

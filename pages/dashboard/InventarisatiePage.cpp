@@ -57,7 +57,7 @@ const std::vector<TegelGroepT> kTegelGroepen = {
     {"Wensen",
      {{"chkbxMotivatie", "Motivatievelden"},
       {"chkBxKlantprofiel", "Klantprofiel"},
-      {"chkbxDoelstellingen", "Wensen en Doelstellingen"}}},
+      {"chkbxDoelstellingen", "Wensen en doelstellingen"}}},
     {"Scenario's:",
      {{"chkbxIndexatie", "Indexatie in scenario"},
       {"chkbxHDN", "Controle op correcte invoer voor HDN"}}},

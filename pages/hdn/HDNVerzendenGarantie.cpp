@@ -23,7 +23,7 @@ const QString kLetOp = QStringLiteral(
     "getekende verklaring tussenpersoon in uw dossier te hebben alvorens de aanvraag in te schieten naar Nationale "
     "Waarborg !\r\rDruk OK als dit zo is.");
 const QString kCaption = QStringLiteral("Versturen van een garantie opdracht naar Nationale Waarborg");
-const QString kPrompt = QStringLiteral("Geef a.u.b. uw e-mail adres");
+const QString kPrompt = QStringLiteral("Geef a.u.b. uw e-mailadres");
 const QString kGeenEmail = QStringLiteral("Een geldig emailadres is verplicht");
 } // namespace GarantieOpdrachtTeksten
 

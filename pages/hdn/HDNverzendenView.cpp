@@ -108,7 +108,7 @@ PageFormSpecT bovenGroepen()
         {QStringLiteral("grpbxOverruleTPNummer"), QStringLiteral("Het agentschapsnummer van de tussenpersoon"),
          PageGroupSpecT::LayoutT::Rows,
          {{QString(), tp},
-          {QStringLiteral("TP-Nummer"), {PageControlKindT::Text, QStringLiteral("edtOverruleTPnummer"), 260}},
+          {QStringLiteral("TP-nummer"), {PageControlKindT::Text, QStringLiteral("edtOverruleTPnummer"), 260}},
           notitieRij("LET OP: Door het aanvinken wordt het ingevulde agentschapsnummer van de "),
           notitieRij("aanvragende tussenpersoon in de aanvraag gebruikt.")}},
     };

@@ -74,7 +74,7 @@ const PageFormSpecT &TfrmHSKoop::Spec()
                Rij("Soort bewoning:", K::List, "cmbxBewoning"), Rij("Bouwjaar:", K::Number, "edtBouwjaar"),
                {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
                Rij("Energielabel:", K::List, "cmbEnergielabel"),
-               Rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand")}),
+               Rij("Servicekosten:", K::Amount, "edtServiceKosten", "per maand")}),
         Groep("grpTaxatie", " Taxatie en verkoop ",
               {Rij("Taxatierapport", K::Check, "chckbxTaxatieRapportAanwezig"),
                Rij("Taxatiedatum:", K::Date, "clndrTaxatiedatum"),

@@ -35,7 +35,7 @@ const QString HSKoopGegevensPageControllerT::kTitel = QStringLiteral("Huidige ko
 const QString HSKoopGegevensPageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u de gegevens over de huidige koopwoning en huidige hypotheekgegevens invullen.");
 const QString HSKoopGegevensPageControllerT::kOnbelastVraag =
-    QStringLiteral("Alle hypotheekgegevens worden leeggemaakt. Doorgaan ?");
+    QStringLiteral("Alle hypotheekgegevens worden leeggemaakt. Doorgaan?");
 const QString HSKoopGegevensPageControllerT::kErfpachtWaarschuwing = woning_pagina::kErfpachtWaarschuwing;
 
 HSKoopGegevensPageControllerT::HSKoopGegevensPageControllerT(bool aPartnerPagina)

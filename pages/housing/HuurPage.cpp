@@ -23,7 +23,7 @@ PageGroupSpecT huurGroep(int aPersoon)
 {
     PageGroupSpecT groep;
     groep.name = aPersoon == 0 ? QStringLiteral("grpbxHuurClient") : QStringLiteral("grpbxHuurPartner");
-    groep.caption = aPersoon == 0 ? QStringLiteral(" Huurinformatie Cliënt") : QStringLiteral(" Huurinformatie Partner");
+    groep.caption = aPersoon == 0 ? QStringLiteral(" Huurinformatie cliënt") : QStringLiteral(" Huurinformatie partner");
     PageControlSpecT huur{PageControlKindT::Amount, huurVeld("edtHuur", aPersoon)};
     huur.decimals = 2;
     groep.rows = {

@@ -98,7 +98,7 @@ const PageFormSpecT &TFrmHypotheekAftrekVerleden::Spec()
         PageGroupSpecT vraag;
         vraag.name = QStringLiteral("grpHeeftAftrek");
         vraag.rows = {
-            {QStringLiteral("Heeft de Cliënt/Partner sinds 1-1-2001 hypotheekaftrek ontvangen ?"),
+            {QStringLiteral("Heeft de Cliënt/Partner sinds 1-1-2001 hypotheekaftrek ontvangen?"),
              {PageControlKindT::List, QStringLiteral("cmbbxHeeftAftrek"), 80},
              {},
              {},
@@ -420,8 +420,8 @@ void HypotheekAftrekVerledenPageControllerT::Activate()
         kop->SetCaption(schuldKop);
     plane.Panel->SetCaption(fIsClient ? QStringLiteral("Cliëntgegevens") : QStringLiteral("Partnergegevens"));
     plane.HeeftAftrekLabel->SetCaption(fIsClient
-                                           ? QStringLiteral("Heeft de CLIËNT sinds 1-1-2001 hypotheekaftrek ontvangen ?")
-                                           : QStringLiteral("Heeft de PARTNER sinds 1-1-2001 hypotheekaftrek ontvangen ?"));
+                                           ? QStringLiteral("Heeft de CLIËNT sinds 1-1-2001 hypotheekaftrek ontvangen?")
+                                           : QStringLiteral("Heeft de PARTNER sinds 1-1-2001 hypotheekaftrek ontvangen?"));
     toonVraagGevolg();
 
     const bool bezit = iemandBezit();
@@ -530,7 +530,7 @@ bool HypotheekAftrekVerledenPageControllerT::Validate()
         else if (gemarkeerd < fGeplaatst)
             waarschuwing = QStringLiteral("Let op: er zijn te weinig huidige hypotheken opgegeven. Er zijn er ");
         if (!waarschuwing.isEmpty()
-            && MessageDlgEx(waarschuwing + QString::number(fGeplaatst) + QStringLiteral(" nodig.\rToch doorgaan ? "),
+            && MessageDlgEx(waarschuwing + QString::number(fGeplaatst) + QStringLiteral(" nodig.\rToch doorgaan? "),
                             TMsgDlgType::mtWarning, mbYes | mbNo)
                 != IDYES)
             return false;

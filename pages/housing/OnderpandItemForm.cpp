@@ -48,7 +48,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
                Rij("Soort bewoning:", K::List, "cmbxBewoning"),
                {QStringLiteral("Bouwjaar:"), {K::Number, QStringLiteral("edtBouwjaar"), 0, 4}, {}, {}, {}},
                Rij("Energielabel:", K::List, "cmbEnergieabel"),
-               Rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand"),
+               Rij("Servicekosten:", K::Amount, "edtServiceKosten", "per maand"),
                {QStringLiteral("Eigendomsverhouding :"), {K::Amount, QStringLiteral("edtEigendomspercentage"), 0, 3}, {},
                 QStringLiteral("% wordt van cliënt"), {}}}),
         Groep("grpErfpacht", " Erfpacht ",

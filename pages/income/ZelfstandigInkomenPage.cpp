@@ -198,7 +198,7 @@ const QString ZelfstandigInkomenPageControllerT::kOmschrijving =
 const QString ZelfstandigInkomenPageControllerT::kJaarcijfers = QStringLiteral(
     "De jaarcijfers van het vorig jaar en/of de prognose moet zijn opgegeven.");
 const QString ZelfstandigInkomenPageControllerT::kKvKNumeriek =
-    QStringLiteral("Het KvK nummer moet numeriek zijn.");
+    QStringLiteral("Het KvK-nummer moet numeriek zijn.");
 
 ZelfstandigInkomenPageControllerT::ZelfstandigInkomenPageControllerT()
     : PlanePageControllerT(kTitel, kOmschrijving)

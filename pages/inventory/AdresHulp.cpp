@@ -264,11 +264,11 @@ bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnum
     const QString vraag = reeksen.size() == 1
                               ? QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeks "
                                                "die bij de postcode %2 hoort: \r%3.\r"
-                                               "Doorgaan ?")
+                                               "Doorgaan?")
                                     .arg(omschrijving, postcode, lijst)
                               : QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeksen "
                                                "die bij de postcode %2 horen:\r%3\r"
-                                               "Doorgaan ?")
+                                               "Doorgaan?")
                                     .arg(omschrijving, postcode, lijst);
     return MessageDlgEx(vraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES;
 }

@@ -50,7 +50,7 @@ struct PersoonT
 
     QString inkomenCellen() const
     {
-        return gepensioneerd ? invoerCellen(QStringLiteral("Pensioen inkomen "), exportBedrag(inkomen.Pensioen))
+        return gepensioneerd ? invoerCellen(QStringLiteral("Pensioeninkomen "), exportBedrag(inkomen.Pensioen))
                              : invoerCellen(QStringLiteral("Vast jaar inkomen "), exportBedrag(inkomen.Salaris));
     }
     QString kredietCellen() const

@@ -304,7 +304,7 @@ TfrmMaximaalServiceResultaat::TfrmMaximaalServiceResultaat(DienstenT aDiensten, 
     mainView->setObjectName(QStringLiteral("mainView"));
     mainView->setColumnCount(kolAantal);
     mainView->setHeaderLabels({QStringLiteral("Maatschappij"), QStringLiteral("* Max. Lening"),
-                               QStringLiteral("*Max lening explain"), QStringLiteral("Max lening obv GHF"),
+                               QStringLiteral("*Max. lening eigen rekenwijze"), QStringLiteral("Max lening obv GHF"),
                                QStringLiteral("**Minimaal OVL-dekking"), QStringLiteral("Maximaal aflossingsvrij"),
                                QStringLiteral("Rente (Ann)")});
     mainView->setRootIsDecorated(false);
@@ -470,7 +470,7 @@ void TfrmMaximaalServiceResultaat::zetUitleg(const BlackboxMaximaalT &aBerekenin
     }
     mainView->headerItem()->setText(kolMaxLening, kolom1);
     mainView->headerItem()->setText(kolGHF, QStringLiteral("Max lening obv GHF"));
-    // The star of "*Max lening explain" says what the column is, and why a
+    // The star of "*Max. lening eigen rekenwijze" says what the column is, and why a
     // rate here may differ from M.1's for the same lender and period.
     Label3->setText(kSterUitleg);
 }

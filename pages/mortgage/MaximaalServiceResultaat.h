@@ -54,7 +54,7 @@ public:
     static const QString kTitelJuli; // + the current year
     // The footnote of the star columns.
     static inline const QString kSterUitleg = QStringLiteral(
-        "Max lening explain: het maximum volgens de eigen rekenwijze van de geldverstrekker. De rente is de "
+        "Max. lening eigen rekenwijze: het maximum volgens de eigen rekenwijze van de geldverstrekker. De rente is de "
         "annuïteitenrente uit de rentetabel, zonder de op- en afslagen die M.1 voor de situatie meerekent "
         "(kolom \"Rente effect\"); de rente kan daardoor afwijken van die in M.1.");
     static const QString kExportFout;

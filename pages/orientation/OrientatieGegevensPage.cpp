@@ -129,7 +129,7 @@ const PageFormSpecT &or1Spec()
                 {},
                 or1Vinkje(QStringLiteral("chkbxOvergangsregeling"),
                           QStringLiteral(
-                              "Is er recht op de overgangsregeling voor bestaande hypotheken ?")))};
+                              "Is er recht op de overgangsregeling voor bestaande hypotheken?")))};
         return PageFormSpecT{aanleiding, personen, uitgangspunten};
     }();
     return spec;

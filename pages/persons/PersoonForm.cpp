@@ -184,11 +184,11 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
         "chkbxEerderHuwelijkOntbonden");
     links.breed(chkbxEerderHuwelijkOntbonden);
     cmbxSoortontbonden = keuzeLijst(GroupBox2, "cmbxSoortontbonden");
-    links.rij(QStringLiteral("Soort Ontbonden:"), cmbxSoortontbonden);
+    links.rij(QStringLiteral("Soort ontbinding:"), cmbxSoortontbonden);
     edtDatumOntbonden = datum(GroupBox2, "edtDatumOntbonden");
     links.rij(QStringLiteral("Datum ontbonden"), edtDatumOntbonden);
     ChkbxKinderen = benoemd(
-        new QCheckBox(QStringLiteral("Zijn er kinderen ? (en/of kinderen van de partner)"), GroupBox2),
+        new QCheckBox(QStringLiteral("Zijn er kinderen? (en/of kinderen van de partner)"), GroupBox2),
         "ChkbxKinderen");
     links.breed(ChkbxKinderen);
     edtKortingsJarenAOW = benoemd(new TNumericEditEx(GroupBox2), "edtKortingsJarenAOW");
@@ -264,7 +264,7 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     edtGeboorteplaats = edit(GroupBox1, "edtGeboorteplaats", 24);
     rechts.rij(QStringLiteral("Geboorteplaats:"), edtGeboorteplaats);
     cmbxOpleiding = keuzeLijst(GroupBox1, "cmbxOpleiding", 260);
-    rechts.rij(QStringLiteral("Opleiding(niveau):"), cmbxOpleiding);
+    rechts.rij(QStringLiteral("Opleiding (niveau):"), cmbxOpleiding);
     chkbxRoker = benoemd(new QCheckBox(QStringLiteral("Roker of minder dan twee jaar geleden gestopt"), GroupBox1),
                        "chkbxRoker");
     rechts.breed(chkbxRoker);

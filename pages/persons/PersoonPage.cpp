@@ -80,7 +80,7 @@ QString metNetnummer(const QString &aTelefoon, const QString &aNetnummer)
 }
 
 const QString kIBANOverschrijven =
-    QStringLiteral("Het nu ingevulde IBAN zal worden overschreven.\r\rWilt u doorgaan ?");
+    QStringLiteral("Het nu ingevulde IBAN zal worden overschreven.\r\rWilt u doorgaan?");
 const QString kElfProef = QStringLiteral(
     "Het opgegeven bankgironummer voldoet niet aan de elf-proef en kan daarom geen geldig Nederlands "
     "bankrekeningnummer zijn.");
@@ -850,7 +850,7 @@ bool PersoonPageControllerT::valideerPersoon()
             return faalt(QStringLiteral("De datum van afgifte van de legitimatie mag niet in de toekomst liggen"),
                          p.LegitimatieDatum);
         if (tekst(*p.EMail).isEmpty()) {
-            MessageDlgEx(QStringLiteral("Indien u een e-mail adres heeft dient u deze verplicht in te vullen."),
+            MessageDlgEx(QStringLiteral("Indien u een e-mailadres heeft dient u deze verplicht in te vullen."),
                          TMsgDlgType::mtInformation, mbOK);
             p.EMail->SetFocus();
         }

@@ -41,7 +41,7 @@ const PageFormSpecT &aovPolisFormulier()
              {}, QStringLiteral("maand(en)")},
             {QStringLiteral("Premiebedrag voor AO"), BedragVeld(QStringLiteral("edtPremieAO"), 2)},
             {QString(), Vinkje(QStringLiteral("chkAOAftrekken"),
-                               QStringLiteral("AO is/wordt fiscaal afgetrokken ?"))},
+                               QStringLiteral("AO is/wordt fiscaal afgetrokken?"))},
             {QStringLiteral("Verzekerd maandbedrag WW"), BedragVeld(QStringLiteral("edtVerzekerdWW"))},
             {QStringLiteral("Uitkeringsduur bij WW"), {KindT::Number, QStringLiteral("edtUitkeringsduurWW")},
              {}, maanden},

@@ -498,7 +498,7 @@ void BestaandeSpaarPolisPageControllerT::Activate()
     bankspaar();
     p.bankspaar->SetVisible(true);
     p.rendementCaption->SetCaption(QStringLiteral("Huidige spaarrente"));
-    p.naastVeldCaption->SetCaption(QStringLiteral("Bankspaarrekening ?"));
+    p.naastVeldCaption->SetCaption(QStringLiteral("Bankspaarrekening?"));
     p.TitleCaption->SetCaption(kTitel);
     SetModified(false);
 }

@@ -23,7 +23,7 @@ struct KnopT
 
 const KnopT kKnopTabel[TfrmMaximaalAdvies::kKnoppen] = {
     {"Validatie", "val"},           {"Maatschappijnorm", "norm"}, {"Gedragscode GHF", "chf"},
-    {"Selectie criteria", "sel"},   {"Toetsinkomen", "toets"},    {"Rente-Alert", "nr"},
+    {"Selectiecriteria", "sel"},   {"Toetsinkomen", "toets"},    {"Rente-Alert", "nr"},
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace DossierDocumentTeksten {
 inline const QString kPrnNiet = QStringLiteral(".PRN-files zijn nog niet ondersteund.");
 inline const QString kEenTegelijk = QStringLiteral("U kunt maar 1 document tegelijk hernoemen.");
-inline const QString kHernoemenMislukt = QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend ?");
+inline const QString kHernoemenMislukt = QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend?");
 inline const QString kVerwijderVraag = QStringLiteral("Weet u zeker dat u deze documenten wilt verwijderen?");
 inline const QString kKopieMislukt = QStringLiteral("Het bestand %1 kon niet in het dossier gekopieerd worden.");
 inline const QString kToegevoegd = QStringLiteral("%1 bestanden zijn aan het dossier toegevoegd.");

@@ -254,9 +254,9 @@ QStringList LeningdeelRegels(const HSKoopFieldT &aKoop)
         const QString kop = QStringLiteral("Leningdeel %1, ").arg(nummer);
         const double bedrag = deel.OorsprBedrag->getValue();
         // A part without an amount is no loan: also the first, of a client who
-        // rents or owns free of a mortgage, reads "NVT" rather than ", , 0".
+        // rents or owns free of a mortgage, reads "n.v.t." rather than ", , 0".
         if (bedrag <= 0) {
-            regels << kop + QStringLiteral("NVT");
+            regels << kop + QStringLiteral("n.v.t.");
             continue;
         }
         regels << kop + deel.SoortHypotheek->getDisplayName() + QStringLiteral(", ") +

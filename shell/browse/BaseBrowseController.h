@@ -99,12 +99,12 @@ inline const QString kEenTegelijk = QStringLiteral("Er kan slechts 1 export tege
 inline const QString kSelecteerBerekening = QStringLiteral("Selecteer de gewenste berekening en probeer opnieuw.");
 inline const QString kHelpdeskVraag = QStringLiteral(
     "U verstuurt nu de huidige berekening naar de\rhelpdesk van Dravelin Financial Services\rter ondersteuning van een "
-    "door u gemaakte service-call.\r\rGebruik deze functie ALLEEN OP VERZOEK van een helpdeskmedewerker van "
+    "door u gemaakte servicemelding.\r\rGebruik deze functie ALLEEN OP VERZOEK van een helpdeskmedewerker van "
     "Dravelin.\r\rDe helpdesk kan helaas geen berekeningen verwerken\rdie verstuurd zijn zonder verzoek.\rDeze zullen "
     "dan ook genegeerd worden zonder terugkoppeling.");
 inline const QString kVersturenCaption = QStringLiteral("Versturen van een berekening");
-inline const QString kEmailVraag = QStringLiteral("Geef a.u.b. uw e-mail adres");
-inline const QString kOmschrijvingVraag = QStringLiteral("Korte probleem omschrijving (optioneel)");
+inline const QString kEmailVraag = QStringLiteral("Geef a.u.b. uw e-mailadres");
+inline const QString kOmschrijvingVraag = QStringLiteral("Korte omschrijving van het probleem (optioneel)");
 inline const QString kEmailVerplicht = QStringLiteral("Een geldig emailadres is verplicht");
 // After the send: what went where, and that no copy stays on this computer.
 inline QString HelpdeskVerstuurd(const QString &anEmail)
@@ -274,7 +274,7 @@ public:
     void printIntermediaryInfo(QPrinter *aPrinter = nullptr);
     bool readAutoPollFlag();
     void writeAutoPollFlag(bool aValue);
-    // Flips "Check Hoofdkantoor (Periodiek)", keeps "AutoPollFlag" equal to
+    // Flips "Controle hoofdkantoor (periodiek)", keeps "AutoPollFlag" equal to
     // it and applies it.
     void togglePeriodicPolling();
     void setPeriodicPolling(bool anOn);

@@ -32,7 +32,7 @@ TGeschiedenisDlg::TGeschiedenisDlg(QWidget *aParent) : QDialog(aParent)
     fList->setUniformRowHeights(true);
     fList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fList->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("TP acceptant"), QStringLiteral("HK acceptant"),
-                            QStringLiteral("TP Status"), QStringLiteral("HK Status"), QStringLiteral("Snapshot"),
+                            QStringLiteral("TP Status"), QStringLiteral("HK Status"), QStringLiteral("Momentopname"),
                             QStringLiteral("Begeleidende informatie")});
     const int widths[] = {150, 100, 100, 110, 110, 70};
     for (int i = 0; i < 6; ++i)
@@ -118,7 +118,7 @@ void TGeschiedenisDlg::updateButtons()
     for (int row : rows)
         snapshots = snapshots && itemAt(row) && itemAt(row)->heeftScenarios();
     fVerschillen->setEnabled(snapshots && bool(onShowDifferences));
-    fVerschillen->setToolTip(onShowDifferences ? QStringLiteral("Selecteer twee regels met een snapshot.")
+    fVerschillen->setToolTip(onShowDifferences ? QStringLiteral("Selecteer twee regels met een momentopname.")
                                                : kGeenVergelijking);
 }
 

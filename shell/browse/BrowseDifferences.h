@@ -17,7 +17,7 @@ class NewDossierDataT;
 class NewDossierHistoryDataT;
 
 namespace VerschilTeksten {
-inline const QString kGeenSnapshot = QStringLiteral("Geen snapshot gevonden");
+inline const QString kGeenSnapshot = QStringLiteral("Geen momentopname gevonden");
 inline const QString kGeenVerschillen = QStringLiteral("Er zijn geen verschillen gevonden");
 inline const QString kVerschillenraport = QStringLiteral("Verschillenraport");
 inline const QString kHuidigeWaarde = QStringLiteral("Huidige waarde");

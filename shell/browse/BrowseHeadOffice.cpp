@@ -29,8 +29,8 @@ namespace {
 
 const QString kHoofdkantoorMenu = QStringLiteral("HKTP Hoofdkantoor");
 const QString kTussenpersoonMenu = QStringLiteral("HKTP Tussenpersoon");
-const QString kEenmalig = QStringLiteral("Check Hoofdkantoor (Eenmalig)");
-const QString kPeriodiek = QStringLiteral("Check Hoofdkantoor (Periodiek)");
+const QString kEenmalig = QStringLiteral("Controle hoofdkantoor (eenmalig)");
+const QString kPeriodiek = QStringLiteral("Controle hoofdkantoor (periodiek)");
 
 QString pollKey() { return BrowseSettingsT::productKey() + QStringLiteral("/TP"); }
 

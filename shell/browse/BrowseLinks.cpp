@@ -12,12 +12,12 @@ const QList<BrowseDocumentT> &BrowseDocuments()
     static const QList<BrowseDocumentT> documents{
         {d, QStringLiteral("Klantprofiel"), QStringLiteral("klantprofiel_met_hypotheek.doc")},
         {d, QStringLiteral("Klantprofiel - geen hypotheek"), QStringLiteral("klantprofiel_zonder_hypotheek.doc")},
-        {d, QStringLiteral("Klantprofiel Vrij"), QStringLiteral("Klantprofiel_Vrij_met_hypotheek.doc")},
-        {d, QStringLiteral("Klantprofiel Vrij - geen hypotheek"), QStringLiteral("Klantprofiel_Vrij_zonder_hypotheek.doc")},
+        {d, QStringLiteral("Klantprofiel vrij"), QStringLiteral("Klantprofiel_Vrij_met_hypotheek.doc")},
+        {d, QStringLiteral("Klantprofiel vrij - geen hypotheek"), QStringLiteral("Klantprofiel_Vrij_zonder_hypotheek.doc")},
         {d, QStringLiteral("Gedragscode GHF augustus 2011"), QStringLiteral("gedragscodehypothecairefinancieringen_2011.pdf")},
         {d, QStringLiteral("NHG &Werkgeversverklaring"), QStringLiteral("NHG_Werkgeversverklaring.pdf")},
         {d, QStringLiteral("Aanvraag bankgarantie"), QStringLiteral("EDC aanvraag bankgarantie.doc")},
-        {d, QStringLiteral("NIBUD Uitgaven Formulier"), QStringLiteral("uitgavenNIBUD.doc")},
+        {d, QStringLiteral("NIBUD-uitgavenformulier"), QStringLiteral("uitgavenNIBUD.doc")},
         {d, QStringLiteral("Handleiding Tarvo"), QStringLiteral("Handleiding Tarvo 1.0.pdf")},
         {d, QStringLiteral("Handleiding dossier"), QStringLiteral("Handleiding Dossier.pdf")},
         {QStringLiteral("Dossier"), QStringLiteral("Handleiding dossier"), QStringLiteral("Handleiding Dossier.pdf")},
@@ -28,7 +28,7 @@ const QList<BrowseDocumentT> &BrowseDocuments()
         {d, QStringLiteral("&Handleiding bestaande voorzieningen"), QStringLiteral("Handleiding bestaande voorzieningen.pdf")},
         {d, QStringLiteral("Handleiding diverse onderwerpen"), QStringLiteral("Handleiding diverse onderwerpen.pdf")},
         {d, QStringLiteral("Scenario Arbeidsongeschiktheid"), QStringLiteral("Scenario Arbeidsongeshiktheid.pdf")},
-        {d, QStringLiteral("Scenario Lang Leven"), QStringLiteral("Scenario Lang Leven.pdf")},
+        {d, QStringLiteral("Scenario lang leven"), QStringLiteral("Scenario Lang Leven.pdf")},
         {d, QStringLiteral("Scenario Overlijden"), QStringLiteral("Scenario Overlijden.pdf")},
         {d, QStringLiteral("Scenario Werkloosheid"), QStringLiteral("Scenario Werkloosheid.pdf")},
     };
@@ -39,15 +39,15 @@ const QList<SchadeKnopT> &SchadeKnoppen()
 {
     const QString pakket = QStringLiteral("prod=VWP&afspr=A443_VWP_X74299");
     static const QList<SchadeKnopT> knoppen{
-        {QStringLiteral("Autoverzekering tot 15.000km"), QStringLiteral("prod=VOW&afspr=A443_VOW_X74299"), QString()},
-        {QStringLiteral("Autoverzekering meer dan 15.000km"), QStringLiteral("prod=VOW&afspr=A443_VOW_X74298"), QString()},
+        {QStringLiteral("Autoverzekering tot 15.000 km"), QStringLiteral("prod=VOW&afspr=A443_VOW_X74299"), QString()},
+        {QStringLiteral("Autoverzekering meer dan 15.000 km"), QStringLiteral("prod=VOW&afspr=A443_VOW_X74298"), QString()},
         {QStringLiteral("Woonhuisverzekeringen (inboedel, glas, aansprakelijkheid, woonhuis)"), pakket,
          QStringLiteral("keuzeWonen=YES&groepPakketsamenstellingTonen=NO")},
         {QStringLiteral("Rechtsbijstandverzekering"), pakket,
          QStringLiteral("keuzeRechtsbijstand=YES&groepPakketsamenstellingTonen=NO")},
         {QStringLiteral("Doorlopende reisverzekering"), pakket,
          QStringLiteral("keuzeDoorlopendeReis=YES&groepPakketsamenstellingTonen=NO")},
-        {QStringLiteral("Veel gesteld vragen en antwoorden"), QString(), QString(), true},
+        {QStringLiteral("Veelgestelde vragen en antwoorden"), QString(), QString(), true},
     };
     return knoppen;
 }

@@ -18,7 +18,7 @@ const QString kRentes = QStringLiteral("&Rentes");
 const QString kVergelijker = QStringLiteral("Vergelijker");
 const QString kSchade = QStringLiteral("Schade");
 const QString kUitvaart = QStringLiteral("&Uitvaart");
-const QString kKrediet = QStringLiteral("Krediet verstrekking");
+const QString kKrediet = QStringLiteral("Kredietverstrekking");
 const QString kBesparen = QStringLiteral("Besparen");
 const QString kDocumenten = QStringLiteral("&Documenten");
 const QString kPlanner = QStringLiteral("&Planner");
@@ -43,7 +43,7 @@ QList<BrowseLayoutItemT> buildLayout()
         {QStringLiteral("Berekening kopiëren"), QStringLiteral("copy")},
         {QStringLiteral("Beeld vernieuwen"), QStringLiteral("refresh")},
         {QStringLiteral("Berekening verwijderen"), QStringLiteral("delete")},
-        {QStringLiteral("HKTP Offerte Traject..."), QStringLiteral("agreement")},
+        {QStringLiteral("HKTP Offertetraject..."), QStringLiteral("agreement")},
         {QStringLiteral("Toon gegenereerde documenten van de geselecteerde berekening"), QStringLiteral("folder")},
         {QStringLiteral("Bekijk het AX-bericht"), QStringLiteral("view")},
         {QStringLiteral("Schakelen tussen weergave HK en TP"), QStringLiteral("list")},
@@ -93,7 +93,7 @@ QList<BrowseLayoutItemT> buildLayout()
              QStringLiteral("&Notariskosten"), QStringLiteral("&Annuïteiten lening"), QStringLiteral("&Lineaire lening"),
              QStringLiteral("&Executiewaarde bij Nieuwbouw"), QStringLiteral("&Rentescenario"), QStringLiteral("-"),
              QStringLiteral("(Bank)spaar- en beleggingsrekening"), QStringLiteral("-"),
-             QStringLiteral("Maximaaltoets Juli 2015"), QStringLiteral("Jaarruimte/reserveringsruimte"),
+             QStringLiteral("Maximaaltoets juli 2015"), QStringLiteral("Jaarruimte/reserveringsruimte"),
              QStringLiteral("Lijfrente uitkering"), QStringLiteral("-"), QStringLiteral("IBAN / BIC bepalen"),
              QStringLiteral("-"), QStringLiteral("&Boeteberekening"), QStringLiteral("Mi&ddelrente"),
              QStringLiteral("&Oversluiten sneltoets")});
@@ -102,8 +102,8 @@ QList<BrowseLayoutItemT> buildLayout()
              QStringLiteral("Open dossier met geselecteerde berekening"), QStringLiteral("-"),
              QStringLiteral("Handleiding dossier")});
     addMenu(list, kRentes,
-            {QStringLiteral("Bekijk rente tarieven"), QStringLiteral("Bekijk aangekondigde rentewijzigingen"),
-             QStringLiteral("Vergelijk rente tarieven"), QStringLiteral("Rente historie")});
+            {QStringLiteral("Bekijk rentetarieven"), QStringLiteral("Bekijk aangekondigde rentewijzigingen"),
+             QStringLiteral("Vergelijk rentetarieven"), QStringLiteral("Rentehistorie")});
     addMenu(list, kVergelijker, {QStringLiteral("Premievergelijker"), QStringLiteral("Maandlasten")});
     addMenu(list, kSchade, {QStringLiteral("Premie berekening"), QStringLiteral("Schadebrowser starten")});
     addMenu(list, kUitvaart, {QStringLiteral("&Uitvaartverzekering")});
@@ -113,14 +113,14 @@ QList<BrowseLayoutItemT> buildLayout()
     addMenu(list, kBesparen, {QStringLiteral("Bespaartool zonnepanelen"), QStringLiteral("Documenten")});
     addMenu(list, kDocumenten,
             {QStringLiteral("Klantprofiel"), QStringLiteral("Klantprofiel - geen hypotheek"),
-             QStringLiteral("Klantprofiel Vrij"), QStringLiteral("Klantprofiel Vrij - geen hypotheek"),
+             QStringLiteral("Klantprofiel vrij"), QStringLiteral("Klantprofiel vrij - geen hypotheek"),
              QStringLiteral("Klantprofiel (nieuw)"), QStringLiteral("-"), QStringLiteral("Gedragscode GHF augustus 2011"),
              QStringLiteral("NHG &Werkgeversverklaring"), QStringLiteral("Aanvraag bankgarantie"),
-             QStringLiteral("NIBUD Uitgaven Formulier"), QStringLiteral("-"), QStringLiteral("Handleiding Tarvo"),
+             QStringLiteral("NIBUD-uitgavenformulier"), QStringLiteral("-"), QStringLiteral("Handleiding Tarvo"),
              QStringLiteral("Handleiding dossier"), QStringLiteral("Handleiding HDN"), QStringLiteral("Handleiding DA/DX"),
              QStringLiteral("&Handleiding bestaande voorzieningen"), QStringLiteral("Handleiding diverse onderwerpen"),
              QStringLiteral("Korte handleiding Webtools"), QStringLiteral("Korte handleiding Beheerstool"),
-             QStringLiteral("-"), QStringLiteral("Scenario Arbeidsongeschiktheid"), QStringLiteral("Scenario Lang Leven"),
+             QStringLiteral("-"), QStringLiteral("Scenario Arbeidsongeschiktheid"), QStringLiteral("Scenario lang leven"),
              QStringLiteral("Scenario Overlijden"), QStringLiteral("Scenario Werkloosheid")});
     addMenu(list, kInfo,
             {QStringLiteral("&Info"), QStringLiteral("Ondersteuning"), QStringLiteral("-"),
@@ -135,16 +135,16 @@ QList<BrowseLayoutItemT> buildLayout()
              QStringLiteral("Toon Management Informatie"), QStringLiteral("Toon Begeleidende Informatie"),
              QStringLiteral("-"), QStringLiteral("TP-aanvraaginformatie afdrukken")});
     addMenu(list, kHKTPTussenpersoon,
-            {QStringLiteral("Offerte Traject..."), QStringLiteral("Offerte Traject Historie"),
+            {QStringLiteral("Offertetraject..."), QStringLiteral("Historie offertetraject"),
              QStringLiteral("Aanvraag afgehandeld"), QStringLiteral("-"), QStringLiteral("Documenten naar Hoofdkantoor..."),
              QStringLiteral("Documenten van Hoofdkantoor..."), QStringLiteral("Documentenverkenner"), QStringLiteral("-"),
-             QStringLiteral("Check Hoofdkantoor (Eenmalig)"), QStringLiteral("Check Hoofdkantoor (Periodiek)"),
+             QStringLiteral("Controle hoofdkantoor (eenmalig)"), QStringLiteral("Controle hoofdkantoor (periodiek)"),
              QStringLiteral("Mededelingen van het hoofdkantoor"), QStringLiteral("-"),
-             QStringLiteral("Totaal Overzicht Aanvragen "), QStringLiteral("-"),
-             QStringLiteral("Maak snapshot van gegevens..."), QStringLiteral("Toon Verschil met vorige snapshot"),
+             QStringLiteral("Totaaloverzicht aanvragen"), QStringLiteral("-"),
+             QStringLiteral("Momentopname van gegevens maken..."), QStringLiteral("Verschil met vorige momentopname tonen"),
              QStringLiteral("Voor De Ontwikkelaar")});
     addMenu(list, kArchiveren,
-            {QStringLiteral("Archiveren ...."), QStringLiteral("Geselecteerde aanvraag archiveren "), QStringLiteral("-"),
+            {QStringLiteral("Archiveren..."), QStringLiteral("Geselecteerde aanvraag archiveren "), QStringLiteral("-"),
              QStringLiteral("Aanvragen terugzetten uit archief")});
     addMenu(list, kZavevavi, {QStringLiteral("Zavevavi starten")});
     addMenu(list, kPlanner,
@@ -179,7 +179,7 @@ QList<BrowseWiringT> buildWiring()
         {tb, QStringLiteral("Vergrendeling opheffen"), C::UnlockSelected},
         {tb, QStringLiteral("Berekening kopiëren"), C::CopySelected},
         {tb, QStringLiteral("Toon gegenereerde documenten van de geselecteerde berekening"), C::ShowDocumentFolder},
-        {tb, QStringLiteral("HKTP Offerte Traject..."), C::OfferProcess},
+        {tb, QStringLiteral("HKTP Offertetraject..."), C::OfferProcess},
         {tb, QStringLiteral("Schakelen tussen weergave HK en TP"), C::None, V::Hidden},
         {tb, QStringLiteral("Bekijk het AX-bericht"), C::ShowAXMessage, V::IfViewAXIni},
         {tb, QStringLiteral("Ga naar de WebTools"), C::WebTools},
@@ -215,11 +215,11 @@ QList<BrowseWiringT> buildWiring()
         {kInstellingen, QStringLiteral("&Inkoopcombinaties"), C::Inkoopcombinaties},
         {kInstellingen, QStringLiteral("Klantprofiel - Vragen definities..."), C::ClientProfileQuestions},
         {kZavevavi, QStringLiteral("Zavevavi starten"), C::ExportToPlanner},
-        {kHulp, QStringLiteral("Maximaaltoets Juli 2015"), C::QuickNhgTest},
+        {kHulp, QStringLiteral("Maximaaltoets juli 2015"), C::QuickNhgTest},
         {kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), C::AnnualRoomCalculator},
         {kHulp, QStringLiteral("Lijfrente uitkering"), C::AnnuityPayoutCalculator},
         {kHulp, QStringLiteral("IBAN / BIC bepalen"), C::IbanBic},
-        {kArchiveren, QStringLiteral("Archiveren ...."), C::ArchiveSelection, V::Visible, true},
+        {kArchiveren, QStringLiteral("Archiveren..."), C::ArchiveSelection, V::Visible, true},
         {kArchiveren, QStringLiteral("Geselecteerde aanvraag archiveren "), C::ArchiveSelected, V::Visible, true},
         {kArchiveren, QStringLiteral("Aanvragen terugzetten uit archief"), C::RestoreFromArchive, V::Visible, true},
         {kInfo, QStringLiteral("&Info"), C::Info},
@@ -258,18 +258,18 @@ QList<BrowseWiringT> buildWiring()
         {kHKTPHoofdkantoor, QStringLiteral("Toon Management Informatie"), C::ManagementInfo},
         {kHKTPHoofdkantoor, QStringLiteral("Toon Begeleidende Informatie"), C::ShowAccompanyingInfo},
         {kHKTPHoofdkantoor, QStringLiteral("TP-aanvraaginformatie afdrukken"), C::PrintIntermediaryInfo},
-        {kHKTPTussenpersoon, QStringLiteral("Offerte Traject..."), C::OfferProcess},
-        {kHKTPTussenpersoon, QStringLiteral("Offerte Traject Historie"), C::ShowHistoryTP},
+        {kHKTPTussenpersoon, QStringLiteral("Offertetraject..."), C::OfferProcess},
+        {kHKTPTussenpersoon, QStringLiteral("Historie offertetraject"), C::ShowHistoryTP},
         {kHKTPTussenpersoon, QStringLiteral("Aanvraag afgehandeld"), C::SetHandled},
         {kHKTPTussenpersoon, QStringLiteral("Documenten naar Hoofdkantoor..."), C::DocumentsToHeadOffice},
         {kHKTPTussenpersoon, QStringLiteral("Documenten van Hoofdkantoor..."), C::DocumentsFromHeadOffice},
         {kHKTPTussenpersoon, QStringLiteral("Documentenverkenner"), C::ShowDocumentFolder},
-        {kHKTPTussenpersoon, QStringLiteral("Check Hoofdkantoor (Eenmalig)"), C::CheckHeadOfficeOnce},
-        {kHKTPTussenpersoon, QStringLiteral("Check Hoofdkantoor (Periodiek)"), C::CheckHeadOfficePeriodic},
+        {kHKTPTussenpersoon, QStringLiteral("Controle hoofdkantoor (eenmalig)"), C::CheckHeadOfficeOnce},
+        {kHKTPTussenpersoon, QStringLiteral("Controle hoofdkantoor (periodiek)"), C::CheckHeadOfficePeriodic},
         {kHKTPTussenpersoon, QStringLiteral("Mededelingen van het hoofdkantoor"), C::HeadOfficeMessages},
-        {kHKTPTussenpersoon, QStringLiteral("Totaal Overzicht Aanvragen "), C::TotalOverview},
-        {kHKTPTussenpersoon, QStringLiteral("Maak snapshot van gegevens..."), C::MakeSnapshot},
-        {kHKTPTussenpersoon, QStringLiteral("Toon Verschil met vorige snapshot"), C::ShowSnapshotDifferences},
+        {kHKTPTussenpersoon, QStringLiteral("Totaaloverzicht aanvragen"), C::TotalOverview},
+        {kHKTPTussenpersoon, QStringLiteral("Momentopname van gegevens maken..."), C::MakeSnapshot},
+        {kHKTPTussenpersoon, QStringLiteral("Verschil met vorige momentopname tonen"), C::ShowSnapshotDifferences},
         {kHKTPTussenpersoon, QStringLiteral("Voor De Ontwikkelaar"), C::None, V::Hidden},
     };
 }
@@ -308,10 +308,10 @@ QList<BrowseWiringT> buildDossierWiring()
         {kDossier, QStringLiteral("Nieuw"), C::NewDossier},
         {kDossier, QStringLiteral("Aanmaken a.d.h.v. geselecteerde berekening"), C::CreateDossier},
         {kDossier, QStringLiteral("Open dossier met geselecteerde berekening"), C::OpenDossier},
-        {kRentes, QStringLiteral("Bekijk rente tarieven"), C::RatesCurrent},
+        {kRentes, QStringLiteral("Bekijk rentetarieven"), C::RatesCurrent},
         {kRentes, QStringLiteral("Bekijk aangekondigde rentewijzigingen"), C::RatesAnnounced},
-        {kRentes, QStringLiteral("Vergelijk rente tarieven"), C::RatesCompare},
-        {kRentes, QStringLiteral("Rente historie"), C::RatesHistory},
+        {kRentes, QStringLiteral("Vergelijk rentetarieven"), C::RatesCompare},
+        {kRentes, QStringLiteral("Rentehistorie"), C::RatesHistory},
         {kVergelijker, QStringLiteral("Premievergelijker"), C::PremiumComparer},
         {kVergelijker, QStringLiteral("Maandlasten"), C::MonthlyCosts},
         {kSchade, QStringLiteral("Premie berekening"), C::NonLifePremium},
@@ -362,7 +362,7 @@ const QStringList &BrowseTopMenus()
                                    QStringLiteral("Vergelijker"),
                                    QStringLiteral("Schade"),
                                    QStringLiteral("&Uitvaart"),
-                                   QStringLiteral("Krediet verstrekking"),
+                                   QStringLiteral("Kredietverstrekking"),
                                    QStringLiteral("Besparen"),
                                    QStringLiteral("&Documenten"),
                                    kInfo,

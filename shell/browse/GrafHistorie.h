@@ -3,7 +3,7 @@
 // The flow view of one application, "Communicatie tussen Tussenpersoon en
 // Hoofdkantoor": the graph of its exchange history (the intermediary's
 // events left, the head office's right) with the buttons to send, withdraw,
-// edit and compare. The browse window's "Offerte Traject..." opens it
+// edit and compare. The browse window's "Offertetraject..." opens it
 // through the intermediary handler (ShowFlow). While it is open the poll
 // watches only this dossier; a redraw (Refresh) rebuilds every history
 // control from the dossier.

@@ -5,7 +5,7 @@
 // answer took, what the offers were worth and how many wait for whom. The
 // head office sees it per intermediary of a chosen group ("Toon Management
 // Informatie"); the intermediary sees the total of his own applications
-// ("Totaal Overzicht Aanvragen "). The counting here needs no widgets; the
+// ("Totaaloverzicht aanvragen"). The counting here needs no widgets; the
 // window and its printout are in HKTPManInfoVenster.h.
 
 #include "core/base/Types.h"

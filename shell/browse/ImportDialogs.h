@@ -29,7 +29,7 @@ private:
     QButtonGroup *fGroup;
 };
 
-// One question with a line of text ("Geef a.u.b. uw e-mail adres").
+// One question with a line of text ("Geef a.u.b. uw e-mailadres").
 class TfrmVraag : public QDialog
 {
     Q_OBJECT

@@ -46,7 +46,7 @@ inline const QString kOntkoppelMeer = QStringLiteral(
     "niet verwijderd !\rDoorgaan?");
 inline const QString kGeenRechten = QStringLiteral("U heeft onvoldoende rechten om een hypotheekberekening te verwijderen.");
 inline const QString kVerwijderVraag = QStringLiteral(
-    "Wilt u deze berekening echt verwijderen ?\r\r%1\r\r(gebruik \"ontkoppelen\" als u de berekening alleen uit het "
+    "Wilt u deze berekening echt verwijderen?\r\r%1\r\r(gebruik \"ontkoppelen\" als u de berekening alleen uit het "
     "dossier wilt halen.)\r");
 inline const QString kVerzonden =
     QStringLiteral("Deze analyse mag niet verwijderd worden.\r\nIs reeds verzonden of in behandeling.");

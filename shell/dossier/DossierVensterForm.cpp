@@ -168,7 +168,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     // -- Motivatie
     tbshtMotivatie = benoemd(new QWidget, QStringLiteral("tbshtMotivatie"));
     auto *motivatie = new QVBoxLayout(tbshtMotivatie);
-    auto *motivatieNoot = new QLabel(QStringLiteral("Onderstaand motivatie veld kan maximaal 1000 karakters bevatten en "
+    auto *motivatieNoot = new QLabel(QStringLiteral("Het motivatieveld hieronder kan maximaal 1.000 tekens bevatten en "
                                                     "wordt geprint in het vergelijkingsdocument"),
                                      tbshtMotivatie);
     motivatieNoot->setWordWrap(true);

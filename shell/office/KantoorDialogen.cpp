@@ -171,7 +171,7 @@ TfrmTestLogo::TfrmTestLogo(const QString &aBestand, QWidget *aParent) : TUnsizab
     setObjectName(QStringLiteral("TfrmTestLogo"));
     setWindowTitle(QStringLiteral("Logo test"));
     auto *layout = new QVBoxLayout(this);
-    lblVraag = new QLabel(QStringLiteral("  Is dit het gewenste logo ?"), this);
+    lblVraag = new QLabel(QStringLiteral("  Is dit het gewenste logo?"), this);
     lblVraag->setObjectName(QStringLiteral("lblVraag"));
     layout->addWidget(lblVraag);
     Image1 = new QLabel(this);

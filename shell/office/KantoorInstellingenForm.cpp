@@ -94,7 +94,7 @@ QWidget *lijstEditor(QListWidget *aLijst, QPushButton *aToevoegen, QPushButton *
 TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableForm(aParent)
 {
     setObjectName(QStringLiteral("TfrmKantoorInstellingen"));
-    setWindowTitle(QStringLiteral("Kantoor instellingen"));
+    setWindowTitle(QStringLiteral("Kantoorinstellingen"));
     auto *hoofd = new QVBoxLayout(this);
     pageControl = named(new QTabWidget(this), "pageControl");
     hoofd->addWidget(pageControl, 1);
@@ -127,10 +127,10 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Telefoon:"), edtBedrijfTelefoon = edit("edtBedrijfTelefoon"));
         f->addRow(QStringLiteral("Fax:"), edtBedrijfFax = edit("edtBedrijfFax"));
         f->addRow(QStringLiteral("E-mail:"), edtBedrijfEmail = edit("edtBedrijfEmail"));
-        f->addRow(QStringLiteral("KvK nummer:"), edtBedrijfKvKnr = edit("edtBedrijfKvKnr"));
+        f->addRow(QStringLiteral("KvK-nummer:"), edtBedrijfKvKnr = edit("edtBedrijfKvKnr"));
         f->addRow(QStringLiteral("FD vergunningnummer:"), edtBedrijfFDvergunningNr = edit("edtBedrijfFDvergunningNr"));
         f->addRow(QStringLiteral("SER nummer:"), edtSERNummer = edit("edtSERNummer"));
-        f->addRow(QStringLiteral("AFM nummer:"), edtAFMNummer = edit("edtAFMNummer"));
+        f->addRow(QStringLiteral("AFM-nummer:"), edtAFMNummer = edit("edtAFMNummer"));
         Label36 = named(new QLabel(QStringLiteral("Uitvoermap:")), "Label36");
         edtUitvoermap = edit("edtUitvoermap");
         btnSelectUitvoerDir = knop(QStringLiteral("..."), "btnSelectUitvoerDir");
@@ -138,7 +138,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Aanstellingsnr. ZekerBesparen:"), edtAanstellingsNrZB = edit("edtAanstellingsNrZB"));
         f->addRow(QStringLiteral("Aanstellingsnr. VBC:"), edtAanstellingsNrVBC = edit("edtAanstellingsNrVBC"));
         chkbxSNSpersoneelsHypotheken = named(
-            new QCheckBox(QStringLiteral("SNS Personeelshypotheken mogelijk   ( herstarten benodigd )")),
+            new QCheckBox(QStringLiteral("SNS Personeelshypotheken mogelijk (herstarten nodig)")),
             "chkbxSNSpersoneelsHypotheken");
         f->addRow(chkbxSNSpersoneelsHypotheken);
         pageControl->addTab(pagina, QStringLiteral("Kantoor"));
@@ -212,14 +212,14 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         n->addRow(QStringLiteral("NTS nummer:"), edtNTSNummer = cijferEdit("edtNTSNummer", 10));
         layout->addWidget(grpbxNTS);
 
-        auto *tp = new QGroupBox(QStringLiteral("TP-Nummer"));
+        auto *tp = new QGroupBox(QStringLiteral("TP-nummer"));
         auto *tpLayout = new QVBoxLayout(tp);
         lstbxTPIDSelecteren = named(new QListWidget, "lstbxTPIDSelecteren");
         grpbxTPnummerSelected = named(new QGroupBox(QStringLiteral("Geselecteerd")), "grpbxTPnummerSelected");
         auto *g = new QFormLayout(grpbxTPnummerSelected);
         cmbxTPIDMij = named(new QComboBox, "cmbxTPIDMij");
         g->addRow(QStringLiteral("Maatschappij:"), cmbxTPIDMij);
-        g->addRow(QStringLiteral("Arrangement nummer:"), edtTPIDArrNr = edit("edtTPIDArrNr"));
+        g->addRow(QStringLiteral("Arrangementnummer:"), edtTPIDArrNr = edit("edtTPIDArrNr"));
         g->addRow(QStringLiteral("TP nummer Hypotheken:"), edtTPIDTPNr = edit("edtTPIDTPNr"));
         g->addRow(QStringLiteral("TP nummer Leven:"), edtTPIDTPVerzNr = edit("edtTPIDTPVerzNr"));
         btnTPIDToevoegen = knop(QStringLiteral("&Toevoegen"), "btnTPIDToevoegen");
@@ -281,7 +281,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
             named(new QCheckBox(QStringLiteral("Email bevestiging bij offerte, aanpassing of afwijzing")),
                   "chkbxEmailNotification");
         f->addRow(chkbxEmailNotification);
-        f->addRow(QStringLiteral("KvK nummer:"), edtHKTPKvKnr = edit("edtHKTPKvKnr"));
+        f->addRow(QStringLiteral("KvK-nummer:"), edtHKTPKvKnr = edit("edtHKTPKvKnr"));
         f->addRow(QStringLiteral("FD vergunningnummer:"), edtHKTPFDvergunningnr = edit("edtHKTPFDvergunningnr"));
         btnTussenpersoonToevoegen = knop(QStringLiteral("&Toevoegen"), "btnTussenpersoonToevoegen");
         btnTussenpersoonVerwijderen = knop(QStringLiteral("Verwijderen"), "btnTussenpersoonVerwijderen");
@@ -534,7 +534,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Support Your Decision gebruiken?"), jaNee(rbSYDja, rbSYDnee));
         f->addRow(QStringLiteral("Gebruikersnaam:"), edtSYDnaam = edit("edtSYDnaam"));
         f->addRow(QStringLiteral("Wachtwoord:"), edtSYDpass = edit("edtSYDpass"));
-        f->addRow(QStringLiteral("Abonnee nummer:"), edtSYDAboNr = edit("edtSYDAboNr"));
+        f->addRow(QStringLiteral("Abonneenummer:"), edtSYDAboNr = edit("edtSYDAboNr"));
         f->addRow(QStringLiteral("Server SYD:"), edtSYDHost = edit("edtSYDHost"));
         // The account by which the service knows this installation, for new
         // survey users.

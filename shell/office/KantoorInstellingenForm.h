@@ -1,6 +1,6 @@
 #pragma once
 
-// "Kantoor instellingen": the office settings form. It only lays out the
+// "Kantoorinstellingen": the office settings form. It only lays out the
 // controls; KantoorControllerT fills them from an office record, checks them
 // and stores them back. The controls carry the names the controller and the
 // tests know them by, as members and as object names.

@@ -88,11 +88,11 @@ const RelatieVeldT kRelatieVelden[] = {
     {"Locatieaanduiding", "Locatie aanduiding:", "Locatieaanduiding", false},
     {"PlaatsNaam", "Plaatsnaam:", "Plaatsnaam", true},
     {"Rekeningnummer", "Rekeningnummer:", "Rekeningnummer", false},
-    {"TelefoonPrive", "TelefoonNrPrive:", "TelefoonPrive", false},
-    {"TelefoonWerk", "TelefoonNrWerk:", "TelefoonWerk", true},
-    {"TelefoonMobiel", "TelefoonNrMobiel:", "TelefoonMobiel", false},
+    {"TelefoonPrive", "Telefoon privé:", "TelefoonPrive", false},
+    {"TelefoonWerk", "Telefoon werk:", "TelefoonWerk", true},
+    {"TelefoonMobiel", "Telefoon mobiel:", "TelefoonMobiel", false},
     {"Fax", "Faxnummer:", "Fax", false},
-    {"Email", "E-mail adres:", "Email", false},
+    {"Email", "E-mailadres:", "Email", false},
 };
 
 const RelatieSoortT kMakelaar{

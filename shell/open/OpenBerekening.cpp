@@ -460,8 +460,8 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.bespaartoolZonnepanelen = &ServiceControllers::ToonBespaartoolZonnepanelen;
     services.rentes = {{QStringLiteral("Bekijk rentetarieven"), &RenteMenu::ToonRenteTarieven},
                        {QStringLiteral("Bekijk aangekondigde rentetarieven"), &RenteMenu::ToonAangekondigdeRentes},
-                       {QStringLiteral("Vergelijk rente tarieven"), &RenteMenu::ToonRenteVergelijking},
-                       {QStringLiteral("Rente historie"), &RenteMenu::ToonRenteGrafiek}};
+                       {QStringLiteral("Vergelijk rentetarieven"), &RenteMenu::ToonRenteVergelijking},
+                       {QStringLiteral("Rentehistorie"), &RenteMenu::ToonRenteGrafiek}};
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

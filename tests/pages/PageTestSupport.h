@@ -145,7 +145,7 @@ public:
         return leftTheLastStep() || wizard->View()->GetSelectedTab() != aTab;
     }
     static inline const QString kAfsluiten =
-        QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?");
+        QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?");
 
     // The adviser's hand: each change goes the way a change on the screen
     // goes, through the adapter's change event to the page.

@@ -14,7 +14,8 @@ document templates and texts), and fails, naming file, line and text, on
     or a percentage ("0.2%", "9075.60 euro"), the euro sign against its
     digits ("€0");
   - a Dutch word misspelt as the program had it ("verstekker", "prive",
-    "client", "gezamelijk"), two spaces between words, the code of conduct
+    "client", "gezamelijk", "e-mail adres"), two spaces between words, a space
+    before a question mark ("Zijn er kinderen ?"), the code of conduct
     called "CHF" (its name is "GHF"), or a capital inside a phrase where
     Dutch writes small ("Nieuwe Gebruiker");
   - an item of a list the adviser chooses from written as one name of two
@@ -104,7 +105,8 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             (re.compile(r'\b[Pp]rive\b'), 'priv\u00e9'),
             (re.compile(r'[Aa]nnuiteit'), 'annu\u00efteit'),
             (re.compile(r'(?<![{\w])[Cc]lient(?![}\w])'), 'cli\u00ebnt'),
-            (re.compile(r'\bCHF\b'), 'GHF')]
+            (re.compile(r'\bCHF\b'), 'GHF'),
+            (re.compile(r'\b[Ee]-mail adres'), 'e-mailadres')]
 # Two spaces between two words ("vraag  4", "Tarvo -  hypotheekberekeningen").
 # Three or more line up a text's columns, and spaces after a sentence's end,
 # a colon or a line break, or before a colon or a tab, line up its lines;
@@ -112,6 +114,11 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
 DOUBLE_SPACE = re.compile(r'(?:(?<=[^\W_])|(?<= -))(?<!\\[nrt])(?<! )  (?=[^\W_])')
 MARKUP_TAG = re.compile(r'<[^<>]*>')
 DATE_FORMAT = re.compile(r'yyyy')
+# A space before a question mark ("Zijn er kinderen ?", "verzonden  ?"):
+# Dutch writes it against the word. A query's placeholder ("like ? escape",
+# "LIMIT ? OFFSET ?") is no question.
+SPACE_BEFORE_QUESTION = re.compile(r'(?<=[^\W_]) +\?')
+QUERY_PLACEHOLDER = re.compile(r'(?i)\b(like|limit|offset)\s+\?|\?\s+(escape|offset)\b')
 # A noun written with a capital inside a phrase, as in a program's names
 # ("Nieuwe Gebruiker", "Aanvullende Client Gegevens"): Dutch writes it small.
 CAPITAL_INSIDE = re.compile(r'\b[A-Z][a-z\u00e0-\u00ff]+ (?:[a-z\u00e0-\u00ff]+ )*(Gebruiker|Gegevens)\b')
@@ -295,6 +302,8 @@ def faults_in_text(literal):
         faults += [f'{match.group(0)} (Dutch: {mending})' for match in pattern.finditer(literal)]
     if not DATE_FORMAT.search(literal) and DOUBLE_SPACE.search(MARKUP_TAG.sub('<>', literal)):
         faults.append('two spaces between words (Dutch: one)')
+    if SPACE_BEFORE_QUESTION.search(literal) and not QUERY_PLACEHOLDER.search(literal):
+        faults.append('a space before "?" (Dutch: none)')
     faults += [f'{match.group(1)} (Dutch: small, "{match.group(1).lower()}")'
                for match in CAPITAL_INSIDE.finditer(literal)]
     for pattern, what in NUMBERS:
@@ -494,7 +503,11 @@ class DutchTexts(unittest.TestCase):
                              ('Het antwoord van vraag  4 is tegenstrijdig', ['two spaces between words (Dutch: one)']),
                              ('Tarvo -  hypotheekberekeningen', ['two spaces between words (Dutch: one)']),
                              ('Nieuwe Gebruiker', ['Gebruiker (Dutch: small, "gebruiker")']),
-                             ('Algemene Gegevens', ['Gegevens (Dutch: small, "gegevens")'])]:
+                             ('Algemene Gegevens', ['Gegevens (Dutch: small, "gegevens")']),
+                             ('Zijn er kinderen ? (en/of kinderen van de partner)', ['a space before "?" (Dutch: none)']),
+                             ('ook de huidige hypotheekgegevens worden verzonden  ?', ['a space before "?" (Dutch: none)']),
+                             ('Indien u een e-mail adres heeft', ['e-mail adres (Dutch: e-mailadres)']),
+                             ('E-mail adres:', ['E-mail adres (Dutch: e-mailadres)'])]:
             self.assertEqual(faults_in_text(text), faults, text)
         # A template's variable, a name with "client" inside, a sentence's
         # end, lined-up columns, markup and a date's format are no fault.
@@ -502,7 +515,9 @@ class DutchTexts(unittest.TestCase):
                      '{client} en {partner} dan in leven zijn.', 'TarvoClient', 'clientprofiel', 'Gedragscode GHF',
                      'Wilt u dit opnieuw versturen?  Druk Ja', 'AF  : Arbeidskorting', 'Naam:\\r  - U komt',
                      'Schuldrest oude hypotheek         box1:', '<BODY  STYLE=\\"x\\">Tekst', 'yyyy-MM-dd  hh:mm',
-                     'Nieuwe gebruiker', 'Gegevens cli\u00ebnt', 'Tarvo - hypotheekberekeningen']:
+                     'Nieuwe gebruiker', 'Gegevens cli\u00ebnt', 'Tarvo - hypotheekberekeningen',
+                     'Zijn er kinderen? (en/of kinderen van de partner)', 'Geef a.u.b. uw e-mailadres',
+                     '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')']:
             self.assertEqual(faults_in_text(text), [], text)
 
     def test_the_check_leaves_what_is_no_user_text(self):

@@ -172,7 +172,7 @@ TEST(FloatThruEuroControlAdapter, DefaultValueFillsTheControlAndTheResetButtonPu
     w.leaveTo();
     EXPECT_DOUBLE_EQ(a->GetValue(), 1600);
     EXPECT_FALSE(a->ResetButton()->isHidden());
-    EXPECT_EQ(a->ResetButton()->toolTip(), QStringLiteral("Herstellen standaard waarde (€ 1.500)"));
+    EXPECT_EQ(a->ResetButton()->toolTip(), QStringLiteral("Standaardwaarde herstellen (€ 1.500)"));
     EXPECT_GE(counts.changes, 1);
 
     const int exitsBefore = counts.exits;
@@ -199,7 +199,7 @@ TEST(FloatControlAdapter, DifferenceIsInWholeUnitsForAmountsAndTwoDecimalsForNum
     EXPECT_TRUE(numeric->ResetButton()->isHidden());
     numeric->SetValue(2.51);
     EXPECT_FALSE(numeric->ResetButton()->isHidden());
-    EXPECT_EQ(numeric->GetResetHint(), QStringLiteral("Herstellen standaard waarde (2,5)"));
+    EXPECT_EQ(numeric->GetResetHint(), QStringLiteral("Standaardwaarde herstellen (2,5)"));
     numeric->SetVisible(false);
     EXPECT_TRUE(numeric->ResetButton()->isHidden());
     numeric->ResetToDefault();

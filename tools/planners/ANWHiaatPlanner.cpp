@@ -186,7 +186,7 @@ PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
 {
     const TfrmANWHiaatCalculator &f = *fForm;
     PlannerGrafiekT g;
-    g.titel = QStringLiteral("ANW Hiaat - grafische weergave");
+    g.titel = QStringLiteral("ANW-hiaat - grafische weergave");
     g.drieD = f.chk3D->isChecked();
     const TDateTime clientDatum = f.edtClientDate->Datum();
     const TDateTime partnerDatum = f.edtPartnerDate->Datum();
@@ -214,19 +214,19 @@ PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
 
     struct RijT { QString naam; const char *kleur; double inNaam; double nu; double na; };
     const RijT rijen[] = {
-        {QStringLiteral("Uw inkomen € "), "#0e6ca5", client, client, 0},
-        {QStringLiteral("Uw partners inkomen € "), "#3e6f22", partner, partner, partner},
-        {QStringLiteral("Anw-partner uitkering € "), "#6699FF", uitkering, 0, uitkering},
-        {QStringLiteral("Anw-wezen uitkering € "), "#339966", wezen, 0, wezen},
-        {QStringLiteral("Partner pensioen € "), "#333333", partnerPensioen, 0, partnerPensioen},
-        {QStringLiteral("Wezen pensioen € "), "#197fba", wezenPensioen, 0, wezenPensioen},
-        {overschot ? QStringLiteral("Inkomens overschot € ") : QStringLiteral("Inkomens tekort € "),
+        {QStringLiteral("Uw inkomen "), "#0e6ca5", client, client, 0},
+        {QStringLiteral("Uw partners inkomen "), "#3e6f22", partner, partner, partner},
+        {QStringLiteral("Anw-partner uitkering "), "#6699FF", uitkering, 0, uitkering},
+        {QStringLiteral("Anw-wezen uitkering "), "#339966", wezen, 0, wezen},
+        {QStringLiteral("Partnerpensioen "), "#333333", partnerPensioen, 0, partnerPensioen},
+        {QStringLiteral("Wezenpensioen "), "#197fba", wezenPensioen, 0, wezenPensioen},
+        {overschot ? QStringLiteral("Inkomensoverschot ") : QStringLiteral("Inkomenstekort "),
          overschot ? "#30BA02" : "#FF0000", std::abs(tekort), 0, std::abs(tekort)},
     };
     int positie = 0;
     for (const RijT &r : rijen) {
         PlannerSerieT serie;
-        serie.naam = r.naam + PlannerBedragTekst(r.inNaam) + QStringLiteral(",-");
+        serie.naam = r.naam + euro(r.inNaam) + QStringLiteral(",-");
         serie.kleur = QColor(QLatin1String(r.kleur));
         serie.positie = positie;
         serie.waarden = PlannerDataTekst({r.nu, r.na}, false);

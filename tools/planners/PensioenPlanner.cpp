@@ -60,7 +60,7 @@ TfrmPensioenCalculator::TfrmPensioenCalculator(QWidget *aParent)
     : PlannerVensterT(QStringLiteral("Lang leven"), QStringLiteral("TfrmPensioenCalculator"), aParent)
 {
     bouwPersoon(client, QStringLiteral("Cliënt"), QStringLiteral("Aanvulling inkomen cliënt"), QString());
-    chkbxPartner = vinkje(QStringLiteral("chkbxPartner"), QStringLiteral("Partner inkomen meenemen"));
+    chkbxPartner = vinkje(QStringLiteral("chkbxPartner"), QStringLiteral("Inkomen partner meenemen"));
     chkbxPartner->setChecked(true);
     auto *clientGrid = static_cast<QGridLayout *>(client.grpbxInput->layout());
     clientGrid->addWidget(chkbxPartner, clientGrid->rowCount(), 0, 1, 3);
@@ -92,13 +92,13 @@ void TfrmPensioenCalculator::bouwPersoon(PersoonT &aPersoon, const QString &anIn
     aPersoon.grpbxInput = qobject_cast<QGroupBox *>(in->parentWidget());
     aPersoon.edtGebDD = geboortedatum(in, naam("edtGebDD"), naam("lblGeboortedatumFout"), aPersoon.lblGeboortedatumFout);
     aPersoon.edtBrutoInkomen = bedrag(naam("edtBrutoInkomen"));
-    rij(in, QStringLiteral("Bruto maandinkomen voor pensioen leeftijd"), aPersoon.edtBrutoInkomen);
+    rij(in, QStringLiteral("Bruto maandinkomen voor pensioenleeftijd"), aPersoon.edtBrutoInkomen);
     aPersoon.edtBrutoPensioen = bedrag(naam("edtBrutoPensioen"));
-    rij(in, QStringLiteral("Bruto maandinkomen na pensioen leeftijd"), aPersoon.edtBrutoPensioen);
+    rij(in, QStringLiteral("Bruto maandinkomen na pensioenleeftijd"), aPersoon.edtBrutoPensioen);
     aPersoon.edtBrutoGewenstPensioen = bedrag(naam("edtBrutoGewenstPensioen"));
-    rij(in, QStringLiteral("Gewenst bruto maandinkomen na pensioen leeftijd"), aPersoon.edtBrutoGewenstPensioen);
+    rij(in, QStringLiteral("Gewenst bruto maandinkomen na pensioenleeftijd"), aPersoon.edtBrutoGewenstPensioen);
     aPersoon.edtDuurBrutoGewenstPensioen = getal(naam("edtDuurBrutoGewenstPensioen"), 0, 99);
-    rij(in, QStringLiteral("Duur gewenst bruto maandinkomen na pensioen leeftijd"),
+    rij(in, QStringLiteral("Duur gewenst bruto maandinkomen na pensioenleeftijd"),
         aPersoon.edtDuurBrutoGewenstPensioen, new QLabel(QStringLiteral("Jaar"), this));
 
     QGridLayout *uit = groep(aUitvoerTitel);
@@ -347,17 +347,17 @@ QStringList PensioenPlannerControllerT::paginaTabel()
              {QDateFromDate(geboortedatum(p)).toString(QStringLiteral("dd-MM-yy")), false},
              {QStringLiteral("Aanvulling"), false},
              {p.lblGemAanvullling->text(), false}});
-        rij({{QStringLiteral("Bruto maandinkomen voor pensioen leeftijd"), false},
+        rij({{QStringLiteral("Bruto maandinkomen voor pensioenleeftijd"), false},
              {pensioenBedrag(p.edtBrutoInkomen->value()), false},
              {QStringLiteral("Aanvullingsduur"), false},
              {p.lblDuurAanvulling->text(), false}});
-        rij({{QStringLiteral("Bruto maandinkomen na pensioen leeftijd"), false},
+        rij({{QStringLiteral("Bruto maandinkomen na pensioenleeftijd"), false},
              {pensioenBedrag(p.edtBrutoPensioen->value()), true},
              {QStringLiteral("Duur tot ingangsdatum"), false},
              {p.lblDuurIngangsdatum->text(), true}});
-        rij({{QStringLiteral("Gewenst bruto maandinkomen na pensioen leeftijd"), false},
+        rij({{QStringLiteral("Gewenst bruto maandinkomen na pensioenleeftijd"), false},
              {pensioenBedrag(p.edtBrutoGewenstPensioen->value()), true}});
-        rij({{QStringLiteral("Duur gewenst bruto maandinkomen na pensioen leeftijd"), false},
+        rij({{QStringLiteral("Duur gewenst bruto maandinkomen na pensioenleeftijd"), false},
              {QString::number(p.edtDuurBrutoGewenstPensioen->value()) + QStringLiteral(" jaar"), true},
              {QStringLiteral("Premie tot ingangsdatum"), false},
              {p.lblPremie->text(), true}});

@@ -25,7 +25,7 @@ TfrmMaximaleBox3Hypotheek::TfrmMaximaleBox3Hypotheek(QWidget *aParent)
 {
     auto *hoofd = new QVBoxLayout(this);
     hoofd->setSizeConstraint(QLayout::SetFixedSize);
-    auto *uitleg = new QLabel(QStringLiteral("Deze tool is bedoeld om te berekenen wat een klant consumptief kan "
+    auto *uitleg = new QLabel(QStringLiteral("Deze rekenhulp is bedoeld om te berekenen wat een klant consumptief kan "
                                              "(bij) lenen met een bepaald inkomen . "),
                               this);
     uitleg->setWordWrap(true);
@@ -39,7 +39,7 @@ TfrmMaximaleBox3Hypotheek::TfrmMaximaleBox3Hypotheek(QWidget *aParent)
     grid->addWidget(chkPartner, 0, 2);
     edtClientInkomen = MaakSneltoetsEuro(this, "edtClientInkomen");
     edtPartnerInkomen = MaakSneltoetsEuro(this, "edtPartnerInkomen");
-    rij(grid, 1, QStringLiteral("Jaar inkomen :"), edtClientInkomen, edtPartnerInkomen);
+    rij(grid, 1, QStringLiteral("Jaarinkomen :"), edtClientInkomen, edtPartnerInkomen);
     edtClientAlimentatie = MaakSneltoetsEuro(this, "edtClientAlimentatie");
     edtPartnerAlimentatie = MaakSneltoetsEuro(this, "edtPartnerAlimentatie");
     rij(grid, 2, QStringLiteral("Alimentatie (te betalen /maand):"), edtClientAlimentatie, edtPartnerAlimentatie);
@@ -82,7 +82,7 @@ TfrmMaximaleBox3Hypotheek::TfrmMaximaleBox3Hypotheek(QWidget *aParent)
     auto *rgrid = new QGridLayout(resultaat);
     lblBox3 = new QLabel(QStringLiteral("-----"), this);
     lblBox3->setObjectName(QStringLiteral("lblBox3"));
-    rij(rgrid, 0, QStringLiteral("Maximaal mogelijk box3-lening  : "), lblBox3);
+    rij(rgrid, 0, QStringLiteral("Maximaal mogelijke box 3-lening: "), lblBox3);
     hoofd->addWidget(resultaat);
 
     auto *knoppen = new QHBoxLayout;

@@ -38,13 +38,13 @@ struct PersoonRijT
     int hulp; // 1: the revolving-credit hint, 2: the instalment-credit hint
 };
 const PersoonRijT kPersoonRijen[] = {
-    {"Jaar inkomen (vast) :", "Jaar inkomen (vast) :", &PersoonT::inkomen, "edtClientInkomen", "edtPartnerInkomen",
+    {"Jaarinkomen (vast) :", "Jaarinkomen (vast) :", &PersoonT::inkomen, "edtClientInkomen", "edtPartnerInkomen",
      true, 0},
-    {"Jaar inkomen (overwerk) :", "Jaar inkomen (overwerk) :", &PersoonT::overwerk, "edtClientOverwerk",
+    {"Jaarinkomen (overwerk) :", "Jaarinkomen (overwerk) :", &PersoonT::overwerk, "edtClientOverwerk",
      "edtPartnerOverwerk", true, 0},
-    {"Jaar inkomen (provisie) :", "Jaar inkomen (provisie) :", &PersoonT::provisie, "edtClientprovisie",
+    {"Jaarinkomen (provisie) :", "Jaarinkomen (provisie) :", &PersoonT::provisie, "edtClientprovisie",
      "edtPartnerProvisie", true, 0},
-    {"Pensioen inkomen + AOW :", "Pensioen inkomen :", &PersoonT::pensioen, "edtClientPensioen",
+    {"Pensioeninkomen + AOW :", "Pensioeninkomen :", &PersoonT::pensioen, "edtClientPensioen",
      "edtPartnerPensioen", true, 0},
     {"Kredietlimiet DK:", nullptr, &PersoonT::doorlopend, "edtClientDK", "edtPartnerDK", true, 1},
     {"Oorspronkelijke schuld AK:", nullptr, &PersoonT::aflopend, "edtClientAK", "edtPartnerAK", true, 2},
@@ -198,7 +198,7 @@ void TfrmMaximaleHypotheek::bouw()
     bouwPersonen(grid);
     hoofd->addWidget(personen);
     auto *noot = new QLabel(QStringLiteral("* Indien er sprake is van een partner zonder inkomen, geef dit dan wel aan. "
-                                           "Dit kan invloed hebben op de maximaal!"),
+                                           "Dit kan invloed hebben op het maximum!"),
                             this);
     noot->setWordWrap(true);
     hoofd->addWidget(noot);

@@ -121,8 +121,8 @@ void schrijfProduct(RenteBronT &aBron, RenteBladSoortT aSoort, const RenteProduc
         aRegels << QStringLiteral("Tussen haakjes staan de rentes die tot dan gelden.<p>");
     } else {
         const auto datum = aBron.queries.datumRentesheet(aProduct.key);
-        aRegels << QStringLiteral("<h2>Rente tarieven van ") + naam + QStringLiteral("</h2>");
-        aRegels << QStringLiteral("Datum laatste rente wijziging: ")
+        aRegels << QStringLiteral("<h2>Rentetarieven van ") + naam + QStringLiteral("</h2>");
+        aRegels << QStringLiteral("Datum laatste rentewijziging: ")
                        + RenteLangeDatum(datum ? *datum : RenteGeenDatum()) + QStringLiteral("<p>");
     }
     aRegels << QStringLiteral("<table border=\"1\"  STYLE=\"font-family: sans-serif; font-size: 10pt;\">");

@@ -271,7 +271,7 @@ QPushButton *FloatControlAdapterT::ResetButton() const
 
 QString FloatControlAdapterT::GetResetHint() const
 {
-    return QStringLiteral("Herstellen standaard waarde (") + wholeEuroText(fDefaultValue)
+    return QStringLiteral("Standaardwaarde herstellen (") + wholeEuroText(fDefaultValue)
         + QStringLiteral(")");
 }
 

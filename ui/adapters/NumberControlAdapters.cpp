@@ -129,7 +129,7 @@ QWidget *FloatThruNumericControlAdapterT::GetControl() const { return fEdit; }
 
 QString FloatThruNumericControlAdapterT::GetResetHint() const
 {
-    return QStringLiteral("Herstellen standaard waarde (") + FloatToText(DefaultValue()) + QStringLiteral(")");
+    return QStringLiteral("Standaardwaarde herstellen (") + FloatToText(DefaultValue()) + QStringLiteral(")");
 }
 
 bool FloatThruNumericControlAdapterT::Differs(double a, double b) const

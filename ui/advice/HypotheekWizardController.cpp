@@ -661,8 +661,8 @@ void HypotheekItemControllerT::LeaveChild(const WizardChildT &aChild, bool aBack
 
 bool HypotheekItemControllerT::CanEnd(bool aBackward) const
 {
-    return fWizard.Confirm(aBackward ? QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren ?")
-                                     : QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"));
+    return fWizard.Confirm(aBackward ? QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren?")
+                                     : QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?"));
 }
 
 void HypotheekItemControllerT::AppendCaption(QString &aCaption) const

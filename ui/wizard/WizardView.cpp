@@ -93,7 +93,7 @@ const MenuT kMenus[] = {
       "&Executiewaarde bij Nieuwbouw", "(Bank)spaar- en beleggingsrekening", "Jaarruimte/reserveringsruimte",
       "Lijfrente uitkering", "&Boeteberekening", "M&iddelrente", "&Oversluiten sneltoets"}},
     {"Rentes",
-     {"Bekijk rentetarieven", "Bekijk aangekondigde rentetarieven", "Vergelijk rente tarieven", "Rente historie"}},
+     {"Bekijk rentetarieven", "Bekijk aangekondigde rentetarieven", "Vergelijk rentetarieven", "Rentehistorie"}},
     {"Besparing", {"Bespaartool Zonnepanelen", "Documenten"}},
     {"&Info", {"&Info", "Hulp op afstand"}},
 };

@@ -114,7 +114,7 @@ inline const QString kEindeVerleden = QStringLiteral("De einddatum kan niet in h
 inline const QString kDemonstratieNummer = QStringLiteral(
     "Het TP-nummer van het kantoor bij Unigarant is nog het nummer van de demonstratie, terwijl de aanvraag naar "
     "een echte server gaat.\r\nDe beheerder vult het eigen nummer in onder Instellingen → Kantoor, tabblad "
-    "\"Communicatie\", groep \"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
+    "\"Communicatie\", groep \"TP-nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
 inline const QString kSjabloon = QStringLiteral("Unigarant_Schade");
 } // namespace SchadeUnigarantExTeksten
 

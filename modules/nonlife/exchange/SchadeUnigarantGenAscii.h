@@ -34,7 +34,7 @@ inline const QString kOnbekendeTussenpersoon =
 inline const QString kGeenEigenTPNummer =
     QStringLiteral("Het kantoor heeft geen TP-nummer bij Unigarant.\r\n"
                    "De beheerder vult het in onder Instellingen → Kantoor, tabblad \"Communicatie\", groep "
-                   "\"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
+                   "\"TP-nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
 inline const QString kTeGrootBedrag =
     QStringLiteral("Het veld: %1 is groter dan het bestand toelaat (meer dan 7 cijfers).");
 inline const QString kOngeldigeSleutel =

@@ -675,7 +675,7 @@ void EDRcreditcheckPageControllerT::haalContractOp(EDRInfoHandlerT &aHandler)
     const int antwoord = MessageDlgEx(
         QStringLiteral("Een VOORBEELD van de aanvraag kredietovereenkomst is gedownload en neergezet in de map met "
                        "gegenereerde documenten.\rDeze aanvraag is mogelijk niet volledig ingevuld doordat gegevens op "
-                       "dit moment onbekend zijn.\r\rWilt u de aanvraag nu direct openen ?"),
+                       "dit moment onbekend zijn.\r\rWilt u de aanvraag nu direct openen?"),
         TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo);
     if (antwoord == IDYES && !contract.isEmpty() && QFileInfo::exists(contract) && fDiensten.openBestand)
         fDiensten.openBestand(contract);
@@ -759,7 +759,7 @@ bool EDRcreditcheckPageControllerT::Validate()
         const int antwoord = MessageDlgEx(
             QStringLiteral("De creditcheck van EDR Works geeft aan dat de lening niet geaccepteerd kan worden. Ga terug "
                            "naar het scherm van de adviesvergoedingen en zet het vinkje uit bij de financiering door "
-                           "EDR.\rWilt u naar de betreffende process \"hypotheek\" springen ?  (vanaf die pagina, druk "
+                           "EDR.\rWilt u naar de betreffende process \"hypotheek\" springen?  (vanaf die pagina, druk "
                            "enkele keren op \">\")"),
             TMsgDlgType::mtError, TMsgDlgButtons(mbYes) | mbNo);
         if (antwoord == IDYES)

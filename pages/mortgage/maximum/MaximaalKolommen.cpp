@@ -9,20 +9,20 @@ const QString KolommenHandlerT::kBewaarFout =
 const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo()
 {
     static const std::array<MaximaalKolomInfoT, kMaximaalKolommen> kolommen = {{
-        {"Ikoon", "MaxKolomIcon"},
+        {"Pictogram", "MaxKolomIcon"},
         {"Product", "MaxKolomNaam"},
         {"WFD", "MaxKolomIcoon2"},
-        {"Max.leen#bedrag", "MaxKolomMaxLening"},
-        {"Selectie#criteria", "MaxKolomZachteCriteria"},
+        {"Max.#leenbedrag", "MaxKolomMaxLening"},
+        {"Selectiecriteria", "MaxKolomZachteCriteria"},
         {"GHF", "MaxKolomValiCHF"},
         {"Norm#toets", "MaxKolomVali"},
         {"Advies", "MaxKolomAdvies"},
         {"Ann.#rente", "MaxKolomWerkRente"},
         {"Verpl.ris.#dekking", "MaxKolomOVLrisico"},
-        {"%Markt-#waarde", "MaxKolomAflosvrij"},
+        {"%#marktwaarde", "MaxKolomAflosvrij"},
         {"GHF norm#inkomen", "MaxKolomMaxLeenCHF"},
         {"GHF norm#onderpand", "MaxKolomMaxLeenCHFonderpand"},
-        {"Leenbedrag#obv norm", "MaxKolomMaxLeenInkomen"},
+        {"Leenbedrag op#basis van norm", "MaxKolomMaxLeenInkomen"},
         {"Beschik. woonlast#per jaar", "MaxKolomWoonlast"},
         {"Toets#GHF", "MaxKolomToetsrenteCHF"},
         {"Toets#rente", "MaxKolomToetsrente"},
@@ -40,7 +40,7 @@ QString MaximaalKolomKop(int aKolom, bool aNHG)
     if (aNHG && aKolom == mkExplain)
         return QStringLiteral("NHG");
     if (aNHG && aKolom == mkMaxObvExplain)
-        return QStringLiteral("Leenbedrag#obv NHG");
+        return QStringLiteral("Leenbedrag op#basis van NHG");
     if (aKolom < 0 || aKolom >= kMaximaalKolommen)
         return QString();
     return QString::fromUtf8(MaximaalKolomInfo()[size_t(aKolom)].kop);

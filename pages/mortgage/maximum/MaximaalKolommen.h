@@ -57,7 +57,7 @@ struct MaximaalKolomInfoT
 // The 22 columns in their order.
 const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo();
 // The caption of a column, "#" included; with NHG the Explain column reads
-// "NHG" and column 13 "Leenbedrag#obv NHG".
+// "NHG" and column 13 "Leenbedrag op#basis van NHG".
 QString MaximaalKolomKop(int aKolom, bool aNHG);
 
 class KolommenHandlerT

@@ -265,7 +265,7 @@ bool MaximaalPageControllerT::Validate()
                     FormatBedragKaal(resultaat->GHFNormOnderpand(), true) + QStringLiteral(").\r") +
                     QStringLiteral(
                         "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\r") +
-                    QStringLiteral("Wilt u doorgaan ?")))
+                    QStringLiteral("Wilt u doorgaan?")))
                 return false;
         }
         if (verplicht() &&
@@ -366,7 +366,7 @@ bool MaximaalPageControllerT::controleerGeldverstrekker(
                               "NHG-normen.\r") +
                QStringLiteral(
                    "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\r") +
-               QStringLiteral("Wilt u toch doorgaan ?")))
+               QStringLiteral("Wilt u toch doorgaan?")))
         return false;
 
     if (mij == ConstantenT::MijId398 && !b.getNHG()) {

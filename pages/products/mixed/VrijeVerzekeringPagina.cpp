@@ -200,7 +200,7 @@ void TfrmVrijeVerzekeringnamen::Verwijderen()
     const QString vraag = QStringLiteral("\"") + naam + QStringLiteral("\" wordt verwijderd uit de lijst.\n")
                           + QStringLiteral("Eventuele hypotheekberekeningen waar deze naam voor gebruikt is, zullen "
                                            "hier last van hebben.\n\n")
-                          + QStringLiteral("Doorgaan met verwijderen ?");
+                          + QStringLiteral("Doorgaan met verwijderen?");
     if (MessageDlgEx(vraag, TMsgDlgType::mtWarning, TMsgDlgButtons(mbYes) | mbNo) != IDYES)
         return;
     fLijst.deleteVerzekering(naam);

@@ -24,7 +24,7 @@ struct AegonDekkingInvoerT
     bool leven = false;        // Leven arrangement ("AEGLEV", "AEGLEVoff")
     bool spaar = false;        // Spaar arrangement ("AEGSP", "AEGSPoff")
     bool llh = false;          // product "AEGLLH"
-    bool box1 = false;         // fiscal treatment "Box1 (Eigen woning)"
+    bool box1 = false;         // fiscal treatment "Box 1 (eigen woning)"
     double ovrClient1 = 0, ovrClient3 = 0, ovrPartner1 = 0, ovrPartner3 = 0;
     double bedragClient = 0, bedragPartner = 0;
     double kapitaalBijLeven = 0;

@@ -287,7 +287,7 @@ inline const EnumerationExpectationT kEnumerationExpectations[] = {
     {"ScenarioOverlijdenVerzekeringEnumerationT",
      []() -> const EnumerationT
               & { return ScenarioOverlijdenVerzekeringEnumerationT::getInstance(); },
-     2, 2, 0, "Geen", 1, "ANW Hiaat", 1, 2},
+     2, 2, 0, "Geen", 1, "ANW-hiaat", 1, 2},
     {"PVIdekkingEnumerationT",
      []() -> const EnumerationT & { return PVIdekkingEnumerationT::getInstance(); }, 3, 3, 0,
      "Geen", 2, "Plus dekking", 2, 3},

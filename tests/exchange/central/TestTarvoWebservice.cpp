@@ -225,7 +225,7 @@ TEST(TarvoWebservice, TheBankGuaranteeMailCarriesTheOfficeAndTheApplication)
                             QStringLiteral("Kerkstraat 2 Utrecht"), false, QString(), QString()};
     EXPECT_EQ(BankgarantieEmailBody(g),
               QStringLiteral("Dit is een garantie opdracht verstuurd vanuit \"TARVO\"\r\rTussenpersoon : Demonstratie "
-                             "Advies B.V., adviseur Jan\r\rPC en plaats  : 1234 AB Utrecht\rAFM nummer    : 12345678"));
+                             "Advies B.V., adviseur Jan\r\rPC en plaats  : 1234 AB Utrecht\rAFM-nummer    : 12345678"));
     EXPECT_EQ(BankgarantieTerugbericht(g),
               QStringLiteral("\rEnkele gegevens uit de aanvraag \rNaam klant : J. de Vries\rAdres klant: "
                              "Stationsplein 1\rWoning     : Kerkstraat 2 Utrecht\r"));

@@ -30,17 +30,17 @@ TEST(HDNKantoorNummers, EachRefusalSaysWhatIsMissingWhoGivesItAndWhereItIsTyped)
          QStringLiteral("Het TP-nummer is het nummer waaronder Noorderlicht Hypotheken uw kantoor als tussenpersoon "
                         "kent;"),
          QStringLiteral("Noorderlicht Hypotheken geeft het uw kantoor bij de inschrijving als tussenpersoon"),
-         QStringLiteral("tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij \"Noorderlicht\", veld \"TP "
+         QStringLiteral("tabblad \"Communicatie\", groep \"TP-nummer\": maatschappij \"Noorderlicht\", veld \"TP "
                         "nummer Hypotheken\"")},
         {"TP-nummer zonder eigen lijstnaam", HDNKantoorNummerTeksten::TPNummer(QStringLiteral("Kustlicht")),
          QStringLiteral("Het TP-nummer is het nummer waaronder Kustlicht"),
          QStringLiteral("Kustlicht geeft het uw kantoor bij de inschrijving als tussenpersoon"),
-         QStringLiteral("tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij \"Kustlicht\", veld \"TP nummer "
+         QStringLiteral("tabblad \"Communicatie\", groep \"TP-nummer\": maatschappij \"Kustlicht\", veld \"TP nummer "
                         "Hypotheken\"")},
         {"leven", HDNKantoorNummerTeksten::LevenTPNummer(QStringLiteral("Aegon")),
          QStringLiteral("Het TP-nummer is het nummer waaronder Aegon"),
          QStringLiteral("Aegon geeft het uw kantoor bij de inschrijving als tussenpersoon"),
-         QStringLiteral("tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij \"Aegon\", veld \"TP nummer "
+         QStringLiteral("tabblad \"Communicatie\", groep \"TP-nummer\": maatschappij \"Aegon\", veld \"TP nummer "
                         "Leven\"")},
         {"SHS-nummer", HDNKantoorNummerTeksten::kSHSNummer,
          QStringLiteral("Het SHS-nummer is het nummer waaronder Stater uw kantoor kent."), QString(),

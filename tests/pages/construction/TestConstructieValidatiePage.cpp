@@ -371,7 +371,7 @@ TEST_F(ConstructieValidatieInStap, AFailingConstructionStopsOnTheValidationPageA
     t.dialogs.clear();
     t.forward();
     EXPECT_TRUE(t.page<ConstructieValidatiePageControllerT>() == nullptr
-                || t.dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+                || t.dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?"))
         << meldingen();
 }
 

@@ -379,7 +379,7 @@ TEST_F(Dashboard, EveryTileShowsItsCaption)
         {"chkbxEerderStoppen", "Financiële zekerheid bij Eerder stoppen met werken"},
         {"chkbxMotivatie", "Motivatievelden"},
         {"chkBxKlantprofiel", "Klantprofiel"},
-        {"chkbxDoelstellingen", "Wensen en Doelstellingen"},
+        {"chkbxDoelstellingen", "Wensen en doelstellingen"},
         {"chkbxIndexatie", "Indexatie in scenario"},
         {"chkbxHDN", "Controle op correcte invoer voor HDN"},
         {"chkbxSparenOntsparenBox1", "Tekorten aanvullen door lijfrente"},

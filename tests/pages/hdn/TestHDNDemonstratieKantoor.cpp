@@ -124,7 +124,7 @@ TEST_F(HDNDemonstratieKantoor, TheRefusalNamesTheCompanyAsTheSettingsListIt)
                                  "TP-nummer ingevuld.\rHet TP-nummer is het nummer waaronder Noorderlicht Hypotheken uw "
                                  "kantoor als tussenpersoon kent; Noorderlicht Hypotheken geeft het uw kantoor bij de "
                                  "inschrijving als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad "
-                                 "\"Communicatie\", groep \"TP-Nummer\": maatschappij \"Noorderlicht\", veld \"TP "
+                                 "\"Communicatie\", groep \"TP-nummer\": maatschappij \"Noorderlicht\", veld \"TP "
                                  "nummer Hypotheken\".\rSlot."));
         return;
     }

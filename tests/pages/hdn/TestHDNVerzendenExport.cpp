@@ -384,7 +384,7 @@ TEST_F(HDNVerzendenExport, DeNummersVanDeGeldverstrekker)
     druk(p().Backoffice);
     ASSERT_EQ(host.meldingen.size(), 1);
     EXPECT_TRUE(host.meldingen[0].contains(QStringLiteral("Geldgever 60 ,geen TP-nummer ingevuld.")));
-    EXPECT_TRUE(host.meldingen[0].contains(QStringLiteral("groep \"TP-Nummer\": maatschappij \"Geldgever 60\", veld "
+    EXPECT_TRUE(host.meldingen[0].contains(QStringLiteral("groep \"TP-nummer\": maatschappij \"Geldgever 60\", veld "
                                                           "\"TP nummer Hypotheken\".")))
         << host.meldingen[0].toStdString();
     EXPECT_EQ(opdrachten.size(), 1);

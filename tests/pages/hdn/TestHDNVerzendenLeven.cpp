@@ -341,7 +341,7 @@ TEST_F(HDNVerzendenLeven, NationaleNederlandenOnderDeHypotheekNaam)
                   "Verzekeringen in te vullen.\rHet TP-nummer is het nummer waaronder Nationale Nederlanden "
                   "Verzekeringen uw kantoor als tussenpersoon kent; Nationale Nederlanden Verzekeringen geeft het uw "
                   "kantoor bij de inschrijving als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad "
-                  "\"Communicatie\", groep \"TP-Nummer\": maatschappij \"Nationale Nederlanden Verzekeringen\", veld "
+                  "\"Communicatie\", groep \"TP-nummer\": maatschappij \"Nationale Nederlanden Verzekeringen\", veld "
                   "\"TP nummer Leven\".\rVul uw leven TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet "
                   "af te sluiten.")});
     tpNummers.insert(kNNHypotheken, QStringLiteral("L-9"));
@@ -366,7 +366,7 @@ TEST_F(HDNVerzendenLeven, DeVerzekeraarOnderDeNaamUitDeKantoorinstellingen)
                   "U dient bij kantoorinstellingen nog uw leven tussenpersoonnummer bij Aegon in te vullen.\rHet "
                   "TP-nummer is het nummer waaronder Aegon uw kantoor als tussenpersoon kent; Aegon geeft het uw "
                   "kantoor bij de inschrijving als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad "
-                  "\"Communicatie\", groep \"TP-Nummer\": maatschappij \"Aegon\", veld \"TP nummer Leven\".\rVul "
+                  "\"Communicatie\", groep \"TP-nummer\": maatschappij \"Aegon\", veld \"TP nummer Leven\".\rVul "
                   "uw leven TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.")});
     tpNummers.insert(QStringLiteral("Aegon"), QStringLiteral("L-7"));
     host.meldingen.clear();

@@ -543,7 +543,7 @@ TEST_F(HDNControles, Geldverstrekkers)
          QStringLiteral("In kantoorinstellingen is bij deze geldverstrekker, Geldgever 80 ,geen TP-nummer "
                         "ingevuld.\rHet TP-nummer is het nummer waaronder Geldgever 80 uw kantoor als tussenpersoon "
                         "kent; Geldgever 80 geeft het uw kantoor bij de inschrijving als tussenpersoon. Vul het in onder "
-                        "Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij "
+                        "Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-nummer\": maatschappij "
                         "\"Geldgever 80\", veld \"TP nummer Hypotheken\".\rDe aanvraag kan hierdoor niet worden "
                         "aangemaakt.\rVul het TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet af te "
                         "sluiten."),

@@ -118,7 +118,7 @@ TEST_F(HSKoopPage, AnOverriddenForcedSaleValueStaysUntilTheResetButton)
     ASSERT_NE(plane().Executiewaarde->ResetButton(), nullptr);
     EXPECT_FALSE(plane().Executiewaarde->ResetButton()->isHidden());
     EXPECT_EQ(plane().Executiewaarde->ResetButton()->toolTip(),
-              QStringLiteral("Herstellen standaard waarde (€ 270.000)"));
+              QStringLiteral("Standaardwaarde herstellen (€ 270.000)"));
     typeEnVerlaat(*plane().VVW, 400000);
     EXPECT_EQ(plane().Executiewaarde->GetValue(), 250000) << "overridden";
     EXPECT_EQ(plane().WOZwaarde->GetValue(), 400000) << "not overridden";

@@ -140,7 +140,7 @@ TEST_F(AftrekVerledenPage, TheFirstVisitFillsTheCurrentMortgageSilently)
     EXPECT_EQ(p.Plane().Form().lblFrmNummer()->text(), QStringLiteral("o.6"));
     EXPECT_EQ(p.Plane().Form().titleLabel()->text(), QStringLiteral("Historische eigenwoningschuld van de CLIËNT"));
     EXPECT_EQ(p.Plane().HeeftAftrekLabel->GetCaption(),
-              QStringLiteral("Heeft de CLIËNT sinds 1-1-2001 hypotheekaftrek ontvangen ?"));
+              QStringLiteral("Heeft de CLIËNT sinds 1-1-2001 hypotheekaftrek ontvangen?"));
     // A share in a home with a mortgage: only "Ja" is offered.
     EXPECT_EQ(p.Plane().HeeftAftrek->GetValue(), 1);
     EXPECT_EQ(p.Plane().HeeftAftrek->GetAllowedValues(), ValueSetT{1});

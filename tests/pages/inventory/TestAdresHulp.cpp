@@ -376,14 +376,14 @@ TEST_F(PostcodeLookup, HouseNumberOutsideTheSeriesAsks)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.texts().at(0),
               QStringLiteral("Het huisnummer Cliënt ligt buiten de huisnummerreeks die bij de "
-                             "postcode 9999aa hoort: \r1 - 23 oneven nummers.\rDoorgaan ?"));
+                             "postcode 9999aa hoort: \r1 - 23 oneven nummers.\rDoorgaan?"));
     dialogs.addAnswer(IDYES);
     EXPECT_TRUE(
         ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("25"), QString()));
     EXPECT_EQ(dialogs.texts().at(1),
               QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
                              "postcode 9999AB horen:\r1 - 23 oneven nummers\r30 - 40 even "
-                             "nummers\rDoorgaan ?"));
+                             "nummers\rDoorgaan?"));
     // Unknown postcodes, invalid ones and a missing file pass.
     EXPECT_TRUE(
         ControleerHuisnummerReeks(QStringLiteral("9999ZZ"), QStringLiteral("8"), QString()));
@@ -407,7 +407,7 @@ TEST_F(PostcodeLookup, ShippedSeriesOfTheTwoStreetPostcode)
     EXPECT_EQ(dialogs.texts().value(0),
               QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
                              "postcode 1016GV horen:\r263 - 267 oneven nummers\r20 - 20 "
-                             "even nummers\rDoorgaan ?"));
+                             "even nummers\rDoorgaan?"));
 }
 
 TEST_F(PostcodeLookup, PostcodeAndHouseNumberControls)

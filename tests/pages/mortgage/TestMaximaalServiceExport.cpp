@@ -82,7 +82,7 @@ TEST_F(MaximaalServiceExport, ACoupleWithOneRetiredPartner)
     const QStringList r = regels();
     const QStringList verwacht = {
         "<Tr><td><u>Gegevens Cliënt</u></td><td></td> <td></td> <td> | </td> <td><u>Gegevens Partner</u></td></Tr>",
-        "<Tr><td>Vast jaar inkomen </td><td>: € 52.000</td><td></td><td> | </td><td>Pensioen inkomen </td>"
+        "<Tr><td>Vast jaar inkomen </td><td>: € 52.000</td><td></td><td> | </td><td>Pensioeninkomen </td>"
         "<td>: € 31.000</td></Tr>",
         "<Tr><td>Overwerk per jaar </td><td>: € 2.400</td><td></td><td> | </td></Tr>",
         "<Tr><td>Provisie per jaar </td><td>: € 1.200</td><td></td><td> | </td></Tr>",
@@ -104,7 +104,7 @@ TEST_F(MaximaalServiceExport, ARetiredClientShowsNoWork)
     test.GeboortedatumClient = MakeDate(1, 2, 1950);
     test.InkomenClient.GetInkomenUitVerband(0).Pensioen = 28000;
     const QString h = html();
-    EXPECT_TRUE(h.contains(QStringLiteral("<Tr><td>Pensioen inkomen </td><td>: € 28.000</td></Tr>")));
+    EXPECT_TRUE(h.contains(QStringLiteral("<Tr><td>Pensioeninkomen </td><td>: € 28.000</td></Tr>")));
     EXPECT_TRUE(h.contains(QStringLiteral("<Tr><td>&nbsp</td><td>&nbsp</td></Tr>")));
     EXPECT_FALSE(h.contains(QStringLiteral("Overwerk per jaar")));
     EXPECT_FALSE(h.contains(QStringLiteral("Gegevens Partner")));
@@ -170,7 +170,7 @@ TEST_F(MaximaalServiceExport, TheLoanToValueClasses)
 TEST_F(MaximaalServiceExport, TheResultTableEscapesEveryTextAndTheNotesFollowWithoutNHG)
 {
     MaximaalServiceLijstT lijst;
-    lijst.koppen = {"Maatschappij", "Max lening", "*Max lening explain", "Max lening obv GHF", "**Minimaal OVL-dekking",
+    lijst.koppen = {"Maatschappij", "Max lening", "*Max. lening eigen rekenwijze", "Max lening obv GHF", "**Minimaal OVL-dekking",
                     "Maximaal aflossingsvrij", "Rente (Ann)"};
     lijst.rijen = {{"Zeebank <Noord> & Co", "  250000", "  260000", "  240000", " 80 % MW", "50% marktwaarde", "4,50%"}};
     const QStringList r = regels(lijst);
@@ -179,7 +179,7 @@ TEST_F(MaximaalServiceExport, TheResultTableEscapesEveryTextAndTheNotesFollowWit
         "<Table border=\"1\">",
         "<Tr BGCOLOR=\"black\">",
         "<Td><font color=\"white\"><b>Maatschappij</b></font></td><Td><font color=\"white\"><b>Max lening</b></font></td>"
-        "<Td><font color=\"white\"><b>*Max lening explain</b></font></td><Td><font color=\"white\"><b>Max lening obv "
+        "<Td><font color=\"white\"><b>*Max. lening eigen rekenwijze</b></font></td><Td><font color=\"white\"><b>Max lening obv "
         "GHF</b></font></td><Td><font color=\"white\"><b>**Minimaal OVL-dekking</b></font></td><Td><font "
         "color=\"white\"><b>Maximaal aflossingsvrij</b></font></td><Td><font color=\"white\"><b>Rente "
         "(Ann)</b></font></td>",

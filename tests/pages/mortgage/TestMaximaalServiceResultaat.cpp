@@ -169,7 +169,7 @@ TEST_F(MaximaalServiceResultaat, TheCaptionsAndExplanationFollowNHGAndTheJulyNor
         for (const QString &deel : g.uitleg)
             EXPECT_TRUE(venster->Label1->text().contains(deel)) << venster->Label1->text().toStdString();
         EXPECT_EQ(venster->Label3->text(), TfrmMaximaalServiceResultaat::kSterUitleg) << "the star says what it marks";
-        EXPECT_TRUE(venster->Label3->text().startsWith(QStringLiteral("Max lening explain: ")));
+        EXPECT_TRUE(venster->Label3->text().startsWith(QStringLiteral("Max. lening eigen rekenwijze: ")));
         EXPECT_EQ(venster->windowTitle(), g.titel);
     }
 }

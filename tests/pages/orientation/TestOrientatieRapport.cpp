@@ -483,7 +483,7 @@ TEST_F(OrientatieRapportPage, RenameKeepsTheExtensionAndStaysInTheFolder)
         hernoem(QStringLiteral("y.docx"), QString::fromLatin1(buiten));
         EXPECT_TRUE(or3()->Bestanden().contains(QStringLiteral("y.docx"))) << buiten;
     }
-    EXPECT_EQ(t.dialogs.texts(), QStringList(2, QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend ?")));
+    EXPECT_EQ(t.dialogs.texts(), QStringList(2, QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend?")));
     EXPECT_FALSE(QFile::exists(QDir(map()).absoluteFilePath(QStringLiteral("../y.docx"))));
     t.dialogs.clear();
     or3()->Selecteer(or3()->Bestanden());

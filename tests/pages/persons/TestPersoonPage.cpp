@@ -347,7 +347,7 @@ TEST_F(PersoonPage, WithRequiredChecksTheIdentificationIsAskedFor)
     t.dialogs.clear();
     EXPECT_TRUE(page->Validate());
     // Without an e-mail address the adviser is told, and the page may go.
-    EXPECT_EQ(melding(), QStringLiteral("Indien u een e-mail adres heeft dient u deze verplicht in te vullen."));
+    EXPECT_EQ(melding(), QStringLiteral("Indien u een e-mailadres heeft dient u deze verplicht in te vullen."));
 }
 
 TEST_F(PersoonPage, TheNaarButtonDerivesTheIBANAndAsksToCheckTheBank)
@@ -373,7 +373,7 @@ TEST_F(PersoonPage, TheNaarButtonDerivesTheIBANAndAsksToCheckTheBank)
     PageWizardT::type(*p.Bankgironummer, QStringLiteral("123456789"));
     t.dialogs.addAnswer(IDNO);
     p.NaarIBAN->Click();
-    EXPECT_EQ(melding(), QStringLiteral("Het nu ingevulde IBAN zal worden overschreven.\r\rWilt u doorgaan ?"));
+    EXPECT_EQ(melding(), QStringLiteral("Het nu ingevulde IBAN zal worden overschreven.\r\rWilt u doorgaan?"));
     EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL51INGB0000123456"));
 
     struct

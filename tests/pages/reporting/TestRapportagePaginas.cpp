@@ -146,7 +146,7 @@ TEST_F(RapportenPaginaTest, RenameKeepsTheExtensionAndRefusesLeavingTheFolder)
     selecteer({0});
     nieuweNaam = QStringLiteral("../y");
     pagina->Hernoemen();
-    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend ?")});
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend?")});
     EXPECT_EQ(captions(), QStringList{QStringLiteral("y.docx")});
     EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("y.docx"))));
 }

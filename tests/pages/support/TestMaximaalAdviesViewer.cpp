@@ -46,7 +46,7 @@ TEST_F(MaximaalAdviesViewer, ThePrefixesOfTheSixViews)
     TfrmMaximaalAdvies viewer;
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Adviezen voor de tussenpersoon"));
     const QStringList captions{QStringLiteral("Validatie"),         QStringLiteral("Maatschappijnorm"),
-                               QStringLiteral("Gedragscode GHF"),   QStringLiteral("Selectie criteria"),
+                               QStringLiteral("Gedragscode GHF"),   QStringLiteral("Selectiecriteria"),
                                QStringLiteral("Toetsinkomen"),      QStringLiteral("Rente-Alert")};
     for (int k = 1; k <= TfrmMaximaalAdvies::kKnoppen; ++k)
         EXPECT_EQ(viewer.SpeedButton(k)->text(), captions.at(k - 1));

@@ -321,7 +321,7 @@ TEST_F(PFAScenarioHoofdstukken, DeathWithoutPartnerWritesTheSinglePersonTableBes
     }
     EXPECT_EQ(v.scenjaarClient, referentie::kOverlijdenJaar);
     EXPECT_EQ(v.ResterendeUitgavenClient, 75);
-    EXPECT_EQ(v.ScenVerzekeringClient, "ANW Hiaat");
+    EXPECT_EQ(v.ScenVerzekeringClient, "ANW-hiaat");
     EXPECT_DOUBLE_EQ(v.b_SOToetsInkomenClient, 4321.0);
     EXPECT_TRUE(v.SOTekortClientAanwezig);
     EXPECT_DOUBLE_EQ(v.b_SOToetsInkomenPartner, 1234.0);

@@ -41,7 +41,7 @@ struct DocVarFillForTemplateCaseT
 const QString kDocVarCardifMessage =
     QStringLiteral("Cardif Agentnummer is een verplicht gegeven voor dit document.\r Vul dit "
                    "nummer in bij het \"TP nummer "
-                   "Hypotheken\" van Cardif, bij Kantoor instellingen, tab Communicatie.");
+                   "Hypotheken\" van Cardif, bij Kantoorinstellingen, tab Communicatie.");
 
 TEST(DocVar, ATemplateWithoutMarkersGetsOnlyTheFiveAlwaysWrittenVariables)
 {

@@ -1049,9 +1049,9 @@ TEST(NewDossierMain, GeneratorWithInsuranceListsTheCurrentLoanParts)
     });
     w.form().tlbtnGenereerOversluiten->trigger();
     EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuïteitenhypotheek, € 150.000, 360 mnd , 4,5 %",
-                                   "Leningdeel 2, NVT",
+                                   "Leningdeel 2, n.v.t.",
                                    "Leningdeel 3, Aflossingsvrije hypotheek, € 20.000, 240 mnd , 3 %",
-                                   "Leningdeel 4, NVT"}));
+                                   "Leningdeel 4, n.v.t."}));
     EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
     EXPECT_EQ(w.saves, 0);
 }
@@ -1070,8 +1070,8 @@ TEST(NewDossierMain, GeneratorWithInsuranceListsNoEmptyLoanPartForARenter)
         return int(QDialog::Rejected);
     });
     w.form().tlbtnGenereerOversluiten->trigger();
-    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, NVT", "Leningdeel 2, NVT", "Leningdeel 3, NVT",
-                                   "Leningdeel 4, NVT"}));
+    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, n.v.t.", "Leningdeel 2, n.v.t.", "Leningdeel 3, n.v.t.",
+                                   "Leningdeel 4, n.v.t."}));
 }
 
 TEST(NewDossierMain, NewPropertyIsAppendedSelectedAndEntered)

@@ -69,7 +69,7 @@ TEST_F(HistoryFixture, RowsShowNewestFirstWithStatusNamesAndSnapshotMark)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Historie hypotheekberekening"));
     QTreeWidget *list = dialog.list();
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    const QStringList headers{"Datum", "TP acceptant", "HK acceptant", "TP Status", "HK Status", "Snapshot",
+    const QStringList headers{"Datum", "TP acceptant", "HK acceptant", "TP Status", "HK Status", "Momentopname",
                               "Begeleidende informatie"};
     for (int i = 0; i < headers.size(); ++i)
         EXPECT_EQ(list->headerItem()->text(i), headers.at(i));
@@ -187,9 +187,9 @@ TEST(BrowseSchadeTab, TheSixQuotationButtonsShowDisabledUntilTheServiceIsThere)
     QApplication::processEvents();
     const QList<QPushButton *> buttons = form.schadeButtons();
     ASSERT_EQ(buttons.size(), 6);
-    const QStringList hints{"Autoverzekering tot 15.000km", "Autoverzekering meer dan 15.000km",
+    const QStringList hints{"Autoverzekering tot 15.000 km", "Autoverzekering meer dan 15.000 km",
                             "Woonhuisverzekeringen (inboedel, glas, aansprakelijkheid, woonhuis)",
-                            "Rechtsbijstandverzekering", "Doorlopende reisverzekering", "Veel gesteld vragen en antwoorden"};
+                            "Rechtsbijstandverzekering", "Doorlopende reisverzekering", "Veelgestelde vragen en antwoorden"};
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons.at(i)->text(), hints.at(i));
         EXPECT_FALSE(buttons.at(i)->isEnabled());

@@ -225,7 +225,7 @@ TEST_P(HeadOfficeTest, ASnapshotAsksTheInformationAndKeepsTheCalculation)
     });
     make();
     kiesRij(id);
-    item(kTP, QStringLiteral("Maak snapshot van gegevens..."))->trigger();
+    item(kTP, QStringLiteral("Momentopname van gegevens maken..."))->trigger();
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Maak Snapshot")});
     auto opnieuw = lees(id);
     ASSERT_NE(opnieuw, nullptr) << "not left locked";
@@ -241,7 +241,7 @@ TEST_P(HeadOfficeTest, ASnapshotAsksTheInformationAndKeepsTheCalculation)
     EXPECT_EQ(lockedBy(id), QString());
 
     antwoord.reset();
-    item(kTP, QStringLiteral("Maak snapshot van gegevens..."))->trigger();
+    item(kTP, QStringLiteral("Momentopname van gegevens maken..."))->trigger();
     EXPECT_EQ(dossier(*lees(id)).HistoryTP.getCount(), 1) << "cancelled: nothing added";
 }
 
@@ -251,8 +251,8 @@ TEST_P(HeadOfficeTest, ThePeriodicCheckFollowsItsCheckMarkAndAutoPollFlag)
 {
     make();
     EXPECT_FALSE(controller->isPolling()) << "no flag: off";
-    QAction *periodiek = item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"));
-    QAction *eenmalig = item(kTP, QStringLiteral("Check Hoofdkantoor (Eenmalig)"));
+    QAction *periodiek = item(kTP, QStringLiteral("Controle hoofdkantoor (periodiek)"));
+    QAction *eenmalig = item(kTP, QStringLiteral("Controle hoofdkantoor (eenmalig)"));
     EXPECT_TRUE(eenmalig->isEnabled());
     periodiek->trigger();
     EXPECT_TRUE(periodiek->isChecked());
@@ -267,17 +267,17 @@ TEST_P(HeadOfficeTest, ThePeriodicCheckFollowsItsCheckMarkAndAutoPollFlag)
     tp.calls.clear();
     make();
     EXPECT_TRUE(controller->isPolling());
-    EXPECT_TRUE(item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"))->isChecked());
+    EXPECT_TRUE(item(kTP, QStringLiteral("Controle hoofdkantoor (periodiek)"))->isChecked());
     EXPECT_TRUE(tp.calls.contains(QStringLiteral("StartPolling")));
-    item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"))->trigger();
+    item(kTP, QStringLiteral("Controle hoofdkantoor (periodiek)"))->trigger();
     EXPECT_FALSE(tp.polling);
     EXPECT_TRUE(tp.calls.contains(QStringLiteral("PausePollingIfRunning"))) << "switched off: paused, not ended";
     EXPECT_FALSE(tp.calls.contains(QStringLiteral("StopPolling")));
-    EXPECT_TRUE(item(kTP, QStringLiteral("Check Hoofdkantoor (Eenmalig)"))->isEnabled());
+    EXPECT_TRUE(item(kTP, QStringLiteral("Controle hoofdkantoor (eenmalig)"))->isEnabled());
     EXPECT_EQ(controller->readAutoPollFlag(), false);
 
     // Closing the window ends the poll thread.
-    item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"))->trigger();
+    item(kTP, QStringLiteral("Controle hoofdkantoor (periodiek)"))->trigger();
     tp.calls.clear();
     controller->form()->close();
     EXPECT_TRUE(tp.calls.contains(QStringLiteral("StopPolling")));
@@ -289,7 +289,7 @@ TEST_P(HeadOfficeTest, TheOfferProcessRunsWithThePeriodicCheckAndLeavesItAsItWas
     const QString id = bewaar();
     make();
     kiesRij(id);
-    QAction *traject = item(kTP, QStringLiteral("Offerte Traject..."));
+    QAction *traject = item(kTP, QStringLiteral("Offertetraject..."));
 
     // Off: on while the process runs, off again afterwards, the flag off.
     traject->trigger();
@@ -330,9 +330,9 @@ TEST_P(HeadOfficeTest, TheOfferProcessStopsWithoutAcceptantOrWithThePurchaseComb
     });
     make();
     kiesRij(zonder);
-    item(kTP, QStringLiteral("Offerte Traject..."))->trigger();
+    item(kTP, QStringLiteral("Offertetraject..."))->trigger();
     kiesRij(inkoop);
-    item(kTP, QStringLiteral("Offerte Traject..."))->trigger();
+    item(kTP, QStringLiteral("Offertetraject..."))->trigger();
     EXPECT_EQ(dialogs.texts(), (QStringList{HeadOfficeTeksten::kEerstAcceptant, HeadOfficeTeksten::kInkoopcombinatie}));
     EXPECT_TRUE(tp.pollingDuringOffer.isEmpty());
 }
@@ -384,14 +384,14 @@ TEST_P(HeadOfficeTest, WithoutTheExchangeItsItemsStayDisabledWithTheirTip)
     metHandlers = false;
     make();
     controller->switchView(kViewTussenpersoon);
-    for (const char *caption : {"Offerte Traject...", "Aanvraag afgehandeld", "Documenten van Hoofdkantoor...",
-                                "Check Hoofdkantoor (Eenmalig)", "Check Hoofdkantoor (Periodiek)"}) {
+    for (const char *caption : {"Offertetraject...", "Aanvraag afgehandeld", "Documenten van Hoofdkantoor...",
+                                "Controle hoofdkantoor (eenmalig)", "Controle hoofdkantoor (periodiek)"}) {
         QAction *a = item(kTP, QString::fromLatin1(caption));
         EXPECT_FALSE(a->isEnabled()) << caption;
         EXPECT_EQ(a->statusTip(), BaseBrowseControllerT::kNotBuiltTip) << caption;
     }
-    for (const char *caption : {"Offerte Traject Historie", "Documentenverkenner", "Maak snapshot van gegevens...",
-                                "Toon Verschil met vorige snapshot"})
+    for (const char *caption : {"Historie offertetraject", "Documentenverkenner", "Momentopname van gegevens maken...",
+                                "Verschil met vorige momentopname tonen"})
         EXPECT_TRUE(item(kTP, QString::fromLatin1(caption))->isEnabled()) << caption;
     controller->switchView(kViewHoofdkantoor);
     for (const char *caption : {"Meld Offerte gereed...", "Documenten van Tussenpersoon...", "Toon Management Informatie"})
@@ -442,7 +442,7 @@ TEST_P(HeadOfficeTest, TheHistoryDialogListsTheSidesItemsNewestFirst)
     infos.clear();
     controller->switchView(kViewTussenpersoon);
     kiesRij(id);
-    item(kTP, QStringLiteral("Offerte Traject Historie"))->trigger();
+    item(kTP, QStringLiteral("Historie offertetraject"))->trigger();
     EXPECT_EQ(infos, QStringList{QStringLiteral("tp")});
     BrowseDialogRunner() = vorige;
 }

@@ -142,7 +142,7 @@ TEST_P(SchadeBrowseTest, TheMortgageOnlyMenusAreGoneAndTheListShowsAlone)
     EXPECT_FALSE(controller->form()->pageController()->tabBar()->isVisibleTo(controller->form()));
     EXPECT_EQ(controller->form()->pageController()->currentIndex(), controller->form()->listTabIndex());
     // No head-office exchange of non-life calculations: its items stay disabled.
-    QAction *check = controller->form()->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Eenmalig)"));
+    QAction *check = controller->form()->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Controle hoofdkantoor (eenmalig)"));
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->isEnabled());
 }

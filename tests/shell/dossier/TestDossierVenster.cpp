@@ -335,7 +335,7 @@ TEST_F(DossierVensterTest, DeletingStopsAtASentCalculationAndNeedsRights)
     f().actie(QStringLiteral("tlbrHyp|Verwijderen"))->trigger();
     const QStringList getoond = dialogs.texts();
     ASSERT_EQ(getoond.size(), 3) << getoond.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(getoond[0].startsWith(QStringLiteral("Wilt u deze berekening echt verwijderen ?\r\rA - ")));
+    EXPECT_TRUE(getoond[0].startsWith(QStringLiteral("Wilt u deze berekening echt verwijderen?\r\rA - ")));
     EXPECT_TRUE(getoond[1].contains(QStringLiteral("\r\rB - ")));
     EXPECT_EQ(getoond[2], DossierVensterTeksten::kVerzonden);
     EXPECT_FALSE(bestaat(a));

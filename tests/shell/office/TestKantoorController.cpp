@@ -62,7 +62,7 @@ TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
     DienstenSpionT spion;
     KantoorControllerT controller(spion.diensten(opslag));
     TfrmKantoorInstellingen &f = controller.form();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kantoor instellingen"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kantoorinstellingen"));
     EXPECT_EQ(f.tabCaptions(),
               (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
                            "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",

@@ -565,7 +565,7 @@ TEST_P(OpenBerekeningTest, TheWizardOpensOnTheCalculationAndClosingLeavesNoLockB
     EXPECT_TRUE(wizard->Caption().contains(QStringLiteral("Zandbergen")));
 
     dialogs.clear();
-    dialogs.addAnswer(IDYES); // "Weet u zeker dat u de analyse wilt afsluiten ?"
+    dialogs.addAnswer(IDYES); // "Weet u zeker dat u de analyse wilt afsluiten?"
     wizard->Quit();
     for (int i = 0; i < 1000 && wizard; ++i)
         QCoreApplication::processEvents();

@@ -115,7 +115,7 @@ private:
     QStringList fVoor;
 };
 
-// On the settings' tab "Communicatie", group "TP-Nummer": the row of the
+// On the settings' tab "Communicatie", group "TP-nummer": the row of the
 // company when the list holds one (a new office holds the demonstration
 // numbers: the adviser types hers over them), else a new row with the
 // company picked. The company list's names go to someMaatschappijen.

@@ -156,7 +156,7 @@ TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsT
     // leaves the account page (its result stored) and asks to close.
     forward();
     EXPECT_TRUE(page<BeleggenItemPageControllerT>() == nullptr
-                || dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?")))
+                || dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?")))
         << meldingen();
     EXPECT_GT(rekening().Einddoel.getValue(), 25000.0);
     EXPECT_EQ(rekening().BeleggingProfiel.getValue(), 4);

@@ -143,7 +143,7 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     dialogs.clear();
     forward();
     EXPECT_TRUE(page<HuidigLeningdeelInConstructiePageControllerT>() == nullptr
-                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?"))
         << dialogs.texts().join('|').toStdString();
     NewDossierDataT *dossier = wizard->GetDossierData();
     ASSERT_NE(dossier, nullptr);

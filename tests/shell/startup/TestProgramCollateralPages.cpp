@@ -127,7 +127,7 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     g.Garantiebedrag->DoChange();
     dialogs.clear();
     forwardAndClose();
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?")))
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?")))
         << dialogs.texts().join('|').toStdString();
 
     // The database holds the order and, in the property, its amount and

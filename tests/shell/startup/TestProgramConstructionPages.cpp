@@ -414,7 +414,7 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
     // The checks passed: the page was left, or (the construction being the
     // last step) the wizard asks whether the analysis may be closed.
     EXPECT_TRUE(page<OverbruggingPageControllerT>() == nullptr
-                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?"))
         << dialogs.texts().join('|').toStdString();
     auto *dossier = wizard->GetBerekeningItem();
     ASSERT_NE(dossier, nullptr);
@@ -477,7 +477,7 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     dialogs.clear();
     forward();
     EXPECT_TRUE(page<ConstructieValidatiePageControllerT>() == nullptr
-                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?"))
         << dialogs.texts().join('|').toStdString();
 }
 

@@ -1,4 +1,4 @@
-// The browse window's "Krediet verstrekking" > "Documenten uploaden": the
+// The browse window's "Kredietverstrekking" > "Documenten uploaden": the
 // upload form in search mode finds the client's credit request by part of
 // the surname, shows its data and sends a scanned document to the
 // demonstration EDR Works under the office's login; the firm receives it
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(ProgramEDRUpload, TheBrowseWindowFindsTheRequestAndSendsADocumentToTheFirm)
 {
-    QAction *upload = browse->form()->action(QStringLiteral("Krediet verstrekking"), QStringLiteral("Documenten uploaden"));
+    QAction *upload = browse->form()->action(QStringLiteral("Kredietverstrekking"), QStringLiteral("Documenten uploaden"));
     ASSERT_NE(upload, nullptr);
     ASSERT_TRUE(upload->isEnabled()) << "the program installs the upload form";
 

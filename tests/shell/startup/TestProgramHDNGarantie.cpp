@@ -131,7 +131,7 @@ TEST_F(ProgramHDNGarantie, AanvragenSendsTheGuaranteeOrderToTheCentralService)
     aanvragen->click();
     ASSERT_EQ(dialogs.count(), 2) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("LET OP:")));
-    EXPECT_EQ(dialogs.texts().at(1), QStringLiteral("Geef a.u.b. uw e-mail adres"));
+    EXPECT_EQ(dialogs.texts().at(1), QStringLiteral("Geef a.u.b. uw e-mailadres"));
 
     const QStringList calls =
         QDir(vang.path()).entryList({QStringLiteral("centraal-SendBankgarantieNaarNationaleWaarborg-*.txt")});

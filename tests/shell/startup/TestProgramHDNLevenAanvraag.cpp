@@ -207,7 +207,7 @@ TEST_F(ProgramHDNLevenAanvraag, WithoutTheOfficesLifeNumberTheApplicationIsRefus
     EXPECT_TRUE(meldingen().contains(QStringLiteral(
         "U dient bij kantoorinstellingen nog uw leven tussenpersoonnummer bij Aegon in te vullen.\rHet TP-nummer is "
         "het nummer waaronder Aegon uw kantoor als tussenpersoon kent; Aegon geeft het uw kantoor bij de inschrijving "
-        "als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-Nummer\": "
+        "als tussenpersoon. Vul het in onder Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-nummer\": "
         "maatschappij \"Aegon\", veld \"TP nummer Leven\".\rVul uw leven TP-nummer in, u hoeft deze "
         "hypotheekberekening hiervoor niet af te sluiten.")))
         << meldingen().toStdString();

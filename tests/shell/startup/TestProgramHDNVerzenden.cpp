@@ -281,7 +281,7 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral(" ,geen TP-nummer ingevuld.\r")))
         << dialogs.texts().last().toStdString();
     // And it says where the number is typed.
-    EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral("groep \"TP-Nummer\"")))
+    EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral("groep \"TP-nummer\"")))
         << dialogs.texts().last().toStdString();
     EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
 }

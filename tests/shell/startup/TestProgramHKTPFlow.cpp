@@ -1,6 +1,6 @@
 // In the running program: the reference household's application was sent
 // to the head office, which answered with an offer. On the intermediary's
-// tab "Offerte Traject..." shows its flow, "Communicatie tussen
+// tab "Offertetraject..." shows its flow, "Communicatie tussen
 // Tussenpersoon en Hoofdkantoor", with the history in two columns; on the
 // head office's tab "Toon Management Informatie" asks the group and shows
 // the overview with a tab for the intermediary. The windows are
@@ -214,7 +214,7 @@ TEST_F(ProgramHKTPFlowTest, TheFlowOfASentApplicationAndTheManagementInformation
     form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
     selecteer(*controller, id);
     ASSERT_EQ(controller->getSelectedKey(), id) << "the sent application is listed";
-    QAction *traject = form->action(kFlowTPMenu, QStringLiteral("Offerte Traject..."));
+    QAction *traject = form->action(kFlowTPMenu, QStringLiteral("Offertetraject..."));
     ASSERT_NE(traject, nullptr);
     ASSERT_TRUE(traject->isEnabled());
     dialogs.clear();

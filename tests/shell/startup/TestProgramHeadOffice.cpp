@@ -123,8 +123,8 @@ TEST(ProgramHeadOffice, TheRoleMenusFollowTheListsTabs)
     form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
     EXPECT_FALSE(hk->menuAction()->isVisible());
     EXPECT_TRUE(tp->menuAction()->isVisible());
-    for (const char *caption : {"Offerte Traject Historie", "Maak snapshot van gegevens...",
-                                "Toon Verschil met vorige snapshot"})
+    for (const char *caption : {"Historie offertetraject", "Momentopname van gegevens maken...",
+                                "Verschil met vorige momentopname tonen"})
         EXPECT_TRUE(form->action(QStringLiteral("HKTP Tussenpersoon"), QString::fromLatin1(caption))->isEnabled())
             << caption;
     EXPECT_TRUE(form->action(QStringLiteral("&HDN"), QStringLiteral("Versturen van de offerte via E-Mail naar de adviseur"))

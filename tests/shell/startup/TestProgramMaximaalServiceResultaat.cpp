@@ -133,7 +133,7 @@ TEST(ProgramMaximaalServiceResultaat, TheQuickTestOfACoupleListsTheShippedArrang
     ASSERT_EQ(desktop.geopend.size(), 1);
     EXPECT_TRUE(bestand.endsWith(QStringLiteral(".html")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("<h1>Resultaten van de indicatieve maximaalberekening</h1>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td> | </td><td>Pensioen inkomen </td><td>: € 24.000</td></Tr>")))
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td> | </td><td>Pensioeninkomen </td><td>: € 24.000</td></Tr>")))
         << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("Kustlicht Woonhypotheek")));
     EXPECT_FALSE(QFileInfo::exists(bestand));

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates)
 {
-    QAction *tarieven = browse->form()->action(kBrowseRentes, QStringLiteral("Bekijk rente tarieven"));
+    QAction *tarieven = browse->form()->action(kBrowseRentes, QStringLiteral("Bekijk rentetarieven"));
     ASSERT_NE(tarieven, nullptr);
     ASSERT_TRUE(tarieven->isEnabled());
     tarieven->trigger();
@@ -88,7 +88,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     actueel->resize(1200, 800);
     kiesEersteProduct(*actueel, QStringLiteral("Kustlicht"));
     const QString blad = actueel->WebBrowser1->toPlainText();
-    EXPECT_TRUE(blad.contains(QStringLiteral("Rente tarieven van Kustlicht Annuiteitenhypotheek"))) << blad.toStdString();
+    EXPECT_TRUE(blad.contains(QStringLiteral("Rentetarieven van Kustlicht Annuiteitenhypotheek"))) << blad.toStdString();
     EXPECT_TRUE(blad.contains(QStringLiteral("3,60 %")));
     // The ten-year rate a purchase above 80 % of the market value gets.
     EXPECT_TRUE(blad.contains(QStringLiteral("4,10 %"))) << blad.toStdString();
@@ -124,7 +124,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
     fotografeerRenteVenster(*aangekondigd, QStringLiteral("-aangekondigd"));
 
-    browse->form()->action(kBrowseRentes, QStringLiteral("Vergelijk rente tarieven"))->trigger();
+    browse->form()->action(kBrowseRentes, QStringLiteral("Vergelijk rentetarieven"))->trigger();
     TfrmVergelijkRentes *vergelijking = RenteMenu::RenteVergelijkingVenster();
     ASSERT_NE(vergelijking, nullptr);
     EXPECT_EQ(vergelijking->windowTitle(), QStringLiteral("Rentetarief vergelijking"));
@@ -147,7 +147,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
             d.hide();
             return int(QDialog::Accepted);
         });
-        browse->form()->action(kBrowseRentes, QStringLiteral("Rente historie"))->trigger();
+        browse->form()->action(kBrowseRentes, QStringLiteral("Rentehistorie"))->trigger();
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmVariabeleRentegrafiek")});
     }
     EXPECT_GT(lijnpunten, 200);
@@ -167,11 +167,11 @@ TEST_F(ProgramRentes, TheAdviceWizardsRateItemsOpenTheSameWindows)
     wizard->View()->MenuItem(menu, QStringLiteral("Bekijk aangekondigde rentetarieven"))->trigger();
     ASSERT_NE(RenteMenu::AangekondigdeRentesVenster(), nullptr);
     EXPECT_TRUE(RenteMenu::AangekondigdeRentesVenster()->isVisible());
-    wizard->View()->MenuItem(menu, QStringLiteral("Vergelijk rente tarieven"))->trigger();
+    wizard->View()->MenuItem(menu, QStringLiteral("Vergelijk rentetarieven"))->trigger();
     ASSERT_NE(RenteMenu::RenteVergelijkingVenster(), nullptr);
     EXPECT_TRUE(RenteMenu::RenteVergelijkingVenster()->isVisible());
     ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Accepted); });
-    QAction *historie = wizard->View()->MenuItem(menu, QStringLiteral("Rente historie"));
+    QAction *historie = wizard->View()->MenuItem(menu, QStringLiteral("Rentehistorie"));
     ASSERT_TRUE(historie->isEnabled());
     historie->trigger();
     EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmVariabeleRentegrafiek")});

@@ -119,7 +119,7 @@ TEST_F(ProgramSneltoetsen, TheBrowseWindowsQuickTestListsTheShippedArrangementsI
 
 TEST_F(ProgramSneltoetsen, TheJuly2015TestShowsS11UnderTheJulyNorms)
 {
-    QAction *item = browse->form()->action(kHulp, QStringLiteral("Maximaaltoets Juli 2015"));
+    QAction *item = browse->form()->action(kHulp, QStringLiteral("Maximaaltoets juli 2015"));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     SneltoetsLoperT loper([](QDialog &aVenster) {

@@ -8,7 +8,7 @@
 // (Eenmalig)" takes in that the head office took the application into
 // treatment; "Documenten van Hoofdkantoor..." fetches what it placed;
 // "Aanvraag afgehandeld" refuses a sent application with the status text.
-// "Check Hoofdkantoor (Periodiek)" runs the poll thread: the status bar
+// "Controle hoofdkantoor (periodiek)" runs the poll thread: the status bar
 // says it checks, the row the head office took into treatment shows it,
 // and closing the window ends the thread ("End Thread" in its log).
 
@@ -254,7 +254,7 @@ TEST(ProgramTussenpersoon, TheChannelWindowAndTheDocumentSendingWorkAgainstTheHe
     }
     dialogs.clear();
     controller->refresh();
-    form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Eenmalig)"))->trigger();
+    form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Controle hoofdkantoor (eenmalig)"))->trigger();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     {
         auto identifier = HypotheekDatabaseT::getInstance().store().findStorageIdentifier(id);
@@ -351,8 +351,8 @@ TEST(ProgramTussenpersoon, ThePeriodicCheckShowsItsWorkRefreshesTheRowAndEndsWit
 
     // Switched on while the head office does not answer: the status bar
     // says the check is running, the single check is off meanwhile.
-    QAction *periodiek = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Periodiek)"));
-    QAction *eenmalig = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Eenmalig)"));
+    QAction *periodiek = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Controle hoofdkantoor (periodiek)"));
+    QAction *eenmalig = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Controle hoofdkantoor (eenmalig)"));
     ASSERT_NE(periodiek, nullptr);
     ASSERT_NE(eenmalig, nullptr);
     hk.houdStil(true);

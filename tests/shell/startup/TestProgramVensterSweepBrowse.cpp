@@ -145,10 +145,10 @@ TEST_F(ProgramBrowseSweepLaptop, TheBrowseWindowFitsBothScreensOnEveryTab)
 TEST_F(ProgramBrowseSweepLaptop, TheRateWindowsAndComparersFitBothScreens)
 {
     const std::pair<QString, QString> items[] = {
-        {QStringLiteral("&Rentes"), QStringLiteral("Bekijk rente tarieven")},
+        {QStringLiteral("&Rentes"), QStringLiteral("Bekijk rentetarieven")},
         {QStringLiteral("&Rentes"), QStringLiteral("Bekijk aangekondigde rentewijzigingen")},
-        {QStringLiteral("&Rentes"), QStringLiteral("Vergelijk rente tarieven")},
-        {QStringLiteral("&Rentes"), QStringLiteral("Rente historie")},
+        {QStringLiteral("&Rentes"), QStringLiteral("Vergelijk rentetarieven")},
+        {QStringLiteral("&Rentes"), QStringLiteral("Rentehistorie")},
         {QStringLiteral("Vergelijker"), QStringLiteral("Premievergelijker")},
         {QStringLiteral("Vergelijker"), QStringLiteral("Maandlasten")},
         {QStringLiteral("Besparen"), QStringLiteral("Bespaartool zonnepanelen")},

@@ -1,5 +1,5 @@
 // In the running program: on the intermediary tab of the browse window,
-// "Toon Verschil met vorige snapshot" compares the selected calculation
+// "Verschil met vorige momentopname tonen" compares the selected calculation
 // with its last snapshot and shows the differences in the
 // "Vergelijkingsrapport" window.
 
@@ -110,7 +110,7 @@ TEST(ProgramVergelijkingsrapport, TheDifferenceWithTheLastSnapshotOpensTheCompar
         }
         return int(QDialog::Accepted);
     });
-    QAction *verschil = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Toon Verschil met vorige snapshot"));
+    QAction *verschil = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Verschil met vorige momentopname tonen"));
     ASSERT_NE(verschil, nullptr);
     ASSERT_TRUE(verschil->isEnabled());
     verschil->trigger();

@@ -92,14 +92,14 @@ TEST_F(ANWHiaatPlannerTest, OpeningValuesShowTheWholeIncomeAsShortfallInRed)
 {
     openen();
     const PlannerGrafiekT &g = fPlanner.LaatsteGrafiek();
-    EXPECT_EQ(g.titel, QStringLiteral("ANW Hiaat - grafische weergave"));
+    EXPECT_EQ(g.titel, QStringLiteral("ANW-hiaat - grafische weergave"));
     ASSERT_EQ(g.series.size(), 7u);
-    EXPECT_EQ(serie(0).naam, QStringLiteral("Uw inkomen € 2500,-"));
+    EXPECT_EQ(serie(0).naam, QStringLiteral("Uw inkomen € 2.500,-"));
     EXPECT_EQ(serie(0).waarden, QStringLiteral("2500\t0"));
     EXPECT_EQ(serie(0).categorieen, QStringLiteral("Huidig inkomen\tInkomen na overlijden"));
     EXPECT_EQ(serie(2).waarden, QStringLiteral("0\t0"));
     EXPECT_EQ(serie(3).waarden, QStringLiteral("0\t0"));
-    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomens tekort € 2500,-"));
+    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomenstekort € 2.500,-"));
     EXPECT_EQ(serie(6).kleur, QColor(QStringLiteral("#FF0000")));
     EXPECT_EQ(serie(6).waarden, QStringLiteral("0\t2500"));
 }
@@ -114,14 +114,14 @@ TEST_F(ANWHiaatPlannerTest, ChildrenPensionsAndASurplus)
     f.edtWezenPensioen->setValue(300);
     f.edtPartnerPensioen->setValue(1000);
     // 2500 − (1611.50 + 600 + 1000) < 0: a surplus of 711.50.
-    EXPECT_EQ(serie(2).naam, QStringLiteral("Anw-partner uitkering € 1612,-"));
-    EXPECT_EQ(serie(5).naam, QStringLiteral("Wezen pensioen € 600,-"));
-    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomens overschot € 712,-"));
+    EXPECT_EQ(serie(2).naam, QStringLiteral("Anw-partner uitkering € 1.612,-"));
+    EXPECT_EQ(serie(5).naam, QStringLiteral("Wezenpensioen € 600,-"));
+    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomensoverschot € 712,-"));
     EXPECT_EQ(serie(6).kleur, QColor(QStringLiteral("#30BA02")));
     // Opened again: back to the opening values.
     openen();
     EXPECT_EQ(f.edtKinderen->value(), 0);
-    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomens tekort € 2500,-"));
+    EXPECT_EQ(serie(6).naam, QStringLiteral("Inkomenstekort € 2.500,-"));
 }
 
 TEST_F(ANWHiaatPlannerTest, ThePageShowsTheIncomeAsEnteredWithTheEuroAsOneByte)
@@ -130,7 +130,7 @@ TEST_F(ANWHiaatPlannerTest, ThePageShowsTheIncomeAsEnteredWithTheEuroAsOneByte)
     TfrmANWHiaatCalculator &f = fPlanner.venster();
     f.edtPartnerInkomen->setValue(2400);
     f.chk13MaandP->setChecked(true);
-    EXPECT_EQ(serie(1).naam, QStringLiteral("Uw partners inkomen € 2600,-"));
+    EXPECT_EQ(serie(1).naam, QStringLiteral("Uw partners inkomen € 2.600,-"));
     ASSERT_TRUE(fPlanner.writeHtmlPage());
     ASSERT_EQ(fGeopend.size(), 1);
     QFile pagina(fGeopend.first());

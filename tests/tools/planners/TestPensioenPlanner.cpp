@@ -302,7 +302,7 @@ TEST_F(PensioenPlannerTest, ThePageHoldsBothBlocksAndAPictureOf600By300)
     EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top\"><strong>Uw gegevens</strong></td>\r\n"));
     EXPECT_TRUE(inhoud.contains("<strong>Partner gegevens</strong>"));
     EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top\">01-01-75</td>\r\n"));
-    EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top\">Bruto maandinkomen voor pensioen leeftijd</td>\r\n"
+    EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top\">Bruto maandinkomen voor pensioenleeftijd</td>\r\n"
                                 "    <td style=\"VERTICAL-ALIGN: top\">\x80 3.500</td>\r\n"));
     EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top; width:60px;\">133 maanden</td>\r\n"));
     EXPECT_TRUE(inhoud.contains("    <td style=\"VERTICAL-ALIGN: top; width:60px;\">20 jaar</td>\r\n"));

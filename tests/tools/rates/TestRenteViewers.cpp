@@ -228,8 +228,8 @@ TEST_F(RenteViewers, TheSheetShowsEachPeriodsRatesAndEscapesTheDatabasesText)
     const QString pagina = blad(RenteBladSoortT::Actueel, {QStringLiteral("T1")});
     EXPECT_TRUE(pagina.startsWith(
         QStringLiteral("<HTML><BODY  bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\"><b>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Rente tarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 17 jun 2026<p>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Rentetarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Datum laatste rentewijziging: woensdag, 17 jun 2026<p>")));
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
               (QStringList{"4,20 %", "4,05 %", "4,125 %", "4,30 %"}));
     // A period without rates: a row of dashes; "2plusX", bridging and
@@ -255,7 +255,7 @@ TEST_F(RenteViewers, ALenderWithoutRemarksWritesTheEmptyTableButNoHeading)
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")), (QStringList{"4,00 %", "4,50 %"}));
     // A product without a sheet date shows 31-12-1980.
     EXPECT_TRUE(blad(RenteBladSoortT::Actueel, {QStringLiteral("T1B")})
-                    .contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 31 dec 1980<p>")));
+                    .contains(QStringLiteral("Datum laatste rentewijziging: woensdag, 31 dec 1980<p>")));
     EXPECT_EQ(RenteBladRegels(t.bron, RenteBladSoortT::Actueel, {}, kRenteNu),
               QStringList{QStringLiteral(
                   "<HTML><BODY  bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\"></BODY></HTML>")});
@@ -798,7 +798,7 @@ TEST_F(RenteViewers, UntickingTheLastProductShowsTheEmptyPageAndDisablesSaveAndP
     venster.clbLeningen->item(0)->setCheckState(Qt::Checked);
     EXPECT_TRUE(venster.btnSave->isEnabled());
     EXPECT_TRUE(venster.btnPrint->isEnabled());
-    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("Rente tarieven van Beide <i>Annuiteit</i>")));
+    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("Rentetarieven van Beide <i>Annuiteit</i>")));
     const QString blad = venster.laatstePagina();
     QTemporaryDir map;
     const QString kopie = map.filePath(QStringLiteral("rentes.html"));

@@ -856,7 +856,7 @@ TEST(HypotheekWizard, BackOnTheMainPageAsksBeforeTheAnalysisIsCancelled)
     EXPECT_EQ(t.shown(), QStringLiteral("Main"));
     ASSERT_GE(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.requests().at(0).text,
-              QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren ?"));
+              QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren?"));
     EXPECT_EQ(t.wizard->ProcessCount(), 1) << "the current-situation process has ended; the root stays";
 }
 

@@ -204,7 +204,7 @@ TEST_F(UnigarantVerzendTest, AnOfficeWithoutItsNumberWithTheInsurerIsToldWhereTo
     p->sendToUnigarant();
     EXPECT_EQ(host.meldingen,
               QStringList{QStringLiteral("Het kantoor heeft geen TP-nummer bij Unigarant.\r\nDe beheerder vult het in "
-                                         "onder Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-Nummer\": "
+                                         "onder Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-nummer\": "
                                          "maatschappij \"Unigarant\", \"TP nummer Leven\".\r\n") +
                           SchadeUnigarantExTeksten::kNietMogelijk});
     EXPECT_TRUE(documenten.isEmpty());

@@ -151,7 +151,7 @@ TEST_F(UnigarantBestandTest, TheOfficesOwnCalculationCarriesTheOfficesOwnNumberW
 {
     const QString geenNummer = QStringLiteral(
         "Het kantoor heeft geen TP-nummer bij Unigarant.\r\nDe beheerder vult het in onder Instellingen → Kantoor, "
-        "tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
+        "tabblad \"Communicatie\", groep \"TP-nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
     const struct
     {
         const char *toegewezen;

@@ -129,9 +129,9 @@ TEST(MaximaalKolommen, CaptionsFollowNHG)
 {
     EXPECT_EQ(MaximaalKolomKop(mkExplain, false), QStringLiteral("Norm#toets"));
     EXPECT_EQ(MaximaalKolomKop(mkExplain, true), QStringLiteral("NHG"));
-    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, false), QStringLiteral("Leenbedrag#obv norm"));
-    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, true), QStringLiteral("Leenbedrag#obv NHG"));
-    EXPECT_EQ(MaximaalKolomKop(mkMaxLening, true), QStringLiteral("Max.leen#bedrag"));
+    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, false), QStringLiteral("Leenbedrag op#basis van norm"));
+    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, true), QStringLiteral("Leenbedrag op#basis van NHG"));
+    EXPECT_EQ(MaximaalKolomKop(mkMaxLening, true), QStringLiteral("Max.#leenbedrag"));
     // The room is a yearly amount among the grid's other amounts: its unit
     // is in its heading.
     EXPECT_EQ(MaximaalKolomKop(mkWoonlast, false), QStringLiteral("Beschik. woonlast#per jaar"));

@@ -94,11 +94,11 @@ TEST_F(MaximaalPagina, WithNHGTheHeadersSaySo)
     berekening.AankoopBestaandeBouw.getObject().NHG.setValue(true);
     page->VulGrid();
     EXPECT_EQ(grid().cells(grid().GridKolom(mkExplain), 0), QStringLiteral("NHG"));
-    EXPECT_EQ(grid().cells(grid().GridKolom(mkMaxObvExplain), 0), QStringLiteral("Leenbedrag#obv NHG"));
+    EXPECT_EQ(grid().cells(grid().GridKolom(mkMaxObvExplain), 0), QStringLiteral("Leenbedrag op#basis van NHG"));
     EXPECT_TRUE(plane().chkUseNHG->GetValue());
     // The header shows the break as a second line.
     EXPECT_EQ(form().MainGrid->horizontalHeaderItem(grid().GridKolom(mkMaxObvExplain))->text(),
-              QStringLiteral("Leenbedrag\nobv NHG"));
+              QStringLiteral("Leenbedrag op\nbasis van NHG"));
 }
 
 TEST_F(MaximaalPagina, EveryShownHeaderIsWhole)
@@ -585,7 +585,7 @@ TEST_F(MaximaalPagina, TheColumnTabSavesTheSwitches)
         EXPECT_EQ(vinkje->isEnabled(), !uit) << k;
     }
     EXPECT_EQ(form().tsKolommen->findChild<QCheckBox *>(QStringLiteral("chkbox3"))->text(),
-              QStringLiteral("Max.leen bedrag"));
+              QStringLiteral("Max. leenbedrag"));
     EXPECT_EQ(form().tsKolommen->findChild<QCheckBox *>(QStringLiteral("chkbox19")), nullptr);
 
     ASSERT_TRUE(grid().Toont(mkWFD));

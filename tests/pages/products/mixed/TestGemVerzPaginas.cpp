@@ -261,7 +261,7 @@ TEST_F(EigenschappenPagina, ASubproductNarrowsBoxAndInsuredAndNamesItselfInTheTi
     open(QStringLiteral("TSTGV"));
     EXPECT_EQ(p().TitleCaption->GetCaption(),
               QStringLiteral("Gemengde verzekering Testpolis Gemengd (Cliënt Overlijden in box3)"));
-    EXPECT_EQ(p().getForm().rgFiscaal->items(), QStringList{QStringLiteral("Box3")});
+    EXPECT_EQ(p().getForm().rgFiscaal->items(), QStringList{QStringLiteral("Box 3")});
     EXPECT_EQ(p().Verzekerden->GetValue(), 2) << "the partner alone is not possible: both";
     EXPECT_EQ(p().getForm().rgVerzekerden->items().size(), 1);
 }

@@ -202,7 +202,7 @@ TEST_F(NamenDialoog, ChangesTheSelectedRowAndDeletesAfterTheQuestion)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.texts().first(),
               QStringLiteral("\"Gamma\" wordt verwijderd uit de lijst.\nEventuele hypotheekberekeningen waar deze naam "
-                             "voor gebruikt is, zullen hier last van hebben.\n\nDoorgaan met verwijderen ?"));
+                             "voor gebruikt is, zullen hier last van hebben.\n\nDoorgaan met verwijderen?"));
     EXPECT_EQ(dialoog->Grid()->rowCount(), 1);
     dialogs.addAnswer(IDYES);
     dialoog->Verwijderen();
