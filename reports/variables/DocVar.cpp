@@ -397,8 +397,8 @@ bool DocVarT::FillForTemplate(QString &aMessage)
             QStringLiteral("Cardif Agentnummer") +
             QStringLiteral(" is een verplicht gegeven voor dit document.\r") +
             QStringLiteral(
-                " Vul dit nummer in bij het \"TP nummer Hypotheken\" van Cardif, bij Kantoor "
-                "instellingen, tab Communicatie.");
+                " Vul dit nummer in bij het \"TP nummer Hypotheken\" van Cardif, bij "
+                "Kantoorinstellingen, tab Communicatie.");
         answer = false;
     }
 

@@ -86,6 +86,16 @@ TEST_F(LeningdeelWijziging, APeriodAsLongAsTheLoanDisablesTheRateAfterIt)
     EXPECT_TRUE(p.lblDuurRVPtekst->GetEnabled());
 }
 
+// A variable rate is fixed for one month: the label says "maand", not "1 maanden".
+TEST_F(LeningdeelWijziging, AFirstPeriodOfOneMonthReadsInTheSingular)
+{
+    openMet(QStringLiteral("AEGAN"), QStringLiteral("Variabel"));
+    ASSERT_NE(pagina(), nullptr) << meldingen();
+    wijzig(*plane().cmbxRentevastperiode);
+    ASSERT_EQ(pagina()->RVPMaanden(), 1);
+    EXPECT_EQ(plane().lblDuurRVPtekst->GetCaption(), QStringLiteral("(Eerste rvp = 1 maand)"));
+}
+
 // SNS staff conditions: 70 percent of the list tariff, cut to hundredths.
 TEST_F(LeningdeelWijziging, TheSNSStaffRateIsSeventyPercentOfTheListTariff)
 {

@@ -381,7 +381,7 @@ const QString kBovenGHF = QStringLiteral(
     "Geldverstrekker 40 verstrekt geen hypotheken boven de GHF-norm, ook niet als deze wel voldoet "
     "aan "
     "de NHG-normen.\r\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\rWilt u "
-    "toch doorgaan ?");
+    "toch doorgaan?");
 const QString kHypotheeknummer = QStringLiteral("Let op: u dient voor een correcte hdn-aanvraag "
                                                 "het hypotheeknummer bij de huidige geldgever op "
                                                 "te geven, wilt u toch doorgaan?");
