@@ -522,7 +522,9 @@ void DossierBrowseControllerT::refreshView()
         return;
     f->statusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
     f->dossierStatusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
-    f->statusPanel(1)->setText(QString::number(model().rowCount()) + QStringLiteral(" hypotheekberekeningen"));
+    const int aantal = model().rowCount();
+    f->statusPanel(1)->setText(QString::number(aantal) +
+                               (aantal == 1 ? QStringLiteral(" hypotheekberekening") : QStringLiteral(" hypotheekberekeningen")));
     f->statusPanel(2)->setText(BrowseViewStatusText(columns().view()));
     f->statusPanel(6)->setText(fServices.startupNotice);
     f->dossierStatusPanel(5)->setText(fServices.startupNotice);

@@ -208,7 +208,7 @@ TfrmAdviesVergoeding::TfrmAdviesVergoeding(QWidget *aParent) : TbaseForm(aParent
     edr.tekst(4, 0, QStringLiteral("EDR Works verwerkt een bedrag van "), QStringLiteral("lblEDRbedrag"));
     edr.bedrag(4, 1, QStringLiteral("edtEDRbedrag"));
     edr.tekst(5, 0, QStringLiteral("en/of u maakt gebruik van facturatie via EDR Works"), {}, 2);
-    edr.tekst(6, 0, QStringLiteral("Kennis maken met EDR Works? "), QStringLiteral("lblEDRkennismaken"));
+    edr.tekst(6, 0, QStringLiteral("Kennismaken met EDR Works? "), QStringLiteral("lblEDRkennismaken"));
     QLabel *demo = edr.tekst(6, 1, QStringLiteral("DEMO"), QStringLiteral("imgDemo"));
     demo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     stapel->addStretch(1);

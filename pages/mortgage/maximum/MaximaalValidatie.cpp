@@ -264,7 +264,7 @@ bool MaximaalPageControllerT::Validate()
                     QString::number(procent) + QStringLiteral("% marktwaarde = ") +
                     FormatBedragKaal(resultaat->GHFNormOnderpand(), true) + QStringLiteral(").\r") +
                     QStringLiteral(
-                        "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\r") +
+                        "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN!\r\r") +
                     QStringLiteral("Wilt u doorgaan?")))
                 return false;
         }
@@ -365,7 +365,7 @@ bool MaximaalPageControllerT::controleerGeldverstrekker(
                               "voldoet aan de "
                               "NHG-normen.\r") +
                QStringLiteral(
-                   "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\r") +
+                   "\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN!\r\r") +
                QStringLiteral("Wilt u toch doorgaan?")))
         return false;
 

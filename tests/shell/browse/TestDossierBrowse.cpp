@@ -230,7 +230,7 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     EXPECT_EQ(form->tabColour(form->tussenpersoonTabIndex()), 0xD5FFD5u);
     EXPECT_EQ(controller->columns().view(), int(kViewHoofdkantoor));
     EXPECT_TRUE(action(kBeeld, "Weergave &hoofdkantoor")->isChecked());
-    EXPECT_EQ(form->statusPanel(1)->text(), QStringLiteral("1 hypotheekberekeningen"));
+    EXPECT_EQ(form->statusPanel(1)->text(), QStringLiteral("1 hypotheekberekening"));
     EXPECT_EQ(form->statusPanel(2)->text(), QStringLiteral("Weergave hoofdkantoor"));
 
     kiesTab(form->tussenpersoonTabIndex());

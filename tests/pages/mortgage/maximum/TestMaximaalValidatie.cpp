@@ -380,7 +380,7 @@ const QString kNietAnnuitair = QStringLiteral(
 const QString kBovenGHF = QStringLiteral(
     "Geldverstrekker 40 verstrekt geen hypotheken boven de GHF-norm, ook niet als deze wel voldoet "
     "aan "
-    "de NHG-normen.\r\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\rWilt u "
+    "de NHG-normen.\r\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN!\r\rWilt u "
     "toch doorgaan?");
 const QString kHypotheeknummer = QStringLiteral("Let op: u dient voor een correcte hdn-aanvraag "
                                                 "het hypotheeknummer bij de huidige geldgever op "
