@@ -358,6 +358,43 @@ TEST_P(DossierBrowseTest, CopyAndExportReadTheRowsCalculation)
     EXPECT_EQ(controller->loadStorage(999999, 0), nullptr);
 }
 
+// "Hulp op afstand" as both the browse and the calculation window run it:
+// without an address the adviser reads where to set it, a non-web address is
+// named and refused, a web address opens without a word.
+TEST(HulpOpAfstand, TheOneHandlerOfBothWindowsOpensOrSaysWhy)
+{
+    const struct
+    {
+        const char *adres;
+        bool geopend;
+        QString melding; // empty: none
+    } gevallen[] = {
+        {"", false, Weigering(OntbrekendT::HulpOpAfstand)},
+        {"   ", false, Weigering(OntbrekendT::HulpOpAfstand)},
+        {"file:///etc/passwd", false, DossierBrowseTeksten::kGeenWebadres + QStringLiteral("file:///etc/passwd")},
+        {" https://hulp.voorbeeld.nl/afstand ", true, QString()},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.adres);
+        ScriptedDialogServiceT dialogs;
+        QStringList gevraagd;
+        QStringList geopend;
+        const bool gelukt = OpenHulpOpAfstand(
+            [&](const QString &aNaam) {
+                gevraagd << aNaam;
+                return QString::fromLatin1(g.adres);
+            },
+            [&](const QString &anAdres) {
+                geopend << anAdres;
+                return true;
+            });
+        EXPECT_EQ(gevraagd, QStringList{BrowseAdressen::kRemoteSupport});
+        EXPECT_EQ(gelukt, g.geopend);
+        EXPECT_EQ(geopend, g.geopend ? QStringList{"https://hulp.voorbeeld.nl/afstand"} : QStringList{});
+        EXPECT_EQ(dialogs.texts(), g.melding.isEmpty() ? QStringList{} : QStringList{g.melding});
+    }
+}
+
 // A planner only reads the selected dossier: while the dossier is open in its
 // window (which holds the lock), each planner still starts from its client
 // and leaves the lock where it was.
