@@ -197,9 +197,11 @@ void BaseBrowseControllerT::buildMenus()
                     [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
     // The planners start from the selected dossier's persons and incomes.
+    // They only read it: a dossier open in its window (which holds its lock)
+    // is read as stored, without a refusal, and the lock stays its window's.
     const auto metDossier = [this](void (*aToon)(const NewDossierDataT *)) {
         return [this, aToon] {
-            const auto storage = selectedTree();
+            const auto storage = selectedTree(1);
             aToon(storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject()) : nullptr);
         };
     };

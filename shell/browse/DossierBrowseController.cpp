@@ -730,19 +730,32 @@ void DossierBrowseControllerT::openDocument(const QString &aFileName)
         fServices.openFile(path);
 }
 
-bool DossierBrowseControllerT::openWebAddress(const QString &anAddress, OntbrekendT anOntbrekend)
+bool OpenInstallatieAdres(const QString &anAddress, OntbrekendT anOntbrekend,
+                          const std::function<bool(const QString &)> &anOpenUrl)
 {
     if (anAddress.trimmed().isEmpty()) {
         ShowMessageEx(Weigering(anOntbrekend));
         return false;
     }
     if (!IsWebAddress(anAddress)) {
-        TDebug::Log(QStringLiteral("Geen webadres: ") + anAddress, QStringLiteral("DossierBrowseControllerT.openWebAddress"));
-        ShowMessageEx(kGeenWebadres + anAddress);
+        TDebug::Log(QStringLiteral("Geen webadres: ") + anAddress, QStringLiteral("OpenInstallatieAdres"));
+        ShowMessageEx(DossierBrowseTeksten::kGeenWebadres + anAddress);
         return false;
     }
     HourglassGuardT busy;
-    return fServices.openUrl && fServices.openUrl(anAddress.trimmed());
+    return anOpenUrl && anOpenUrl(anAddress.trimmed());
+}
+
+bool OpenHulpOpAfstand(const std::function<QString(const QString &)> &anInstallationSetting,
+                       const std::function<bool(const QString &)> &anOpenUrl)
+{
+    const QString adres = anInstallationSetting ? anInstallationSetting(BrowseAdressen::kRemoteSupport).trimmed() : QString();
+    return OpenInstallatieAdres(adres, OntbrekendT::HulpOpAfstand, anOpenUrl);
+}
+
+bool DossierBrowseControllerT::openWebAddress(const QString &anAddress, OntbrekendT anOntbrekend)
+{
+    return OpenInstallatieAdres(anAddress, anOntbrekend, fServices.openUrl);
 }
 
 void DossierBrowseControllerT::webLink(const QString &aSetting)
@@ -786,8 +799,9 @@ void DossierBrowseControllerT::openEDRPortal()
 
 bool DossierBrowseControllerT::openRemoteSupportPage()
 {
-    // Without an address the refusal says where it is set.
-    return openWebAddress(setting(BrowseAdressen::kRemoteSupport), OntbrekendT::HulpOpAfstand);
+    // Without an address the refusal says where it is set; the calculation
+    // window's item runs the same.
+    return OpenHulpOpAfstand(fServices.installationSetting, fServices.openUrl);
 }
 
 // ---- commands on the selected calculation ----------------------------------------------------

@@ -229,6 +229,16 @@ inline const QString kKiesBerekeningSchade = QStringLiteral(
     "schadeverzekeringen wilt berekenen; kies daarna opnieuw \"Schade\" → \"Premie berekening\".");
 } // namespace DossierBrowseTeksten
 
+// Opens an installation address in the browser (anOpenUrl): only http and
+// https. An empty address is refused with the field of the office settings
+// that holds it, another one with the address. False when nothing opened.
+bool OpenInstallatieAdres(const QString &anAddress, OntbrekendT anOntbrekend,
+                          const std::function<bool(const QString &)> &anOpenUrl);
+// "Hulp op afstand" of the browse window and of the calculation window alike:
+// the address that installation setting holds, opened as above.
+bool OpenHulpOpAfstand(const std::function<QString(const QString &)> &anInstallationSetting,
+                       const std::function<bool(const QString &)> &anOpenUrl);
+
 namespace DossierImportTeksten {
 inline const QString kOngeldigExport = QStringLiteral("Ongeldig importbestand, (mogelijk een schade xml bestand)");
 inline const QString kOngeldigKlantprofiel = QStringLiteral("Ongeldig klantprofiel-importbestand");

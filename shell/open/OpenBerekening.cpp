@@ -452,6 +452,7 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.applicationTitle = aDiensten.applicationTitle;
     services.rapportUitvoerFolder = aDiensten.rapportUitvoerFolder;
     services.servicerForLender = aDiensten.servicerForLender;
+    services.hulpOpAfstand = aDiensten.hulpOpAfstand;
     services.boeteberekening = &ServiceControllers::ToonBoeteberekening;
     services.jaarruimte = &ServiceControllers::ToonJaarruimte;
     services.lijfrenteUitkering = &ServiceControllers::ToonLijfrenteUitkering;

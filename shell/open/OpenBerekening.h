@@ -72,6 +72,8 @@ struct HypotheekWizardDienstenT
     std::function<QString()> applicationTitle;
     std::function<QString()> rapportUitvoerFolder;
     std::function<int(const QString &anArrangementId)> servicerForLender;
+    // "Hulp op afstand" of the menu "&Info" (none: the item stays disabled).
+    std::function<void()> hulpOpAfstand;
     // Builds and shows the window (none: CreateView, which shows it once the
     // event loop runs).
     std::function<void(HypotheekWizardControllerT &)> toon;

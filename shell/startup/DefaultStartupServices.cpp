@@ -189,11 +189,23 @@ const LosseProductenKinderenT &programLosseProducten()
     return kinderen;
 }
 
+// An installation setting as the browse window reads it: the web tools'
+// addresses may be overridden by "weblinks.xml".
+QString opstartInstallatieInstelling(const QString &aName)
+{
+    if (weblinks::Sleutels().contains(aName))
+        return GetWebLink(aName);
+    return EnvironmentInstellingenObjectT::getInstance().readString(aName, true);
+}
+
+bool opstartOpenWebpagina(const QString &anAddress) { return OpenWebpagina(anAddress); }
+
 // Opening a calculation from the browse window (and from a start-up script
 // through it) into the advice wizard.
 OpenBerekeningServicesT programOpenBerekeningServices()
 {
     OpenBerekeningServicesT services = ProgramOpenBerekeningServices();
+    services.wizard.hulpOpAfstand = [] { OpenHulpOpAfstand(&opstartInstallatieInstelling, &opstartOpenWebpagina); };
     // The wizard's tabs: the new-dossier main page first. Tabs whose pages
     // are not there are hidden by the wizard.
     services.wizard.addTabs = [](HuidigeSituatieProcessControllerT &aSituatie, BDEObjectTreeStorageT &aStorage,
@@ -408,17 +420,12 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.openWizard = [](std::unique_ptr<BDEObjectTreeStorageT> aStorage) {
         openNewCalculationInWizard(std::move(aStorage));
     };
-    services.openUrl = [](const QString &anAddress) { return OpenWebpagina(anAddress); };
+    services.openUrl = &opstartOpenWebpagina;
     services.openFile = [](const QString &aPath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aPath)); };
     services.startProcess = [](const QString &aProgram, const QStringList &anArguments) {
         return QProcess::startDetached(aProgram, anArguments);
     };
-    // The web tools' addresses may be overridden by "weblinks.xml".
-    services.installationSetting = [](const QString &aName) {
-        if (weblinks::Sleutels().contains(aName))
-            return GetWebLink(aName);
-        return EnvironmentInstellingenObjectT::getInstance().readString(aName, true);
-    };
+    services.installationSetting = &opstartInstallatieInstelling;
     services.startupNotice = DemonstratieStatusTekst();
     services.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
     services.showIntroduction = [](QWidget *aForm) { ShowIntroductie(aForm); };

@@ -126,9 +126,11 @@ PensioenPlannerControllerT::PensioenPlannerControllerT(OpenerT anOpener)
     TfrmPensioenCalculator &f = *fForm;
     const auto herbereken = [this] { recalculate(); };
     for (TfrmPensioenCalculator::PersoonT *p : {&f.client, &f.partner}) {
-        // Recalculated once the typed text is a whole date, not at "1-".
+        // Recalculated once the typed text is a whole date, not at "1-"; an
+        // emptied box too, so that its note asks for the date instead of
+        // keeping what the previous date was refused for.
         QObject::connect(p->edtGebDD, &TDateEdit::OnChange, &f, [this, p] {
-            if (p->edtGebDD->Datum() != 0)
+            if (p->edtGebDD->Datum() != 0 || p->edtGebDD->Tekst().trimmed().isEmpty())
                 recalculate();
         });
         for (QDoubleSpinBox *bedrag : {p->edtBrutoInkomen, p->edtBrutoPensioen, p->edtBrutoGewenstPensioen})

@@ -185,4 +185,8 @@ struct AdviceServicesT
     // The rate viewers of the menu "Rentes" by their caption ("Bekijk
     // rentetarieven", ...); an item without one stays disabled.
     std::vector<std::pair<QString, std::function<void()>>> rentes;
+    // "Hulp op afstand" of the menu "&Info": the browse window's own action
+    // (the office's remote-support page, or where its address is set);
+    // unset: the item stays disabled.
+    std::function<void()> hulpOpAfstand;
 };

@@ -847,6 +847,10 @@ void HypotheekWizardControllerT::Start()
         for (const auto &[caption, toon] : fServices.rentes)
             if (toon)
                 wire(kRentes, caption, toon);
+        if (QAction *hulp = view->MenuItem(kInfo, QStringLiteral("Hulp op afstand")))
+            hulp->setEnabled(false);
+        if (fServices.hulpOpAfstand)
+            wire(kInfo, QStringLiteral("Hulp op afstand"), [this] { fServices.hulpOpAfstand(); });
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

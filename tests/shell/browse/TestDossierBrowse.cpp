@@ -6,6 +6,7 @@
 #include "shell/browse/DossierBrowseController.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
@@ -17,9 +18,14 @@
 #include "ui/advice/AdviceDossier.h"
 #include "ui/advice/AdviceDossierModel.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -350,6 +356,81 @@ TEST_P(DossierBrowseTest, CopyAndExportReadTheRowsCalculation)
     EXPECT_EQ(controller->loadStorage(objectId, 0), nullptr);
     EXPECT_NE(controller->loadStorage(objectId, 1), nullptr);
     EXPECT_EQ(controller->loadStorage(999999, 0), nullptr);
+}
+
+// "Hulp op afstand" as both the browse and the calculation window run it:
+// without an address the adviser reads where to set it, a non-web address is
+// named and refused, a web address opens without a word.
+TEST(HulpOpAfstand, TheOneHandlerOfBothWindowsOpensOrSaysWhy)
+{
+    const struct
+    {
+        const char *adres;
+        bool geopend;
+        QString melding; // empty: none
+    } gevallen[] = {
+        {"", false, Weigering(OntbrekendT::HulpOpAfstand)},
+        {"   ", false, Weigering(OntbrekendT::HulpOpAfstand)},
+        {"file:///etc/passwd", false, DossierBrowseTeksten::kGeenWebadres + QStringLiteral("file:///etc/passwd")},
+        {" https://hulp.voorbeeld.nl/afstand ", true, QString()},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.adres);
+        ScriptedDialogServiceT dialogs;
+        QStringList gevraagd;
+        QStringList geopend;
+        const bool gelukt = OpenHulpOpAfstand(
+            [&](const QString &aNaam) {
+                gevraagd << aNaam;
+                return QString::fromLatin1(g.adres);
+            },
+            [&](const QString &anAdres) {
+                geopend << anAdres;
+                return true;
+            });
+        EXPECT_EQ(gevraagd, QStringList{BrowseAdressen::kRemoteSupport});
+        EXPECT_EQ(gelukt, g.geopend);
+        EXPECT_EQ(geopend, g.geopend ? QStringList{"https://hulp.voorbeeld.nl/afstand"} : QStringList{});
+        EXPECT_EQ(dialogs.texts(), g.melding.isEmpty() ? QStringList{} : QStringList{g.melding});
+    }
+}
+
+// A planner only reads the selected dossier: while the dossier is open in its
+// window (which holds the lock), each planner still starts from its client
+// and leaves the lock where it was.
+TEST_P(DossierBrowseTest, APlannerReadsTheDossierItsWindowHoldsOpen)
+{
+    const TDateTime geboren = MakeDate(12, 5, 1968);
+    auto storage = fDb->newDossier();
+    auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+    dossier.initialiseNew(false, QStringLiteral("KANTOOR1"));
+    dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker"));
+    dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.GeboorteDatum.setValue(
+        geboren);
+    storage->save();
+    const QString id = dossier.HypotheekId.getValue();
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    kiesRij(id);
+    const auto slot = fDb->lock(id, QStringLiteral("Jan"));
+    ASSERT_TRUE(slot);
+    for (const BrowseCommandT planner : {BrowseCommandT::AnwPlanner, BrowseCommandT::WiaPlanner,
+                                         BrowseCommandT::WwPlanner, BrowseCommandT::PensionPlanner}) {
+        SCOPED_TRACE(int(planner));
+        bool getoond = false;
+        ScopedFormRunnerT runner([&](QDialog &aVenster) {
+            const QList<TDateEdit *> datums = aVenster.findChildren<TDateEdit *>();
+            EXPECT_TRUE(std::any_of(datums.begin(), datums.end(),
+                                    [&](const TDateEdit *aDatum) { return aDatum->Datum() == geboren; }))
+                << "the planner did not start from the dossier's client";
+            getoond = true;
+            return int(QDialog::Rejected);
+        });
+        controller->runCommand(planner);
+        EXPECT_TRUE(getoond);
+    }
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(fDb->houdtSlot(*slot));
 }
 
 // The row of a dossier that holds a purchase and a refinancing names both,

@@ -1,10 +1,12 @@
-// The birth dates of the survivor, disability and unemployment planners: typed
-// key by key as everywhere in the program, and a date after today refused with
-// the red note "De geboortedatum ligt na vandaag." and an empty chart (the
-// planners counted months back to it); a date up to today brings the chart back.
+// The birth dates of the survivor, disability, unemployment and "Lang leven"
+// planners: typed key by key as everywhere in the program, and a date after
+// today refused with the red note "De geboortedatum ligt na vandaag." and an
+// empty chart (the planners counted months back to it); a date up to today
+// brings the chart back.
 
 #include "tools/planners/ANWHiaatPlanner.h"
 #include "tools/planners/WIAPlanner.h"
+#include "tools/planners/PensioenPlanner.h"
 #include "tools/planners/PlannerVenster.h"
 #include "tools/planners/WWPlanner.h"
 
@@ -32,6 +34,9 @@ struct GeboortedatumGevalT
     std::function<std::unique_ptr<PlannerControllerT>()> maak;
     const char *datumVeld;
     const char *foutVeld;
+    // "Lang leven" keeps the chart it showed for a refused date (its texts
+    // read "-"); the other planners empty it.
+    bool grafiekLeegBijFout = true;
 };
 
 void PrintTo(const GeboortedatumGevalT &aGeval, std::ostream *aUit)
@@ -74,7 +79,7 @@ TEST_P(PlannerGeboortedatumTest, AFutureBirthDateIsRefusedWithTheNoteAndAnEmptyC
         EXPECT_EQ(datum->Datum(), MakeDate(16, 6, 2026));
         EXPECT_TRUE(fout->isVisibleTo(&aVenster));
         EXPECT_EQ(fout->text(), QStringLiteral("De geboortedatum ligt na vandaag."));
-        EXPECT_TRUE(planner->LaatsteGrafiek().series.empty());
+        EXPECT_EQ(planner->LaatsteGrafiek().series.empty(), geval.grafiekLeegBijFout);
 
         typ(QStringLiteral("15-06-1980"));
         EXPECT_EQ(datum->Datum(), MakeDate(15, 6, 1980));
@@ -128,8 +133,45 @@ TEST_P(PlannerGeboortedatumTest, EachRefusedBirthDateSaysWhatIsWrong)
             } else {
                 EXPECT_TRUE(fout->isVisibleTo(&aVenster)) << g.getypt;
                 EXPECT_EQ(fout->text(), *g.melding) << g.getypt;
-                EXPECT_TRUE(planner->LaatsteGrafiek().series.empty()) << g.getypt;
+                EXPECT_EQ(planner->LaatsteGrafiek().series.empty(), geval.grafiekLeegBijFout) << g.getypt;
             }
+        }
+        bekeken = true;
+        return int(QDialog::Rejected);
+    });
+    planner->show();
+    EXPECT_TRUE(bekeken);
+}
+
+// The adviser types a future date and finishes it (Enter, or leaving the
+// box): the box keeps what was typed and the note says why the chart is
+// empty; the date is never put back to another one without a word.
+TEST_P(PlannerGeboortedatumTest, AFutureDateFinishedKeepsItsNote)
+{
+    const GeboortedatumGevalT &geval = GetParam();
+    const ScopedClockOverrideT klok(MakeDate(15, 6, 2026));
+    std::unique_ptr<PlannerControllerT> planner = geval.maak();
+    bool bekeken = false;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        auto *datum = aVenster.findChild<TDateEdit *>(QString::fromLatin1(geval.datumVeld));
+        auto *fout = aVenster.findChild<QLabel *>(QString::fromLatin1(geval.foutVeld));
+        if (datum == nullptr || fout == nullptr) {
+            ADD_FAILURE() << "no " << geval.datumVeld << " or " << geval.foutVeld;
+            return int(QDialog::Rejected);
+        }
+        const std::function<void()> afmaken[] = {
+            [datum] { QTest::keyClick(datum->editBox(), Qt::Key_Return); },
+            [datum] { datum->FinishDatum(); }, // what leaving the box does
+        };
+        for (const auto &maakAf : afmaken) {
+            datum->editBox()->selectAll();
+            QTest::keyClicks(datum->editBox(), QStringLiteral("01-01-2030"));
+            maakAf();
+            EXPECT_EQ(datum->Datum(), MakeDate(1, 1, 2030));
+            EXPECT_EQ(datum->editBox()->text(), QStringLiteral("01-01-2030"));
+            EXPECT_TRUE(fout->isVisibleTo(&aVenster));
+            EXPECT_EQ(fout->text(), kGeboortedatumNaVandaag);
+            EXPECT_EQ(planner->LaatsteGrafiek().series.empty(), geval.grafiekLeegBijFout);
         }
         bekeken = true;
         return int(QDialog::Rejected);
@@ -144,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeboortedatumGevalT{"ANW", maak<ANWHiaatPlannerControllerT>, "edtClientDate", "lblClientDatumFout"},
         GeboortedatumGevalT{"ANW", maak<ANWHiaatPlannerControllerT>, "edtPartnerDate", "lblPartnerDatumFout"},
         GeboortedatumGevalT{"WIA", maak<WIAHiaatPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout"},
-        GeboortedatumGevalT{"WW", maak<WWPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout"}));
+        GeboortedatumGevalT{"WW", maak<WWPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout"},
+        GeboortedatumGevalT{"Lang leven", maak<PensioenPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout", false}));
 
 } // namespace

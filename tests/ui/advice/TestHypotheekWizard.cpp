@@ -135,6 +135,7 @@ struct AdviceWizardT
         services.applicationTitle = [] { return QStringLiteral(" "); };
         services.servicerForLender = [this](const QString &) { return servicer; };
         services.rapportUitvoerFolder = [this] { return output.path(); };
+        services.hulpOpAfstand = [this] { ++hulpOpAfstand; };
         wizard = std::make_unique<HypotheekWizardControllerT>(dossier, services, std::move(situation));
         wizard->SetLayoutFolder(layout.path());
         if (aCreateView) {
@@ -180,6 +181,7 @@ struct AdviceWizardT
     bool failSave = false;
     bool failSaveOnServer = false;
     int servicer = 1;
+    int hulpOpAfstand = 0;
     MainPageT *main = nullptr;
     TabProcessT *persoonProcess = nullptr;
     TabProcessT *sub = nullptr;
@@ -293,6 +295,20 @@ TEST(HypotheekWizard, MenusPerDossierMode)
     EXPECT_TRUE(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"))->isVisible());
     EXPECT_FALSE(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Status naar opnieuw versturen"))->isVisible());
     EXPECT_FALSE(view.MenuItem(QStringLiteral("Beel&d"), QStringLiteral("&Navigator tonen"))->isVisible());
+}
+
+// "&Info" -> "Hulp op afstand" runs the program's action (the browse window's),
+// once per click, and is no dead item.
+TEST(HypotheekWizard, TheInfoMenusRemoteSupportItemRunsTheProgramsAction)
+{
+    AdviceWizardT t;
+    QAction *item = t.wizard->View()->MenuItem(QStringLiteral("&Info"), QStringLiteral("Hulp op afstand"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(t.hulpOpAfstand, 1);
+    item->trigger();
+    EXPECT_EQ(t.hulpOpAfstand, 2);
 }
 
 // --- saving ---------------------------------------------------------------------
