@@ -24,6 +24,9 @@ struct HDNPassVerslagT
     QString outdir;
     // Answers of the in folder applied to their dossiers.
     int verwerkt = 0;
+    // Answers left in the in folder because their dossier is open (in a
+    // dossier window or a calculation): applied once it is closed.
+    int wachtend = 0;
 };
 
 class HDNCommunicatieT
@@ -40,6 +43,8 @@ public:
     }
     // The messages the last processIndir applied to their dossiers.
     virtual int verwerkt() const { return 0; }
+    // The messages the last processIndir left because their dossier was open.
+    virtual int wachtend() const { return 0; }
     // The messages of calculations sent to servicers over FTP.
     virtual void checkStatusses() = 0;
     // The HDN client's incoming folder; true when the client signalled an

@@ -174,6 +174,7 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     panel(5, hdn.processIndir(meldingen) ? vendorAdvice() : QString());
     meldingen << verzendLog;
     verslag.verwerkt = hdn.verwerkt();
+    verslag.wachtend = hdn.wachtend();
     hdn.processFTPindir();
     // What the in folder and the send log could not do stays in the panel
     // until the next pass.
@@ -198,6 +199,11 @@ QString BrowseJobsT::passVerslagTekst(const HDNPassVerslagT &aVerslag, const QSt
                                      "Communicatie, \"Adres HDN-kanaal\").")
                           .arg(aVerslag.voorSoftware)
                           .arg(QDir::toNativeSeparators(aVerslag.outdir));
+        if (aVerslag.wachtend > 0)
+            regels << QStringLiteral("%1 ontvangen bericht(en) wachten: het dossier is geopend (in het dossiervenster "
+                                     "of een berekening). Sluit het en kies opnieuw \"Ontvangen en verwerken "
+                                     "HDN-berichten\".")
+                          .arg(aVerslag.wachtend);
     }
     for (const QString &melding : someMeldingen)
         if (!melding.trimmed().isEmpty())

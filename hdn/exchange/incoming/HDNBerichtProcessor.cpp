@@ -176,6 +176,7 @@ bool HDNBerichtProcessorT::ProcessIndir()
         ~StopVoorbijT() { stop = false; }
     } stopVoorbij{fStop};
     fVerwerkt = 0;
+    fWachtend = 0;
     if (!CheckSettings())
         return false;
     const BezigT bezig;
@@ -356,6 +357,7 @@ void HDNBerichtProcessorT::pasToe(HDNBerichtT &aBericht, const QString &aHypothe
     case SlotUitkomstT::InGebruik:
         TDebug::Log(QStringLiteral("%1: dossier %2 is in gebruik; volgende keer opnieuw").arg(aBericht.naam, aHypotheekId),
                     kProcessorBron);
+        ++fWachtend;
         return;
     case SlotUitkomstT::Onbekend:
         meldEenmaal(aBericht.pad,

@@ -136,6 +136,8 @@ public:
     void Stop() { fStop = true; }
     // The messages the last pass applied to their dossiers.
     int Verwerkt() const { return fVerwerkt; }
+    // The messages the last pass left because their dossier was open.
+    int Wachtend() const { return fWachtend; }
     void ConvertEDI();
     // Gives ".xml" to a file whose first line is an XML declaration; true
     // when the file is (now) an XML file.
@@ -174,4 +176,5 @@ private:
     QSet<QString> fGemeld;
     bool fStop = false;
     int fVerwerkt = 0;
+    int fWachtend = 0;
 };

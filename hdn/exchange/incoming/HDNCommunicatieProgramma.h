@@ -53,6 +53,7 @@ public:
 
     void verzendOutdir(HDNPassVerslagT &aVerslag, QStringList &aMeldingen) override;
     int verwerkt() const override { return fProcessor ? fProcessor->Verwerkt() : 0; }
+    int wachtend() const override { return fProcessor ? fProcessor->Wachtend() : 0; }
     void checkStatusses() override;
     bool processIndir(QStringList &aMeldingen) override;
     void stopPass() override;

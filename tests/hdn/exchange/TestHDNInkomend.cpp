@@ -214,10 +214,14 @@ TEST_P(HDNInkomendTest, ADossierInUseKeepsItsMessageUntilItIsFreeAndNobodysLockI
     ronde();
     EXPECT_EQ(bestanden(indir()), QStringList{"status.xml"});
     EXPECT_TRUE(fMeldingen.isEmpty());
+    // Counted, so the adviser who chose the command reads that it waits.
+    EXPECT_EQ(processor().Wachtend(), 1);
+    EXPECT_EQ(processor().Verwerkt(), 0);
     EXPECT_EQ(db().huidigSlot(anna.slot->objectId).lockedBy, QStringLiteral("Anna"));
     EXPECT_TRUE(db().houdtSlot(*anna.slot));
     db().unlock(*anna.slot);
     ronde();
+    EXPECT_EQ(processor().Wachtend(), 0);
     EXPECT_TRUE(bestanden(indir()).isEmpty());
     EXPECT_EQ(status(id), 62);
 }

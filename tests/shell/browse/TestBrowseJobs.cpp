@@ -344,6 +344,13 @@ TEST_F(BrowseJobsTest, TheCommandSaysWhatItDidAndATickSaysNothing)
              "HDN: 0 bericht(en) verzonden, 1 ontvangen bericht(en) verwerkt.\r\nHet HDN-bericht "
              "a.xml is "
              "niet verzonden: geen verbinding.\r\nHet HDN-bericht b.xml is apart gezet: kapot.")},
+        {"met een geopend dossier",
+         {QString(), 1, 0, QString(), 0, 1},
+         {},
+         {},
+         QStringLiteral("HDN: 1 bericht(en) verzonden, 0 ontvangen bericht(en) verwerkt.\r\n1 ontvangen bericht(en) "
+                        "wachten: het dossier is geopend (in het dossiervenster of een berekening). Sluit het en kies "
+                        "opnieuw \"Ontvangen en verwerken HDN-berichten\".")},
     };
     touch(BrowseJobTeksten::kPollPc);
     make();
