@@ -45,6 +45,25 @@ QString PersoonsGegevensFieldT::getAchternaamVoorvoegsel() const
     return Achternaam.getValue() + QStringLiteral(", ") + Voorvoegsel.getValue();
 }
 
+QString GeboortenaamAchtervoegsel(const QString &aVoorvoegsel, const QString &anAchternaam,
+                                  const QString &aGeboortenaam)
+{
+    const QString geboortenaam = aGeboortenaam.simplified();
+    if (geboortenaam.isEmpty())
+        return {};
+    const QString achternaam = anAchternaam.simplified();
+    const QString metVoorvoegsel = (aVoorvoegsel + QLatin1Char(' ') + achternaam).simplified();
+    if (geboortenaam.compare(achternaam, Qt::CaseInsensitive) == 0 ||
+        geboortenaam.compare(metVoorvoegsel, Qt::CaseInsensitive) == 0)
+        return {};
+    return QLatin1Char('-') + geboortenaam;
+}
+
+QString PersoonsGegevensFieldT::getGeboortenaamAchtervoegsel() const
+{
+    return GeboortenaamAchtervoegsel(Voorvoegsel.getValue(), Achternaam.getValue(), Geboortenaam.getValue());
+}
+
 namespace {
 bool gevuld(const DataSimpleFieldT &aVeld)
 {

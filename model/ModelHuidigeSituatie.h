@@ -19,6 +19,11 @@
 
 #include <cstdint>
 
+// "-<birth name>" to follow a surname, or empty when there is no birth name or it is
+// the surname itself (an unmarried or divorced client using her own name).
+QString GeboortenaamAchtervoegsel(const QString &aVoorvoegsel, const QString &anAchternaam,
+                                  const QString &aGeboortenaam);
+
 // The data of one person. Geslacht holds the values of the sex enumeration
 // (0 "Man", 1 "Vrouw"); a filled field is what counts, never a value above 0.
 class PersoonsGegevensFieldT : public DataCompositeFieldT
@@ -101,6 +106,7 @@ public:
     QString getVolledigeNaam() const;
     QString getAdresregel() const;
     QString getAchternaamVoorvoegsel() const;
+    QString getGeboortenaamAchtervoegsel() const;
     bool heeftBasisgegevens() const;
     bool isCompleet(bool aMetRekeningnummer) const;
     // IBAN, or the giro number when IBAN is empty.

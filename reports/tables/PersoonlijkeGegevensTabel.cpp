@@ -12,13 +12,9 @@ const std::array<const char *, 12> kPersoonsRijLabels = {
     "E-mailadres", "Geslacht", "Nationaliteit", "Geboortedatum", "BSN", "Bank/IBAN",
 };
 
-// The full name; a birth name follows after a hyphen without blanks.
 QString naamMetGeboortenaam(const PersoonsGegevensFieldT &aPersoon)
 {
-    QString naam = aPersoon.getVolledigeNaam();
-    if (!aPersoon.Geboortenaam.getValue().isEmpty())
-        naam += QStringLiteral("-") + aPersoon.Geboortenaam.getValue();
-    return naam;
+    return aPersoon.getVolledigeNaam() + aPersoon.getGeboortenaamAchtervoegsel();
 }
 
 void vulPersoonsKolom(FilledInReportTableT &aTabel, int aKolom, const PersoonsGegevensFieldT &aPersoon,

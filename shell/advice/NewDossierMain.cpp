@@ -207,9 +207,8 @@ QString PersoonLabel(const PersoonsGegevensFieldT &aPersoon, TDateTime aVandaag)
         return QStringLiteral("Onbekend");
     QString label = (aPersoon.Geslacht.getValue() == 1 ? QStringLiteral("Mevrouw ")
                                                        : QStringLiteral("De heer ")) +
-                    aPersoon.Voornaam.getValue() + QLatin1Char(' ') + achternaam;
-    if (!aPersoon.Geboortenaam.getValue().isEmpty())
-        label += QLatin1Char('-') + aPersoon.Geboortenaam.getValue();
+                    aPersoon.Voornaam.getValue() + QLatin1Char(' ') + achternaam +
+                    aPersoon.getGeboortenaamAchtervoegsel();
     // Without a birth date an age would be nonsense.
     if (!aPersoon.GeboorteDatum.isNull())
         label += QStringLiteral(" (%1 jaar)")

@@ -337,10 +337,8 @@ QString EuroCentenTekst(double aBedrag)
 
 QString ZBAchternaam(const QString &aVoorvoegsel, const QString &anAchternaam, const QString &aGeboortenaam)
 {
-    QString naam = aVoorvoegsel.isEmpty() ? anAchternaam : aVoorvoegsel + QLatin1Char(' ') + anAchternaam;
-    if (!aGeboortenaam.isEmpty())
-        naam += QLatin1Char('-') + aGeboortenaam;
-    return naam;
+    const QString naam = aVoorvoegsel.isEmpty() ? anAchternaam : aVoorvoegsel + QLatin1Char(' ') + anAchternaam;
+    return naam + GeboortenaamAchtervoegsel(aVoorvoegsel, anAchternaam, aGeboortenaam);
 }
 
 TabelT MakeTabelZBKantoor(const KantoorDataT *aKantoor)

@@ -21,10 +21,8 @@ QString persoonNaam(const PersoonsGegevensFieldT &aPersoon)
 {
     QString naam = aPersoon.Geslacht.getValue() != 0 ? QStringLiteral("Mevrouw ") : QStringLiteral("De heer ");
     naam += aPersoon.Voornaam.getValue() + QLatin1Char(' ')
-            + (aPersoon.Voorvoegsel.getValue() + QLatin1Char(' ') + aPersoon.Achternaam.getValue()).trimmed();
-    const QString geboortenaam = aPersoon.Geboortenaam.getValue();
-    if (!geboortenaam.isEmpty())
-        naam += QLatin1Char('-') + geboortenaam;
+            + (aPersoon.Voorvoegsel.getValue() + QLatin1Char(' ') + aPersoon.Achternaam.getValue()).trimmed()
+            + aPersoon.getGeboortenaamAchtervoegsel();
     return naam;
 }
 

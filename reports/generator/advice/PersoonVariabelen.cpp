@@ -85,9 +85,7 @@ void vulNaam(ReportGeneratorT &aGenerator, DocVarPersoonT &s, const PersoonBronT
     s.Geslacht = persoonTekst(man ? "PsGeslachtMan" : "PsGeslachtVrouw");
     s.Geslachtman = man;
     s.VolledigeNaam = persoonTekst(man ? "PsVolledigeNaamMan" : "PsVolledigeNaamVrouw") + s.Voorletters +
-                      QLatin1Char(' ') + s.Achternaam;
-    if (!s.Geboortenaam.isEmpty())
-        s.VolledigeNaam += QLatin1Char('-') + s.Geboortenaam;
+                      QLatin1Char(' ') + s.Achternaam + p.getGeboortenaamAchtervoegsel();
     s.Adres = b.Adres.getAdresregel();
     s.Postcode = b.Adres.Postcode.getValue();
     s.Woonplaats = b.Adres.Plaats.getValue();

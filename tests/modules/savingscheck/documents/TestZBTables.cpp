@@ -90,7 +90,10 @@ TEST(ZBTekstHelpers, TheSurnameWithPrefixAndBirthName)
     const GevalT gevallen[] = {{"de", "Vries", "Bakker", "de Vries-Bakker"},
                                {"", "Vries", "Bakker", "Vries-Bakker"},
                                {"de", "Vries", "", "de Vries"},
-                               {"", "Vries", "", "Vries"}};
+                               {"", "Vries", "", "Vries"},
+                               // Her own name typed twice is not a double name.
+                               {"", "Vermeulen", "Vermeulen", "Vermeulen"},
+                               {"de", "Wit", "De Wit", "de Wit"}};
     for (const GevalT &g : gevallen)
         EXPECT_EQ(ZBAchternaam(QString::fromLatin1(g.voorvoegsel), QString::fromLatin1(g.achternaam),
                                QString::fromLatin1(g.geboortenaam)),
