@@ -709,7 +709,7 @@ constexpr HDNLeningVeldRegelT kLenMaatwerkRegels[] = {
          if (toelichting.isEmpty())
              c.laatWeg();
          else
-             c.zet(toelichting.left(35));
+             c.zet(toelichting.left(100));
      }},
     {"RefPartijNAWData",
      [](const HDNLeningContextT &c) {

@@ -423,6 +423,12 @@ TEST_F(HDNLeningResolverTest, MaatwerkOplossingVanDeVerzondenBerekening)
     EXPECT_EQ(ref.waarde, QStringLiteral("ref2"));
     expectWeg(
         los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplToelichting")));
+    // The adviser's explanation is sent up to the element's 100 characters, not cut at 35.
+    const QString toelichting = QStringLiteral("Inkomen stijgt aantoonbaar door vaste aanstelling per 1 april; ") +
+                                QStringLiteral("werkgeversverklaring bijgevoegd bij de aanvraag, zie bijlage twee.");
+    b().getScenariosVervolg().RedenMotivatieToelichtingTekst.setValue(toelichting);
+    EXPECT_EQ(los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplToelichting")).waarde,
+              toelichting.left(100));
 }
 
 // ---- lender, product and loan codes
