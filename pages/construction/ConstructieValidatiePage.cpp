@@ -78,6 +78,28 @@ std::unique_ptr<MaximaalCalculationResultT> programmaMaximum(const HuidigeSituat
     return berekening->BerekenVoorMaatschappij(aMaatschappij, anArrangement);
 }
 
+// What the adviser can do about a refusal on the maximum: the reasons on the
+// income and those on the home's value each have their own way out.
+QString watNuBijAfwijzing(const QString &aReden)
+{
+    static const QStringList kInkomen = {QStringLiteral("Woonlast te hoog"), QStringLiteral("Inkomen te laag")};
+    static const QStringList kWaarde = {QStringLiteral("%EW te hoog"), QStringLiteral("%MW te hoog"),
+                                        QStringLiteral("Bovengrens %EW overschreden"),
+                                        QStringLiteral("EW te laag"), QStringLiteral("Marktwaarde te laag")};
+    const QString afwijken =
+        QStringLiteral(" Wijkt u bewust af, vink dan \"Negeer deze validaties\" aan en leg de reden vast bij de gedragscode.");
+    if (kInkomen.contains(aReden))
+        return QStringLiteral("Verlaag de hypotheek tot dit bedrag, bijvoorbeeld met meer eigen middelen bij de "
+                              "financiering, of vul het inkomen bij de cliënt aan als het niet volledig is.") +
+               afwijken;
+    if (kWaarde.contains(aReden) || aReden.startsWith(QStringLiteral("Max. verstrekking")))
+        return QStringLiteral("De geldverstrekker leent niet zoveel ten opzichte van de waarde van de woning: verlaag "
+                              "de hypotheek tot dit bedrag met meer eigen middelen, of controleer de marktwaarde bij "
+                              "het onderpand.") +
+               afwijken;
+    return QStringLiteral("Pas de hypotheekconstructie aan tot de hypotheek binnen dit bedrag blijft.") + afwijken;
+}
+
 } // namespace constructievalidatie
 
 // --- form ---------------------------------------------------------------------------
@@ -318,7 +340,8 @@ void ConstructieValidatiePageControllerT::beoordeel()
                                       "Reden van afwijzing: ")
                            + fMaximum->StatusTekst + QStringLiteral(". ")
                            + QStringLiteral("Het maximaal te lenen bedrag is: ")
-                           + FormatBedragKaal(fMaximum->BindendMaximum(), true);
+                           + FormatBedragKaal(fMaximum->BindendMaximum(), true) + QLatin1Char('|')
+                           + constructievalidatie::watNuBijAfwijzing(fMaximum->StatusTekst);
             fNivo = 2;
         }
     }
@@ -430,7 +453,7 @@ QStringList ConstructieValidatiePageControllerT::KlantProfielConflicten(const Kl
                                                "(restschuld) te lopen? antwoord: ")
                               + a.naam4;
             if (a.vraag8 == 24)
-                regels << kProfielBegin + QStringLiteral("Reden: Leningdeel(") + nummer + soort
+                regels << kProfielBegin + QStringLiteral("|Reden: Leningdeel(") + nummer + soort
                               + QStringLiteral("|op de vraag uit het klantprofiel: Hoeveel van de hypotheekschuld "
                                                "wilt u op het eind van de looptijd hebben afgelost? antwoord: ")
                               + a.naam8;
@@ -439,8 +462,7 @@ QStringList ConstructieValidatiePageControllerT::KlantProfielConflicten(const Kl
             const int looptijd = deel.Looptijd.getValue() * 12 + deel.LooptijdInMnd.getValue();
             const int rvp = fServices.rvpMaanden(deel.Arrangement.getValue(), deel.RentevastPeriode.getValue());
             if (rvp != looptijd)
-                regels << QStringLiteral("De   constructie is mogelijk tegenstrijdig met de gegeven antwoorden op een "
-                                         "of meerdere vragen uit het klantprofiel. Reden: Looptijd hypotheek (")
+                regels << kProfielBegin + QStringLiteral("|Reden: Looptijd hypotheek (")
                               + QString::number(looptijd) + QStringLiteral(" maanden) en de rvp van Leningdeel(")
                               + nummer + QStringLiteral(" - ") + QString::number(rvp)
                               + QStringLiteral(" maanden)| is tegenstrijdig met het antwoord op de vraag uit het "
@@ -457,11 +479,12 @@ void ConstructieValidatiePageControllerT::vulLijst()
     lijst.clear();
     const QIcon beeld = TdmGlyphsEnIconen::getInstance().GetGridIcons().icon(1);
     for (const QString &regel : std::as_const(fRegels)) {
-        const qsizetype streep = regel.indexOf(QLatin1Char('|'));
-        auto *kop = new QTreeWidgetItem(&lijst, QStringList{streep < 0 ? regel : regel.left(streep)});
+        // The caption carries the image; every further "|" starts a line of its own.
+        const QStringList regels = regel.split(QLatin1Char('|'));
+        auto *kop = new QTreeWidgetItem(&lijst, QStringList{regels.first().trimmed()});
         kop->setIcon(0, beeld);
-        if (streep >= 0)
-            new QTreeWidgetItem(&lijst, QStringList{regel.mid(streep + 1)});
+        for (qsizetype i = 1; i < regels.size(); ++i)
+            new QTreeWidgetItem(&lijst, QStringList{regels[i].trimmed()});
         new QTreeWidgetItem(&lijst, QStringList{QString()});
     }
 }

@@ -130,11 +130,39 @@ TEST_F(ConstructieValidatie, AFailedMaximumTestShowsItsReasonAndMaximumOverPassi
               (QStringList{QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening."),
                            QStringLiteral("Reden van afwijzing: Het inkomen is te laag. Het maximaal te lenen bedrag "
                                           "is: € 251.234"),
+                           QStringLiteral("Pas de hypotheekconstructie aan tot de hypotheek binnen dit bedrag blijft. "
+                                          "Wijkt u bewust af, vink dan \"Negeer deze validaties\" aan en leg de reden "
+                                          "vast bij de gedragscode."),
                            QString()}));
     // The caption line carries the image, the line under it none.
     const QTreeWidget &lijst = *pagina.Plane().getForm().ListView1;
     EXPECT_FALSE(lijst.topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(lijst.topLevelItem(1)->icon(0).isNull());
+}
+
+// A refusal says what to change: the income reasons point at the loan and the
+// income, the value reasons at the loan and the home's market value.
+TEST_F(ConstructieValidatie, ARefusalOnTheMaximumSaysWhatToChange)
+{
+    const struct
+    {
+        const char *reden, *raad;
+    } gevallen[] = {{"Woonlast te hoog", "vul het inkomen bij de cliënt aan"},
+                    {"Inkomen te laag", "vul het inkomen bij de cliënt aan"},
+                    {"%EW te hoog", "controleer de marktwaarde bij het onderpand"},
+                    {"Max. verstrekking is 100% EW", "controleer de marktwaarde bij het onderpand"},
+                    {"Verhoging niet mogelijk", "Pas de hypotheekconstructie aan"}};
+    for (const auto &g : gevallen) {
+        oordeel.status = 1;
+        oordeel.reden = QString::fromUtf8(g.reden);
+        oordeel.maximum = 200000;
+        ConstructieValidatiePageControllerT pagina(services());
+        EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+        const QStringList teksten = pagina.LijstTeksten();
+        ASSERT_GE(teksten.size(), 3) << g.reden;
+        EXPECT_TRUE(teksten[2].contains(QString::fromUtf8(g.raad))) << g.reden << ": " << teksten[2].toStdString();
+        EXPECT_TRUE(teksten[2].contains(QStringLiteral("\"Negeer deze validaties\""))) << g.reden;
+    }
 }
 
 // A refusal on the collateral names the maximum that binds: the issue's
@@ -260,18 +288,25 @@ TEST_F(ConstructieValidatie, TheClientProfileAnswersAreComparedWithTheLoanParts)
     KlantProfielAntwoordenT a;
     a.vraag4 = 9;
     a.naam4 = QStringLiteral("Nee");
+    a.vraag8 = 24;
+    a.naam8 = QStringLiteral("Alles");
     a.vraag9 = 30;
     ConstructieValidatiePageControllerT pagina(services());
     pagina.bindValidatie(&berekening(), &situatie());
     const QStringList conflicten = pagina.KlantProfielConflicten(a);
-    ASSERT_EQ(conflicten.size(), 2);
+    ASSERT_EQ(conflicten.size(), 3);
     EXPECT_EQ(conflicten[0],
               QStringLiteral("De constructie is mogelijk tegenstrijdig met de gegeven antwoorden op een of meerdere "
                              "vragen uit het klantprofiel.|Reden: Leningdeel(1) - aflossingsvrij komt niet overeen met "
                              "het antwoord op de vraag uit het klantprofiel: Bent u bereid dit risico (restschuld) te "
                              "lopen? antwoord: Nee"));
-    EXPECT_TRUE(conflicten[1].contains(QStringLiteral("Looptijd hypotheek (360 maanden) en de rvp van Leningdeel(1 - "
-                                                      "120 maanden)|")));
+    // Every conflict opens with the same sentence and gives its reason on a line of its own.
+    const QString begin = QStringLiteral("De constructie is mogelijk tegenstrijdig met de gegeven antwoorden op een of "
+                                         "meerdere vragen uit het klantprofiel.|Reden: ");
+    EXPECT_TRUE(conflicten[1].startsWith(begin + QStringLiteral("Leningdeel(1) - aflossingsvrij"))) << conflicten[1].toStdString();
+    EXPECT_TRUE(conflicten[2].startsWith(begin + QStringLiteral("Looptijd hypotheek (360 maanden) en de rvp van "
+                                                                "Leningdeel(1 - 120 maanden)|")))
+        << conflicten[2].toStdString();
 
     // Only a dossier on the questionnaire is compared.
     antwoorden = a;
