@@ -90,7 +90,7 @@ private:
 namespace UitvaartWizardTeksten {
 inline const QString kSluiten = QStringLiteral("Weet u zeker dat u deze uitvaartassistent wilt afsluiten? ");
 inline const QString kSluitenGewijzigd =
-    QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
+    QStringLiteral("Gewijzigde gegevens op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
                    "opgeslagen. \rWeet u zeker dat u deze uitvaartassistent wilt afsluiten? ");
 inline const QString kOpslaanMislukt = QStringLiteral("Opslaan mislukt: ");
 } // namespace UitvaartWizardTeksten

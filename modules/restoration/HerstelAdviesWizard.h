@@ -29,7 +29,7 @@ class QWidget;
 namespace HerstelAdviesWizardTeksten {
 inline const QString kSluiten = QStringLiteral("Weet u zeker dat u deze hersteladviesassistent wilt afsluiten? ");
 inline const QString kSluitenGewijzigd =
-    QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
+    QStringLiteral("Gewijzigde gegevens op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
                    "opgeslagen. \rWeet u zeker dat u deze hersteladviesassistent wilt afsluiten? ");
 inline const QString kOpslaanMislukt = QStringLiteral("Opslaan mislukt: ");
 } // namespace HerstelAdviesWizardTeksten

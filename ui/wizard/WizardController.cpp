@@ -394,7 +394,7 @@ void WizardControllerT::CloseRequest()
 
 QString WizardControllerT::GetCloseQuestionModified() const
 {
-    return QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
+    return QStringLiteral("Gewijzigde gegevens op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
                           "opgeslagen. \rWeet u zeker dat u deze analyse wilt afsluiten? ");
 }
 

@@ -178,7 +178,7 @@ private:
 namespace SchadeWizardTeksten {
 inline const QString kSluiten = QStringLiteral("Weet u zeker dat u deze schadeassistent wilt afsluiten? ");
 inline const QString kSluitenGewijzigd =
-    QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
+    QStringLiteral("Gewijzigde gegevens op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
                    "opgeslagen. \rWeet u zeker dat u deze schadeassistent wilt afsluiten? ");
 inline const QString kOpslaanMislukt = QStringLiteral("Opslaan mislukt: ");
 // In the status bar of the windows behind the wizard while it is open.
