@@ -1,11 +1,11 @@
 #include "hdn/exchange/transport/HDNKanaal.h"
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/Registry.h"
 #include "core/platform/Wachttijd.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -106,11 +106,7 @@ HDNKanaalAntwoordT HDNKanaalPost(const QUrl &anAdres, const QByteArray &aBericht
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> antwoord(PostEenmalig(manager, verzoek, aBericht));
-    if (!antwoord->isFinished()) {
-        QEventLoop lus;
-        QObject::connect(antwoord.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
-        lus.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    WachtOpAntwoord(*antwoord);
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();
     // An HTTP error status is the channel's answer, read by the caller; any
