@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <memory>
 
@@ -118,7 +119,8 @@ HDNKanaalAntwoordT HDNKanaalPost(const QUrl &anAdres, const QByteArray &aBericht
 }
 
 HDNKanaalVerslagT VerzendHDNBerichten(const QString &anOutdir, const QString &anIndir,
-                                      const QUrl &anAdres, const HDNKanaalPostT &aPost)
+                                      const QUrl &anAdres, const HDNKanaalPostT &aPost,
+                                      const HDNKanaalVerloopT &aVerloop)
 {
     HDNKanaalVerslagT verslag;
     const QDir outdir(anOutdir);
@@ -135,7 +137,24 @@ HDNKanaalVerslagT VerzendHDNBerichten(const QString &anOutdir, const QString &an
     }
     const QString verzondenMap = QDir::cleanPath(
         outdir.absoluteFilePath(QStringLiteral("../") + HDNKanaalTeksten::kVerzondenMap));
+    // Each message counts as done however its turn ends.
+    struct NaBerichtT
+    {
+        const HDNKanaalVerloopT &verloop;
+        ~NaBerichtT()
+        {
+            if (verloop.naBericht)
+                verloop.naBericht();
+        }
+    };
     for (qsizetype i = 0; i < berichten.size(); ++i) {
+        if ((aVerloop.stop && aVerloop.stop->load()) || QThread::currentThread()->isInterruptionRequested()) {
+            // What was not reached waits for the next pass, unsaid: the
+            // window is closing or the program stopping.
+            verslag.blijven += int(berichten.size() - i);
+            break;
+        }
+        const NaBerichtT naBericht{aVerloop};
         const QString naam = berichten.at(i);
         const QString pad = outdir.filePath(naam);
         QFile bestand(pad);
