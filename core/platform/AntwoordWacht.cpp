@@ -4,7 +4,8 @@
 #include <QThread>
 #include <QTimer>
 
-AntwoordWachtUitkomstT WachtOpAntwoord(QNetworkReply &aAntwoord, const AntwoordWachtRegelsT &aRegels)
+AntwoordWachtUitkomstT WachtOpAntwoord(QNetworkReply &aAntwoord,
+                                       const AntwoordWachtRegelsT &aRegels)
 {
     QThread *draad = QThread::currentThread();
     const auto gestopt = [&aRegels, draad] {
@@ -29,7 +30,8 @@ AntwoordWachtUitkomstT WachtOpAntwoord(QNetworkReply &aAntwoord, const AntwoordW
     QObject::connect(&aAntwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
     QTimer limiet;
     limiet.setSingleShot(true);
-    QObject::connect(&limiet, &QTimer::timeout, &lus, [&] { breekAf(AntwoordWachtUitkomstT::TeLaat); });
+    QObject::connect(&limiet, &QTimer::timeout, &lus,
+                     [&] { breekAf(AntwoordWachtUitkomstT::TeLaat); });
     QTimer stop;
     stop.setInterval(kAntwoordWachtStopMs);
     QObject::connect(&stop, &QTimer::timeout, &lus, [&] {

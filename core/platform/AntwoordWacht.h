@@ -20,7 +20,8 @@
 
 class QNetworkReply;
 
-enum class AntwoordWachtUitkomstT {
+enum class AntwoordWachtUitkomstT
+{
     // The reply finished by itself (answered, refused, failed: read its error).
     Klaar,
     // The caller's time limit passed first.
@@ -43,6 +44,7 @@ struct AntwoordWachtRegelsT
 
 // Waits until aAntwoord has finished as above. How often the stop is looked
 // at (kAntwoordWachtStopMs) is how late at most a stop takes effect.
-AntwoordWachtUitkomstT WachtOpAntwoord(QNetworkReply &aAntwoord, const AntwoordWachtRegelsT &aRegels = {});
+AntwoordWachtUitkomstT WachtOpAntwoord(QNetworkReply &aAntwoord,
+                                       const AntwoordWachtRegelsT &aRegels = {});
 
 inline constexpr int kAntwoordWachtStopMs = 50;

@@ -23,12 +23,34 @@
 #include <atomic>
 #include <memory>
 
+// Failures name the outcome rather than its bytes.
+static void PrintTo(AntwoordWachtUitkomstT anUitkomst, std::ostream *aUit)
+{
+    switch (anUitkomst) {
+    case AntwoordWachtUitkomstT::Klaar: *aUit << "Klaar"; break;
+    case AntwoordWachtUitkomstT::TeLaat: *aUit << "TeLaat"; break;
+    case AntwoordWachtUitkomstT::Afgebroken: *aUit << "Afgebroken"; break;
+    }
+}
+
 namespace antwoord_wacht_test {
 
 namespace {
 
-enum class ServerT { Antwoordt, Fout500, Zwijgt, Weigert };
-enum class StopT { Geen, VlagVooraf, VlagTijdens, Onderbreking };
+enum class ServerT
+{
+    Antwoordt,
+    Fout500,
+    Zwijgt,
+    Weigert
+};
+enum class StopT
+{
+    Geen,
+    VlagVooraf,
+    VlagTijdens,
+    Onderbreking
+};
 
 // A server on this machine, on the thread that makes it: answers every
 // request once its head is in, or keeps silent, or is not there at all.
@@ -60,10 +82,13 @@ private:
             fGelezen += s->readAll();
             if (!fGelezen.contains("\r\n\r\n"))
                 return;
-            s->write(fSoort == ServerT::Antwoordt
-                         ? QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhallo")
-                         : QByteArrayLiteral("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n"
-                                             "Connection: close\r\n\r\nstuk"));
+            s->write(
+                fSoort == ServerT::Antwoordt
+                    ? QByteArrayLiteral(
+                          "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhallo")
+                    : QByteArrayLiteral(
+                          "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n"
+                          "Connection: close\r\n\r\nstuk"));
             s->disconnectFromHost();
         });
     }
@@ -86,7 +111,10 @@ struct GevalT
     QByteArray inhoud;
 };
 
-void PrintTo(const GevalT &aGeval, std::ostream *aUit) { *aUit << aGeval.naam; }
+void PrintTo(const GevalT &aGeval, std::ostream *aUit)
+{
+    *aUit << aGeval.naam;
+}
 
 // What one wait gave, read on the thread that waited.
 struct GewachtT
@@ -105,7 +133,8 @@ GewachtT wacht(const QUrl &anAdres, const AntwoordWachtRegelsT &aRegels)
     QNetworkAccessManager transport;
     QElapsedTimer klok;
     klok.start();
-    std::unique_ptr<QNetworkReply> antwoord(PostEenmalig(transport, QNetworkRequest(anAdres), "<vraag/>"));
+    std::unique_ptr<QNetworkReply> antwoord(
+        PostEenmalig(transport, QNetworkRequest(anAdres), "<vraag/>"));
     uit.uitkomst = WachtOpAntwoord(*antwoord, aRegels);
     uit.ms = klok.elapsed();
     uit.klaar = antwoord->isFinished();
@@ -166,21 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GevalT{"Answered", ServerT::Antwoordt, StopT::Geen, kNooitMs, AntwoordWachtUitkomstT::Klaar,
                QNetworkReply::NoError, 200, "hallo"},
-        GevalT{"AnsweredWithoutALimit", ServerT::Antwoordt, StopT::Geen, 0, AntwoordWachtUitkomstT::Klaar,
-               QNetworkReply::NoError, 200, "hallo"},
+        GevalT{"AnsweredWithoutALimit", ServerT::Antwoordt, StopT::Geen, 0,
+               AntwoordWachtUitkomstT::Klaar, QNetworkReply::NoError, 200, "hallo"},
         GevalT{"ErrorStatusIsTheServersAnswer", ServerT::Fout500, StopT::Geen, kNooitMs,
                AntwoordWachtUitkomstT::Klaar, QNetworkReply::InternalServerError, 500, "stuk"},
-        GevalT{"RefusedConnection", ServerT::Weigert, StopT::Geen, kNooitMs, AntwoordWachtUitkomstT::Klaar,
-               QNetworkReply::ConnectionRefusedError, 0, ""},
-        GevalT{"SilentServerRunsOutOfTime", ServerT::Zwijgt, StopT::Geen, 50, AntwoordWachtUitkomstT::TeLaat,
-               QNetworkReply::OperationCanceledError, 0, ""},
+        GevalT{"RefusedConnection", ServerT::Weigert, StopT::Geen, kNooitMs,
+               AntwoordWachtUitkomstT::Klaar, QNetworkReply::ConnectionRefusedError, 0, ""},
+        GevalT{"SilentServerRunsOutOfTime", ServerT::Zwijgt, StopT::Geen, 50,
+               AntwoordWachtUitkomstT::TeLaat, QNetworkReply::OperationCanceledError, 0, ""},
         GevalT{"StopFlagSetBefore", ServerT::Zwijgt, StopT::VlagVooraf, kNooitMs,
                AntwoordWachtUitkomstT::Afgebroken, QNetworkReply::OperationCanceledError, 0, ""},
         GevalT{"StopFlagSetWhileWaiting", ServerT::Zwijgt, StopT::VlagTijdens, kNooitMs,
                AntwoordWachtUitkomstT::Afgebroken, QNetworkReply::OperationCanceledError, 0, ""},
         GevalT{"ThreadAskedToStop", ServerT::Zwijgt, StopT::Onderbreking, kNooitMs,
-               AntwoordWachtUitkomstT::Afgebroken,
-               QNetworkReply::OperationCanceledError, 0, ""},
+               AntwoordWachtUitkomstT::Afgebroken, QNetworkReply::OperationCanceledError, 0, ""},
         // A stop that comes after the answer changes nothing.
         GevalT{"StopAfterTheAnswer", ServerT::Antwoordt, StopT::VlagTijdens, kNooitMs,
                AntwoordWachtUitkomstT::Klaar, QNetworkReply::NoError, 200, "hallo"}),
