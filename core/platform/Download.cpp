@@ -1,5 +1,6 @@
 #include "core/platform/Download.h"
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Crypto.h"
 #include "core/platform/MiscClasses.h"
 #include "core/platform/ProxyInstellingen.h"
@@ -10,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QTimer>
 #include <QUrl>
 
 TDownloadHandler::TDownloadHandler()
@@ -37,11 +37,7 @@ void TDownloadHandler::Reset()
 
 bool TDownloadHandler::waitFor(QNetworkReply *aReply, bool aBackground)
 {
-    if (!aReply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(aReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec(aBackground ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
-    }
+    WachtOpAntwoord(*aReply, {.lus = aBackground ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents});
     return aReply->error() == QNetworkReply::NoError;
 }
 

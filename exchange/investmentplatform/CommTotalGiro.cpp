@@ -2,6 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
@@ -17,13 +18,11 @@
 #include "products/constants/Constanten.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace {
 
@@ -61,18 +60,8 @@ PostAntwoordT tgPost(const QUrl &anAdres, const QByteArray &aBody)
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     verzoek.setRawHeader("Content-Type", "text/xml");
     QNetworkReply *antwoord = PostEenmalig(transport, verzoek, aBody);
-    QEventLoop wacht;
-    QTimer limiet;
-    limiet.setSingleShot(true);
-    bool teLaat = false;
-    QObject::connect(&limiet, &QTimer::timeout, antwoord, [antwoord, &teLaat] {
-        teLaat = true;
-        antwoord->abort();
-    });
-    QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-    limiet.start(BegrensdeWachttijdMs(60000));
-    if (!antwoord->isFinished())
-        wacht.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool teLaat = WachtOpAntwoord(*antwoord, {.tijdslimietMs = BegrensdeWachttijdMs(60000)}) ==
+                        AntwoordWachtUitkomstT::TeLaat;
     PostAntwoordT uit;
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();

@@ -1,5 +1,6 @@
 #include "exchange/valuation/TaxatieVerbinding.h"
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
@@ -13,7 +14,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
@@ -116,21 +116,8 @@ TaxatieAntwoordT PostTaxatie(const TaxatiePostT &aPost)
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = PostEenmalig(manager, verzoek, aPost.inhoud);
 
-    QEventLoop lus;
-    QTimer limiet;
-    limiet.setSingleShot(true);
-    bool verlopen = false;
-    QObject::connect(&limiet, &QTimer::timeout, &lus, [&] {
-        verlopen = true;
-        lus.quit();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    limiet.start(BegrensdeWachttijdMs(aPost.wachtMs));
-    if (!reply->isFinished())
-        lus.exec();
-
-    if (verlopen && !reply->isFinished()) {
-        reply->abort();
+    if (WachtOpAntwoord(*reply, {.tijdslimietMs = BegrensdeWachttijdMs(aPost.wachtMs),
+                                 .lus = QEventLoop::AllEvents}) == AntwoordWachtUitkomstT::TeLaat) {
         antwoord.fout = QStringLiteral("De taxatiedienst antwoordde niet op tijd.");
     } else {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

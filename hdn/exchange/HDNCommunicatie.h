@@ -51,7 +51,8 @@ public:
     // error of its own software. What the adviser must read about it (files
     // set aside, settings missing) is appended to aMeldingen.
     virtual bool processIndir(QStringList &aMeldingen) = 0;
-    // Asks a running pass to end: processIndir after the message it is
+    // Asks a running pass to end: the sending to the HDN channel after the
+    // message on its way, processIndir after the message it is
     // handling, the servicers' folders after the operation on the server
     // that runs now (the window closes, the program stops); the rest waits
     // for the next pass.

@@ -2,14 +2,13 @@
 
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/UniversalWebservice.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Omleiding.h"
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/Wachttijd.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -17,7 +16,6 @@
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QThread>
-#include <QTimer>
 
 namespace soap {
 
@@ -65,35 +63,12 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         for (const QSslError &f : aFouten)
             certificaatFouten << f.errorString();
     });
-    QEventLoop wacht;
-    QTimer limiet;
-    limiet.setSingleShot(true);
-    bool teLaat = false;
-    QObject::connect(&limiet, &QTimer::timeout, antwoord, [&] {
-        teLaat = true;
-        antwoord->abort();
-    });
-    QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
     // A background thread asked to end (the head office's poll thread when
-    // the program closes) ends its call within a tenth of a second.
-    QTimer onderbreking;
-    bool afgebroken = false;
-    QThread *draad = QThread::currentThread();
-    if (QCoreApplication::instance() && draad != QCoreApplication::instance()->thread()) {
-        onderbreking.setInterval(100);
-        QObject::connect(&onderbreking, &QTimer::timeout, antwoord, [&] {
-            if (draad->isInterruptionRequested() && !antwoord->isFinished()) {
-                afgebroken = true;
-                antwoord->abort();
-            }
-        });
-        onderbreking.start();
-    }
-    limiet.start(BegrensdeWachttijdMs(aVerzoek.tijdslimietMs));
-    if (!antwoord->isFinished())
-        wacht.exec(QEventLoop::ExcludeUserInputEvents);
-    limiet.stop();
-    onderbreking.stop();
+    // the program closes) ends its call at once.
+    const AntwoordWachtUitkomstT wacht =
+        WachtOpAntwoord(*antwoord, {.tijdslimietMs = BegrensdeWachttijdMs(aVerzoek.tijdslimietMs)});
+    const bool teLaat = wacht == AntwoordWachtUitkomstT::TeLaat;
+    const bool afgebroken = wacht == AntwoordWachtUitkomstT::Afgebroken;
     HttpAntwoordT uit;
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();

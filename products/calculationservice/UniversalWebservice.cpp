@@ -1,5 +1,6 @@
 #include "products/calculationservice/UniversalWebservice.h"
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Omleiding.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
@@ -11,13 +12,11 @@
 #include "products/calculationservice/SoapInterfaces.h"
 #include "products/calculationservice/SoapKlant.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QTimer>
 
 #include <exception>
 
@@ -92,15 +91,8 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         verzoek.setRawHeader("SOAPAction",
                              '"' + soap::soapInterface("UWSInterface").actie(QStringLiteral("ExecuteReq")) + '"');
         QNetworkReply *antwoord = PostEenmalig(transport, verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
-        QEventLoop wacht;
-        QTimer limiet;
-        limiet.setSingleShot(true);
-        QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
-        QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-        limiet.start(BegrensdeWachttijdMs(tijdslimietMs));
-        if (!antwoord->isFinished())
-            wacht.exec(QEventLoop::ExcludeUserInputEvents);
-        limiet.stop();
+        // A call that ran out of time reads as Qt's own time limit does.
+        WachtOpAntwoord(*antwoord, {.tijdslimietMs = BegrensdeWachttijdMs(tijdslimietMs)});
         const QByteArray inhoud = antwoord->readAll();
         const QNetworkReply::NetworkError fout = antwoord->error();
         const QString foutTekst = VerbindingsFoutTekst(*antwoord);

@@ -1,6 +1,7 @@
 #include "shell/browse/LoaderUpdater.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/Log.h"
 #include "core/platform/ProxyInstellingen.h"
@@ -61,8 +62,7 @@ LoaderHttpAnswerT loaderHttpGet(const QString &anUrl, const LoaderUpdateSettings
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     LoaderHttpAnswerT answer;
     bool tooLarge = false;
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
         const QByteArray block = reply->readAll();
         if (aSink) {
             aSink->write(block);
@@ -73,9 +73,7 @@ LoaderHttpAnswerT loaderHttpGet(const QString &anUrl, const LoaderUpdateSettings
             answer.body += block;
         }
     });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
+    WachtOpAntwoord(*reply, {.lus = QEventLoop::AllEvents});
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (tooLarge)

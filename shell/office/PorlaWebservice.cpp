@@ -5,6 +5,7 @@
 #include "shell/office/WebsiteInstellingen.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Omleiding.h"
 #include "core/platform/EenmaligePost.h"
 #include "products/calculationservice/SoapKlant.h"
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -101,9 +101,7 @@ private:
         aanvraag.setTransferTimeout(fTimeoutMs);
         VolgGeenOmleiding(aanvraag);
         QNetworkReply *antwoord = PostEenmalig(netwerk, aanvraag, verzoek(anOperatie, someArgumenten));
-        QEventLoop lus;
-        QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-        lus.exec();
+        WachtOpAntwoord(*antwoord, {.lus = QEventLoop::AllEvents});
         const QByteArray tekst = antwoord->readAll();
         const QNetworkReply::NetworkError fout = antwoord->error();
         const QString foutTekst = VerbindingsFoutTekst(*antwoord);

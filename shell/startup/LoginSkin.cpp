@@ -1,6 +1,7 @@
 #include "shell/startup/LoginSkin.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Log.h"
 #include "core/platform/ProxyInstellingen.h"
 #include "ui/controls/Hourglass.h"
@@ -282,9 +283,7 @@ std::optional<QByteArray> SkinFetcherT::get(const QUrl &aUrl)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(kTimeoutMs);
     QNetworkReply *reply = fManager->get(request);
-    QEventLoop loop; // keeps the progress window painted while waiting
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    WachtOpAntwoord(*reply); // keeps the progress window painted while waiting
     std::optional<QByteArray> result;
     if (reply->error() == QNetworkReply::NoError)
         result = reply->readAll();

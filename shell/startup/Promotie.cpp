@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Log.h"
 #include "core/platform/Omleiding.h"
 #include "core/platform/PlatformPaths.h"
@@ -59,11 +60,7 @@ PromoHttpAnswerT promoRequest(PromoVerbT aVerb, const QString &anAddress, int aT
         break;
     }
     std::unique_ptr<QNetworkReply> owner(reply);
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    WachtOpAntwoord(*reply, {.lus = QEventLoop::AllEvents});
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.reached = answer.status > 0;
     answer.body = reply->readAll();

@@ -1,7 +1,9 @@
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/Achtergrond.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Voortgang.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/incoming/HDNProcessChecker.h"
 #include "hdn/exchange/incoming/HDNVerzendStatusController.h"
@@ -11,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 
 HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
 {
@@ -80,8 +84,28 @@ void HDNCommunicatieProgrammaT::verzendOutdir(HDNPassVerslagT &aVerslag, QString
         aVerslag.voorSoftware = int(wachtend.size());
         return;
     }
-    const HDNKanaalVerslagT verslag =
-        VerzendHDNBerichten(outdir, indir, adres, fDiensten.kanaalPost ? fDiensten.kanaalPost : HDNKanaalPostT(&HDNKanaalPost));
+    const HDNKanaalPostT post = fDiensten.kanaalPost ? fDiensten.kanaalPost : HDNKanaalPostT(&HDNKanaalPost);
+    std::unique_ptr<VoortgangT> voortgang = MaakVoortgangVenster();
+    if (voortgang) {
+        voortgang->SetTopTitle(HDNCommunicatieTeksten::kVerzenden);
+        voortgang->StartMain(int(wachtend.size()));
+        voortgang->ShowAndRepaint();
+    }
+    // The window is stepped on its own thread; a step still queued when the
+    // sending is over goes with this object, before the window goes.
+    QObject stapper;
+    HDNKanaalVerloopT verloop;
+    verloop.stop = &fVerzendStop;
+    if (voortgang)
+        verloop.naBericht = [&stapper, venster = voortgang.get()] {
+            QMetaObject::invokeMethod(&stapper, [venster] { venster->StepMain(); }, Qt::QueuedConnection);
+        };
+    HDNKanaalVerslagT verslag;
+    // Every wait on the channel is off the window's thread; the files the
+    // sending moves are the out and in folders only, which nothing else of
+    // the pass touches meanwhile.
+    if (!VoerUitTerwijlLusDraait([&] { verslag = VerzendHDNBerichten(outdir, indir, adres, post, verloop); }))
+        stopPass(); // the program is stopping: the rest of the pass waits
     aVerslag.verzonden = verslag.verzonden;
     aMeldingen << verslag.meldingen;
 }
@@ -90,6 +114,7 @@ void HDNCommunicatieProgrammaT::checkStatusses()
 {
     // The first step of a pass: a stop asked for in the last one is over.
     ftp().ResumeAfterStop();
+    fVerzendStop = false;
     try {
         ftp().CheckStatusses();
     } catch (...) {
@@ -121,6 +146,8 @@ bool HDNCommunicatieProgrammaT::processIndir(QStringList &aMeldingen)
 
 void HDNCommunicatieProgrammaT::stopPass()
 {
+    // The sending after the message on its way.
+    fVerzendStop = true;
     if (fProcessor)
         fProcessor->Stop();
     // The servicers' folders too: the pass ends after the operation on the

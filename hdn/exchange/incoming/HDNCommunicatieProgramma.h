@@ -1,8 +1,12 @@
 #pragma once
 
-// The HDN exchange as the program's browse window drives it: the HDN in
-// folder, the send log of the HDN communication software, the watchdog on
-// its client log and the servicers' FTP folders. What the FTP passes could
+// The HDN exchange as the program's browse window drives it: the HDN
+// channel's sending, the HDN in folder, the send log of the HDN
+// communication software, the watchdog on its client log and the servicers'
+// FTP folders. The sending runs off the window's thread under the progress
+// window (the window keeps turning, the program's end breaks it off); the
+// answers are applied to their dossiers on the window's thread, as the
+// dossier store wants. What the FTP passes could
 // not do is shown with the in folder's messages of the next pass.
 
 #include "hdn/exchange/HDNCommunicatie.h"
@@ -12,12 +16,14 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class HypotheekDatabaseT;
 
 namespace HDNCommunicatieTeksten {
+inline const QString kVerzenden = QStringLiteral("De HDN-berichten worden naar het HDN-kanaal verzonden.");
 inline const QString kGeenHDNMap = QStringLiteral(
     "Er is geen HDN-gegevensmap opgegeven: vul in kantoorinstellingen, tabblad Communicatie, bij "
     "\"HDN-gegevensmap\" de map van uw HDN-communicatiesoftware in.");
@@ -73,6 +79,8 @@ private:
     std::unique_ptr<FTPBerichtProcessorT> fFtp;
     QStringList fMeldingen;
     QStringList fFtpMeldingen;
+    // Read by the sending's own thread.
+    std::atomic<bool> fVerzendStop{false};
 
     FTPBerichtProcessorT &ftp();
 };

@@ -1,6 +1,7 @@
 #include "hdn/exchange/messages/AdviesPortaal.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/SecretStore.h"
 #include "model/ModelKantoor.h"
@@ -8,7 +9,6 @@
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/Wachttijd.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -96,11 +96,7 @@ void PostAdviesPortaal(const QUrl &anUrl, const QStringList &someRegels, QString
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> antwoord(PostEenmalig(manager, verzoek, body));
-    if (!antwoord->isFinished()) {
-        QEventLoop lus;
-        QObject::connect(antwoord.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
-        lus.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    WachtOpAntwoord(*antwoord);
     const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (antwoord->error() != QNetworkReply::NoError)
         throw ETarvoError(AdviesPortaalTeksten::kFoutVerbinding + VerbindingsFoutTekst(*antwoord));

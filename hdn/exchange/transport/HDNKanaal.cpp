@@ -1,11 +1,11 @@
 #include "hdn/exchange/transport/HDNKanaal.h"
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/Registry.h"
 #include "core/platform/Wachttijd.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <memory>
 
@@ -106,11 +107,7 @@ HDNKanaalAntwoordT HDNKanaalPost(const QUrl &anAdres, const QByteArray &aBericht
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> antwoord(PostEenmalig(manager, verzoek, aBericht));
-    if (!antwoord->isFinished()) {
-        QEventLoop lus;
-        QObject::connect(antwoord.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
-        lus.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    WachtOpAntwoord(*antwoord);
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();
     // An HTTP error status is the channel's answer, read by the caller; any
@@ -122,7 +119,8 @@ HDNKanaalAntwoordT HDNKanaalPost(const QUrl &anAdres, const QByteArray &aBericht
 }
 
 HDNKanaalVerslagT VerzendHDNBerichten(const QString &anOutdir, const QString &anIndir,
-                                      const QUrl &anAdres, const HDNKanaalPostT &aPost)
+                                      const QUrl &anAdres, const HDNKanaalPostT &aPost,
+                                      const HDNKanaalVerloopT &aVerloop)
 {
     HDNKanaalVerslagT verslag;
     const QDir outdir(anOutdir);
@@ -139,7 +137,24 @@ HDNKanaalVerslagT VerzendHDNBerichten(const QString &anOutdir, const QString &an
     }
     const QString verzondenMap = QDir::cleanPath(
         outdir.absoluteFilePath(QStringLiteral("../") + HDNKanaalTeksten::kVerzondenMap));
+    // Each message counts as done however its turn ends.
+    struct NaBerichtT
+    {
+        const HDNKanaalVerloopT &verloop;
+        ~NaBerichtT()
+        {
+            if (verloop.naBericht)
+                verloop.naBericht();
+        }
+    };
     for (qsizetype i = 0; i < berichten.size(); ++i) {
+        if ((aVerloop.stop && aVerloop.stop->load()) || QThread::currentThread()->isInterruptionRequested()) {
+            // What was not reached waits for the next pass, unsaid: the
+            // window is closing or the program stopping.
+            verslag.blijven += int(berichten.size() - i);
+            break;
+        }
+        const NaBerichtT naBericht{aVerloop};
         const QString naam = berichten.at(i);
         const QString pad = outdir.filePath(naam);
         QFile bestand(pad);

@@ -18,12 +18,18 @@
 // application holds personal data and goes to the checked address only.
 // A message that could not be sent stays in the out folder for the next
 // pass; the first failure of the connection ends the sending of this pass.
+//
+// Sending waits on the network: the pass runs it off the window's thread.
+// A stop asked for ends it before its next message (the one on its way goes
+// on to its answer); the program's end (the thread asked to stop) also
+// breaks off the message on its way, which then stays for the next pass.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 
 namespace HDNKanaalTeksten {
@@ -74,8 +80,19 @@ struct HDNKanaalVerslagT
     QStringList meldingen;
 };
 
+// How a sending is followed and stopped; each may be left empty.
+struct HDNKanaalVerloopT
+{
+    // Each message done with, sent or not; on the sending's thread.
+    std::function<void()> naBericht;
+    // Read before each message; never written.
+    const std::atomic<bool> *stop = nullptr;
+};
+
 // Sends the out folder's messages to the channel and places the answers in
-// anIndir (both folders must exist).
+// anIndir (both folders must exist). Touches files and the network only, so
+// it may run on any thread.
 HDNKanaalVerslagT VerzendHDNBerichten(const QString &anOutdir, const QString &anIndir,
                                       const QUrl &anAdres,
-                                      const HDNKanaalPostT &aPost = HDNKanaalPost);
+                                      const HDNKanaalPostT &aPost = HDNKanaalPost,
+                                      const HDNKanaalVerloopT &aVerloop = {});

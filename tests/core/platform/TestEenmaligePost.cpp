@@ -3,13 +3,13 @@
 
 #include "core/platform/EenmaligePost.h"
 
-#include <QEventLoop>
+#include "core/platform/AntwoordWacht.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,7 @@ private:
 
 QNetworkReply *wacht(QNetworkReply *aReply)
 {
-    QEventLoop lus;
-    QObject::connect(aReply, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    QTimer::singleShot(10000, &lus, &QEventLoop::quit);
-    if (!aReply->isFinished())
-        lus.exec();
+    EXPECT_EQ(WachtOpAntwoord(*aReply, {.tijdslimietMs = 10000}), AntwoordWachtUitkomstT::Klaar);
     return aReply;
 }
 

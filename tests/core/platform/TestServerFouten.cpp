@@ -3,16 +3,15 @@
 // the server instead. One table per protocol, and the HTTP text of a real
 // finished reply.
 
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/EenmaligePost.h"
 #include "core/platform/ServerFouten.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,12 +63,7 @@ QString foutVan(const QUrl &anAdres)
 {
     QNetworkAccessManager transport;
     std::unique_ptr<QNetworkReply> r(transport.get(QNetworkRequest(anAdres)));
-    QEventLoop lus;
-    QObject::connect(r.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    QTimer::singleShot(10000, &lus, &QEventLoop::quit);
-    if (!r->isFinished())
-        lus.exec();
-    EXPECT_TRUE(r->isFinished());
+    EXPECT_EQ(WachtOpAntwoord(*r, {.tijdslimietMs = 10000}), AntwoordWachtUitkomstT::Klaar);
     return VerbindingsFoutTekst(*r);
 }
 

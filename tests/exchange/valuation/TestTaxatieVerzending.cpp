@@ -7,6 +7,7 @@
 #include "tests/support/StandinDienst.h"
 
 #include "core/base/Dates.h"
+#include "core/platform/AntwoordWacht.h"
 #include "core/platform/Wachttijd.h"
 #include "exchange/valuation/FitrexAanvraag.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
@@ -516,11 +517,7 @@ QString inspectie(const QString &aHost)
     QNetworkAccessManager manager;
     QNetworkReply *reply =
         manager.get(QNetworkRequest(QUrl(aHost + QString::fromLatin1("/demonstratie/aanvragen"))));
-    QEventLoop lus;
-    QObject::connect(reply, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    QTimer::singleShot(BegrensdeWachttijdMs(10000), &lus, &QEventLoop::quit);
-    if (!reply->isFinished())
-        lus.exec();
+    WachtOpAntwoord(*reply, {.tijdslimietMs = BegrensdeWachttijdMs(10000), .lus = QEventLoop::AllEvents});
     const QString tekst = QString::fromUtf8(reply->readAll());
     reply->deleteLater();
     return tekst;

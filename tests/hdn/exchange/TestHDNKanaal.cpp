@@ -1,16 +1,27 @@
 // The HDN channel's sending of the out folder: what leaves the folder and
 // what stays for the next pass, where the answers go, which addresses may
-// carry an application, and where the address comes from.
+// carry an application, and where the address comes from; and the pass's
+// sending, which waits on the channel off the window's thread, under the
+// progress window, and ends early when the window closes or the program
+// stops.
 
 #include "core/platform/Registry.h"
+#include "core/platform/Voortgang.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "hdn/exchange/transport/HDNKanaal.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace hdn_kanaal_test {
 
@@ -242,6 +253,207 @@ TEST_F(HDNKanaalTest, TheAddressIsTheOfficesElseTheInstallationsElseNone)
     EXPECT_EQ(HDNKanaalAdres(fDir.filePath(QStringLiteral("eigen"))),
               QUrl(QStringLiteral("https://hdn.voorbeeld.nl/bericht")));
     sleutel.deleteValue(HDNKanaalTeksten::kAdres);
+}
+
+// ---- the pass's sending ------------------------------------------------------------------------
+
+namespace {
+
+// The progress window as the pass drives it: its steps, and whether any
+// came from another thread than the window's.
+class ProefVoortgangT : public VoortgangT
+{
+public:
+    struct StandT
+    {
+        int getoond = 0;
+        int max = -1;
+        int stappen = 0;
+        bool andereDraad = false;
+    };
+    explicit ProefVoortgangT(StandT &aStand) : fStand(aStand) {}
+    void SetCaption(const QString &) override { hier(); }
+    void SetTopTitle(const QString &) override { hier(); }
+    void StartMain(int aMax) override
+    {
+        hier();
+        fStand.max = aMax;
+    }
+    void SetMainMax(int) override { hier(); }
+    void StepMain() override
+    {
+        hier();
+        ++fStand.stappen;
+    }
+    void StartDetail(int, const QString &) override { hier(); }
+    void SetDetailMax(int) override { hier(); }
+    void SetDetailTitle(const QString &) override { hier(); }
+    void StepDetail() override { hier(); }
+    void ShowAndRepaint() override
+    {
+        hier();
+        ++fStand.getoond;
+    }
+
+private:
+    void hier()
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            fStand.andereDraad = true;
+    }
+    StandT &fStand;
+};
+
+class HDNKanaalPassTest : public HDNKanaalTest
+{
+protected:
+    void SetUp() override
+    {
+        HDNKanaalTest::SetUp();
+        VoortgangDienstenT diensten;
+        diensten.maakVenster = [this] { return std::make_unique<ProefVoortgangT>(fVoortgang); };
+        fVorigeVoortgang = InstalleerVoortgangDiensten(std::move(diensten));
+    }
+    void TearDown() override { InstalleerVoortgangDiensten(std::move(fVorigeVoortgang)); }
+
+    // The program's exchange for an office whose HDN folder is the
+    // fixture's, with a channel set; aPost is the channel.
+    std::unique_ptr<HDNCommunicatieProgrammaT> communicatie(HDNKanaalPostT aPost)
+    {
+        HDNCommunicatieDienstenT d;
+        d.berichten.kantoor = [this](const QString &) {
+            HDNKantoorInstellingenT kantoor;
+            kantoor.hdnLiteMap = fDir.path();
+            return kantoor;
+        };
+        d.kanaalAdres = [](const QString &) { return kAdres; };
+        d.kanaalPost = std::move(aPost);
+        return std::make_unique<HDNCommunicatieProgrammaT>(std::move(d));
+    }
+
+    // Holds a post until aLos is set, for at most two seconds: a window's
+    // thread that sends itself never sets it, and the test fails rather
+    // than hangs.
+    static bool wachtOp(const std::atomic<bool> &aLos)
+    {
+        const QDeadlineTimer grens(2000);
+        while (!aLos && !grens.hasExpired())
+            QThread::msleep(2);
+        return aLos;
+    }
+
+    ProefVoortgangT::StandT fVoortgang;
+    VoortgangDienstenT fVorigeVoortgang;
+};
+
+} // namespace
+
+// The post waits for the window's thread to turn (a timer of the window):
+// it can only end in time when it runs elsewhere. The answer still lands in
+// the in folder and the progress window, stepped on its own thread, counts
+// the message.
+TEST_F(HDNKanaalPassTest, TheSendingWaitsOffTheWindowsThreadWhileTheWindowTurns)
+{
+    plaats(QStringLiteral("AX_1.xml"), "een");
+    plaats(QStringLiteral("AX_2.xml"), "twee");
+    std::atomic<bool> gedraaid{false};
+    QTimer tik;
+    tik.setInterval(5);
+    QObject::connect(&tik, &QTimer::timeout, [&gedraaid] { gedraaid = true; });
+    tik.start();
+    QThread *vensterDraad = QCoreApplication::instance()->thread();
+    std::atomic<int> opVensterDraad{0};
+    std::atomic<int> zonderDraaien{0};
+    auto hdn = communicatie(kanaal([&](const QByteArray &aBericht) {
+        if (QThread::currentThread() == vensterDraad)
+            ++opVensterDraad;
+        gedraaid = false;
+        if (!wachtOp(gedraaid))
+            ++zonderDraaien;
+        return HDNKanaalAntwoordT{200, "<antwoord>" + aBericht + "</antwoord>", {}};
+    }));
+
+    HDNPassVerslagT verslag;
+    QStringList meldingen;
+    hdn->verzendOutdir(verslag, meldingen);
+
+    EXPECT_EQ(opVensterDraad, 0) << "a post waited on the window's thread";
+    EXPECT_EQ(zonderDraaien, 0) << "the window did not turn while a post waited";
+    EXPECT_EQ(verslag.verzonden, 2);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(bestanden(outdir()).isEmpty());
+    EXPECT_EQ(lees(QDir(indir()).filePath(QStringLiteral("AX_2_antwoord.xml"))), "<antwoord>twee</antwoord>");
+    EXPECT_EQ(fVoortgang.getoond, 1);
+    EXPECT_EQ(fVoortgang.max, 2);
+    EXPECT_EQ(fVoortgang.stappen, 2);
+    EXPECT_FALSE(fVoortgang.andereDraad) << "the progress window was drawn from the sending's thread";
+}
+
+// The browse window closes while a message is on its way (its close asks
+// the pass to stop): that message goes on to its answer, the others stay for
+// the next pass, which sends them.
+TEST_F(HDNKanaalPassTest, AWindowClosedDuringTheSendingEndsItAfterTheMessageOnItsWay)
+{
+    plaats(QStringLiteral("AX_1.xml"), "een");
+    plaats(QStringLiteral("AX_2.xml"), "twee");
+    plaats(QStringLiteral("AX_3.xml"), "drie");
+    std::atomic<bool> gestopt{false};
+    std::unique_ptr<HDNCommunicatieProgrammaT> hdn;
+    hdn = communicatie(kanaal([&](const QByteArray &) {
+        wachtOp(gestopt);
+        return HDNKanaalAntwoordT{200, "<antwoord/>", {}};
+    }));
+    // Gone with the test: a close that never came does not reach the next.
+    QObject venster;
+    QTimer::singleShot(20, &venster, [&] {
+        hdn->stopPass();
+        gestopt = true;
+    });
+
+    HDNPassVerslagT verslag;
+    QStringList meldingen;
+    hdn->checkStatusses();
+    hdn->verzendOutdir(verslag, meldingen);
+    EXPECT_EQ(verslag.verzonden, 1);
+    EXPECT_EQ(fOntvangen, QList<QByteArray>{"een"});
+    EXPECT_EQ(bestanden(outdir()), (QStringList{QStringLiteral("AX_2.xml"), QStringLiteral("AX_3.xml")}));
+    EXPECT_EQ(bestanden(indir()), QStringList{QStringLiteral("AX_1_antwoord.xml")});
+
+    // The next pass starts afresh.
+    HDNPassVerslagT volgende;
+    hdn->checkStatusses();
+    hdn->verzendOutdir(volgende, meldingen);
+    EXPECT_EQ(volgende.verzonden, 2);
+    EXPECT_TRUE(bestanden(outdir()).isEmpty());
+}
+
+// The program stops while a message is on its way: the wait for the channel
+// is broken off on its thread instead of running to its time limit, the
+// message stays in the out folder and no other is sent.
+TEST_F(HDNKanaalPassTest, TheProgramsEndBreaksTheSendingOff)
+{
+    plaats(QStringLiteral("AX_1.xml"), "een");
+    plaats(QStringLiteral("AX_2.xml"), "twee");
+    std::atomic<bool> onderbroken{false};
+    auto hdn = communicatie(kanaal([&](const QByteArray &) {
+        const QDeadlineTimer grens(10000);
+        while (!QThread::currentThread()->isInterruptionRequested() && !grens.hasExpired())
+            QThread::msleep(2);
+        onderbroken = QThread::currentThread()->isInterruptionRequested();
+        return onderbroken ? HDNKanaalAntwoordT{0, {}, QStringLiteral("afgebroken")}
+                           : HDNKanaalAntwoordT{200, "<antwoord/>", {}};
+    }));
+    HDNPassVerslagT verslag;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+        QStringList meldingen;
+        hdn->verzendOutdir(verslag, meldingen);
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(onderbroken);
+    EXPECT_EQ(fOntvangen.size(), 1);
+    EXPECT_EQ(verslag.verzonden, 0);
+    EXPECT_EQ(bestanden(outdir()), (QStringList{QStringLiteral("AX_1.xml"), QStringLiteral("AX_2.xml")}));
 }
 
 } // namespace hdn_kanaal_test
