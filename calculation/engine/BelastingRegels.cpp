@@ -79,6 +79,20 @@ int heleEuros(double aBedrag)
 
 } // namespace
 
+double BelastingCijfersT::geringeSchuldPercentageIn(int aJaar) const
+{
+    if (aJaar <= jaar)
+        return geringeSchuldPercentage;
+    return std::max(geringeSchuldPercentage - geringeSchuldAfbouw * (aJaar - jaar), 0.0);
+}
+
+BelastingCijfersT BelastingCijfersT::inJaar(int aJaar) const
+{
+    BelastingCijfersT c = *this;
+    c.geringeSchuldPercentage = geringeSchuldPercentageIn(aJaar);
+    return c;
+}
+
 BelastingCijfersT BelastingCijfersT::uit(const InstellingenObjectT &x)
 {
     namespace K = Cijfer;
@@ -98,6 +112,7 @@ BelastingCijfersT BelastingCijfersT::uit(const InstellingenObjectT &x)
     c.bijzonderTarief20 = getal(x, K::BijzonderTarief20Percentage);
     c.maxAftrekPercentage = getal(x, K::MaxAftrekPercentageEigenWoning);
     c.geringeSchuldPercentage = getal(x, K::AftrekGeringeEigenWoningSchuldPercentage);
+    c.geringeSchuldAfbouw = x.getWaarde(QString::fromLatin1(K::AftrekGeringeEigenWoningSchuldAfbouw), 0.0);
 
     c.algemeneHeffingskorting = {getal(x, K::AlgemeneHeffingskortingMax),
                                  getal(x, K::AlgemeneHeffingskortingAfbouwVanaf),

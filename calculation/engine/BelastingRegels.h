@@ -69,6 +69,13 @@ struct BelastingCijfersT
     // own-home forfait above the interest that stays untaxed.
     double maxAftrekPercentage = 0.0;
     double geringeSchuldPercentage = 0.0;
+    // The law phases that share out by these percentage points a year
+    // after the figures' year, to nothing.
+    double geringeSchuldAfbouw = 0.0;
+    double geringeSchuldPercentageIn(int aJaar) const;
+    // These figures for a later year: the same, but for what the law
+    // already fixes for it (the phase-out above).
+    BelastingCijfersT inJaar(int aJaar) const;
 
     AfbouwKortingT algemeneHeffingskorting;
     AfbouwKortingT algemeneHeffingskortingAOW;

@@ -83,6 +83,8 @@ inline constexpr const char *IACKKindJongerDan = "_IACKKindJongerDan";
 // deduction for a small own-home debt), both percentages.
 inline constexpr const char *MaxAftrekPercentageEigenWoning = "_MaxAftrekPercentageEigenWoning";
 inline constexpr const char *AftrekGeringeEigenWoningSchuldPercentage = "_AftrekGeringeEigenWoningSchuldPercentage";
+// The percentage points by which that share falls each later year.
+inline constexpr const char *AftrekGeringeEigenWoningSchuldAfbouw = "_AftrekGeringeEigenWoningSchuldAfbouw";
 
 // Box 2: the limit of the first rate and the two rates.
 inline constexpr const char *Box2Grens = "_Box2Grens";

@@ -170,10 +170,13 @@ void NieuwInkomstenBelastingCalculatorT::setOverleden(int aPersoon)
 
 void NieuwInkomstenBelastingCalculatorT::Bereken(TDateTime aDatum)
 {
-    const BelastingCijfersT &c = fCijfers.getBelastingCijfers();
+    const BelastingCijfersT &cijfers = fCijfers.getBelastingCijfers();
     const int jaar = aDatum >= 1.0         ? YearOfDate(aDatum)
                      : fJaar.getJaar() > 0 ? fJaar.getJaar()
-                                           : c.jaar;
+                                           : cijfers.jaar;
+    // A later year keeps this year's figures but for what the law fixes
+    // already: the own-home deduction for a small debt is gone by the 2040s.
+    const BelastingCijfersT c = cijfers.inJaar(jaar);
 
     const std::array<bool, 2> telt = {!fOverleden[kClient], fMetPartner && !fOverleden[kPartner]};
     const bool fiscaal = telt[kClient] && telt[kPartner] && fAlgemeen.fiscaalPartners;

@@ -107,6 +107,9 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
     for (const std::optional<double> &w : someWaarden.normaal)
         if (w)
             UpdateMinMax(*w, minimum, maximum);
+    for (std::size_t i = 0; i < someWaarden.regels.size(); ++i)
+        if (const std::optional<double> w = someWaarden.lijn(i))
+            UpdateMinMax(*w, minimum, maximum);
     for (const CalamiteitRegelT &regel : someWaarden.regels)
         for (const std::optional<double> &w : regel.nbi)
             if (w)
@@ -114,11 +117,10 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
 
     auto view = std::make_unique<CalamiteitenGrafiekT>();
     QChart &chart = *view->chart();
-    const double huidig = someWaarden.maandinkomen.value_or(0.0);
     auto *lijn = new QLineSeries;
     lijn->setName(QStringLiteral("Huidig NBI"));
     for (int i = 0; i < labels.size(); ++i)
-        lijn->append(i, huidig);
+        lijn->append(i, someWaarden.lijn(std::size_t(i)).value_or(0.0));
 
     auto *staven = new QBarSeries;
     for (int slot = 0; slot < 3; ++slot) {

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 CellAlignmentT FOFilledInReportTableT::getCellAlignments(int aColumn, int) const
 {
     return aColumn >= 2 ? catRightJustify : catLeftJustify;
@@ -147,7 +149,35 @@ QString calamiteitToelichting(const CalamiteitRegelT &aRegel, const CalamiteitVe
     return kale.bovenLijn() ? QString() : CalamiteitToelichtingUitkering();
 }
 
+// The line the rows are read against, in the heading and the chart: the
+// normal run's NBI in the calamity's year. Another year's figure (the year
+// after the first one, say) would let a calamity's first year stand above
+// it while the same year without the calamity is higher still; rows in
+// different years are stated against the earliest of them.
+void zetLijn(CalamiteitenWaardenT &someWaarden, const CalamiteitReeksT &aNormaal)
+{
+    someWaarden.lijnJaar = someWaarden.basisJaar;
+    if (!someWaarden.regels.empty())
+        someWaarden.lijnJaar = std::min_element(someWaarden.regels.begin(), someWaarden.regels.end(),
+                                                [](const CalamiteitRegelT &a, const CalamiteitRegelT &b) {
+                                                    return a.jaar < b.jaar;
+                                                })->jaar;
+    someWaarden.maandinkomen = aNormaal.nbi(someWaarden.lijnJaar);
+}
+
 } // namespace
+
+bool CalamiteitenWaardenT::jarenVerschillen() const
+{
+    return std::any_of(regels.begin(), regels.end(), [this](const CalamiteitRegelT &r) { return r.jaar != lijnJaar; });
+}
+
+std::optional<double> CalamiteitenWaardenT::lijn(std::size_t aRegel) const
+{
+    if (aRegel < regels.size() && regels[aRegel].zonderCalamiteit[0])
+        return regels[aRegel].zonderCalamiteit[0];
+    return maandinkomen;
+}
 
 CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
                                                  const CalamiteitBronT &aBron,
@@ -160,7 +190,6 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 
     const CalamiteitReeksT normaal = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie});
     waarden.basisJaar = calamiteitJaar(normaal.eersteJaar);
-    waarden.maandinkomen = normaal.nbi(waarden.basisJaar + 1);
     waarden.normaal = {normaal.nbi(waarden.basisJaar), normaal.nbi(waarden.basisJaar + 2),
                        normaal.nbi(waarden.basisJaar + 5)};
 
@@ -199,6 +228,7 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
             calamiteitToelichting(regel, verzoek, persoon ? persoon->uitgavenPercentage() : 100, aBron);
         waarden.regels.push_back(regel);
     }
+    zetLijn(waarden, normaal);
     return waarden;
 }
 
@@ -217,7 +247,10 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
     const QStringList kop{someWaarden.naam +
                               (someWaarden.metPartner ? QStringLiteral(", gezamenlijk maandinkomen ")
                                                       : QStringLiteral(", maandinkomen ")) +
-                              calamiteitBedrag(someWaarden.maandinkomen),
+                              calamiteitBedrag(someWaarden.maandinkomen) +
+                              (someWaarden.jarenVerschillen()
+                                   ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
+                                   : QString()),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)

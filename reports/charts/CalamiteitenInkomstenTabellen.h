@@ -95,15 +95,23 @@ struct CalamiteitenWaardenT
     QString naam; // the person's full name
     // A household of two: the heading's income is theirs together.
     bool metPartner = true;
-    // The first year of the normal run (next year at the earliest) and the
-    // household's monthly NBI the year after it: the table's heading and the
-    // chart's line, the figure the rows' NBI after a calamity compare with.
+    // The first year of the normal run (next year at the earliest).
     int basisJaar = 0;
+    // The calamity's year (the earliest of the rows' years) and the normal
+    // run's NBI in it: the table's heading, the figure the rows' NBI after a
+    // calamity compare with.
+    int lijnJaar = 0;
     std::optional<double> maandinkomen;
     // The normal run's NBI in the first year, 2 and 5 years later.
     std::array<std::optional<double>, 3> normaal{};
     // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.
     std::vector<CalamiteitRegelT> regels;
+
+    // Rows in another year than lijnJaar: the heading then names its year.
+    bool jarenVerschillen() const;
+    // The chart's line at a calamity: the normal run's NBI in that row's
+    // year, the heading's figure when the row has none.
+    std::optional<double> lijn(std::size_t aRegel) const;
 };
 
 // The six calamities of the person in the dossier's scenario settings; a

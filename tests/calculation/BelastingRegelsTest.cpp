@@ -81,6 +81,24 @@ TEST(Box1EigenWoning, ForfaitMinRenteEnGeringeSchuld)
     EXPECT_EQ(R::eigenWoningInkomen(c, 0.0, 0.0), 0.0);
 }
 
+// The deduction for a small own-home debt is phased out by law: the share
+// of 2026 falls 4,8 points a year and is gone from 2041. A run that kept
+// 71,867 % for every year left a client without debt untaxed forfait in
+// 2056.
+TEST(Box1EigenWoning, DeGeringeSchuldAftrekLooptAfTotNiets)
+{
+    const auto &c = c2026();
+    const std::pair<int, double> jaren[] = {{2025, 71.867}, {2026, 71.867}, {2027, 67.067}, {2030, 52.667},
+                                            {2040, 4.667},  {2041, 0.0},    {2056, 0.0}};
+    for (const auto &[jaar, percentage] : jaren) {
+        EXPECT_NEAR(c.geringeSchuldPercentageIn(jaar), percentage, 1e-9) << jaar;
+        EXPECT_NEAR(R::eigenWoningInkomen(c.inJaar(jaar), 1225.0, 0.0), 1225.0 * (1.0 - percentage / 100.0), 1e-9)
+            << jaar;
+    }
+    // The rest of the figures stays that of the figures' year.
+    EXPECT_EQ(c.inJaar(2056).maxAftrekPercentage, c.maxAftrekPercentage);
+}
+
 struct KortingGeval
 {
     double inkomen;

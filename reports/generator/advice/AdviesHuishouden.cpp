@@ -342,7 +342,13 @@ void FillHuishoudenVariabelen(ReportGeneratorT &aGenerator)
     if (aGenerator.Wizard())
         v.INGkortingscode = ingKortingscode(aGenerator, *item);
     v.CHFoke = item->CHFoke.getValue();
-    v.MotivatieCHF = GetMotivatieReden(item->MotivatieReden.getValue());
+    // Going beyond the norm, the maximum page's default "within the norms"
+    // is no reason the adviser gave: printed under "gaat uit boven" it
+    // would contradict the sentence above it.
+    const int reden = item->MotivatieReden.getValue();
+    v.MotivatieCHF = v.CHFoke || reden != HypotheekBerekeningItemDataT::kMotivatieBinnenNormen
+                         ? GetMotivatieReden(reden)
+                         : QString();
     v.MotivatieCHFToelichting = item->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue().trimmed();
     vulNotaris(v, *item);
     if (item->heeftKoopsubsidie() && item->KoopsubsidieMaandBijdrage.getValue() > 0.0) {

@@ -40,11 +40,16 @@ namespace {
 // The years every run of a document covers at least.
 constexpr int kRapportJaren = 30;
 
+// A state pension further off than this is a birth date not filled in.
+constexpr int kMaxJarenTotAOW = 70;
+
 // The years a document's runs cover: also the advice's new loan to its last
-// year (a run of n years holds this year and the n years after it).
-int rapportJaren(const HypotheekBerekeningItemDataT *anItem)
+// year and the year of the client's state pension, whose overview a
+// document shows (a run of n years holds this year and the n years after
+// it).
+int rapportJaren(const HypotheekBerekeningItemDataT *anItem, int aJarenTotAOW)
 {
-    return std::max(kRapportJaren, ScenarioJarenTotEindeLening(anItem, CurrentYear()) - 1);
+    return std::max({kRapportJaren, ScenarioJarenTotEindeLening(anItem, CurrentYear()) - 1, aJarenTotAOW});
 }
 // The chart space of the scenario graphs.
 constexpr int kGrafiekRuimteBreedte = 600;
@@ -176,7 +181,7 @@ const CalculationResultsT &ReportGeneratorT::ScenarioResultaten()
         cache.ScenarioCalculator = fDiensten.MaakCalculator(fSituatie, DossierRoot(), fItem);
     }
     if (!cache.ScenarioBerekend) {
-        fDiensten.Bereken(*cache.ScenarioCalculator, rapportJaren(fItem));
+        fDiensten.Bereken(*cache.ScenarioCalculator, rapportJaren(fItem, JarenTotAOW));
         cache.ScenarioBerekend = true;
     }
     return cache.ScenarioCalculator->getResults();
@@ -227,16 +232,17 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
             fDiensten.Inventarisatie(*this);
     }
 
-    // The current situation over 30 years (or to the new loan's last year);
-    // the years to the state pension at most 30.
+    // The current situation over 30 years (or to the new loan's last year,
+    // or to the state pension's year when that is later): the state-pension
+    // year's overview is that year's, not the last of 30 years.
     const TDateTime geboorte = fSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().GeboorteDatum.getValue();
     const int geboortejaar = YearOfDate(geboorte);
-    const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kRapportJaren);
+    const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kMaxJarenTotAOW);
     DocVar().Leeftijd = CurrentYear() + jarenTotAOW - geboortejaar;
     JarenTotAOW = jarenTotAOW;
 
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);
-    fDiensten.Bereken(*huidig, rapportJaren(fItem));
+    fDiensten.Bereken(*huidig, rapportJaren(fItem, JarenTotAOW));
     struct LosT
     {
         const CalculationResultsT *&resultaten;

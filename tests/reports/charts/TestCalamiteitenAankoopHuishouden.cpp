@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfNextYearBeforeAndAfterAdvice)
+TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfTheCalamitysYearBeforeAndAfterAdvice)
 {
     const int volgendJaar = CurrentYear() + 1;
     for (bool huidig : {true, false}) {
@@ -51,14 +51,17 @@ TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfNextYearBeforeAndAfterAdv
             ScenarioCalamiteitBron(*fDossier, nullptr, nullptr, &referentie::referentieAdvies(*fDossier)));
         ASSERT_TRUE(w.maandinkomen.has_value());
         // The first calculated year is this year, so the base year is next
-        // year and the heading the year after it.
+        // year; unemployment falls in it (death and disability later), and
+        // the heading is its NBI, with its year for the rows of other years.
         EXPECT_EQ(w.basisJaar, volgendJaar);
-        const double nbi = normaalNbi(!huidig, volgendJaar + 1);
+        EXPECT_EQ(w.lijnJaar, volgendJaar);
+        const double nbi = normaalNbi(!huidig, volgendJaar);
         EXPECT_DOUBLE_EQ(*w.maandinkomen, nbi) << huidig;
         const auto tabel = CreateInkomenCalamiteitenTabel(w);
         // She lives alone: her income, no joint one.
         EXPECT_EQ(tabel->getCellTexts(0, 0),
-                  QStringLiteral("Sanne Referentie, maandinkomen ") + FormatBedragKaal(true, true, nbi));
+                  QStringLiteral("Sanne Referentie, maandinkomen ") + FormatBedragKaal(true, true, nbi) +
+                      QStringLiteral(" in %1").arg(volgendJaar));
         // Not the death tables' net income, which is before housing costs:
         // the NBI is that income less the housing costs.
         const double netto = GezamenlijkNettoMaandinkomen(fDossier->HuidigeSituatie);
@@ -71,5 +74,6 @@ TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfNextYearBeforeAndAfterAdv
         const CalamiteitRegelT &ao = w.regels.at(4);
         ASSERT_TRUE(ao.nbi[0].has_value());
         EXPECT_LE(*ao.nbi[0], normaalNbi(!huidig, ao.jaar) + 0.5) << huidig;
+        EXPECT_LE(*ao.nbi[0], *w.maandinkomen + 0.5) << "under the heading " << huidig;
     }
 }

@@ -92,6 +92,23 @@ TEST(CalamiteitenGrafiek, ALineOfTheCurrentNBIAndThreeBarsPerCalamity)
     EXPECT_FALSE(chart.legend()->isVisible());
 }
 
+// The line stands at each calamity on the NBI without one in that
+// calamity's year; a calamity without that year's figure takes the
+// heading's.
+TEST(CalamiteitenGrafiek, TheLineIsTheNormalNbiInEachCalamitysYear)
+{
+    CalamiteitenWaardenT w = cgWaarden();
+    for (std::size_t i = 0; i < w.regels.size(); ++i)
+        if (i != 3)
+            w.regels[i].zonderCalamiteit = {3000.0 + 100.0 * double(i), std::nullopt, std::nullopt};
+    auto view = CreateInkomenCalamiteitenGrafiek(w);
+    auto *lijn = cgSerie<QLineSeries>(*view->chart());
+    ASSERT_NE(lijn, nullptr);
+    ASSERT_EQ(lijn->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lijn->at(i).y(), i == 3 ? 3500.0 : 3000.0 + 100.0 * i) << i;
+}
+
 TEST(CalamiteitenGrafiek, TheReportFinishShowsOnlyTheLineInTheLegendAt1143By500)
 {
     auto view = CreateInkomenCalamiteitenGrafiek(cgWaarden());

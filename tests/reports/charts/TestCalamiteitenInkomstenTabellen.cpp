@@ -80,10 +80,12 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     ASSERT_EQ(tabel->getRowCount(), 7);
     ASSERT_EQ(tabel->getColumnCount(), 5);
-    // The normal run starts this year, so it counts from next year (2027);
-    // the heading states the normal run's NBI of the year after: 2028.
+    // The heading states the normal run's NBI in the earliest calamity's
+    // year (unemployment in 2029) and, the rows lying in other years too,
+    // names that year.
+    EXPECT_EQ(waarden.lijnJaar, 2029);
     EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8000.0 + 10.0 * (2028 - 2026)));
+              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8000.0 + 10.0 * (2029 - 2026)) + " in 2029");
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
@@ -226,6 +228,41 @@ TEST_F(CalamiteitenTabel, ARowAboveTheLineSaysWhyOrStaysUnexplained)
             EXPECT_EQ(tabel->getCellTexts(0, 7),
                       "Toelichting bij \"Arbeidsongeschiktheid (volledig)\": " + g.toelichting);
         }
+    }
+}
+
+// The heading is the household's NBI without a calamity in the calamity's
+// own year. A normal run that falls from the first year to the next (a
+// loan that starts in March costs ten months in its first year and twelve
+// after) put the heading at the second year's NBI: a disability in the
+// first year then stood above it with nothing to explain it, though the
+// same year without the calamity was higher still.
+TEST_F(CalamiteitenTabel, TheHeadingIsTheNormalNbiInTheCalamitysYear)
+{
+    jaren(0, 0, 0); // all next year: 2027
+    const auto bron = [](const CalamiteitVerzoekT &aVerzoek) {
+        CalamiteitReeksT reeks;
+        reeks.eersteJaar = 2026;
+        for (int j = 2026; j < 2041; ++j)
+            reeks.nbiPerJaar[j] = aVerzoek.soort == 8 ? (j <= 2027 ? 2410.0 : 2234.0) : (j <= 2027 ? 2398.0 : 2000.0);
+        return reeks;
+    };
+    for (const bool naAdvies : {false, true}) {
+        const CalamiteitenWaardenT w = VerzamelCalamiteitenWaarden(dossier, false, !naAdvies, bron);
+        EXPECT_EQ(w.lijnJaar, 2027);
+        ASSERT_TRUE(w.maandinkomen.has_value());
+        EXPECT_DOUBLE_EQ(*w.maandinkomen, 2410.0) << naAdvies;
+        for (std::size_t r = 0; r < w.regels.size(); ++r) {
+            const CalamiteitRegelT &regel = w.regels[r];
+            ASSERT_TRUE(regel.nbi[0].has_value());
+            EXPECT_LE(*regel.nbi[0], *w.maandinkomen) << regel.omschrijving.toStdString();
+            EXPECT_FALSE(regel.bovenLijn()) << r;
+            // The chart's line at each calamity is the heading's figure.
+            EXPECT_EQ(w.lijn(r), w.maandinkomen) << r;
+        }
+        // One year for every row: the heading names none.
+        EXPECT_EQ(CreateInkomenCalamiteitenTabel(w)->getCellTexts(0, 0),
+                  w.naam + ", gezamenlijk maandinkomen " + calEuro(2410.0));
     }
 }
 

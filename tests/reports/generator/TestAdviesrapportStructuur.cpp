@@ -317,11 +317,15 @@ TEST_F(AdviesrapportStructuur, TheCodeOfConductStandsWhenTheAdviceDepartsFromIt)
 {
     const QString kop = QStringLiteral("Gedragscode Hypothecaire Financieringen");
     const QString afwijking = QStringLiteral("De hypotheek die wij u adviseren gaat uit boven wat de Gedragscode");
+    // The explanation the adviser typed for going beyond it stands with it.
+    const QString toelichting = QStringLiteral("Vaste aanstelling per 1 januari, loonstrook bijgevoegd");
+    advies().getScenariosVervolg().RedenMotivatieToelichtingTekst.setValue(toelichting);
     for (const bool binnen : {false, true}) {
         advies().CHFoke.setValue(binnen);
         const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
         EXPECT_EQ(tekst.contains(afwijking), !binnen) << binnen;
         EXPECT_EQ(tekst.contains(kop), !binnen) << "the heading with its text";
+        EXPECT_EQ(tekst.contains(toelichting), !binnen) << binnen;
     }
 }
 

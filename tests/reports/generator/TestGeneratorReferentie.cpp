@@ -9,6 +9,9 @@
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 namespace {
@@ -80,6 +83,27 @@ TEST_F(GeneratorReferentieTest, TablesChartsAndTheScenarioTableComeFromTheRuns)
 } // namespace
 
 namespace {
+
+// A client whose state pension lies more than 30 years off: the overview
+// of her state-pension year is of that year, and the runs reach it. Cut
+// at 30 years it showed the 30th year (2056 for a pension in 2060), a year
+// in which she still works and her own home still had the phase-out
+// deduction.
+TEST_F(GeneratorReferentieTest, TheStatePensionYearIsThePensionsOwnYearAndTheRunsReachIt)
+{
+    dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getObject().ClientGegevens.GeboorteDatum.setValue(
+        MakeDate(1, 7, 1992));
+    GeneratorOpnameT opname({QStringLiteral("GrafiekSamenstellingInkomstenScenario")});
+    std::vector<int> jaren;
+    opname.diensten.Bereken = [&jaren](HypotheekCalculatorT &, int aJaren) { jaren.push_back(aJaren); };
+    UitvoerCacheT cache;
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), &cache);
+    ASSERT_TRUE(g->Fill(68, -1, QString()));
+    EXPECT_EQ(CurrentYear() + g->JarenTotAOW, 1992 + 68);
+    ASSERT_FALSE(jaren.empty());
+    for (int n : jaren)
+        EXPECT_GE(n, g->JarenTotAOW) << "a run of " << n << " years ends before the state pension";
+}
 
 TEST_F(GeneratorReferentieTest, TheAdvicesOverviewsAndCompositionPiesComeFromBothRuns)
 {

@@ -249,6 +249,34 @@ TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)
     EXPECT_EQ(w.value("MotivatieCHFToelichting").toString(), QStringLiteral("Vaste aanstelling per 1 januari"));
 }
 
+// The maximum page writes "within the norms" (51) as its default. Under a
+// loan beyond the norm that is no reason: the chapter would say the loan
+// goes beyond the code and, as its reason, that it stays within it.
+TEST_F(MotivatieDocument, WithinTheNormsIsNoReasonForGoingBeyondThem)
+{
+    const QString binnen = QStringLiteral("De hypotheek blijft binnen de leennormen");
+    advies().MotivatieReden.setValue(HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
+    const struct
+    {
+        bool chfOke;
+        int reden;
+        QString verwacht;
+    } gevallen[] = {
+        {true, HypotheekBerekeningItemDataT::kMotivatieBinnenNormen, binnen},
+        {false, HypotheekBerekeningItemDataT::kMotivatieBinnenNormen, QString()},
+        {false, 12, kMaatwerkInkomen},
+    };
+    for (const auto &g : gevallen) {
+        advies().CHFoke.setValue(g.chfOke);
+        advies().MotivatieReden.setValue(g.reden);
+        GeneratorOpnameT opname({QStringLiteral("DocVarBasis")});
+        const auto generator = opname.generator(QStringLiteral("Motivatie.dotx"), *dossier, &advies());
+        ASSERT_TRUE(generator->Fill(67, -1, QString()));
+        EXPECT_EQ(opname.waarden->value("MotivatieCHF").toString().trimmed(), g.verwacht)
+            << g.chfOke << " " << g.reden;
+    }
+}
+
 TEST_F(MotivatieDocument, WithoutMarkerTheSetIsNotMade)
 {
     GeneratorOpnameT opname({QStringLiteral("DocVarBasis")});

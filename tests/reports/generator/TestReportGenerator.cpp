@@ -57,7 +57,7 @@ TEST_F(ReportGeneratorTest, TemplateNameGivesDocumentNameExtensionAndPdfMode)
     }
 }
 
-TEST_F(ReportGeneratorTest, YearsToStatePensionAreClampedAndLeeftijdFollows)
+TEST_F(ReportGeneratorTest, YearsToStatePensionAreTheAgesAndLeeftijdFollows)
 {
     // The reference day lies in 2026.
     struct GevalT
@@ -68,7 +68,7 @@ TEST_F(ReportGeneratorTest, YearsToStatePensionAreClampedAndLeeftijdFollows)
     };
     const GevalT gevallen[] = {
         {1986, 67, 67}, // 27 years ahead
-        {2000, 67, 56}, // 41 years ahead: 30
+        {2000, 67, 67}, // 41 years ahead: its own year too, the runs reach it
         {1950, 67, 76}, // past it: 0, the age this year
         {1959, 67, 67}, // this very year
     };

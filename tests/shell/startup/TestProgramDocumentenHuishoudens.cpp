@@ -4,7 +4,8 @@
 // the .docx files as the client gets them. No chapter is its heading and
 // introduction alone; a fact the documents name twice has one figure (the
 // loan as the financing summary makes it, each loan part's rate as C.1
-// shows it); a client without a partner reads of one person.
+// shows it); a client without a partner reads of one person; no calamity
+// raises the NBI above the line of no calamity without a reason.
 
 #include "core/base/Dates.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -15,6 +16,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -81,6 +84,54 @@ qint64 centen(const QString &aTekst)
     const qint64 euro = m.captured(1).remove(QLatin1Char('.')).toLongLong();
     const QString rest = m.captured(4);
     return euro * 100 + (rest.isEmpty() || rest == QLatin1String("-") ? 0 : rest.toLongLong());
+}
+
+// A signed amount in whole euros as a table cell prints it ("€ 2.398",
+// "€ -250"); nullopt for a cell without one ("-").
+std::optional<qint64> nbiCel(const QString &aTekst)
+{
+    static const QRegularExpression bedrag(QStringLiteral("^€\\s*(-?)([0-9]{1,3}(\\.[0-9]{3})*)$"));
+    const QRegularExpressionMatch m = bedrag.match(aTekst.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const qint64 e = m.captured(2).remove(QLatin1Char('.')).toLongLong();
+    return m.captured(1).isEmpty() ? e : -e;
+}
+
+// The calamity tables of a document, read from its paragraphs: under a
+// heading "<name>, [gezamenlijk ]maandinkomen € X[ in <year>]" the rows of
+// six calamities (text, year, NBI in the year, 2 and 5 years later). Each
+// row whose first year is the heading's and whose NBI stands above the
+// heading's figure without a "Toelichting" for it under the table, as
+// "<row>: <nbi> > <line>"; the tables found are counted.
+QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabellen)
+{
+    static const QRegularExpression kop(
+        QStringLiteral("^.+, (gezamenlijk )?maandinkomen (€ -?[0-9.]+)( in ([0-9]{4}))?$"));
+    QStringList uit;
+    for (qsizetype i = 0; i + 5 < someAlineas.size(); ++i) {
+        const QRegularExpressionMatch m = kop.match(someAlineas[i]);
+        if (!m.hasMatch() || someAlineas[i + 1] != QLatin1String("Jaar"))
+            continue;
+        ++aTabellen;
+        const std::optional<qint64> lijn = nbiCel(m.captured(2));
+        const int lijnJaar = m.captured(4).toInt();
+        qsizetype r = i + 5;
+        for (int rij = 0; rij < 6 && r + 4 < someAlineas.size(); ++rij, r += 5) {
+            const QString wat = someAlineas[r];
+            const int jaar = someAlineas[r + 1].toInt();
+            const std::optional<qint64> nbi = nbiCel(someAlineas[r + 2]);
+            if (!lijn || !nbi || (lijnJaar > 0 && jaar != lijnJaar) || *nbi <= *lijn)
+                continue;
+            const QString toelichting = QStringLiteral("Toelichting bij \"") + wat + QStringLiteral("\": ");
+            bool verklaard = false;
+            for (qsizetype t = r + 5; t < std::min(someAlineas.size(), i + 60) && !verklaard; ++t)
+                verklaard = someAlineas[t].startsWith(toelichting);
+            if (!verklaard)
+                uit << QStringLiteral("%1 (%2): %3 > %4").arg(wat).arg(jaar).arg(*nbi).arg(*lijn);
+        }
+    }
+    return uit;
 }
 
 // The property tax of a home by the rule the adviser sees on the page: the
@@ -143,6 +194,10 @@ const NewDossierDataT &verhogingHuishouden()
         deel.DuurRVPMaanden.setValue(120);
         deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
         deel.BedragBox1.setValue(advies.getFinancieringsOverzicht().hypotheek);
+        // Disability in the increase's first year, whose NBI without a
+        // calamity (ten months of the new part) lies above the next year's.
+        d->RisicoEnLifeCycleScenario.getObject().InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(
+            YearOfDate(MakeDate(1, 3, 2027)));
         return d;
     }();
     return *dossier;
@@ -341,6 +396,23 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         if (!chfOke && !chfAfwijking && !gedragscode.isEmpty()) {
             EXPECT_TRUE(gedragscode.contains(QStringLiteral("nog niet kunnen vaststellen"))) << gedragscode.toStdString();
         }
+    }
+
+    // No calamity raises the NBI above the household's without one in the
+    // same year unless the table says why; the heading is that line.
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        int tabellen = 0;
+        EXPECT_EQ(calamiteitenBovenDeLijn(*doc, tabellen).join('\n').toStdString(), "");
+        if (doc == &tekst) {
+            EXPECT_GT(tabellen, 0) << "the personal advice has its calamity tables";
+        }
+    }
+
+    // Going beyond the code of conduct, neither document gives "within the
+    // norms" as its reason.
+    if (chfAfwijking) {
+        for (const QStringList *doc : {&tekst, &adviesTekst})
+            EXPECT_FALSE(doc->join('\n').contains(QStringLiteral("binnen de leennormen")));
     }
 
     // A client alone reads of one person in both documents.
