@@ -83,7 +83,7 @@ LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFiel
     addBKRSection(lines, aSituatie);
     // The chapter says there are none rather than stand as a bare heading.
     if (lines.empty())
-        verplichtingRegel(lines, kGeenVerplichtingen, QString());
+        verplichtingRegel(lines, kGeenVerplichtingen, QStringLiteral("\t"));
     addBlankLines(lines, 2);
     return lines;
 }

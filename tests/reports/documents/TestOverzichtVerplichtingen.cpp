@@ -49,7 +49,7 @@ protected:
 
 const QString kLeeg = QStringLiteral(" |\t");
 const QString kKop = QStringLiteral("Krediet Verplichtingen:|\t");
-const QString kGeen = OverzichtVerplichtingenComposerT::kGeenVerplichtingen + u'|';
+const QString kGeen = OverzichtVerplichtingenComposerT::kGeenVerplichtingen + QStringLiteral("|\t");
 
 } // namespace
 
