@@ -228,6 +228,14 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         EXPECT_FALSE(pfa_document::hoofdstuk(tekst, QString::fromUtf8(kop), grenzen).isEmpty())
             << kop << '\n' << pfa_document::koppenVan(pfaXml).join('|').toStdString();
 
+    // The costs overview promises the gross and net costs per year: it
+    // shows them, beside its income chart.
+    {
+        const QStringList lasten = pfa_document::hoofdstuk(tekst, QStringLiteral("Lastenoverzicht"), grenzen);
+        for (const char *rij : {"Totale Bruto last", "Totale netto last"})
+            EXPECT_TRUE(lasten.contains(QString::fromUtf8(rij))) << rij << '\n' << lasten.join('|').toStdString();
+    }
+
     // The loan: one figure, the financing summary's, wherever a document
     // names it.
     const qint64 lening = qint64(overzicht.hypotheek);
