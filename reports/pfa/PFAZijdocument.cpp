@@ -118,6 +118,7 @@ QString PFAMaakZijdocument(HypotheekWizardControllerT *aWizard, HuidigeSituatieF
             return;
         PFABewaarKopieen(map, {QStringLiteral("docvar.xml"), QStringLiteral("bookmark.txt")});
         PFAGeneratorT::DeleteWorkFiles(aDocument.dossierMap, d);
+        QDir(map + kPlaatjesMap).removeRecursively();
     };
     QString document;
     try {

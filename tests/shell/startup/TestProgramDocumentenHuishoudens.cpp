@@ -19,7 +19,9 @@
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -213,6 +215,11 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         QFile::copy(advies, QDir(bewaren).filePath(QString::fromUtf8(h.naam) + QStringLiteral("-advies.docx")));
     }
     closeAnalysis();
+    // The pictures' work folder goes once the documents are made: the
+    // dossier's folder holds the documents the adviser looks for.
+    for (const QString &document : {pfa, advies})
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(document).dir().filePath(QStringLiteral("pfa_temp"))))
+            << document.toStdString();
     ASSERT_TRUE(docx_test::xmlFout(pfaXml).isEmpty());
     ASSERT_TRUE(docx_test::xmlFout(adviesXml).isEmpty());
 
