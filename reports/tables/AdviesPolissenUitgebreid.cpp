@@ -235,15 +235,19 @@ void schrijfTekorten(AdviesPolissenUitgebreidOpbouwT &aOpbouw,
     const bool orv = !overlijden.specGaten.ORVConstructieLening1.getObject().isLeeg() ||
                      !overlijden.specGaten.ORVConstructieLening2.getObject().isLeeg();
     const bool lijfrente = vervolg.Heeftlijfrentegaten.getValue();
-    if (lijfrente || aov || orv) {
+    // A solution of a scenario switched off is not part of the advice: the
+    // heading only over a block that follows.
+    const bool aovAan = zao.specGatenEnabled.getValue() && aov;
+    const bool orvAan = overlijden.specGatenEnabled.getValue() && orv;
+    if (lijfrente || aovAan || orvAan) {
         aOpbouw.kop(QStringLiteral("Tekorten in scenario(s) wegwerken"), 2);
         aOpbouw.voegRijToe();
     }
     if (lijfrente)
         AddLijfrenteTekortOplossingen(aOpbouw);
-    if (zao.specGatenEnabled.getValue() && aov)
+    if (aovAan)
         AddAOVTekortOplossingen(aOpbouw);
-    if (overlijden.specGatenEnabled.getValue() && orv)
+    if (orvAan)
         AddOverlijdenTekortOplossingen(aOpbouw);
 }
 

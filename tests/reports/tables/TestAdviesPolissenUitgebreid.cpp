@@ -237,14 +237,15 @@ TEST_F(AdviesPolissenUitgebreid, OnlyTheSecondSeparateIncomeProtectionShowsItsBl
     EXPECT_TRUE(koppen.filter(QStringLiteral("Eerste")).isEmpty());
 }
 
-TEST_F(AdviesPolissenUitgebreid, ShortfallHeadingStandsAloneWhenTheScenarioIsOff)
+// A shortfall solution of a scenario switched off is no part of the advice:
+// no heading over nothing, the table says there are no products.
+TEST_F(AdviesPolissenUitgebreid, ShortfallHeadingOnlyOverTheSolutionOfAScenarioSwitchedOn)
 {
     item.ScenarioOverlijden.getScenarioOverlijden().specGaten.ORVConstructieLening1.getObject().Product.setValue(
         QStringLiteral("ORV1"));
     const auto tabel = bouw();
-    const QStringList koppen = uitgebreidKoppen(*tabel);
-    EXPECT_EQ(koppen.last(), QStringLiteral("Tekorten in scenario(s) wegwerken"));
-    EXPECT_EQ(tabel->getRowCount(), 5);
+    EXPECT_FALSE(uitgebreidKoppen(*tabel).contains(QStringLiteral("Tekorten in scenario(s) wegwerken")));
+    EXPECT_EQ(tabel_test::Kolom(*tabel, 0).last(), kGeenAdviesPolissen);
 
     item.ScenarioOverlijden.getScenarioOverlijden().specGatenEnabled.setValue(true);
     const auto aan = bouw();
