@@ -118,7 +118,6 @@ QString PFAMaakZijdocument(HypotheekWizardControllerT *aWizard, HuidigeSituatieF
             return;
         PFABewaarKopieen(map, {QStringLiteral("docvar.xml"), QStringLiteral("bookmark.txt")});
         PFAGeneratorT::DeleteWorkFiles(aDocument.dossierMap, d);
-        QDir(map + kPlaatjesMap).removeRecursively();
     };
     QString document;
     try {
