@@ -224,6 +224,15 @@ int DocumentenAanmakenT::Maak(const std::vector<DocumentInfoT> &someDocumenten,
         return 0;
     }
 
+    // The pictures' work folder of each document goes when the run ends,
+    // made or failed: the dossier's folder keeps only its documents.
+    const QString werkmap = map + QStringLiteral("/pfa_temp");
+    struct WerkmapOpruimenT
+    {
+        const QString &map;
+        ~WerkmapOpruimenT() { QDir(map).removeRecursively(); }
+    } werkmapOpruimen{werkmap};
+
     std::unique_ptr<AfbreekbareVoortgangT> voortgang;
     bool veldenAfgebroken = false;
     int gemaakt = 0;
@@ -243,7 +252,6 @@ int DocumentenAanmakenT::Maak(const std::vector<DocumentInfoT> &someDocumenten,
         if (n > 1)
             v.SetTopTitle(QStringLiteral("Bezig met document %1 van %2").arg(i).arg(n));
         v.SetDetailTitle(QFileInfo(document.Bestand).completeBaseName());
-        const QString werkmap = map + QStringLiteral("/pfa_temp");
         if (!QDir().mkpath(werkmap))
             throw ETarvoError(kMapNiet.arg(rootMetScheiding + hypotheekId + QStringLiteral("\\pfa_temp")));
 

@@ -10,7 +10,9 @@
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/BaseReportGenerator.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -69,21 +71,34 @@ LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFiel
     const AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getObject();
     addCreditSection(lines, inkomen.BijAfVersClient.getObject(), inkomen.SpecInkomenClient);
     if (situatie.heeftPartner()) {
-        addBlankLines(lines, 1);
-        addCreditSection(lines, inkomen.BijAfVersPartner.getObject(), inkomen.SpecInkomenPartner);
-        addBlankLines(lines, 1);
+        LineListT partner;
+        addCreditSection(partner, inkomen.BijAfVersPartner.getObject(), inkomen.SpecInkomenPartner);
+        if (!partner.empty()) {
+            if (!lines.empty())
+                addBlankLines(lines, 1);
+            std::move(partner.begin(), partner.end(), std::back_inserter(lines));
+            addBlankLines(lines, 1);
+        }
     }
     addBKRSection(lines, aSituatie);
+    // The chapter says there are none rather than stand as a bare heading.
+    if (lines.empty())
+        verplichtingRegel(lines, kGeenVerplichtingen, QStringLiteral("\t"));
     addBlankLines(lines, 2);
     return lines;
 }
 
+// Only the credits that hold a figure; a person without one has no section.
 void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
                                                         const SpecificatieInkomenFieldT &aSpecificatie)
 {
+    LineListT blokken;
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet1, aSpecificatie);
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet2, aSpecificatie);
+    if (blokken.empty())
+        return;
     addHeading(aLines, QStringLiteral("Krediet Verplichtingen:"));
-    addCreditBlock(aLines, aBijAfVer.ConsumptiefKrediet1, aSpecificatie);
-    addCreditBlock(aLines, aBijAfVer.ConsumptiefKrediet2, aSpecificatie);
+    std::move(blokken.begin(), blokken.end(), std::back_inserter(aLines));
 }
 
 void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
@@ -91,13 +106,17 @@ void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const V
 {
     if (!aSpecificatie.VerplichtingDK.getValue())
         return;
-    addHeading(aLines, QStringLiteral("\tConsumptief krediet"));
-    verplichtingBedrag(aLines, QStringLiteral("Bedrag"), aKrediet.Bedrag);
-    verplichtingRente(aLines, QStringLiteral("Rente"), aKrediet.Rente);
-    verplichtingVeld(aLines, QStringLiteral("Duur"), aKrediet.Duur,
+    LineListT velden;
+    verplichtingBedrag(velden, QStringLiteral("Bedrag"), aKrediet.Bedrag);
+    verplichtingRente(velden, QStringLiteral("Rente"), aKrediet.Rente);
+    verplichtingVeld(velden, QStringLiteral("Duur"), aKrediet.Duur,
                      [&] { return QString::number(aKrediet.Duur.getValue()); });
-    verplichtingBedrag(aLines, QStringLiteral("Limiet"), aKrediet.Limiet);
-    verplichtingBedrag(aLines, QStringLiteral("Opgenomen"), aKrediet.Opgenomen);
+    verplichtingBedrag(velden, QStringLiteral("Limiet"), aKrediet.Limiet);
+    verplichtingBedrag(velden, QStringLiteral("Opgenomen"), aKrediet.Opgenomen);
+    if (velden.empty())
+        return;
+    addHeading(aLines, QStringLiteral("\tConsumptief krediet"));
+    std::move(velden.begin(), velden.end(), std::back_inserter(aLines));
     addBlankLines(aLines, 1);
 }
 

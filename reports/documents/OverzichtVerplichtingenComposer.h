@@ -3,7 +3,9 @@
 // The household's credit obligations as a paragraph of label-and-value lines
 // at the bookmark "TabelOverzichtVerplichtingen" of the advice report: the
 // consumer credits client and partner entered among their additions and
-// deductions, and the registered (BKR) obligations of the current situation.
+// deductions (each credit only with a figure, a person's caption only over
+// a credit), and the registered (BKR) obligations of the current situation;
+// without any, one line saying there are none.
 //
 // The registered obligations are listed when client or partner declared
 // other obligations (VerplichtingenOverig), as in the comparison document;
@@ -26,6 +28,10 @@ class OverzichtVerplichtingenComposerT : public OverzichtComposerT
 {
 public:
     static inline const QString kBookmark = QStringLiteral("TabelOverzichtVerplichtingen");
+    // The one line when neither person has a credit or registered
+    // obligation with a figure.
+    static inline const QString kGeenVerplichtingen =
+        QStringLiteral("Er zijn geen kredieten of andere financiële verplichtingen opgegeven.");
 
     // Neither is owned; both must outlive the composer.
     OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie, BaseReportGeneratorT &aGenerator);

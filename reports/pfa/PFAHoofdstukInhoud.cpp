@@ -22,6 +22,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/afteradvice/AdviesMotivatie.h"
+#include "reports/charts/LastenTabel.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 #include "reports/charts/ReportBaseChart.h"
@@ -427,10 +428,21 @@ void PFAGeneratorT::vulLastenScenario(bool aPersoonTabel)
     InsertScenarioTables(*this, verzoek);
 }
 
+// The chapter promises the gross and net costs per year; its table gives
+// them from the same run as the appendix's, beside the income chart.
 void PFAGeneratorT::FillCostsOverview()
 {
     if (Item() && Heeft(QStringLiteral("ScenarioLasten")))
         vulLastenScenario(true);
+    NewDossierDataT *dossier = DossierRoot();
+    if (!Item() || !dossier || !Heeft(QStringLiteral("TabelLastenoverzicht")))
+        return;
+    const ScenariosGeneratorT lasten(ScenarioVerzoekT::voor(*dossier, Item(), ScenarioSoort::Geen, 0));
+    Report().InsertTableFromResults(true, QStringLiteral("TabelLastenoverzicht"), lasten.getEngine(),
+                                    [](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
+                                        return CreateLastenTabel(e);
+                                    },
+                                    false, 1);
 }
 
 void PFAGeneratorT::FillRefinancing()

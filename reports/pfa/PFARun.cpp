@@ -360,10 +360,9 @@ void PFARunT::opruimen()
         // The copies serve the support desk only; the run's own outcome counts.
     }
     PFAGeneratorT::DeleteWorkFiles(fDossierMap, d);
-    // The pictures of the chapters are in the document now.
-    QDir plaatjes(fMap + kPlaatjesMap);
-    for (const QString &naam : plaatjes.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        plaatjes.remove(naam);
+    // The pictures of the chapters are in the document now; their folder
+    // goes with them, also after a stop or a failure.
+    QDir(fMap + kPlaatjesMap).removeRecursively();
 }
 
 PFAUitkomstT PFAGeneratorT::Generate(HypotheekWizardControllerT *aWizard, HuidigeSituatieFieldT &aSituatie,

@@ -148,33 +148,57 @@ void schrijfBestaandeVoorzieningen(AdviesPolissenUitgebreidOpbouwT &aOpbouw)
     AddBestaandeUitgesteldeLijfrentes(aOpbouw);
 }
 
+// What a loan part carries of its own: a new mixed policy, term life or
+// investment account (one linked to an existing product is written with
+// that product).
+struct LeningdeelProductenT
+{
+    bool gemengd = false;
+    bool risico = false;
+    bool rekening = false;
+    bool iets() const { return gemengd || risico || rekening; }
+};
+
+LeningdeelProductenT productenVan(const LeningdeelDataT &aDeel)
+{
+    LeningdeelProductenT p;
+    if (aDeel.isLeeg())
+        return p;
+    if (aDeel.GemengdeVerzekeringen.getCount() > 0) {
+        const GemengdeVerzekeringDataT &polis = aDeel.GemengdeVerzekeringen.getObjects(0);
+        p.gemengd = !polis.Product.getValue().isEmpty() && !polis.GekoppeldeBestaandeVerzekering.getValue();
+    }
+    const RisicoVerzekeringDataT &risico = aDeel.RisicoVerzekering.getObject();
+    p.risico = !risico.isLeeg() && !risico.GekoppeldeBestaandeVerzekering.getValue();
+    const BeleggingsrekeningDataT &rekening = aDeel.BelegingsRekening.getObject();
+    p.rekening = !rekening.Product.getValue().isEmpty() && !rekening.GekoppeldeBestaandeRekening.getValue();
+    return p;
+}
+
+// Only the parts with a product of their own get a heading: a part's
+// heading with nothing under it would promise a policy there is not.
 void schrijfLeningdelen(AdviesPolissenUitgebreidOpbouwT &aOpbouw,
                         const HypConstructieItemDataT &aConstructie)
 {
     const auto &delen = aConstructie.LeningDelen;
-    if (delen.getCount() > 0 && !delen.getObjects(0).isLeeg()) {
-        aOpbouw.voegRijToe();
-        aOpbouw.kop(QStringLiteral("Polissen in de opgevoerde constructie"), 2);
-    }
+    bool kop = false;
     for (int i = 0; i < delen.getCount(); ++i) {
-        const LeningdeelDataT &deel = delen.getObjects(i);
-        if (deel.isLeeg())
+        const LeningdeelProductenT producten = productenVan(delen.getObjects(i));
+        if (!producten.iets())
             continue;
+        if (!kop) {
+            aOpbouw.voegRijToe();
+            aOpbouw.kop(QStringLiteral("Polissen in de opgevoerde constructie"), 2);
+            kop = true;
+        }
         aOpbouw.spacer();
         aOpbouw.kop(QStringLiteral("Leningdeel ") + QString::number(i + 1), 1);
         aOpbouw.spacer();
-        if (deel.GemengdeVerzekeringen.getCount() > 0) {
-            const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getObjects(0);
-            if (!polis.Product.getValue().isEmpty() &&
-                !polis.GekoppeldeBestaandeVerzekering.getValue())
-                AddNieuweGemengdeVerzekering(aOpbouw, i);
-        }
-        const RisicoVerzekeringDataT &risico = deel.RisicoVerzekering.getObject();
-        if (!risico.isLeeg() && !risico.GekoppeldeBestaandeVerzekering.getValue())
+        if (producten.gemengd)
+            AddNieuweGemengdeVerzekering(aOpbouw, i);
+        if (producten.risico)
             AddNieuweRisicoVerzekering(aOpbouw, i);
-        const BeleggingsrekeningDataT &rekening = deel.BelegingsRekening.getObject();
-        if (!rekening.Product.getValue().isEmpty() &&
-            !rekening.GekoppeldeBestaandeRekening.getValue())
+        if (producten.rekening)
             AddNieuweBeleggingsrekening(aOpbouw, i);
     }
 }
@@ -211,15 +235,19 @@ void schrijfTekorten(AdviesPolissenUitgebreidOpbouwT &aOpbouw,
     const bool orv = !overlijden.specGaten.ORVConstructieLening1.getObject().isLeeg() ||
                      !overlijden.specGaten.ORVConstructieLening2.getObject().isLeeg();
     const bool lijfrente = vervolg.Heeftlijfrentegaten.getValue();
-    if (lijfrente || aov || orv) {
+    // A solution of a scenario switched off is not part of the advice: the
+    // heading only over a block that follows.
+    const bool aovAan = zao.specGatenEnabled.getValue() && aov;
+    const bool orvAan = overlijden.specGatenEnabled.getValue() && orv;
+    if (lijfrente || aovAan || orvAan) {
         aOpbouw.kop(QStringLiteral("Tekorten in scenario(s) wegwerken"), 2);
         aOpbouw.voegRijToe();
     }
     if (lijfrente)
         AddLijfrenteTekortOplossingen(aOpbouw);
-    if (zao.specGatenEnabled.getValue() && aov)
+    if (aovAan)
         AddAOVTekortOplossingen(aOpbouw);
-    if (overlijden.specGatenEnabled.getValue() && orv)
+    if (orvAan)
         AddOverlijdenTekortOplossingen(aOpbouw);
 }
 
@@ -233,6 +261,7 @@ ReportT::TablePtr CreateTabelAdviesPolissenUitgebreid(const HuidigeSituatieField
     AdviesPolissenUitgebreidOpbouwT opbouw(*tabel, aSituatie, anItem);
     opbouw.kop(QStringLiteral("Polissen Overzicht na Advies"), 3);
     opbouw.spacer();
+    const int naKop = tabel->getRowCount();
 
     schrijfBestaandeVoorzieningen(opbouw);
     const HypConstructieItemDataT &constructie = anItem.HypotheekConstructie.getHypConstructie();
@@ -241,5 +270,7 @@ ReportT::TablePtr CreateTabelAdviesPolissenUitgebreid(const HuidigeSituatieField
     if (anItem.getScenariosVervolg().Starterslening.getValue())
         AddStarterslening(opbouw);
     schrijfTekorten(opbouw, anItem);
+    if (tabel->getRowCount() == naKop)
+        opbouw.tekst(kGeenAdviesPolissen);
     return tabel;
 }

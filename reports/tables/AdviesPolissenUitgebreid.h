@@ -107,6 +107,9 @@ void AddAOVTekortOplossingen(AdviesPolissenUitgebreidOpbouwT &aOpbouw);
 void AddStarterslening(AdviesPolissenUitgebreidOpbouwT &aOpbouw);
 void AddLijfrenteTekortOplossingen(AdviesPolissenUitgebreidOpbouwT &aOpbouw);
 
-// Bookmark "TabelAdviesPolissenUitgebreid".
+// Bookmark "TabelAdviesPolissenUitgebreid". Without an existing provision or
+// an advised product the title is followed by the sentence below alone.
+inline const QString kGeenAdviesPolissen = QStringLiteral(
+    "U heeft geen verzekeringen of andere producten die bij dit advies horen, en wij adviseren u er ook geen.");
 ReportT::TablePtr CreateTabelAdviesPolissenUitgebreid(const HuidigeSituatieFieldT &aSituatie,
                                                       const HypotheekBerekeningItemDataT &anItem);

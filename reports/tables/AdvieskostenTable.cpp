@@ -121,6 +121,9 @@ ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &,
     if (vervolg.EDRfinanciering.getValue())
         advieskostenRegel(*tabel, rij, QStringLiteral("Gefinancieerd via EDR Works"),
                           vervolg.EDRHeleBedrag.getValue() ? totaal : vervolg.EDRBedrag.getValue());
+    // The chapter says there are none rather than stand as a bare heading.
+    if (totaalRij < 0 && !vervolg.EDRfinanciering.getValue())
+        tabel->setCellTexts(0, advieskostenNieuweRij(*tabel, rij), kGeenAdvieskosten);
     tabel->width = 70;
     return tabel;
 }

@@ -9,8 +9,10 @@
 // Four columns: the label, the amount of one fee, the total and a marker
 // column. Three empty rows first; the fee rows and "Totaal advieskosten"
 // only when the rounded total is above 0; then a row with "+" in the marker
-// column and, when the costs are financed via EDR Works, that row. The
-// dossier field is not read.
+// column and, when the costs are financed via EDR Works, that row; with
+// neither fees nor EDR Works one row of the text below. The dossier field
+// is not read.
+inline const QString kGeenAdvieskosten = QStringLiteral("Voor dit advies zijn geen advieskosten opgegeven.");
 ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &aSituatie,
                                          const HypotheekBerekeningItemDataT &anItem);
 

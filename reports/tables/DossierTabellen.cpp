@@ -120,8 +120,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelTotKostenLevensonderhoud", "CreateTabelTotKostenLevensonderhoud", SoortT::Advies, A,
                         RegelT::Altijd,
                         AdviesTabelBouwerT(&CreateTabelTotKostenLevensonderhoud)),
-        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd,
-                        AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
+        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A,
+                        RegelT::KlantProfielVrijOfGeen, AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
         dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
                         RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelAdviesPolissenUitgebreid)),
         dossierTabelRij("TabelAdvieskosten", "CreateTabelAdvieskosten", SoortT::Advies, A, RegelT::Altijd,
@@ -206,6 +206,11 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
     case TabelVoorwaardeT::HeeftKlantProfiel:
         return BerekenRisicoProfiel(situatie.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew())
             .Ingevuld();
+    case TabelVoorwaardeT::KlantProfielVrijOfGeen: {
+        const AnalyseAlgemeenDataT &algemeen = situatie.AlgemeneGegevens.getAnalyseAlgemeen();
+        return algemeen.KlantProfiel.getKlantProfiel().KlantprofielVrij.getValue() ||
+               !BerekenRisicoProfiel(algemeen.KlantProfielNew.getKlantProfielNew()).Ingevuld();
+    }
     case TabelVoorwaardeT::ZonnePanelenSpecificatie:
         return aDossier.ZonnePanelenSpecificatie.getValue();
     case TabelVoorwaardeT::HeeftAFMChecklist:

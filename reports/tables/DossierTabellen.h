@@ -41,6 +41,10 @@ enum class TabelVoorwaardeT
     HuidigeLeningdelenPartner,
     // The client-profile questionnaire asked at least one subject.
     HeeftKlantProfiel,
+    // The profile is told in free texts, or there is no profile at all: the
+    // free profile's table says so then, and never under a questionnaire
+    // profile the risk-profile tables report.
+    KlantProfielVrijOfGeen,
     // The adviser specified solar panels for the household.
     ZonnePanelenSpecificatie,
     // At least one AFM checklist goes into the document (AFMChecklistTabel.h).

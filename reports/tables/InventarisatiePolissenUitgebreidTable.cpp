@@ -217,6 +217,7 @@ ReportT::TablePtr BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituat
     tabel->setCellTextsBold(0, kop, true);
     tabel->setCellFontSizeAdjustment(0, kop, 2);
     bouw.einde();
+    const int naKop = tabel->getRowCount();
 
     perItem(bouw, v.AantalBestaandeLevenPolissen.getValue(), &AddBestaandeKapitaalverzekering);
     perItem(bouw, v.AantalBestaandeSpaarPolissen.getValue(), &AddBestaandeSpaarverzekering);
@@ -230,5 +231,9 @@ ReportT::TablePtr BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituat
     perItem(bouw, v.AantalBestaandeSpaartegoeden.getValue(), &AddBestaandSpaartegoed);
     perItem(bouw, v.AantalBestaandeAandelentegoeden.getValue(), &AddBestaandAandelentegoed);
     perItem(bouw, v.AantalBestaandeOnroerendgoed.getValue(), &AddBestaandOnroerendgoed);
+    // Under its title the inventory says it found nothing rather than end
+    // at the title.
+    if (tabel->getRowCount() == naKop)
+        tabel->setCellTexts(0, bouw.nieuweRij(), kGeenHuidigeVoorzieningen);
     return tabel;
 }

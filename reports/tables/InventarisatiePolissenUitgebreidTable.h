@@ -11,7 +11,10 @@
 
 // An empty row, the bold title (+2) and a row with one blank, then the
 // blocks of every kind in a fixed order, each kind for the items below its
-// count field. The calculation item is not read.
+// count field; without any item one row of the text below. The calculation
+// item is not read.
+inline const QString kGeenHuidigeVoorzieningen =
+    QStringLiteral("U heeft geen bestaande verzekeringen, lijfrenten of vermogen opgegeven.");
 ReportT::TablePtr
 BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituatieFieldT &aSituatie,
                                            const HypotheekBerekeningItemDataT &anItem);

@@ -1,6 +1,7 @@
 // The credit obligations paragraph of the advice report: the consumer
 // credits per person, the partner's section framed by blank lines, and the
-// registered obligations when client or partner declared other obligations.
+// registered obligations when client or partner declared other obligations;
+// a household without any reads so in one line, never a bare caption.
 
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
 
@@ -48,12 +49,16 @@ protected:
 
 const QString kLeeg = QStringLiteral(" |\t");
 const QString kKop = QStringLiteral("Krediet Verplichtingen:|\t");
+const QString kGeen = OverzichtVerplichtingenComposerT::kGeenVerplichtingen + QStringLiteral("|\t");
 
 } // namespace
 
-TEST_F(OverzichtVerplichtingenTest, ASingleClientWithoutCreditsGivesTheHeadingAndTwoBlankLines)
+TEST_F(OverzichtVerplichtingenTest, ASingleClientWithoutCreditsReadsThatThereAreNone)
 {
-    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kLeeg}));
+    EXPECT_EQ(regels(), (QStringList{kGeen, kLeeg, kLeeg}));
+    // A credit ticked but left without a figure is no credit to show.
+    inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
+    EXPECT_EQ(regels(), (QStringList{kGeen, kLeeg, kLeeg}));
 }
 
 TEST_F(OverzichtVerplichtingenTest, ACreditBlockWritesOnlyItsFilledFields)
@@ -63,16 +68,27 @@ TEST_F(OverzichtVerplichtingenTest, ACreditBlockWritesOnlyItsFilledFields)
     krediet.Limiet.setValue(10000.0);
     krediet.Opgenomen.setValue(2500.0);
     EXPECT_EQ(regels(), (QStringList{kKop, QStringLiteral("\tConsumptief krediet|\t"), QStringLiteral("Limiet|\t€ 10.000"),
-                                     QStringLiteral("Opgenomen|\t€ 2.500"), kLeeg,
-                                     QStringLiteral("\tConsumptief krediet|\t"), kLeeg, kLeeg, kLeeg}))
-        << "the second credit is empty: its heading and blank line only";
+                                     QStringLiteral("Opgenomen|\t€ 2.500"), kLeeg, kLeeg, kLeeg}))
+        << "the second credit is empty: no heading of its own";
 }
 
 TEST_F(OverzichtVerplichtingenTest, ThePartnersSectionIsFramedByBlankLines)
 {
     algemeen().BurgerlijkeStaat.setValue(0);
     ASSERT_TRUE(situatie().getObject().heeftPartner());
-    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kKop, kLeeg, kLeeg, kLeeg}));
+    EXPECT_EQ(regels(), (QStringList{kGeen, kLeeg, kLeeg})) << "a couple without credits";
+
+    const QString krediet = QStringLiteral("\tConsumptief krediet|\t");
+    const QString bedrag = QStringLiteral("Bedrag|\t€ 100");
+    inkomen().SpecInkomenPartner.VerplichtingDK.setValue(true);
+    inkomen().BijAfVersPartner.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
+    EXPECT_EQ(regels(), (QStringList{kKop, krediet, bedrag, kLeeg, kLeeg, kLeeg, kLeeg}))
+        << "only the partner's credit: no empty section of the client before it";
+
+    inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
+    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
+    EXPECT_EQ(regels(), (QStringList{kKop, krediet, bedrag, kLeeg, kLeeg, kKop, krediet, bedrag, kLeeg, kLeeg, kLeeg,
+                                     kLeeg}));
 }
 
 TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligationsFlagOfEitherPerson)
@@ -82,12 +98,12 @@ TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligatio
     bkr.Maandtermijn.setValue(150.0);
     bkr.NaamVerstrekker.setValue(QStringLiteral("Demobank"));
     inkomen().SpecInkomenClient.VerplichtingAliKind.setValue(true);
-    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kLeeg})) << "child alimony says nothing about registered credits";
+    EXPECT_EQ(regels(), (QStringList{kGeen, kLeeg, kLeeg})) << "child alimony says nothing about registered credits";
 
     inkomen().SpecInkomenPartner.VerplichtingenOverig.setValue(true);
     const QStringList metSoortNull = regels();
     ASSERT_GE(metSoortNull.size(), 5);
-    EXPECT_EQ(metSoortNull.mid(1, 5),
+    EXPECT_EQ(metSoortNull.mid(0, 5),
               (QStringList{QStringLiteral("|\t"), QStringLiteral("|\t"), QStringLiteral("Contractnummer|\tC-12"),
                            QStringLiteral("Maandbedrag|\t€ 150"), QStringLiteral("Naam verstrekker|\tDemobank")}))
         << "a null kind: an empty heading and no \"Soort\" line";
@@ -95,8 +111,8 @@ TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligatio
     bkr.Soort.setValue(0);
     const QStringList metSoort = regels();
     ASSERT_GE(metSoort.size(), 4);
-    EXPECT_EQ(metSoort.at(1), bkr.Soort.getDisplayName() + QStringLiteral("|\t"));
-    EXPECT_EQ(metSoort.at(3), QStringLiteral("Soort krediet|\t") + bkr.Soort.getDisplayName());
+    EXPECT_EQ(metSoort.at(0), bkr.Soort.getDisplayName() + QStringLiteral("|\t"));
+    EXPECT_EQ(metSoort.at(2), QStringLiteral("Soort krediet|\t") + bkr.Soort.getDisplayName());
 }
 
 // A student loan with every field filled: each line carries the caption the
@@ -123,7 +139,8 @@ TEST_F(OverzichtVerplichtingenTest, ARegisteredObligationIsWrittenUnderThePagesC
     inkomen().SpecInkomenClient.VerplichtingenOverig.setValue(true);
     QStringList labels;
     const QStringList r = regels();
-    for (qsizetype i = 3; i < r.size() && !r[i].startsWith(QLatin1Char(' ')); ++i)
+    // After the obligation's own heading and its blank second line.
+    for (qsizetype i = 2; i < r.size() && !r[i].startsWith(QLatin1Char(' ')); ++i)
         labels << r[i].section(u'|', 0, 0);
     EXPECT_EQ(labels.join(u';').toStdString(),
               "Soort krediet;Contractant;Contractnummer;Limiet/hoofdsom;Uitstaand saldo;Maandbedrag;Rente per jaar;"

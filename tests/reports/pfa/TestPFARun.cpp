@@ -336,7 +336,9 @@ TEST_F(PFARun, AFailedDocumentIsReportedAndNotLeftBehind)
     }
 }
 
-TEST_F(PFARun, ThePicturesOfTheChaptersGoWithTheWorkFiles)
+// The pictures' folder goes with the work files, also when the document
+// fails: the dossier's folder keeps only the documents.
+TEST_F(PFARun, ThePicturesOfTheChaptersAndTheirFolderGoWithTheWorkFiles)
 {
     basisSjablonen();
     hoofdstukSjabloon(3);
@@ -350,8 +352,13 @@ TEST_F(PFARun, ThePicturesOfTheChaptersGoWithTheWorkFiles)
     };
     const PFAUitkomstT uitkomst = maak();
     EXPECT_FALSE(uitkomst.document.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/pfa_temp/grafiek.png")));
-    EXPECT_TRUE(QFileInfo(dossierMap() + QStringLiteral("/pfa_temp")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/pfa_temp"))) << "made";
+
+    SetDocGenerator(std::make_shared<PFAFalendeEngineT>(false));
+    ScriptedDialogServiceT dialogen;
+    EXPECT_THROW(maak(), ETarvoError);
+    SetDocGenerator(nullptr);
+    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/pfa_temp"))) << "failed";
 }
 
 TEST_F(PFARun, ATemplateNameFromTheOfficeNeverLeavesTheTemplateFolder)

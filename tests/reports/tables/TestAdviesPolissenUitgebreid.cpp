@@ -147,10 +147,10 @@ protected:
 
 // ---- frame and order
 
-TEST_F(AdviesPolissenUitgebreid, NothingToShowGivesTitleAndSpacerInTwoEqualLeftColumns)
+TEST_F(AdviesPolissenUitgebreid, NothingToShowGivesTitleSpacerAndThatThereAreNoneInTwoEqualLeftColumns)
 {
     const auto tabel = bouw();
-    ASSERT_EQ(tabel->getRowCount(), 3);
+    ASSERT_EQ(tabel->getRowCount(), 4);
     ASSERT_EQ(tabel->getColumnCount(), 2);
     EXPECT_TRUE(tabel->basic);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QString());
@@ -158,6 +158,7 @@ TEST_F(AdviesPolissenUitgebreid, NothingToShowGivesTitleAndSpacerInTwoEqualLeftC
     EXPECT_TRUE(tabel->getCellTextsBold(0, 1));
     EXPECT_EQ(tabel->getCellFontSizeAdjustment(0, 1), 3);
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral(" "));
+    EXPECT_EQ(tabel->getCellTexts(0, 3), kGeenAdviesPolissen);
     EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 50);
     EXPECT_EQ(tabel->getColumnWidthInPercentage(1), 50);
     EXPECT_EQ(tabel->getColumnWidthInPercentage(2), 0);
@@ -169,16 +170,28 @@ TEST_F(AdviesPolissenUitgebreid, NothingToShowGivesTitleAndSpacerInTwoEqualLeftC
     EXPECT_NE(rij->Bouwer.index(), 0u);
 }
 
-TEST_F(AdviesPolissenUitgebreid, LoanPartWithoutProductsShowsItsHeadingBetweenSpacers)
+// A loan part without a product of its own gets no heading: "Leningdeel 1"
+// over nothing would promise a policy there is not. A part with one keeps
+// its own number between spacers.
+TEST_F(AdviesPolissenUitgebreid, OnlyALoanPartWithAProductShowsItsHeadingBetweenSpacers)
 {
     leningdeel("ARR1");
+    EXPECT_EQ(tabel_test::Kolom(*bouw(), 0),
+              (QStringList{QString(), QStringLiteral("Polissen Overzicht na Advies"), QStringLiteral(" "),
+                           kGeenAdviesPolissen}));
+
+    gemengde(leningdeel("ARR2"));
     const auto tabel = bouw();
-    const QStringList verwacht = {QString(), QStringLiteral("Polissen Overzicht na Advies"), QStringLiteral(" "),
-                                  QString(), QStringLiteral("Polissen in de opgevoerde constructie"),
-                                  QStringLiteral(" "), QStringLiteral("Leningdeel 1"), QStringLiteral(" ")};
-    EXPECT_EQ(tabel_test::Kolom(*tabel, 0), verwacht);
+    const QStringList kolom = tabel_test::Kolom(*tabel, 0);
+    ASSERT_GE(kolom.size(), 8);
+    EXPECT_EQ(kolom.mid(0, 8),
+              (QStringList{QString(), QStringLiteral("Polissen Overzicht na Advies"), QStringLiteral(" "), QString(),
+                           QStringLiteral("Polissen in de opgevoerde constructie"), QStringLiteral(" "),
+                           QStringLiteral("Leningdeel 2"), QStringLiteral(" ")}));
     EXPECT_EQ(tabel->getCellFontSizeAdjustment(0, 4), 2);
     EXPECT_EQ(tabel->getCellFontSizeAdjustment(0, 6), 1);
+    EXPECT_FALSE(kolom.contains(QStringLiteral("Leningdeel 1")));
+    EXPECT_FALSE(kolom.contains(kGeenAdviesPolissen));
 }
 
 TEST_F(AdviesPolissenUitgebreid, LoanPartsNumberTheirLifeInsurancesAndEveryBuildStartsAtOne)
@@ -207,8 +220,8 @@ TEST_F(AdviesPolissenUitgebreid, LoanPartWithoutArrangementIsSkippedAndLinkedPol
     derde.RisicoVerzekering.getObject().Product.setValue(QStringLiteral("ORV1"));
     derde.RisicoVerzekering.getObject().GekoppeldeBestaandeVerzekering.setValue(true);
     const auto tabel = bouw();
-    EXPECT_EQ(uitgebreidKoppenMet(*tabel, QStringLiteral("Leningdeel")),
-              (QStringList{QStringLiteral("Leningdeel 1"), QStringLiteral("Leningdeel 3")}));
+    EXPECT_EQ(uitgebreidKoppenMet(*tabel, QStringLiteral("Leningdeel")), QStringList{QStringLiteral("Leningdeel 1")})
+        << "the third part's policies are linked existing ones, written with those";
     EXPECT_EQ(uitgebreidKoppenMet(*tabel, QStringLiteral("Nieuwe")),
               QStringList{QStringLiteral("Nieuwe Levensverzekering 1")});
 }
@@ -224,14 +237,15 @@ TEST_F(AdviesPolissenUitgebreid, OnlyTheSecondSeparateIncomeProtectionShowsItsBl
     EXPECT_TRUE(koppen.filter(QStringLiteral("Eerste")).isEmpty());
 }
 
-TEST_F(AdviesPolissenUitgebreid, ShortfallHeadingStandsAloneWhenTheScenarioIsOff)
+// A shortfall solution of a scenario switched off is no part of the advice:
+// no heading over nothing, the table says there are no products.
+TEST_F(AdviesPolissenUitgebreid, ShortfallHeadingOnlyOverTheSolutionOfAScenarioSwitchedOn)
 {
     item.ScenarioOverlijden.getScenarioOverlijden().specGaten.ORVConstructieLening1.getObject().Product.setValue(
         QStringLiteral("ORV1"));
     const auto tabel = bouw();
-    const QStringList koppen = uitgebreidKoppen(*tabel);
-    EXPECT_EQ(koppen.last(), QStringLiteral("Tekorten in scenario(s) wegwerken"));
-    EXPECT_EQ(tabel->getRowCount(), 5);
+    EXPECT_FALSE(uitgebreidKoppen(*tabel).contains(QStringLiteral("Tekorten in scenario(s) wegwerken")));
+    EXPECT_EQ(tabel_test::Kolom(*tabel, 0).last(), kGeenAdviesPolissen);
 
     item.ScenarioOverlijden.getScenarioOverlijden().specGatenEnabled.setValue(true);
     const auto aan = bouw();

@@ -49,7 +49,9 @@ protected:
     HypotheekBerekeningItemDataT item;
 };
 
-TEST_F(Advieskosten, WithoutFeesThreeEmptyRowsNoTotalAndNoLoneSign)
+// Without fees the table says so in one row: three empty rows alone would
+// leave the chapter a bare heading.
+TEST_F(Advieskosten, WithoutFeesThreeEmptyRowsThatThereAreNoneNoTotalAndNoLoneSign)
 {
     for (double negatief : {0.0, -250.0}) {
         SCOPED_TRACE(negatief);
@@ -58,7 +60,7 @@ TEST_F(Advieskosten, WithoutFeesThreeEmptyRowsNoTotalAndNoLoneSign)
             vergoeding("Advies", negatief, 0, 0, 0);
         const auto tabel = bouw();
         EXPECT_EQ(tabel->getColumnCount(), 4);
-        EXPECT_EQ(rijen(*tabel), QStringList({"|||", "|||", "|||"}));
+        EXPECT_EQ(rijen(*tabel), QStringList({"|||", "|||", "|||", kGeenAdvieskosten + QStringLiteral("|||")}));
         EXPECT_TRUE(tabel->basic);
         EXPECT_FALSE(tabel->frame);
         EXPECT_EQ(tabel->width, 70);

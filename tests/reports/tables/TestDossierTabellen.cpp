@@ -8,6 +8,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "model/ModelZelfstandigInkomen.h"
@@ -128,6 +129,28 @@ TEST_F(DossierTabelRegels, CurrentLoanPartsOnlyWhereThereIsAPart)
     situatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.clearBedragen(false, false);
     EXPECT_FALSE(IsIngeschakeld(TabelVoorwaardeT::HuidigeLeningdelenClient, dossier, nullptr))
         << "emptied for a new financing";
+}
+
+// The free profile's table stands beside a questionnaire profile only when
+// the profile is told in free texts too; its "no profile" sentence never
+// under the risk-profile tables of a questionnaire answered.
+TEST_F(DossierTabelRegels, TheFreeProfileTableGoesWithAFreeProfileOrNoProfile)
+{
+    AnalyseAlgemeenDataT &algemeen = situatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const DossierTabelT *rij = ZoekDossierTabel(QStringLiteral("TabelKlantProfielVrij"));
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->Voorwaarde, TabelVoorwaardeT::KlantProfielVrijOfGeen);
+    EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::KlantProfielVrijOfGeen, dossier, &item)) << "no profile: says so";
+
+    KlantProfielNewDataT &profiel = algemeen.KlantProfielNew.getKlantProfielNew();
+    profiel.Algemeen.setValue(true);
+    profiel.Algemeen1Vraag2.setValue(8);
+    ASSERT_TRUE(IsIngeschakeld(TabelVoorwaardeT::HeeftKlantProfiel, dossier, &item));
+    EXPECT_FALSE(IsIngeschakeld(TabelVoorwaardeT::KlantProfielVrijOfGeen, dossier, &item))
+        << "a questionnaire answered is a profile made";
+
+    algemeen.KlantProfiel.getKlantProfiel().KlantprofielVrij.setValue(true);
+    EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::KlantProfielVrijOfGeen, dossier, &item)) << "its free texts too";
 }
 
 TEST_F(DossierTabelRegels, TheRulesFollowTheDossier)

@@ -113,11 +113,14 @@ protected:
 
 // ---- Frame and assets ---------------------------------------------------------
 
-TEST_F(InventarisatieUitgebreid, WithoutProvisionsThreeRowsAndTheTableSettings)
+// Without any item the title is followed by the one sentence that says so:
+// a title alone would leave the chapter with nothing of the household.
+TEST_F(InventarisatieUitgebreid, WithoutProvisionsTheTitleAndThatThereAreNone)
 {
     const auto tabel = bouw();
     ASSERT_EQ(tabel->getColumnCount(), 2);
-    EXPECT_EQ(Kolom(*tabel, 0), QStringList({"", "Inventarisatie huidige voorzieningen", " "}));
+    EXPECT_EQ(Kolom(*tabel, 0),
+              QStringList({"", "Inventarisatie huidige voorzieningen", " ", kGeenHuidigeVoorzieningen}));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 1));
     EXPECT_EQ(tabel->getCellFontSizeAdjustment(0, 1), 2);
     EXPECT_TRUE(tabel->basic);

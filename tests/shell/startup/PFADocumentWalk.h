@@ -122,9 +122,10 @@ inline QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
 }
 
 // The paragraphs the shipped templates print whatever the household: every
-// paragraph of every template the program carries, read from the templates
-// themselves. A chapter's introduction is one of them; a paragraph of
-// figures or household facts is not.
+// unconditional paragraph of every template the program carries, read from
+// the templates themselves. A chapter's introduction is one of them; a
+// paragraph of figures or household facts, or one the template keeps only
+// on a condition of the dossier, is not.
 inline const QSet<QString> &vasteTeksten()
 {
     static const QSet<QString> teksten = [] {
@@ -138,51 +139,65 @@ inline const QSet<QString> &vasteTeksten()
             const QString kopie = map.filePath(QString::number(n++) + QStringLiteral(".dotx"));
             if (!QFile::copy(bron, kopie))
                 continue;
-            for (const QString &alinea : alineas(docx_test::deel(kopie, QStringLiteral("word/document.xml"))))
-                uit.insert(alinea);
+            const QDomDocument sjabloon = docx_test::dom(docx_test::deel(kopie, QStringLiteral("word/document.xml")));
+            for (const QDomElement &p : docx_test::elementen(sjabloon.documentElement(), QStringLiteral("w:p"))) {
+                // A paragraph kept only on a condition of the dossier ("?Var:"
+                // in the template's source) is a fact of the household the
+                // document prints it for, no fixed text.
+                const QList<QDomElement> bladwijzers = docx_test::elementen(p, QStringLiteral("w:bookmarkStart"));
+                if (std::any_of(bladwijzers.begin(), bladwijzers.end(), [](const QDomElement &b) {
+                        return b.attribute(QStringLiteral("w:name")).startsWith(QLatin1String("Als_"));
+                    }))
+                    continue;
+                QString tekst;
+                for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+                    tekst += t.text();
+                if (!tekst.trimmed().isEmpty())
+                    uit.insert(tekst.simplified());
+            }
         }
         return uit;
     }();
     return teksten;
 }
 
-// The tables with a row of figures or facts below their header row, and the
-// pictures, under each heading of the body up to the next heading: "Kop" ->
-// count. A table of headers alone shows nothing of the household.
-inline QMap<QString, int> gevuldeFigurenPerHoofdstuk(const QByteArray &anXml)
+// A caption announces what follows and says nothing itself: a template's
+// fixed text, or a label ending in a colon ("Krediet Verplichtingen:").
+inline bool isOpschrift(const QString &aTekst)
 {
-    QMap<QString, int> uit;
-    const QDomDocument doc = docx_test::dom(anXml);
-    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
-    QString kop;
-    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
-                                  .firstChildElement(QStringLiteral("w:pStyle"))
-                                  .attribute(QStringLiteral("w:val"));
-        if (stijl.startsWith(QLatin1String("Heading"))) {
-            kop = e.text().simplified();
-            uit[kop] += 0;
+    const QString t = aTekst.simplified();
+    return t.isEmpty() || t.endsWith(QLatin1Char(':')) || vasteTeksten().contains(t);
+}
+
+// A table row shows something of the household when it pairs a label with
+// a value (two filled cells) or is a sentence of its own; a row of one
+// caption ("Polissen Overzicht na Advies", "Leningdeel 1") is a heading that
+// promises a block.
+inline bool rijToontIets(const QDomElement &aRij)
+{
+    int gevuld = 0;
+    for (const QDomElement &cel : docx_test::elementen(aRij, QStringLiteral("w:tc"))) {
+        const QString tekst = cel.text().simplified();
+        if (tekst.isEmpty())
             continue;
-        }
-        if (kop.isEmpty())
-            continue;
-        if (e.tagName() == QLatin1String("w:tbl")) {
-            const QList<QDomElement> rijen = docx_test::elementen(e, QStringLiteral("w:tr"));
-            const bool gevuld = std::any_of(rijen.begin() + std::min<qsizetype>(1, rijen.size()), rijen.end(),
-                                            [](const QDomElement &aRij) { return !aRij.text().trimmed().isEmpty(); });
-            uit[kop] += gevuld ? 1 : 0;
-        }
-        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
+        ++gevuld;
+        if (tekst.endsWith(QLatin1Char('.')))
+            return true;
     }
-    return uit;
+    return gevuld >= 2;
 }
 
 // The chapters that hold nothing of this household: under the heading (up
-// to the next heading or part title) no paragraph beyond the templates'
-// fixed texts (the introduction every chapter template starts with), no
-// table with a row of figures and no picture. A declaration, a disclaimer
-// and the one sentence that the advice has no products are complete in
-// their text.
+// to the next heading or part title) no paragraph beyond captions (the
+// templates' fixed texts, such as the introduction every chapter template
+// starts with, and labels ending in a colon), no table with a row of
+// figures or facts and no picture. The body is read element by element, so
+// a paragraph that reads like a heading ("Verplichtingen" over the
+// inventory's lines) does not end its chapter, and a table's cells are
+// judged as rows, never as paragraphs of their own. A chapter whose sections
+// follow at once holds its content in them. A declaration, a disclaimer and
+// the one sentence that the advice has no products are complete in their
+// text.
 inline QStringList hoofdstukkenZonderInhoud(const QByteArray &anXml)
 {
     static const QStringList tekstHoofdstukken = {QStringLiteral("Acceptatieverklaring"),
@@ -190,18 +205,63 @@ inline QStringList hoofdstukkenZonderInhoud(const QByteArray &anXml)
                                                   QStringLiteral("Ondertekening")};
     static const QString geenPolissen = QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit "
                                                        "advies horen, en wij adviseren u er ook geen.");
-    const QStringList alle = alineas(anXml);
-    const QStringList grenzen = grenzenVan(anXml);
-    const QMap<QString, int> figuren = gevuldeFigurenPerHoofdstuk(anXml);
-    const QSet<QString> &vast = vasteTeksten();
+    struct HoofdstukT
+    {
+        QString kop;
+        int niveau = 0;
+        QStringList alineas;
+        bool inhoud = false;
+        bool leeg = true; // nothing at all under the heading
+    };
+    QList<HoofdstukT> hoofdstukken;
+    const QDomDocument doc = docx_test::dom(anXml);
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    bool inHoofdstuk = false;
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(e, QStringLiteral("w:t")))
+            tekst += t.text();
+        tekst = tekst.simplified();
+        if (e.tagName() == QLatin1String("w:p") && stijl.startsWith(QLatin1String("Heading")) && !tekst.isEmpty()) {
+            hoofdstukken.append({tekst, stijl.mid(7).toInt(), {}, false, true});
+            inHoofdstuk = true;
+            continue;
+        }
+        if (e.tagName() == QLatin1String("w:p") && stijl.startsWith(QLatin1String("Title")) && !tekst.isEmpty()) {
+            inHoofdstuk = false;
+            continue;
+        }
+        if (!inHoofdstuk)
+            continue;
+        HoofdstukT &h = hoofdstukken.last();
+        const bool plaatje = e.elementsByTagName(QStringLiteral("w:drawing")).size() > 0;
+        if (e.tagName() == QLatin1String("w:tbl")) {
+            const QList<QDomElement> rijen = docx_test::elementen(e, QStringLiteral("w:tr"));
+            h.leeg = h.leeg && std::all_of(rijen.begin(), rijen.end(), [](const QDomElement &aRij) {
+                         return aRij.text().trimmed().isEmpty();
+                     }) && !plaatje;
+            h.inhoud = h.inhoud || plaatje ||
+                       std::any_of(rijen.begin() + std::min<qsizetype>(1, rijen.size()), rijen.end(),
+                                   [](const QDomElement &aRij) { return rijToontIets(aRij); });
+            continue;
+        }
+        if (!tekst.isEmpty()) {
+            h.alineas << tekst;
+            h.leeg = false;
+        }
+        h.inhoud = h.inhoud || plaatje || !isOpschrift(tekst);
+        h.leeg = h.leeg && !plaatje;
+    }
     QStringList uit;
-    for (const QString &kop : koppenVan(anXml)) {
-        const QStringList inhoud = hoofdstuk(alle, kop, grenzen);
-        const bool eigen = std::any_of(inhoud.begin(), inhoud.end(),
-                                       [&vast](const QString &anAlinea) { return !vast.contains(anAlinea); });
-        if (!eigen && figuren.value(kop) == 0 && !tekstHoofdstukken.contains(kop) &&
-            inhoud != QStringList{geenPolissen})
-            uit << kop;
+    for (qsizetype k = 0; k < hoofdstukken.size(); ++k) {
+        const HoofdstukT &h = hoofdstukken[k];
+        if (h.leeg && k + 1 < hoofdstukken.size() && hoofdstukken[k + 1].niveau > h.niveau)
+            continue;
+        if (!h.inhoud && !tekstHoofdstukken.contains(h.kop) && h.alineas != QStringList{geenPolissen})
+            uit << h.kop;
     }
     return uit;
 }

@@ -21,7 +21,9 @@
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -146,9 +148,9 @@ template <class Woning> qint64 ozbVan(const Woning &aWoning)
                              InstellingenObjectT::getInstance().getWaarde(QStringLiteral("_OZBPer2500Default"))));
 }
 
-// The couple buying, its guarantee fee charged to the cent as the page
-// allows it (two decimals): a document that rounds or cuts it prints a
-// second figure.
+// The couple buying from the home they rent together, its guarantee fee
+// charged to the cent as the page allows it (two decimals): a document that
+// rounds or cuts it prints a second figure.
 const NewDossierDataT &stelMetNHGInCenten()
 {
     static const std::unique_ptr<NewDossierDataT> dossier = [] {
@@ -157,6 +159,12 @@ const NewDossierDataT &stelMetNHGInCenten()
         BestaandeBouwDataT &f = referentie::referentieAdvies(*d).AankoopBestaandeBouw.getBestaandeBouw();
         f.BorgtochtprovisieNHG.setValue(1273.49);
         f.BorgtochtprovisieNHGNotDefault.setValue(true);
+        // They rent the home they share now, as the current-home page
+        // records with the rent it asks.
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        huidig.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        huidig.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatiePartner.setValue(2);
+        huidig.AlgemeneGegevens.getAnalyseAlgemeen().PartnerHeeftAdresClient.setValue(true);
         return d;
     }();
     return *dossier;
@@ -262,6 +270,11 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         QFile::copy(advies, QDir(bewaren).filePath(QString::fromUtf8(h.naam) + QStringLiteral("-advies.docx")));
     }
     closeAnalysis();
+    // The pictures' work folder goes once the documents are made: the
+    // dossier's folder holds the documents the adviser looks for.
+    for (const QString &document : {pfa, advies})
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(document).dir().filePath(QStringLiteral("pfa_temp"))))
+            << document.toStdString();
     ASSERT_TRUE(docx_test::xmlFout(pfaXml).isEmpty());
     ASSERT_TRUE(docx_test::xmlFout(adviesXml).isEmpty());
 
@@ -269,12 +282,21 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     const QStringList grenzen = pfa_document::grenzenVan(pfaXml);
     const QStringList adviesTekst = pfa_document::alineas(adviesXml);
 
-    // No chapter of the personal advice is its heading and introduction
-    // alone; those this household has are there.
+    // No chapter of either document is its heading and introduction alone;
+    // those this household has are there.
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(pfaXml).join('|').toStdString(), "");
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(adviesXml).join('|').toStdString(), "");
     for (const char *kop : h.hoofdstukken)
         EXPECT_FALSE(pfa_document::hoofdstuk(tekst, QString::fromUtf8(kop), grenzen).isEmpty())
             << kop << '\n' << pfa_document::koppenVan(pfaXml).join('|').toStdString();
+
+    // The costs overview promises the gross and net costs per year: it
+    // shows them, beside its income chart.
+    {
+        const QStringList lasten = pfa_document::hoofdstuk(tekst, QStringLiteral("Lastenoverzicht"), grenzen);
+        for (const char *rij : {"Totale Bruto last", "Totale netto last"})
+            EXPECT_TRUE(lasten.contains(QString::fromUtf8(rij))) << rij << '\n' << lasten.join('|').toStdString();
+    }
 
     // The loan: one figure, the financing summary's, wherever a document
     // names it.

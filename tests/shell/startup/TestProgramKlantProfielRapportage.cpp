@@ -250,6 +250,10 @@ TEST_F(ProgramKlantProfielDocumenten, TheAppendixShowsTheAnswersAndNoDocumentSay
     EXPECT_FALSE(pfa_document::hoofdstukkenZonderInhoud(pfaXml).contains(QStringLiteral("Bijlage: uw klantprofiel")));
     EXPECT_FALSE(pfaTekst.contains(kGeenProfiel));
     EXPECT_FALSE(adviesTekst.contains(kGeenProfiel));
+    // Nor the free profile's sentence under the advice report's filled
+    // profile tables.
+    for (const QStringList *tekst : {&pfaTekst, &adviesTekst})
+        EXPECT_FALSE(tekst->contains(QStringLiteral("Er is binnen dit advies geen klantprofiel opgemaakt.")));
 }
 
 } // namespace
