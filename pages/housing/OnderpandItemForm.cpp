@@ -43,7 +43,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
                {QStringLiteral("Executiewaarde:"), {K::Amount, QStringLiteral("edtExecutiewaarde"), 0, 10, 0, true}, {}, {}, {},
                 {K::Value, QStringLiteral("lblEWbijnieuwbouw")}},
                Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
-               Rij("OZB:", K::Amount, "edtOZB"),
+               Rij("OZB:", K::Amount, "edtOZB", "per jaar"),
                {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
                Rij("Soort bewoning:", K::List, "cmbxBewoning"),
                {QStringLiteral("Bouwjaar:"), {K::Number, QStringLiteral("edtBouwjaar"), 0, 4}, {}, {}, {}},
