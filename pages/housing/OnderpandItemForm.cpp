@@ -35,7 +35,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
                Rij("Plaats:", K::Text, "edtPlaats"),
                // What the postcode lookup has to say, under the address it fills.
-               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
+               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding"), kPostcodeMeldingBreedte}},
                Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
               {Rij("Marktwaarde :", K::Amount, "edtVVW"),
