@@ -91,12 +91,17 @@ QString MaximaalMarktwaardeTekst(double aBasis, double aMarktwaarde)
 
 namespace {
 
-// A validation's stop or warning names its reasons in the same cell: a bare
-// "Validatiestop" leaves the adviser guessing what to mend. The validation's
-// text stands in the explanation, its lines as HTML breaks.
+// The validation's stop or warning names its reasons in the same cell (the
+// row's hint shows the whole on hover): a bare "Validatiestop" leaves the
+// adviser guessing what to mend. The validation's text stands in the
+// explanation, its lines as HTML breaks; the other statuses of 15 and 16
+// ("NHG niet mogelijk") keep their own text, their explanation being the
+// norm's.
 QString informatieTekst(const MaximaalCalculationResultT &r)
 {
-    if ((r.Status != 15 && r.Status != 16) || r.Uitleg.isEmpty())
+    const bool validatie = (r.Status == 15 && r.StatusTekst == QLatin1String("Validatiestop"))
+                           || (r.Status == 16 && r.StatusTekst == QLatin1String("Waarschuwing"));
+    if (!validatie || r.Uitleg.isEmpty())
         return r.StatusTekst;
     static const QRegularExpression breuk(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression opmaak(QStringLiteral("<[^>]*>"));

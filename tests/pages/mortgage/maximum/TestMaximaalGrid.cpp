@@ -72,7 +72,8 @@ TEST(MaximaalGridCellen, TheLoanToValue)
 }
 
 // A lender stopped or warned by the validation says why in its information
-// cell; another status keeps its own text, whatever explanation it has.
+// cell; another text of those statuses and another status keep their own
+// text, whatever explanation they have (the norm's heading).
 TEST(MaximaalGridCellen, AValidationStopSaysWhy)
 {
     const struct
@@ -86,6 +87,7 @@ TEST(MaximaalGridCellen, AValidationStopSaysWhy)
          "Validatiestop: De looptijd is langer dan 30 jaar. Kort de looptijd in."},
         {16, "Waarschuwing", {QStringLiteral("<b>Geen</b> taxatierapport.")}, "Waarschuwing: Geen taxatierapport."},
         {15, "Validatiestop", {}, "Validatiestop"},
+        {15, "NHG niet mogelijk", {QStringLiteral("MAXIMAALTOETS VOOR SNS Bank Hypotheek")}, "NHG niet mogelijk"},
         {0, "", {QStringLiteral("Maximaal op basis van inkomen.")}, ""},
     };
     for (const auto &g : gevallen) {
