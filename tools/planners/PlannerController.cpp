@@ -31,7 +31,7 @@ constexpr int kAsStap = 5;
 // The names a legend below the chart holds on one line.
 constexpr std::size_t kLegendaOnder = 3;
 // The widest name on one line of a legend beside the chart.
-constexpr qreal kLegendaNaamBreedte = 170;
+constexpr qreal kLegendaNaamBreedte = 200;
 
 } // namespace
 
