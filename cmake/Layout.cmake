@@ -409,7 +409,7 @@ tarvo_library(tarvo_tools_calculators tools/calculators
 # The maximum-mortgage and consumptive-mortgage quick tests, on the
 # maximum-mortgage test of one lender and the result window S.11.
 tarvo_library(tarvo_tools_quicktests tools/quicktests
-              DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
+              DEPS tarvo_tools_calculators tarvo_tools_planners tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
                    tarvo_products tarvo_insurers Qt6::Widgets Qt6::PrintSupport)
 # The solar-panel savings calculator and its results window (table page and
 # chart), on the engine's solar-panel investment.

@@ -44,6 +44,12 @@ QString vraagLabel(const KlantProfielVraagT &aVraag)
     return QStringLiteral("lblVraag") + aVraag.nummer;
 }
 
+// The caption without its number: the group shows the number.
+QString vraagTekst(const KlantProfielVraagT &aVraag)
+{
+    return aVraag.kop.mid(aVraag.kop.indexOf(QLatin1Char('.')) + 1).trimmed();
+}
+
 QList<const KlantProfielControlT *> vinkjesVan(const KlantProfielVraagT &aVraag)
 {
     QList<const KlantProfielControlT *> vinkjes;
@@ -187,7 +193,7 @@ TFrmKlantProfielNew::TFrmKlantProfielNew(const KlantProfielPaginaT &aPagina, QWi
     };
     for (const KlantProfielVraagT &vraag : aPagina.vragen) {
         if (!vraag.nummer.isEmpty())
-            tekstLabel(vraagLabel(vraag), vraag.kop.mid(vraag.kop.indexOf(QLatin1Char('.')) + 1).trimmed());
+            tekstLabel(vraagLabel(vraag), vraagTekst(vraag));
         for (const KlantProfielControlT &c : vraag.controls) {
             if (c.soort == S::Uitleg)
                 tekstLabel(c.naam, c.tekst);
@@ -308,6 +314,12 @@ void KlantProfielPageNewControllerT::Activate()
         if (const KlantProfielVraagT &vraag = Pagina().vragen.at(i); !vraag.nummer.isEmpty())
             if (QGroupBox *groep = plane.Form().Controls().group(groepNaam(vraag, i)))
                 groep->setTitle(GetoondNummer(vraag.nummer) + QLatin1Char('.'));
+    // The texts follow the household: a single client is not asked about a
+    // partner he does not have.
+    for (const KlantProfielVraagT &vraag : Pagina().vragen)
+        if (!vraag.nummer.isEmpty())
+            if (auto *label = qobject_cast<QLabel *>(plane.Widget(vraagLabel(vraag))))
+                label->setText(VraagTekstVoor(vraagTekst(vraag), HeeftPartner()));
     for (const KlantProfielVraagT &vraag : Pagina().vragen)
         for (const KlantProfielControlT &c : vraag.controls)
             if (c.soort == S::Keuze)

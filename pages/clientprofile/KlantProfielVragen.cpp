@@ -2,6 +2,8 @@
 
 #include "core/base/Exceptions.h"
 
+#include <utility>
+
 namespace {
 
 using S = KlantProfielControlSoortT;
@@ -388,6 +390,23 @@ const KlantProfielPaginaT &KlantProfielPagina(int aNummer)
     if (aNummer < 0 || aNummer >= kKlantProfielPaginas)
         throw ETarvoError(QStringLiteral("Klantprofielpagina %1 bestaat niet.").arg(aNummer));
     return KlantProfielPaginas()[size_t(aNummer)];
+}
+
+QString VraagTekstVoor(const QString &aTekst, bool aPartner)
+{
+    if (aPartner)
+        return aTekst;
+    // Longest first: "van u en/of uw partner" before "u en/of partner".
+    static const std::pair<const char *, const char *> alleen[] = {
+        {"uw gezamenlijke inkomenssituatie", "uw inkomenssituatie"},
+        {"u of uw partner", "u"},
+        {"van u en/of uw partner", "van u"},
+        {"van u en/of partner", "van u"},
+    };
+    QString tekst = aTekst;
+    for (const auto &[paar, enkel] : alleen)
+        tekst.replace(QLatin1String(paar), QLatin1String(enkel));
+    return tekst;
 }
 
 QString VormNaam(int anIndex)

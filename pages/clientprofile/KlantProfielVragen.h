@@ -71,4 +71,10 @@ const KlantProfielPaginaT &KlantProfielPagina(int aNummer);
 inline constexpr int kHypotheekVormen = 8;
 inline constexpr std::array<int, kHypotheekVormen> kVormPlaatje{6, 0, 1, 2, 3, 4, 5, 7};
 QString VormNaam(int anIndex); // "chkVorm1" for 0
+
+// A question's text as its household reads it. The table words the
+// questions for a couple; a client without a partner is asked of his own
+// income and his own risk: "u of uw partner", "u en/of (uw) partner" and
+// "uw gezamenlijke" lose their partner. The number before the text stays.
+QString VraagTekstVoor(const QString &aTekst, bool aPartner);
 QString PlaatjeBestand(int aPlaatje); // "kp3_bl.bmp" for 3

@@ -51,7 +51,7 @@ PageGroupSpecT partijGroep(int aPartij)
               Rij("Straatnaam", K::Text, partijNaam("edtStraatnaam%1", aPartij)),
               Rij("Woonplaats", K::Text, partijNaam("edtWoonplaats%1", aPartij)),
               // What the postcode lookup has to say, under the address it fills.
-              {QString(), {K::Value, partijNaam("lblPostcodeMelding%1", aPartij)}}};
+              {QString(), {K::Value, partijNaam("lblPostcodeMelding%1", aPartij), kPostcodeMeldingBreedte}}};
     if (aPartij == 1)
         g.rows.prepend(Rij("Adres is hetzelfde als van verkopende partij 1", K::Check,
                            QStringLiteral("chkbxIsZelfdeAdres")));

@@ -67,7 +67,7 @@ const PageFormSpecT &TfrmHSKoop::Spec()
         Groep("grpWoning", " Woninggegevens ",
               {Rij("Marktwaarde:", K::Amount, "edtVVW"), Rij("Executiewaarde:", K::Amount, "edtExecutiewaarde"),
                Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
-               Rij("Ophoging WOZ:", K::Percentage, "edtOphogingWOZ", "%"), Rij("OZB:", K::Amount, "edtOZB"),
+               Rij("Ophoging WOZ:", K::Percentage, "edtOphogingWOZ", "%"), Rij("OZB:", K::Amount, "edtOZB", "per jaar"),
                Rij("Erfpacht:", K::Check, "chckbxErfpacht"), Rij("Canon per jaar:", K::Amount, "edtErfpachtcanon"),
                Rij("Afgekocht tot:", K::Date, "clndrErfpachtAfgekochtTot"),
                Rij("Einddatum contract:", K::Date, "clndrErfpachteinddatum", "", "btnEinddatumErfpacht"),

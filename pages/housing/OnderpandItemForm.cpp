@@ -35,7 +35,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
                Rij("Plaats:", K::Text, "edtPlaats"),
                // What the postcode lookup has to say, under the address it fills.
-               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
+               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding"), kPostcodeMeldingBreedte}},
                Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
               {Rij("Marktwaarde :", K::Amount, "edtVVW"),
@@ -43,7 +43,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
                {QStringLiteral("Executiewaarde:"), {K::Amount, QStringLiteral("edtExecutiewaarde"), 0, 10, 0, true}, {}, {}, {},
                 {K::Value, QStringLiteral("lblEWbijnieuwbouw")}},
                Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
-               Rij("OZB:", K::Amount, "edtOZB"),
+               Rij("OZB:", K::Amount, "edtOZB", "per jaar"),
                {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
                Rij("Soort bewoning:", K::List, "cmbxBewoning"),
                {QStringLiteral("Bouwjaar:"), {K::Number, QStringLiteral("edtBouwjaar"), 0, 4}, {}, {}, {}},

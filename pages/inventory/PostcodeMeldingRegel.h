@@ -17,6 +17,11 @@
 
 class QLabel;
 
+// The width of a page's line in pixels, when the page sets it: the
+// lookup's longest message (an unknown postcode with the town it guessed)
+// wraps into its two lines at this width, where an edit's width cuts it.
+inline constexpr int kPostcodeMeldingBreedte = 400;
+
 class PostcodeMeldingRegelT
 {
 public:

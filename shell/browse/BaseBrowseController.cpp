@@ -192,7 +192,6 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::ViewTussenpersoon, [this] { switchView(kViewTussenpersoon); });
     registerCommand(BrowseCommandT::IbanBic, [] { ServiceControllers::ToonIBANBIC(); });
     registerCommand(BrowseCommandT::AnnualRoomCalculator, [] { ServiceControllers::ToonJaarruimte(); });
-    registerCommand(BrowseCommandT::QuickMaximumTest, [] { ServiceControllers::ToonSneltoetsMaximaleHypotheek(); });
     registerCommand(BrowseCommandT::QuickConsumptiveTest,
                     [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
@@ -205,6 +204,8 @@ void BaseBrowseControllerT::buildMenus()
             aToon(storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject()) : nullptr);
         };
     };
+    // The quick maximum starts from the same household.
+    registerCommand(BrowseCommandT::QuickMaximumTest, metDossier(&ServiceControllers::ToonSneltoetsMaximaleHypotheekVoor));
     registerCommand(BrowseCommandT::AnwPlanner, metDossier(&PlannerMenu::ToonANWHiaatPlanner));
     registerCommand(BrowseCommandT::WiaPlanner, metDossier(&PlannerMenu::ToonWIAPlanner));
     registerCommand(BrowseCommandT::WwPlanner, metDossier(&PlannerMenu::ToonWWPlanner));

@@ -17,9 +17,11 @@
 #include "tools/calculators/ServicePremieberekening.h"
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "tools/comparer/MaandlastenVergelijker.h"
+#include "tools/planners/PlannerHuishouden.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
 #include "tools/quicktests/OversluitenTool.h"
+#include "tools/quicktests/SneltoetsHuishouden.h"
 #include "tools/solar/ServiceZonnecellen.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/controls/DravelinControls.h"
@@ -67,9 +69,16 @@ namespace ServiceControllers {
 
 void ToonSneltoetsMaximaleHypotheek()
 {
+    ToonSneltoetsMaximaleHypotheekVoor(nullptr);
+}
+
+void ToonSneltoetsMaximaleHypotheekVoor(const NewDossierDataT *aDossier)
+{
     TfrmMaximaleHypotheek venster;
     venster.InitInvoer();
     venster.LoadInvoer();
+    if (aDossier)
+        venster.ZetWaarden(SneltoetsMetHuishouden(venster.Waarden(), PlannerHuishoudenVan(*aDossier)));
     GetFormRunner().run(venster);
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class NewDossierDataT;
+
 // --- menu launchers -------------------------------------------------------------------------
 
 namespace ServiceControllers {
@@ -19,6 +21,8 @@ namespace ServiceControllers {
 // The quick tests: S.14 with its settings file, S.14a with its settings
 // file, and the test under the NHG norms of July 2015.
 void ToonSneltoetsMaximaleHypotheek();
+// The same beside a dossier: S.14 starts from its household (none: as above).
+void ToonSneltoetsMaximaleHypotheekVoor(const NewDossierDataT *aDossier);
 void ToonSneltoetsConsumptieveHypotheek();
 void ToonSneltoetsNHG();
 void ToonPremiedepot();

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QLocale>
@@ -29,6 +30,24 @@ namespace {
 constexpr int kAsStap = 5;
 // The names a legend below the chart holds on one line.
 constexpr std::size_t kLegendaOnder = 3;
+// The widest name on one line of a legend beside the chart.
+constexpr qreal kLegendaNaamBreedte = 200;
+
+} // namespace
+
+QString OpTweeRegels(const QString &aNaam)
+{
+    // The space nearest the middle: two lines of about equal length.
+    int beste = -1;
+    for (int i = 0; i < aNaam.size(); ++i)
+        if (aNaam.at(i) == u' ' && (beste < 0 || std::abs(i - aNaam.size() / 2) < std::abs(beste - aNaam.size() / 2)))
+            beste = i;
+    if (beste < 0)
+        return aNaam;
+    return aNaam.left(beste) + QStringLiteral("<br>") + aNaam.mid(beste + 1);
+}
+
+namespace {
 
 } // namespace
 
@@ -78,6 +97,15 @@ void PlannerGrafiekTekenaarT::teken(const PlannerGrafiekT &aGrafiek)
     }
     reeks->setBarWidth(0.9);
     chart->addSeries(reeks);
+    // Beside the chart the legend gets at most about two fifths of its
+    // width and cuts a longer name ("Loon gerelateerd na eerste 2 maanden"
+    // of the disability planner): such a name takes two lines.
+    if (chart->legend()->alignment() == Qt::AlignRight) {
+        const QFontMetricsF maat(chart->legend()->font());
+        for (QBarSet *set : reeks->barSets())
+            if (maat.horizontalAdvance(set->label()) > kLegendaNaamBreedte)
+                set->setLabel(OpTweeRegels(set->label()));
+    }
 
     // Amounts with Dutch thousands points ("6.000", not "6666"), on round
     // steps.

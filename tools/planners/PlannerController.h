@@ -24,6 +24,10 @@ class QChart;
 class QChartView;
 class QDialog;
 
+// A legend's name on two lines ("Loon gerelateerd<br>na eerste 2 maanden"),
+// broken at the space nearest its middle; a name without a space stays.
+QString OpTweeRegels(const QString &aNaam);
+
 // Draws a chart specification as stacked bars on a chart view and exports
 // it as a JPEG picture.
 class PlannerGrafiekTekenaarT

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -88,6 +89,34 @@ QString MaximaalMarktwaardeTekst(double aBasis, double aMarktwaarde)
     return MaximaalGetal(percentage, 8, 1) + QLatin1Char('%');
 }
 
+namespace {
+
+// The validation's stop or warning names its reasons in the same cell (the
+// row's hint shows the whole on hover): a bare "Validatiestop" leaves the
+// adviser guessing what to mend. The validation's text stands in the
+// explanation, its lines as HTML breaks; the other statuses of 15 and 16
+// ("NHG niet mogelijk") keep their own text, their explanation being the
+// norm's.
+QString informatieTekst(const MaximaalCalculationResultT &r)
+{
+    const bool validatie = (r.Status == 15 && r.StatusTekst == QLatin1String("Validatiestop"))
+                           || (r.Status == 16 && r.StatusTekst == QLatin1String("Waarschuwing"));
+    if (!validatie || r.Uitleg.isEmpty())
+        return r.StatusTekst;
+    static const QRegularExpression breuk(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression opmaak(QStringLiteral("<[^>]*>"));
+    QStringList redenen;
+    for (QString regel : r.Uitleg) {
+        regel.replace(breuk, QStringLiteral(" ")).remove(opmaak);
+        regel = regel.simplified();
+        if (!regel.isEmpty())
+            redenen << regel;
+    }
+    return redenen.isEmpty() ? r.StatusTekst : r.StatusTekst + QStringLiteral(": ") + redenen.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 MaximaalCellenT MaximaalCellen(const MaximaalCalculationResultT &r, const MaximaalCelInvoerT &anInvoer)
 {
     MaximaalCellenT c;
@@ -112,7 +141,7 @@ MaximaalCellenT MaximaalCellen(const MaximaalCalculationResultT &r, const Maxima
     c[mkToetsGHF] = renteTekst(r.ToetsRenteGHF());
     c[mkToetsrente] = renteTekst(r.ToetsRente());
     c[mkRenteEffect] = r.RenteEffect != 0 ? MaximaalGetal(r.RenteEffect, 3, 2) : QStringLiteral("-");
-    c[mkInformatie] = r.StatusTekst;
+    c[mkInformatie] = informatieTekst(r);
     c[mkExtraInfo] = r.HeeftExtraInfo() ? QStringLiteral("1") : QStringLiteral("0");
     c[mkNieuweRente] = MaximaalGetal(std::max(0.0, r.NieuweRente()), 3, 2);
     c[mkID] = r.ArrangementCode;

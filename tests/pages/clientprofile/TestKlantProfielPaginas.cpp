@@ -331,6 +331,60 @@ TEST_F(KlantProfielPagina, EveryQuestionsTextIsShownWhole)
     }
 }
 
+// A client without a partner is asked of himself alone: no question he can
+// answer speaks of a partner or of a joint income (7, 12 and 13 ask about
+// the partner and are closed to him). With a partner the couple's wording
+// stays.
+TEST_F(KlantProfielPagina, ASingleClientsQuestionsSpeakOfHimAlone)
+{
+    HuidigeSituatieDataT alleen;
+    alleen.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(2); // single
+    ASSERT_FALSE(alleen.heeftPartner());
+    HuidigeSituatieDataT samen;
+    samen.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(0);
+    ASSERT_TRUE(samen.heeftPartner());
+    int bekeken = 0;
+    for (int nummer : kKlantProfielVolgorde) {
+        open(nummer, &alleen);
+        for (const KlantProfielVraagT &vraag : fPagina->Pagina().vragen) {
+            if (vraag.nummer.isEmpty() || vraag.nummer == QLatin1String("7") || vraag.nummer == QLatin1String("12")
+                || vraag.nummer == QLatin1String("13"))
+                continue;
+            auto *label = qobject_cast<QLabel *>(plane().Widget(QStringLiteral("lblVraag") + vraag.nummer));
+            ASSERT_NE(label, nullptr) << vraag.nummer.toStdString();
+            EXPECT_FALSE(label->text().contains(QLatin1String("partner"), Qt::CaseInsensitive)
+                         || label->text().contains(QLatin1String("gezamenlijk"), Qt::CaseInsensitive))
+                << "question " << vraag.nummer.toStdString() << ": " << label->text().toStdString();
+            ++bekeken;
+        }
+    }
+    EXPECT_GT(bekeken, 50);
+
+    struct GevalT
+    {
+        int pagina;
+        const char *vraag;
+        const char *alleenTekst;
+    };
+    const GevalT gevallen[] = {
+        {18, "42", "Wat weet u van uw inkomenssituatie, als u arbeidsongeschikt wordt?"},
+        {21, "50", "Wat weet u van uw inkomenssituatie, als u met pensioen gaat?"},
+        {32, "67", "Bent u bereid het risico te nemen dat bij een lager inkomen van u wegens onvrijwillige "
+                   "werkloosheid u toch de kosten van de financiering moet blijven opbrengen?"},
+    };
+    auto tekst = [this](const char *aVraag) {
+        auto *label = qobject_cast<QLabel *>(plane().Widget(QStringLiteral("lblVraag") + QLatin1String(aVraag)));
+        return label ? label->text() : QStringLiteral("(no label)");
+    };
+    for (const GevalT &g : gevallen) {
+        open(g.pagina, &alleen);
+        EXPECT_EQ(tekst(g.vraag), QString::fromUtf8(g.alleenTekst));
+        open(g.pagina, &samen);
+        EXPECT_TRUE(tekst(g.vraag).contains(QLatin1String("partner")))
+            << "a couple keeps the partner in question " << g.vraag;
+    }
+}
+
 TEST_F(KlantProfielPagina, CapitalNotBuiltDisablesQuestions35To39AndPage13ClearsQuestion29)
 {
     profiel.Hypotheken2Vraag11.setValue(37);

@@ -13,8 +13,11 @@
 #include "calculation/engine/Instellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -64,6 +67,30 @@ public:
 private:
     PolisControllerOverrideT fProducten{voorzieningen_test::testController()};
 };
+
+// The property tax is a yearly amount among monthly ones (the service costs
+// beside it are per month): both homes' pages say so beside the amount, on
+// its own line.
+TEST(WoningBedragen, TheOzbSaysItIsPerYear)
+{
+    std::unique_ptr<QWidget> formulieren[] = {std::make_unique<TfrmHSKoop>(), std::make_unique<TfrmOnderpand>()};
+    for (const auto &form : formulieren) {
+        form->resize(900, 900);
+        form->show();
+        QApplication::processEvents();
+        auto *ozb = form->findChild<QLineEdit *>(QStringLiteral("edtOZB"));
+        ASSERT_NE(ozb, nullptr) << form->objectName().toStdString();
+        QStringList naast;
+        for (const QLabel *label : ozb->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = label->geometry();
+            if (g.left() >= ozb->geometry().right() && g.center().y() >= ozb->geometry().top()
+                && g.center().y() <= ozb->geometry().bottom())
+                naast << label->text().trimmed();
+        }
+        EXPECT_TRUE(naast.contains(QStringLiteral("per jaar")))
+            << form->objectName().toStdString() << ": " << naast.join(QLatin1Char('|')).toStdString();
+    }
+}
 
 TEST_F(HSKoopPage, TheHeaderOfTheClientsOwnHome)
 {

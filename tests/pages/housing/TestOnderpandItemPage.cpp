@@ -274,6 +274,37 @@ TEST_F(OnderpandItemPage, TheHomesAmountsShowTheirEuroSign)
     EXPECT_TRUE(executiewaarde->ShowCurrency()) << "the forced-sale value beside them too";
 }
 
+// The lookup's longest message (an unknown postcode whose town is guessed)
+// stands whole in the line under the address, on the collateral's page and
+// on both parties of the bank guarantee: a cut "vul de straat" tells the
+// adviser nothing.
+TEST(PostcodeMeldingRuimte, TheLongestMessageStandsWhole)
+{
+    const QString langste = QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens. Geschatte plaats: "
+                                           "'s-Hertogenbosch; vul de straat zelf in.");
+    OnderpandViewPlaneT onderpand;
+    NatWaarborgBGViewPlaneT garantie;
+    for (QWidget *form : {static_cast<QWidget *>(&onderpand.Form()), static_cast<QWidget *>(&garantie.Form())}) {
+        form->resize(900, 1000);
+        form->show();
+        QApplication::processEvents();
+        int regels = 0;
+        for (QLabel *regel : form->findChildren<QLabel *>()) {
+            if (!regel->objectName().startsWith(QLatin1String("lblPostcodeMelding")))
+                continue;
+            ++regels;
+            regel->setText(langste);
+            regel->show();
+            QApplication::processEvents();
+            EXPECT_GE(regel->height(), regel->heightForWidth(regel->width()))
+                << form->objectName().toStdString() << " " << regel->objectName().toStdString() << ": "
+                << regel->width() << " px wide, " << regel->height() << " px high";
+        }
+        EXPECT_GT(regels, 0) << form->objectName().toStdString();
+        form->hide();
+    }
+}
+
 TEST_F(OnderpandItemPage, TheBuildingYear)
 {
     openPage();

@@ -9,6 +9,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseJobs.h"
@@ -18,11 +19,13 @@
 #include "ui/advice/AdviceDossier.h"
 #include "ui/advice/AdviceDossierModel.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
+#include "tools/quicktests/MaximaleHypotheek.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QDialog>
@@ -435,6 +438,39 @@ TEST_P(DossierBrowseTest, APlannerReadsTheDossierItsWindowHoldsOpen)
 
 // The row of a dossier that holds a purchase and a refinancing names both,
 // each with the product line chosen, as the wizard's save writes them.
+// The quick maximum starts from the selected dossier's household as the
+// planners do, read while its window holds it open: the client's income is
+// in the test (it showed the last inputs whatever dossier was selected).
+TEST_P(DossierBrowseTest, TheQuickMaximumStartsFromTheSelectedDossiersHousehold)
+{
+    auto storage = fDb->newDossier();
+    auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+    dossier.initialiseNew(false, QStringLiteral("KANTOOR1"));
+    dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker"));
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    hs.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(12, 5, 1988));
+    AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+    ink.SpecInkomenClient.InkomenLoon.setValue(false);
+    ink.SpecInkomenClient.Inkomen.setValue(47123);
+    storage->save();
+    const QString id = dossier.HypotheekId.getValue();
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    kiesRij(id);
+    const auto slot = fDb->lock(id, QStringLiteral("Jan"));
+    ASSERT_TRUE(slot);
+    std::optional<SneltoetsWaardenT> getoond;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        if (auto *venster = qobject_cast<TfrmMaximaleHypotheek *>(&aVenster))
+            getoond = venster->Waarden();
+        return int(QDialog::Rejected);
+    });
+    controller->runCommand(BrowseCommandT::QuickMaximumTest);
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(getoond->client.inkomen, 47123);
+    EXPECT_FALSE(getoond->heeftPartner);
+}
+
 TEST_P(DossierBrowseTest, TheRowOfADossierWithTwoCalculationsNamesBothWithTheirOwnProductLines)
 {
     auto storage = fDb->newDossier();

@@ -5,7 +5,13 @@
 
 #include "tools/launchers/ServiceControllers.h"
 
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
+#include "tools/quicktests/MaximaleHypotheek.h"
 #include "tools/calculators/CourtageTaxatiekosten.h"
 #include "tools/calculators/Notariskosten.h"
 #include "ui/controls/DravelinControls.h"
@@ -168,6 +174,38 @@ TEST(Launchers, EachToolOfTheMenuOpensItsWindow)
         toon();
     EXPECT_EQ(getoond.size(), 4) << getoond.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(getoond.front(), QStringLiteral("frmBoeteberekening"));
+}
+
+// Opened beside a dossier the quick maximum starts from its household (it
+// showed the last inputs whatever dossier was selected); without one it
+// keeps them.
+TEST(Launchers, TheQuickMaximumBesideADossierStartsFromItsHousehold)
+{
+    InstellingenObjectT::herlaad(QString());
+    const ScopedClockOverrideT klok(MakeDate(15, 6, 2026) + 0.4);
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    AnalyseAlgemeenDataT &a = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+    a.BurgerlijkeStaat.setValue(0);
+    a.ClientGegevens.GeboorteDatum.setValue(MakeDate(12, 5, 1988));
+    a.PartnerGegevens.GeboorteDatum.setValue(MakeDate(3, 9, 1990));
+    AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+    ink.SpecInkomenClient.InkomenLoon.setValue(false);
+    ink.SpecInkomenClient.Inkomen.setValue(41000);
+    ink.SpecInkomenPartner.InkomenLoon.setValue(false);
+    ink.SpecInkomenPartner.Inkomen.setValue(36000);
+
+    std::optional<SneltoetsWaardenT> getoond;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        if (auto *venster = qobject_cast<TfrmMaximaleHypotheek *>(&d))
+            getoond = venster->Waarden();
+        return int(QDialog::Rejected);
+    });
+    ServiceControllers::ToonSneltoetsMaximaleHypotheekVoor(&dossier);
+    ASSERT_TRUE(getoond);
+    EXPECT_TRUE(getoond->heeftPartner);
+    EXPECT_EQ(getoond->client.inkomen, 41000);
+    EXPECT_EQ(getoond->partner.inkomen, 36000);
 }
 
 } // namespace

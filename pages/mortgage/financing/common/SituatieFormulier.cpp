@@ -5,6 +5,7 @@
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +31,11 @@ TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, con
     btnClearSchade = financieringsformulier::knop(totalen, QStringLiteral("btnClearSchade"),
                                                   QStringLiteral("Verwijderen"), fAfrondRij + 1, 1);
     plaatsDekkingNaastEigenGeld();
+    // Why NHG is not possible appears under the fee while the adviser types
+    // the amounts: its lines are there from the start, so the fields below
+    // stay under her pointer.
+    if (auto *nhg = qobject_cast<QLabel *>(fControls.find(QStringLiteral("lblNHGMelding"))))
+        MaakMeldingRegel(*nhg, 4);
 }
 
 namespace {
@@ -137,7 +143,10 @@ void SituatieViewPlaneT::maakNHG()
     btnNHGhelp = knop(QStringLiteral("btnNHGhelp"));
     edtBorgtochtprovisieNHG = bedrag(QStringLiteral("edtBorgtochtprovisieNHG"));
     if (fSituatieForm->Controls().find(QStringLiteral("lblNHGMelding")))
+    {
         lblNHGMelding = uitkomst(QStringLiteral("lblNHGMelding"));
+        NHGMeldingRegel = fSituatieForm->Controls().get<QLabel>(QStringLiteral("lblNHGMelding"));
+    }
 }
 
 void SituatieViewPlaneT::maakAdviesvergoeding()

@@ -78,6 +78,8 @@ public:
     FloatControlAdapterT *edtBorgtochtprovisieNHG = nullptr;
     // Why the loan cannot get NHG, under the fee; none on a form without it.
     CaptionControlAdapterT *lblNHGMelding = nullptr;
+    // Its line itself: the whole reason stands in its tooltip.
+    QLabel *NHGMeldingRegel = nullptr;
     FloatControlAdapterT *edtOverigeFinancieringskosten = nullptr;
     FloatControlAdapterT *edtKoopsomWoonAOV = nullptr;
     FloatControlAdapterT *edtBereidstellingsProvisie = nullptr;

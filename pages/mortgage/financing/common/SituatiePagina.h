@@ -27,6 +27,7 @@
 #include "pages/support/PlanePageController.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QColor>
 
@@ -264,8 +265,12 @@ protected:
         PlaneT &p = this->Plane();
         if (!p.lblNHGMelding)
             return;
-        p.lblNHGMelding->SetCaption(QString(fNhgReden).replace(u'\r', u'\n'));
+        // Wrapped in the reserved lines; the whole text on hover.
+        const QString reden = QString(fNhgReden).replace(u'\r', u' ');
+        p.lblNHGMelding->SetCaption(reden);
         p.lblNHGMelding->SetColor(QColor(Qt::red));
+        if (p.NHGMeldingRegel)
+            ToonMelding(*p.NHGMeldingRegel, reden);
     }
 
     // The buy-out of a former partner or co-owner (the pages without a

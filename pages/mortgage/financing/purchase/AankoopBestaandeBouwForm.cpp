@@ -169,7 +169,6 @@ TfrmAankoopBestaandeBouw::TfrmAankoopBestaandeBouw(QWidget *aParent)
     btnSNSprovisie->hide();
     Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
     Controls().get<QLabel>(QStringLiteral("lblOverdrachtsbelastingUitleg"))->setWordWrap(true);
-    Controls().get<QLabel>(QStringLiteral("lblNHGMelding"))->setWordWrap(true);
 }
 
 AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()

@@ -17,6 +17,8 @@
 
 #include <QWidget>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -411,9 +413,20 @@ TEST_F(AankoopStarters, ALoanOverTheHomesValueCannotGetNHGAndThePageSaysByHowMuc
     // page says so under the fee and on leaving with the excess, loan -
     // 320.000.
     koppel(MakeDate(15, 3, 1997), MakeDate(10, 5, 1995), 320000);
+    // The fields under the fee stay where they were when the message comes:
+    // the adviser's next click lands where she aimed.
+    QWidget &form = p().Form();
+    form.resize(1000, 900);
+    form.show();
+    QApplication::processEvents();
+    QWidget *onder = p().edtOverigeFinancieringskosten->GetControl();
+    ASSERT_NE(onder, nullptr);
+    const QPoint plaats = onder->mapTo(&form, QPoint());
     vink(*p().chckbxStartersvrijstellingClient, false);
     vink(*p().chckbxStartersvrijstellingPartner, false);
     vink(*p().chckbxNHG, true);
+    QApplication::processEvents();
+    EXPECT_EQ(onder->mapTo(&form, QPoint()), plaats) << "the NHG message moved the fields below it";
     ASSERT_EQ(p().edtOverdrachtsbelasting->GetValue(), 6400);
     const double lening = std::trunc(pagina->financieringsbehoefte());
     ASSERT_GT(lening, 320000);

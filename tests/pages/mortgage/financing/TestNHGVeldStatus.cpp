@@ -8,6 +8,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "ui/advice/AdviceHDNObject.h"
@@ -15,7 +16,13 @@
 
 #include "tests/pages/PageTestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -147,3 +154,43 @@ TEST_F(NHGVeldStatus, OutsideTheAdviceWizardOrWithoutAnObjectNothingHappens)
 }
 
 } // namespace
+
+// Why NHG is not possible appears under the fee while the adviser types the
+// amounts, on every page that has it: the longest reason (both limits, the
+// energy-saving one) stands whole in the lines kept for it from the start,
+// and not one field below it moves.
+TEST(NHGMeldingRegel, TheReasonHasItsLinesFromTheStartAndMovesNothing)
+{
+    const QString langste = QStringLiteral(
+        "NHG is niet mogelijk: de lening van € 498.765 is € 63.765 hoger dan de kostengrens van NHG met "
+        "energiebesparende voorzieningen (€ 435.000) en € 68.765 hoger dan 106% van de marktwaarde (€ 430.000).");
+    std::unique_ptr<QWidget> formulieren[] = {std::make_unique<TfrmAankoopBestaandeBouw>(),
+                                              std::make_unique<TfrmTweedeHypotheek>(),
+                                              std::make_unique<TfrmOversluiten>()};
+    for (const auto &form : formulieren) {
+        const std::string naam = form->objectName().toStdString();
+        form->resize(1000, 1400);
+        form->show();
+        QApplication::processEvents();
+        auto *regel = form->findChild<QLabel *>(QStringLiteral("lblNHGMelding"));
+        ASSERT_NE(regel, nullptr) << naam;
+        auto plaatsen = [&form] {
+            std::map<QWidget *, QPoint> uit;
+            for (QWidget *w : form->findChildren<QWidget *>())
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    uit[w] = w->mapTo(form.get(), QPoint());
+            return uit;
+        };
+        const auto voor = plaatsen();
+        regel->setText(langste);
+        regel->show();
+        QApplication::processEvents();
+        EXPECT_GE(regel->height(), regel->heightForWidth(regel->width())) << naam << ": the reason is cut off";
+        for (const auto &[w, plaats] : voor) {
+            if (w != regel) {
+                EXPECT_EQ(w->mapTo(form.get(), QPoint()), plaats)
+                    << naam << ": " << w->objectName().toStdString() << " moved";
+            }
+        }
+    }
+}

@@ -71,6 +71,35 @@ TEST(MaximaalGridCellen, TheLoanToValue)
     EXPECT_EQ(MaximaalMarktwaardeTekst(250000, -1), QStringLiteral("n.v.t."));
 }
 
+// A lender stopped or warned by the validation says why in its information
+// cell; another text of those statuses and another status keep their own
+// text, whatever explanation they have (the norm's heading).
+TEST(MaximaalGridCellen, AValidationStopSaysWhy)
+{
+    const struct
+    {
+        int status;
+        const char *tekst;
+        QStringList uitleg;
+        const char *cel;
+    } gevallen[] = {
+        {15, "Validatiestop", {QStringLiteral("De looptijd is langer dan 30 jaar.<br>Kort de looptijd in.")},
+         "Validatiestop: De looptijd is langer dan 30 jaar. Kort de looptijd in."},
+        {16, "Waarschuwing", {QStringLiteral("<b>Geen</b> taxatierapport.")}, "Waarschuwing: Geen taxatierapport."},
+        {15, "Validatiestop", {}, "Validatiestop"},
+        {15, "NHG niet mogelijk", {QStringLiteral("MAXIMAALTOETS VOOR SNS Bank Hypotheek")}, "NHG niet mogelijk"},
+        {0, "", {QStringLiteral("Maximaal op basis van inkomen.")}, ""},
+    };
+    for (const auto &g : gevallen) {
+        auto r = resultaat(QStringLiteral("KL"), g.status, 240000, 4.2);
+        r->StatusTekst = QString::fromUtf8(g.tekst);
+        r->Uitleg = g.uitleg;
+        EXPECT_EQ(MaximaalCellen(*r, MaximaalCelInvoerT{250000, 250000, false, 0})[mkInformatie],
+                  QString::fromUtf8(g.cel))
+            << g.status;
+    }
+}
+
 TEST(MaximaalGridCellen, TheCellsOfAResult)
 {
     auto r = resultaat(QStringLiteral("ABN"), 0, 312345.6, 4.125);
