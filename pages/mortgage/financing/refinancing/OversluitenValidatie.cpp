@@ -179,9 +179,11 @@ void HuidigeLening(const FinancieringsBladT &b, const OversluitenValidatieInvoer
                QStringLiteral("De schuld van de hypotheek die wordt overgesloten is niet ingevuld. Vul op deze "
                               "pagina bij \"Schuldrest oude hypotheek\" het bedrag in dat nog openstaat."),
                ovv::kSchuldrestBox1);
-    // The current situation's page, where the inventory asks the loan.
+    // The current situation's page, where the inventory asks the loan (the
+    // calculation shows its tab "Onderpand" only with the HDN validation on).
     const QString opPagina =
-        QStringLiteral(" in op tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\"");
+        QStringLiteral(" in bij de huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en "
+                       "hypotheekgegevens\"");
     if (in.huidigeFinancier.trimmed().isEmpty())
         ovFout(aUit, QStringLiteral("De geldverstrekker van de huidige hypotheek is niet bekend. Vul \"Huidige "
                                     "financier\"") +

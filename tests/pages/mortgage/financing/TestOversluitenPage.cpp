@@ -347,11 +347,11 @@ TEST_F(OversluitenPagina, TheRefinancedLoansDebtLenderAndStartDateAreAskedWhereT
     };
     const GevalT gevallen[] = {
         {"geen geldverstrekker", [](HSKoopFieldT &k) { k.Geldverstrekker.setValue(QString()); },
-         "De geldverstrekker van de huidige hypotheek is niet bekend. Vul \"Huidige financier\" in op tab "
-         "\"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Hypotheekgegevens\")."},
+         "De geldverstrekker van de huidige hypotheek is niet bekend. Vul \"Huidige financier\" in bij de "
+         "huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Hypotheekgegevens\")."},
         {"geen ingangsdatum", [](HSKoopFieldT &k) { k.deel(1).IngangsDatum->setNull(); },
-         "De ingangsdatum van de huidige hypotheek is niet bekend. Vul bij leningdeel 1 de \"Ingangsdatum\" in op "
-         "tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Gegevens huidige "
+         "De ingangsdatum van de huidige hypotheek is niet bekend. Vul bij leningdeel 1 de \"Ingangsdatum\" in bij "
+         "de huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Gegevens huidige "
          "leningdelen\")."},
         {"geen schuld", [](HSKoopFieldT &k) {
              k.deel(1).BedragBox1->setValue(0);
