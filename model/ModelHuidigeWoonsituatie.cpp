@@ -248,9 +248,7 @@ double KoopLeningdeelVeldenT::aandeelOp(TDateTime aDatum) const
     if (bedrag <= 0.0 || maanden <= 0)
         return 1.0;
     // The term left when this year's runs open, as they count it.
-    const TDateTime sinds = IngangsDatum->getValue();
-    const int verstreken = sinds >= 1.0 ? std::max(0, MonthsBetween(vanaf, sinds)) : 0;
-    const int over = std::max(1, Looptijd->getValue() - verstreken);
+    const int over = resterendeLooptijd(vanaf);
     if (maanden >= over)
         return 0.0;
     const double rente = Rente->getValue() / 100.0;
@@ -262,6 +260,19 @@ double KoopLeningdeelVeldenT::aandeelOp(TDateTime aDatum) const
     default:
         return 1.0;
     }
+}
+
+int KoopLeningdeelVeldenT::verstrekenMaanden(TDateTime aVanaf) const
+{
+    const TDateTime sinds = IngangsDatum->getValue();
+    return sinds >= 1.0 ? std::max(0, MonthsBetween(aVanaf, sinds)) : 0;
+}
+
+int KoopLeningdeelVeldenT::resterendeLooptijd(TDateTime aVanaf) const
+{
+    constexpr int kGebruikelijkeLooptijd = 360;
+    const int looptijd = Looptijd->getValue() > 0 ? Looptijd->getValue() : kGebruikelijkeLooptijd;
+    return std::max(1, looptijd - verstrekenMaanden(aVanaf));
 }
 
 double KoopLeningdeelVeldenT::schuldOp(TDateTime aDatum) const

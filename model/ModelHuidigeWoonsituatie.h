@@ -60,6 +60,13 @@ struct KoopLeningdeelVeldenT
     double schuldOp(TDateTime aDatum) const;
     // The share of the entered balance left then (1 when nothing is repaid).
     double aandeelOp(TDateTime aDatum) const;
+    // The months of the term left from aVanaf, at least 1. A term the
+    // inventory left empty counts as the usual 30 years from the part's start
+    // (from aVanaf when that is not known either): read as 0 months it would
+    // repay the whole debt in the first month of every run.
+    int resterendeLooptijd(TDateTime aVanaf) const;
+    // The months from the part's start to aVanaf; 0 without a start date.
+    int verstrekenMaanden(TDateTime aVanaf) const;
 };
 
 // A view on one loan part of a purchase part; not stored.

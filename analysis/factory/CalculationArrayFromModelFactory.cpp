@@ -516,9 +516,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.naam = QStringLiteral("Bestaand leningdeel %1").arg(n);
             deel.soort = static_cast<SoortHypotheekT>(v.SoortHypotheek->getValue());
             deel.ingangsDatum = runStart;
-            const TDateTime sinds = v.IngangsDatum->getValue();
-            const int verstreken = isDatum(sinds) ? std::max(0, MonthsBetween(runStart, sinds)) : 0;
-            deel.looptijdMaanden = std::max(1, v.Looptijd->getValue() - verstreken);
+            const int verstreken = v.verstrekenMaanden(runStart);
+            deel.looptijdMaanden = v.resterendeLooptijd(runStart);
             // A run that opens in a later year (an advice starting then)
             // meets the part at what its repayments left of the balance.
             const double aandeel = v.aandeelOp(runStart);

@@ -1,6 +1,7 @@
 #include "hdn/definitions/HDNSchema.h"
 
 #include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNVeldPlaatsen.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -354,7 +355,27 @@ QString metVerwacht(const QString &aTekst, const QString &aBericht)
 
 // A Dutch finding for a libxml2 validation error; empty for what the
 // reference check reports itself.
+QString bevindingZonderPlaats(const xmlError &aFout);
+
+// The finding with where the adviser fills in what is missing or wrong:
+// the place of an element the error expects, else of the element itself.
 QString bevinding(const xmlError &aFout)
+{
+    const QString tekst = bevindingZonderPlaats(aFout);
+    if (tekst.isEmpty())
+        return tekst;
+    const QString bericht = QString::fromUtf8(aFout.message ? aFout.message : "");
+    QStringList elementen;
+    for (const QString &naam : verwacht(bericht).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        elementen << naam.trimmed();
+    // A date's day, month or year belongs to the date its parent names.
+    for (auto *node = static_cast<xmlNodePtr>(aFout.node); node && node->type == XML_ELEMENT_NODE && elementen.size() < 8;
+         node = node->parent)
+        elementen << QString::fromUtf8(reinterpret_cast<const char *>(node->name));
+    return HDNMetPlaats(tekst, elementen);
+}
+
+QString bevindingZonderPlaats(const xmlError &aFout)
 {
     const QString bericht = tekst(reinterpret_cast<const xmlChar *>(aFout.message)).trimmed();
     xmlNodePtr node = static_cast<xmlNodePtr>(aFout.node);

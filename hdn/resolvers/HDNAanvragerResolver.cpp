@@ -8,6 +8,7 @@
 #include "core/base/Texts.h"
 #include "hdn/definitions/HDNBurgerlijkeStaat.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
+#include "hdn/definitions/HDNVeldPlaatsen.h"
 #include "hdn/resolvers/HDNAanvragerContext.h"
 #include "hdn/resolvers/HDNVeldNamen.h"
 #include "hdn/walkers/HDNPartijen.h"
@@ -664,8 +665,10 @@ void HDNDatumDeel(const HDNHeaderContextT &c, TDateTime aDatum, const QString &a
         c.laatWeg();
         c.aanroep.entiteit.Opnemen = false;
         if (c.veld.Verplicht == hdnVerplicht)
-            c.wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
-                                      .arg(c.aanroep.entiteit.Naam, aWie));
+            c.wandeling.Bevinding(
+                HDNMetPlaats(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
+                                 .arg(c.aanroep.entiteit.Naam, aWie),
+                             {c.aanroep.entiteit.Naam}));
         return;
     }
 }

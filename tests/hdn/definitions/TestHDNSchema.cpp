@@ -146,6 +146,72 @@ TEST(HDNSchema, ExterneEntiteitWordtNietGelezen)
     EXPECT_FALSE(bevindingen.join(QString()).contains(QLatin1String("root:")));
 }
 
+// A finding about an element the adviser fills in says which field, on
+// which page: the element missing (from the names the schema expects), or
+// the element whose value is wrong (a date by the date its part belongs
+// to). An element the table does not place keeps the finding as it was.
+TEST(HDNSchema, BevindingNoemtVeldEnPaginaVanHetElement)
+{
+    const QByteArray definitie = R"(<HDNBusinessRules bericht="AX" versie="150">
+  <Entiteit naam="HuidigObject" maxAantal="2">
+    <Veld naam="MarktWaarde" type="bedrag"/>
+    <Entiteit naam="HuidigeFinanciering" maxAantal="1">
+      <Veld naam="FinancierBestaandeHyp" type="tekst" lengte="35" verplicht="ja"/>
+      <Entiteit naam="OorspronkelijkeIngDt" minAantal="1" maxAantal="1">
+        <Veld naam="Dag" type="datumdeel" verplicht="ja"/>
+        <Veld naam="Maand" type="datumdeel" verplicht="ja"/>
+        <Veld naam="Jaar" type="datumdeel" verplicht="ja"/>
+      </Entiteit>
+      <Veld naam="SaldoBestaandeHyp" type="bedrag" verplicht="ja"/>
+    </Entiteit>
+  </Entiteit>
+</HDNBusinessRules>)";
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(definitie));
+    const QByteArray xsd = MaakHDNSchema(document.documentElement(), HDNBerichtSoortT::AX);
+    const auto bericht = [](const char *aFinanciering) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><OfferteAanvraag><HuidigObject>"
+                          "<MarktWaarde>330000.00</MarktWaarde><HuidigeFinanciering>") +
+               aFinanciering + "</HuidigeFinanciering></HuidigObject></OfferteAanvraag>";
+    };
+    const QString datum = QStringLiteral(
+        "vul \"Ingangsdatum\" van leningdeel 1 in op tab \"Onderpand\", pagina \"Huidige koopwoning- en "
+        "hypotheekgegevens\" (groep \"Gegevens huidige leningdelen\").");
+    struct GevalT
+    {
+        const char *financiering;
+        QString bevinding;
+    };
+    const GevalT gevallen[] = {
+        // No remaining debt.
+        {"<FinancierBestaandeHyp>Noorderlicht</FinancierBestaandeHyp><OorspronkelijkeIngDt><Dag>1</Dag><Maand>5"
+         "</Maand><Jaar>2015</Jaar></OorspronkelijkeIngDt>",
+         QStringLiteral("OfferteAanvraag/HuidigObject/HuidigeFinanciering: er ontbreekt een verplicht onderdeel "
+                        "(verwacht: SaldoBestaandeHyp): vul \"(resterend) Bedrag Box1\" van de leningdelen in op "
+                        "tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Gegevens "
+                        "huidige leningdelen\").")},
+        // A year before 1900 in it.
+        {"<FinancierBestaandeHyp>Noorderlicht</FinancierBestaandeHyp><OorspronkelijkeIngDt><Dag>1</Dag><Maand>5"
+         "</Maand><Jaar>1899</Jaar></OorspronkelijkeIngDt><SaldoBestaandeHyp>210000.00</SaldoBestaandeHyp>",
+         QStringLiteral("OfferteAanvraag/HuidigObject/HuidigeFinanciering/OorspronkelijkeIngDt/Jaar: de waarde "
+                        "\"1899\" is kleiner dan 1900: ") + datum},
+        // No lender: the field of the current mortgage.
+        {"<OorspronkelijkeIngDt><Dag>1</Dag><Maand>5</Maand><Jaar>2015</Jaar></OorspronkelijkeIngDt>"
+         "<SaldoBestaandeHyp>210000.00</SaldoBestaandeHyp>",
+         QStringLiteral("OfferteAanvraag/HuidigObject/HuidigeFinanciering/OorspronkelijkeIngDt: dit element hoort "
+                        "hier niet (verwacht: FinancierBestaandeHyp): vul \"Huidige financier\" in op tab "
+                        "\"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep "
+                        "\"Hypotheekgegevens\").")},
+    };
+    for (const GevalT &g : gevallen)
+        EXPECT_EQ(regels(ControleerHDNBericht(bericht(g.financiering), xsd)), regels({g.bevinding})) << g.financiering;
+    // The table knows no place of the message's own header: as it was.
+    QByteArray bericht2(kGoed);
+    bericht2.replace("<AanvraagVolgNr>A-1</AanvraagVolgNr>", "");
+    EXPECT_EQ(ControleerHDNBericht(bericht2, schema()).value(0),
+              QStringLiteral("OfferteAanvraag/Header/VerzendDt: dit element hoort hier niet (verwacht: AanvraagVolgNr)"));
+}
+
 TEST(HDNSchema, SchemaPerBestandBewaardTotHetVerandert)
 {
     QTemporaryDir map;

@@ -231,6 +231,33 @@ TEST_F(HDNTaxatieResolverTest, CurrentHomeDates)
     EXPECT_EQ(huidig("HuidigObject.AanvragerBestaandeHyp", "RefPartijNAWData", partner), QStringLiteral("@ref3"));
 }
 
+// The current loan's start date left empty on the current home's page: the
+// date is left out of the message, and the finding that stops the send
+// says which field to fill in, on which page.
+TEST_F(HDNTaxatieResolverTest, AnEmptyStartDateOfTheCurrentLoanNamesItsFieldAndPage)
+{
+    HSKoopFieldT &koop = dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop;
+    koop.deel(1).IngangsDatum->setNull();
+    HDNEntiteitT entiteit;
+    entiteit.Naam = QStringLiteral("OorspronkelijkeIngDt");
+    HDNVeldT veld;
+    veld.Naam = QStringLiteral("Jaar");
+    veld.Verplicht = hdnVerplicht;
+    HDNWandelInvoerT in;
+    in.vanClient = true;
+    in.aPad = QStringLiteral("HuidigObject.HuidigeFinanciering.OorspronkelijkeIngDt");
+    HDNObjectResolveT stand;
+    HDNResolveExtraT extra;
+    extra.object = &stand;
+    ResolveHuidigObject(veld, HDNResolveAanroepT{entiteit, *wandeling, in, 1, extra});
+    EXPECT_TRUE(veld.Weglaten);
+    EXPECT_FALSE(entiteit.Opnemen);
+    EXPECT_EQ(wandeling->Bevindingen().join(QLatin1Char('|')).toStdString(),
+              "De verplichte datum \"OorspronkelijkeIngDt\" van de huidige woning is niet ingevuld: vul "
+              "\"Ingangsdatum\" van leningdeel 1 in op tab \"Onderpand\", pagina \"Huidige koopwoning- en "
+              "hypotheekgegevens\" (groep \"Gegevens huidige leningdelen\").");
+}
+
 TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)
 {
     OnderpandItemDataT &o = dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();

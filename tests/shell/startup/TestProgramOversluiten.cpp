@@ -47,12 +47,15 @@ protected:
             h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
             h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1980));
             h.BurgerlijkeStaat.setValue(2);
-            // The client owns the present home: 150,000 in box 1, 20,000 in box 3.
+            // The client owns the present home: 150,000 in box 1, 20,000 in
+            // box 3, borrowed from Kustlicht in 2016.
             hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
             HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
             koop.VVW.setValue(400000);
             koop.Executiewaarde.setValue(360000);
+            koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
             koop.Deel1.BedragBox1->setValue(150000);
+            koop.Deel1.IngangsDatum->setValue(MakeDate(1, 4, 2016));
             koop.Deel2.BedragBox3->setValue(20000);
             hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
             auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.addNew());

@@ -293,7 +293,10 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
         typ(*c.box1, deel.box1);
         typ(*c.rente, deel.rente);
         typ(*c.vorm, deel.vorm);
-        typ(*c.ingangsdatum, deel.ingangsdatum);
+        // A start date not given is left empty, as an adviser who does not
+        // have it at hand leaves it.
+        if (deel.ingangsdatum > 0)
+            typ(*c.ingangsdatum, deel.ingangsdatum);
         typ(*c.looptijd, deel.looptijdMaanden);
         typ(*c.rvp, deel.rvpResterend);
         typ(*c.oorsprRvp, deel.rvpOorspronkelijk);

@@ -595,6 +595,11 @@ void OversluitenPaginaT::vulValidatieInvoer(OversluitenValidatieInvoerT &in)
 {
     OversluitenViewPlaneT &p = Plane();
     const HypotheekBerekeningItemDataT *item = fBerekening;
+    if (fVariant.schuldrest && fKoop) {
+        in.huidigeLeningVereist = true;
+        in.huidigeFinancier = fKoop->Geldverstrekker.getValue();
+        in.ingangsdatumBekend = fKoop->deel(1).IngangsDatum->getValue() >= 1.0;
+    }
     in.nhg = p.chckbxNHG->GetValue();
     in.hypotheekbedrag = fReken->hypotheekbedrag;
     in.extraBeleggen = fReken->vph2Bedrag;

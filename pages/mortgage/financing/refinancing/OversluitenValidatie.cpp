@@ -64,6 +64,8 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const Oversluit
         return c.uit;
     }
 
+    oversluiten_regels::HuidigeLening(b, in, c.uit);
+
     // Costs: the first failure ends the group.
     const bool kostenOk =
         c.verplichtNietNegatief(ovv::kBoeterente, QStringLiteral("Boeterente")) &&
@@ -167,6 +169,30 @@ void ovFout(OversluitenValidatieT &aUit, const QString &aTekst, const QString &a
 }
 
 } // namespace
+
+void HuidigeLening(const FinancieringsBladT &b, const OversluitenValidatieInvoerT &in, OversluitenValidatieT &aUit)
+{
+    if (!in.huidigeLeningVereist)
+        return;
+    if (b.waarde(ovv::kSchuldrestBox1) + b.waarde(ovv::kSchuldrestBox3) <= 0)
+        ovFout(aUit,
+               QStringLiteral("De schuld van de hypotheek die wordt overgesloten is niet ingevuld. Vul op deze "
+                              "pagina bij \"Schuldrest oude hypotheek\" het bedrag in dat nog openstaat."),
+               ovv::kSchuldrestBox1);
+    // The current situation's page, where the inventory asks the loan (the
+    // calculation shows its tab "Onderpand" only with the HDN validation on).
+    const QString opPagina =
+        QStringLiteral(" in bij de huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en "
+                       "hypotheekgegevens\"");
+    if (in.huidigeFinancier.trimmed().isEmpty())
+        ovFout(aUit, QStringLiteral("De geldverstrekker van de huidige hypotheek is niet bekend. Vul \"Huidige "
+                                    "financier\"") +
+                         opPagina + QStringLiteral(" (groep \"Hypotheekgegevens\")."));
+    if (!in.ingangsdatumBekend)
+        ovFout(aUit, QStringLiteral("De ingangsdatum van de huidige hypotheek is niet bekend. Vul bij leningdeel 1 "
+                                    "de \"Ingangsdatum\"") +
+                         opPagina + QStringLiteral(" (groep \"Gegevens huidige leningdelen\")."));
+}
 
 void EnergieInVerbouwing(const FinancieringsBladT &b, OversluitenValidatieT &aUit)
 {

@@ -15,6 +15,12 @@ class FinancieringsBladT;
 
 struct OversluitenValidatieInvoerT
 {
+    // The refinancing page: the loan it pays off must be known, its lender
+    // and start date from the inventory (the application to the new lender
+    // carries them), its remaining debt on the page itself.
+    bool huidigeLeningVereist = false;
+    QString huidigeFinancier;
+    bool ingangsdatumBekend = false;
     bool nhg = false;
     // The computed mortgage amount and the extra borrowed to invest.
     double hypotheekbedrag = 0;
@@ -72,6 +78,10 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &aBlad, const Overs
 // adds its messages to the result; those marked "while valid" do nothing
 // once the result is invalid.
 namespace oversluiten_regels {
+// Always (on the refinancing page): the remaining debt, the current lender
+// and the loan's start date, each with where to fill it in.
+void HuidigeLening(const FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer,
+                   OversluitenValidatieT &aUit);
 // While valid: an energy-saving amount may not exceed the renovation
 // amount (with or without NHG).
 void EnergieInVerbouwing(const FinancieringsBladT &aBlad, OversluitenValidatieT &aUit);

@@ -67,14 +67,17 @@ protected:
     OversluitenDataT &data() { return item().Oversluiten.getOversluiten(); }
     HuidigeSituatieDataT &huidig() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
     OversluitenViewPlaneT &p() { return pagina->Plane(); }
-    // The client owns the home, with 150,000 in box 1 and 20,000 in box 3.
+    // The client owns the home, with 150,000 in box 1 and 20,000 in box 3,
+    // borrowed from Kustlicht since 2015.
     void eigenWoning()
     {
         huidig().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = const_cast<HSKoopFieldT &>(huidig().koop(true));
         koop.VVW.setValue(300000);
         koop.Executiewaarde.setValue(280000);
+        koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         koop.deel(1).BedragBox1->setValue(150000);
+        koop.deel(1).IngangsDatum->setValue(MakeDate(1, 5, 2015));
         koop.deel(2).BedragBox3->setValue(20000);
     }
     void open(const ScenarioTotalenT &aTotalen = {})
@@ -328,6 +331,53 @@ TEST_F(OversluitenPagina, AValidPageStoresItsValuesAndWithoutNHGKeepsTheEnergySa
     EXPECT_EQ(data().EnergieBesparendeVoorzieningen.getValue(), 3000);
     EXPECT_EQ(data().HypothecaireInschrijving.getValue(), 1000000);
     EXPECT_EQ(data().EWWaardeNaVerbouwing.getValue(), 280000) << "values after renovation default to the home's";
+}
+
+// The loan refinanced must be known before the road goes on: the new
+// lender's application carries its remaining debt, its lender and its start
+// date. Each gap stops "Volgende" with a message that says which field to
+// fill in and where; the debt is typed on the page itself.
+TEST_F(OversluitenPagina, TheRefinancedLoansDebtLenderAndStartDateAreAskedWhereTheyAreTyped)
+{
+    struct GevalT
+    {
+        const char *wat;
+        void (*leeg)(HSKoopFieldT &);
+        const char *melding;
+    };
+    const GevalT gevallen[] = {
+        {"geen geldverstrekker", [](HSKoopFieldT &k) { k.Geldverstrekker.setValue(QString()); },
+         "De geldverstrekker van de huidige hypotheek is niet bekend. Vul \"Huidige financier\" in bij de "
+         "huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Hypotheekgegevens\")."},
+        {"geen ingangsdatum", [](HSKoopFieldT &k) { k.deel(1).IngangsDatum->setNull(); },
+         "De ingangsdatum van de huidige hypotheek is niet bekend. Vul bij leningdeel 1 de \"Ingangsdatum\" in bij "
+         "de huidige situatie, tab \"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Gegevens huidige "
+         "leningdelen\")."},
+        {"geen schuld", [](HSKoopFieldT &k) {
+             k.deel(1).BedragBox1->setValue(0);
+             k.deel(2).BedragBox3->setValue(0);
+         },
+         "De schuld van de hypotheek die wordt overgesloten is niet ingevuld. Vul op deze pagina bij \"Schuldrest "
+         "oude hypotheek\" het bedrag in dat nog openstaat."},
+    };
+    for (const GevalT &g : gevallen) {
+        eigenWoning();
+        g.leeg(const_cast<HSKoopFieldT &>(huidig().koop(true)));
+        open();
+        vasteKosten();
+        EXPECT_FALSE(pagina->Validate()) << g.wat;
+        EXPECT_EQ(host.meldingen.join(QStringLiteral(" | ")).toStdString(), g.melding) << g.wat;
+        host.meldingen.clear();
+    }
+    // The debt typed on the page lets it go on.
+    eigenWoning();
+    HSKoopFieldT &koop = const_cast<HSKoopFieldT &>(huidig().koop(true));
+    koop.deel(1).BedragBox1->setValue(0);
+    koop.deel(2).BedragBox3->setValue(0);
+    open();
+    vasteKosten();
+    typ(*p().edtSchuldrestBox1, 210000);
+    EXPECT_TRUE(pagina->Validate()) << host.meldingen.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(OversluitenPagina, ARegistrationBelowTheNeedIsRaisedToIt)
