@@ -1153,7 +1153,8 @@ void LeningdeelPageControllerT::herberekenRente()
             duurTekst();
         };
         if (fNHG) {
-            const QString nhg = NHGRenteBovenWaarde(fPercMW, fBerekening->getEnergieBesparendeVoorzieningen() > 0,
+            const QString nhg = NHGRenteBovenWaarde(NHGLtv(*fBerekening, fPercMW),
+                                                    fBerekening->getEnergieBesparendeVoorzieningen() > 0,
                                                     NHGGrenzenT::uit());
             if (!nhg.isEmpty())
                 return geenRente(nhg);

@@ -108,6 +108,15 @@ QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGr
                       .arg(RenteGetal(telt));
 }
 
+double NHGLtv(const HypotheekBerekeningItemDataT &aBerekening, double aPercMW)
+{
+    const double marktwaarde = aBerekening.getScenariosVervolg().Marktwaarde.getValue();
+    const double restschuld = aBerekening.getTeFinancierenRestschuld();
+    if (!(marktwaarde > 0) || !(restschuld > 0))
+        return aPercMW;
+    return RoundHalfEven(aPercMW - restschuld * 100 / marktwaarde, 2);
+}
+
 QString RenteGetal(double aWaarde)
 {
     // A rate less a surcharge (4.1 - 0.25) is no exact binary number: rounded
@@ -340,8 +349,8 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
     const int soort = anInvoer.soortScenario;
     // A loan above the share of the value NHG guarantees gets no NHG rate.
     const bool nhgBoven =
-        c.nhg && !NHGRenteBovenWaarde(c.percMW, aBerekening.getEnergieBesparendeVoorzieningen() > 0,
-                                      NHGGrenzenT::uit())
+        c.nhg && !NHGRenteBovenWaarde(NHGLtv(aBerekening, c.percMW),
+                                      aBerekening.getEnergieBesparendeVoorzieningen() > 0, NHGGrenzenT::uit())
                       .isEmpty();
     QString opmerking;
     for (int i = 0; i < namen.size(); ++i) {

@@ -56,6 +56,10 @@ double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemData
 // message says how far the loan is above and what the adviser can do. Empty
 // within the share, and without a market value (aPercMW 0).
 QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGrenzenT &aGrenzen);
+// The loan-to-value NHG's share is weighed against: the rate band's (the
+// whole loan against the market value) less a financed residual debt, which
+// NHG takes on top of its share.
+double NHGLtv(const HypotheekBerekeningItemDataT &aBerekening, double aPercMW);
 
 // The guaranteed rate of an insurance period, by the period's length.
 double GetRentegarantieRente(LeningdeelProductenT &aProducten, const QString &aProduct, const QString &aNaam);

@@ -165,6 +165,22 @@ TEST(LeningdeelRente, NoNHGRateAboveTheShareOfTheValueNHGGuarantees)
     }
 }
 
+// A financed residual debt comes on top of NHG's share: 104 % of the value
+// with 5 % residual debt is 99 % under NHG.
+TEST(LeningdeelRente, NHGWeighsTheLoanWithoutTheFinancedResidualDebt)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    berekening.getScenariosVervolg().Marktwaarde.setValue(400000);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 104), 104) << "no residual debt";
+    berekening.AankoopBestaandeBouw.getObject().Restschuld.setValue(20000);
+    ASSERT_DOUBLE_EQ(berekening.getTeFinancierenRestschuld(), 20000);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 104), 99);
+    EXPECT_TRUE(NHGRenteBovenWaarde(NHGLtv(berekening, 104), false, NHGGrenzenT{}).isEmpty());
+    berekening.getScenariosVervolg().Marktwaarde.setValue(0);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 0), 0) << "without a value nothing is weighed";
+}
+
 TEST(LeningdeelRente, StaffRatesAreCutDown)
 {
     EXPECT_DOUBLE_EQ(PersoneelsrenteTweeDerde(4.0, true, false, true), 2.5); // 2.666 cut to a quarter
