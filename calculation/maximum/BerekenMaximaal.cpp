@@ -557,10 +557,11 @@ void MaximaalRunT::inkomenstoets()
     t.ToetsinkomenTotaal = r->InkomenWoonquote;
     t.WoonquoteGebruikt = r->WoonquoteGebruikt;
     t.ResterendeWoonlast = r->ResterendeWoonlast;
-    if (ConstantenT::IsINGMij(id)) {
-        t.RenteMaatschappij = r->Toetsrente;
-        t.RenteMaatschappij2 = r->RenteMaatschappij;
-    }
+    // The lender's rate stays the rate of the loan part (step 29), for ING
+    // as for every lender: the test rate is reported beside it. Putting the
+    // test rate in its place showed an increase's weighted rate, or the
+    // capital rate of a short period, as the new part's rate, another
+    // figure than the construction's for the same part.
     t.Uitleg << regels;
     toetsrente = r->Toetsrente;
     t.Toetsrente = r->Toetsrente;

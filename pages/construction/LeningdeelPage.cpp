@@ -26,6 +26,7 @@
 #include "pages/construction/INGRenteService.h"
 #include "pages/construction/LeningdeelProducten.h"
 #include "pages/construction/LeningdeelRente.h"
+#include "pages/mortgage/financing/common/NHGGrenzen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1143,7 +1144,25 @@ void LeningdeelPageControllerT::herberekenRente()
     } else {
         // A surcharge moves a rate; without a rate in the loan's band there
         // is none to move (the box would show the surcharge as the rate).
-        rente = db.rente(code, naam, fNHG, fPercEW, fPercMW);
+        // No other band's rate and no 0,00 %: the box stays empty, so the
+        // part cannot go on with a rate the lender does not give it.
+        auto geenRente = [&](const QString &aWaarom) {
+            p.edtRente->Clear();
+            p.edtRenteNa1rvp->Clear();
+            ShowErrorText(aWaarom);
+            duurTekst();
+        };
+        if (fNHG) {
+            const QString nhg = NHGRenteBovenWaarde(NHGLtv(*fBerekening, fPercMW),
+                                                    fBerekening->getEnergieBesparendeVoorzieningen() > 0,
+                                                    NHGGrenzenT::uit());
+            if (!nhg.isEmpty())
+                return geenRente(nhg);
+        }
+        const RenteEnTekstT tarief = db.renteEnTekst(code, naam, fNHG, fPercEW, fPercMW);
+        if (!(tarief.rente > 0) && db.rvp(code, naam))
+            return geenRente(tarief.waarschuwing);
+        rente = tarief.rente;
         if (rente > 0 && !(fMaatschappij == 283 && !code.startsWith(QLatin1String("SNSPB_"))))
             rente += opslag;
     }

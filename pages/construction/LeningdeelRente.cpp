@@ -6,6 +6,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "pages/construction/INGRenteService.h"
 #include "pages/construction/LeningdeelProducten.h"
+#include "pages/mortgage/financing/common/NHGGrenzen.h"
 #include "products/constants/Constanten.h"
 #include "products/records/MijDBLookups.h"
 
@@ -87,6 +88,33 @@ bool IsSNSPersoneelsProduct(const QString &aProduct)
 {
     const QString code = aProduct.toUpper();
     return code.startsWith(QLatin1String("SNSPB_")) || code == QLatin1String("SNSPEIH");
+}
+
+QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGrenzenT &aGrenzen)
+{
+    const double grens = RoundHalfEven((1 + aGrenzen.margeMarktwaarde) * 100, 2);
+    const double grensEnergie = RoundHalfEven((1 + aGrenzen.margeEnergie) * 100, 2);
+    const double telt = anEnergiebesparend ? grensEnergie : grens;
+    if (!(aPercMW > telt))
+        return QString();
+    QString tekst = QStringLiteral("NHG is niet mogelijk: de lening is %1% van de marktwaarde en NHG staat ten "
+                                   "hoogste %2% toe")
+                        .arg(RenteGetal(aPercMW), RenteGetal(telt));
+    if (!anEnergiebesparend && grensEnergie > grens)
+        tekst += QStringLiteral(" (%1% met energiebesparende voorzieningen)").arg(RenteGetal(grensEnergie));
+    return tekst + QStringLiteral(". De NHG-rente geldt daarom niet voor dit leningdeel. Verlaag de lening of breng "
+                                  "eigen geld in (tab \"Hypotheek\", de financieringsgegevens) tot ten hoogste %1% "
+                                  "van de marktwaarde, of zet daar NHG uit.")
+                      .arg(RenteGetal(telt));
+}
+
+double NHGLtv(const HypotheekBerekeningItemDataT &aBerekening, double aPercMW)
+{
+    const double marktwaarde = aBerekening.getScenariosVervolg().Marktwaarde.getValue();
+    const double restschuld = aBerekening.getTeFinancierenRestschuld();
+    if (!(marktwaarde > 0) || !(restschuld > 0))
+        return aPercMW;
+    return RoundHalfEven(aPercMW - restschuld * 100 / marktwaarde, 2);
 }
 
 QString RenteGetal(double aWaarde)
@@ -319,11 +347,17 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
     const bool nn = IsNNGeldverstrekker(c.maatschappij);
     const bool inruil = c.provisieKeuze && (c.renteInruilLooptijd > 0 || c.renteInruilRVP > 0);
     const int soort = anInvoer.soortScenario;
+    // A loan above the share of the value NHG guarantees gets no NHG rate.
+    const bool nhgBoven =
+        c.nhg && !NHGRenteBovenWaarde(NHGLtv(aBerekening, c.percMW),
+                                      aBerekening.getEnergieBesparendeVoorzieningen() > 0, NHGGrenzenT::uit())
+                      .isEmpty();
     QString opmerking;
     for (int i = 0; i < namen.size(); ++i) {
         const QString &naam = namen.at(i);
         double rente = 0;
         double plafond = 0;
+        bool geenRente = false;
         std::optional<BlackboxRVPT> periode;
         if (anInvoer.ing) {
             const INGRentePeriodeT &p = anInvoer.ing->perioden.at(i);
@@ -334,8 +368,10 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
             rvp.Vorm = p.soort;
             periode = rvp;
         } else {
-            const RenteEnTekstT r = aProducten.renteEnTekst(c.product, naam, c.nhg, c.percEW, c.percMW);
+            const RenteEnTekstT r =
+                nhgBoven ? RenteEnTekstT{} : aProducten.renteEnTekst(c.product, naam, c.nhg, c.percEW, c.percMW);
             rente = r.rente;
+            geenRente = !(r.rente > 0) && !anInvoer.snsPersoneel;
             plafond = r.renteplafond;
             if (!r.opmerking.isEmpty())
                 opmerking = r.opmerking;
@@ -376,9 +412,17 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
         }
         if (verborgen)
             continue;
-        rente = PasRenteAan(aProducten, aBerekening, c, periode, rente);
         RentelijstRijT rij;
         rij.naam = naam;
+        if (geenRente) {
+            // The sheet has no rate for the loan's band: the row says so,
+            // never a rate of 0,00 % or of the surcharge alone.
+            rij.tekst = QStringLiteral("geen rente bij deze verhouding lening/waarde");
+            lijst.rijen << rij;
+            lijst.namen << naam;
+            continue;
+        }
+        rente = PasRenteAan(aProducten, aBerekening, c, periode, rente);
         rij.rente = rente;
         rij.tekst = vorm == 5 ? RenteGetal(rente) + QStringLiteral("% (renteplafond ") + RenteGetal(plafond)
                                     + QStringLiteral("%)")

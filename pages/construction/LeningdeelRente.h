@@ -18,6 +18,7 @@
 class HypotheekBerekeningItemDataT;
 class LeningdeelProductenT;
 struct INGRentelijstT;
+struct NHGGrenzenT;
 
 // The loan part and page values the rules read besides the calculation.
 struct RenteContextT
@@ -48,6 +49,17 @@ bool IsSNSPersoneelsProduct(const QString &aProduct);
 // when there is no period).
 double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemDataT &aBerekening,
                    const RenteContextT &aContext, const std::optional<BlackboxRVPT> &aPeriode, double aRente);
+
+// A sheet's NHG rows hold a loan NHG can guarantee: at most its share of
+// the market value (100 %, with energy-saving measures 106 %). Above it the
+// calculation's NHG is not possible and no NHG rate holds for the part; the
+// message says how far the loan is above and what the adviser can do. Empty
+// within the share, and without a market value (aPercMW 0).
+QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGrenzenT &aGrenzen);
+// The loan-to-value NHG's share is weighed against: the rate band's (the
+// whole loan against the market value) less a financed residual debt, which
+// NHG takes on top of its share.
+double NHGLtv(const HypotheekBerekeningItemDataT &aBerekening, double aPercMW);
 
 // The guaranteed rate of an insurance period, by the period's length.
 double GetRentegarantieRente(LeningdeelProductenT &aProducten, const QString &aProduct, const QString &aNaam);

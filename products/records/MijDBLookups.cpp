@@ -10,6 +10,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 using productdb::TControllerDB;
 
 namespace {
@@ -127,9 +129,28 @@ RenteEnTekstT MijDBLookupsT::GetRenteEnTekst(const QString &aProduct, const QStr
     const BandRegelT regel{p->inclBovengrens, p->renteObvMW};
     const auto huidig = lookup.rente(p->rvp.GUID, aNHG, aPercEW, aPercMW, regel, RenteSoortT::Huidig, vandaag());
     if (!huidig) {
-        result.waarschuwing =
-            QStringLiteral("Voor rentevastperiode %1 is geen rente beschikbaar bij deze verhouding lening/waarde.")
-                .arg(aNaam);
+        // A loan above the sheet's last band: that band's rate would be
+        // another loan's, so there is none, and the adviser is told how far
+        // the loan must come down.
+        const double ltv = RateLookup::ltv(regel, aPercEW, aPercMW);
+        std::optional<double> hoogste;
+        for (const RenteRijT &rij : lookup.rijen(p->rvp.GUID))
+            if (!aNHG && !rij.nhg && rij.maximum != RateLookup::kNHGMaximum && rij.ingang <= vandaag())
+                hoogste = std::max(hoogste.value_or(0.0), rij.maximum);
+        if (hoogste && ltv > *hoogste) {
+            const QString waarde = p->renteObvMW || aPercEW == aPercMW ? QStringLiteral("marktwaarde")
+                                                                       : QStringLiteral("executiewaarde");
+            result.waarschuwing =
+                QStringLiteral("De geldverstrekker heeft voor rentevastperiode %1 geen rente boven %2% van de %3; "
+                               "de lening is %4% van de %3. Verlaag de lening of breng eigen geld in (tab "
+                               "\"Hypotheek\", de financieringsgegevens) tot ten hoogste %2% van de %3, of kies "
+                               "een andere geldverstrekker.")
+                    .arg(aNaam, renteTekst(*hoogste), waarde, renteTekst(ltv));
+        } else {
+            result.waarschuwing =
+                QStringLiteral("Voor rentevastperiode %1 is geen rente beschikbaar bij deze verhouding lening/waarde.")
+                    .arg(aNaam);
+        }
         return result;
     }
     result.rente = huidig->rente;

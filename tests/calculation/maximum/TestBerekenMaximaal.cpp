@@ -552,12 +552,15 @@ TEST(BerekenMaximaalResultaten, TheInterestOnlyMaximumIsAtMostHalfTheProperty)
     }
 }
 
-TEST(BerekenMaximaalResultaten, AnINGLenderReportsThe2015TestRate)
+// An ING lender tests at the 2015 test rate (here the capital rate of 5 %)
+// and reports its own rate for the part beside it, as every lender does:
+// the rate column is the construction's rate of the part, not the test rate.
+TEST(BerekenMaximaalResultaten, AnINGLenderReportsItsRateBesideThe2015TestRate)
 {
     LenerRunT o;
     o.run(272);
-    EXPECT_DOUBLE_EQ(o.test.RenteMaatschappij, 5.0);
     EXPECT_DOUBLE_EQ(o.test.Toetsrente, 5.0);
+    EXPECT_DOUBLE_EQ(o.test.RenteMaatschappij, 4.15) << "the sheet's rate of the test's period and band";
 }
 
 // ---- The energy exemption of 2026 -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "model/ModelRapportKeuzes.h"
 #include "pages/construction/LeningdeelRente.h"
+#include "pages/mortgage/financing/common/NHGGrenzen.h"
 
 #include <QLocale>
 
@@ -127,6 +128,59 @@ TEST(LeningdeelRente, AegonsVariablePeriodIsBelowTheTableRate)
     EXPECT_NEAR(PasRenteAan(producten(), berekening, c, variabel, tabel), 4.75, 1e-9);
 }
 
+// NHG guarantees at most 100 % of the market value, 106 % with energy-saving
+// measures: above that share no NHG rate holds for a loan part.
+TEST(LeningdeelRente, NoNHGRateAboveTheShareOfTheValueNHGGuarantees)
+{
+    struct GevalT
+    {
+        double percMW;
+        bool energie;
+        const char *grens; // the share named, or nullptr: the NHG rate holds
+    } gevallen[] = {
+        {0, false, nullptr},          // no market value known
+        {95.5, false, nullptr},
+        {100.0, false, nullptr},      // the limit itself is within
+        {100.01, false, "100,00%"},
+        {103.5, false, "100,00%"},
+        {103.5, true, nullptr},
+        {106.0, true, nullptr},
+        {106.01, true, "106,00%"},
+    };
+    const NHGGrenzenT grenzen; // the year's figures: 0 % and 6 % above the value
+    for (const GevalT &g : gevallen) {
+        const QString tekst = NHGRenteBovenWaarde(g.percMW, g.energie, grenzen);
+        if (!g.grens) {
+            EXPECT_TRUE(tekst.isEmpty()) << g.percMW << " " << g.energie << ": " << tekst.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("NHG is niet mogelijk: de lening is %1% van de marktwaarde")
+                                         .arg(RenteGetal(g.percMW))))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("ten hoogste %1 van de marktwaarde").arg(QLatin1String(g.grens))))
+            << tekst.toStdString();
+        // Without measures the adviser reads the higher share they would allow.
+        EXPECT_EQ(tekst.contains(QStringLiteral("106,00% met energiebesparende voorzieningen")), !g.energie)
+            << tekst.toStdString();
+    }
+}
+
+// A financed residual debt comes on top of NHG's share: 104 % of the value
+// with 5 % residual debt is 99 % under NHG.
+TEST(LeningdeelRente, NHGWeighsTheLoanWithoutTheFinancedResidualDebt)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    berekening.getScenariosVervolg().Marktwaarde.setValue(400000);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 104), 104) << "no residual debt";
+    berekening.AankoopBestaandeBouw.getObject().Restschuld.setValue(20000);
+    ASSERT_DOUBLE_EQ(berekening.getTeFinancierenRestschuld(), 20000);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 104), 99);
+    EXPECT_TRUE(NHGRenteBovenWaarde(NHGLtv(berekening, 104), false, NHGGrenzenT{}).isEmpty());
+    berekening.getScenariosVervolg().Marktwaarde.setValue(0);
+    EXPECT_DOUBLE_EQ(NHGLtv(berekening, 0), 0) << "without a value nothing is weighed";
+}
+
 TEST(LeningdeelRente, StaffRatesAreCutDown)
 {
     EXPECT_DOUBLE_EQ(PersoneelsrenteTweeDerde(4.0, true, false, true), 2.5); // 2.666 cut to a quarter
@@ -186,6 +240,48 @@ TEST(LeningdeelRentelijst, RowsShowTheRateAndTheCapOfADamper)
     ASSERT_GE(demper, 0);
     EXPECT_TRUE(lijst.rijen.at(demper).tekst.contains(QStringLiteral("% (renteplafond ")))
         << lijst.rijen.at(demper).tekst.toStdString();
+}
+
+// Kustlicht's ten-year sheet ends at 100 % of the value. A loan above it
+// reads that the period has no rate for it, not 0,00 % or the surcharge
+// alone; NHG above the share NHG guarantees has no rate in any row.
+TEST(LeningdeelRentelijst, APeriodWithoutARateForTheLoansBandSaysSo)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.RenteOpslag.setValue(0.25);
+    const QString geen = QStringLiteral("geen rente bij deze verhouding lening/waarde");
+    struct GevalT
+    {
+        bool nhg;
+        double ltv;
+        bool tienJaarGeen; // the ten-year row has no rate
+        bool alleGeen;     // no row has one
+    } gevallen[] = {
+        {false, 99, false, false},
+        {false, 102.4, true, false},
+        {true, 99, false, false},
+        {true, 103.5, true, true},
+    };
+    for (const GevalT &g : gevallen) {
+        RentelijstInvoerT invoer = klann(1);
+        invoer.context.nhg = g.nhg;
+        invoer.context.percEW = g.ltv;
+        invoer.context.percMW = g.ltv;
+        const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
+        const std::string waar = (g.nhg ? "NHG " : "") + std::to_string(g.ltv);
+        const int tien = int(lijst.namen.indexOf(QStringLiteral("10 jaar vast")));
+        ASSERT_GE(tien, 0) << waar << ": the period stays in the list";
+        EXPECT_EQ(lijst.rijen.at(tien).tekst == geen, g.tienJaarGeen) << waar << lijst.rijen.at(tien).tekst.toStdString();
+        bool alle = true;
+        for (const RentelijstRijT &rij : lijst.rijen) {
+            if (rij.tekst == geen)
+                EXPECT_DOUBLE_EQ(rij.rente, 0) << waar << " " << rij.naam.toStdString();
+            else
+                EXPECT_GT(rij.rente, 0.25) << waar << " " << rij.naam.toStdString();
+            alle = alle && rij.tekst == geen;
+        }
+        EXPECT_EQ(alle, g.alleGeen) << waar;
+    }
 }
 
 TEST(LeningdeelRentelijst, TheSurchargeIsAddedToEveryRowAndNamed)

@@ -43,8 +43,13 @@ protected:
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("1"));
         hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
-        // Under the NHG cost limit, so the starter loan keeps its NHG on H.2.
-        hoofd.VVW.setValue(300000);
+        // Under the NHG cost limit, and bought below its value so that the
+        // loan with its costs stays within the value NHG guarantees: the
+        // starter loan keeps its NHG on H.2.
+        hoofd.VVW.setValue(340000);
+        BestaandeBouwDataT &aankoop = berekening().AankoopBestaandeBouw.getObject();
+        aankoop.Koopsom.setValue(300000);
+        aankoop.KoopsomNotDefault.setValue(true);
         berekening().Omschrijving.setValue(QStringLiteral("Aankoop"));
         berekening().Ingangsdatum.setValue(Today() + 60);
         t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);

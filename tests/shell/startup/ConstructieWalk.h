@@ -1,15 +1,16 @@
 #pragma once
 
 // The road of the construction's program tests: a client without a home of
-// her own buys "Kerkstraat 3" in Utrecht (value 400,000) with a calculation
-// of lender "KL", opened from the browse window; the walk passes the
-// dashboard, the collateral choice, H.1, the advice fee and the pages after
-// it, chooses "KLANN" for loan part 1 on the construction tab and leaves its
-// C.2. A test adds to the dossier what its pages need.
+// her own buys "Kerkstraat 3" in Utrecht (value 400,000, with 20,000 of her
+// own money) with a calculation of lender "KL", opened from the browse
+// window; the walk passes the dashboard, the collateral choice, H.1, the
+// advice fee and the pages after it, chooses "KLANN" for loan part 1 on the
+// construction tab and leaves its C.2. A test adds to the dossier what its pages need.
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "pages/clientprofile/CHFPages.h"
@@ -61,6 +62,11 @@ inline HypotheekBerekeningItemDataT &vulAankoopKerkstraat(NewDossierDataT &dossi
     item.ArrangementId.setValue(QStringLiteral("KL"));
     item.MaximaalRenteVastPeriode.setValue(11);
     item.MaximaalhypLooptijd.setValue(30);
+    // Her own money pays most of the costs: the loan stays within the
+    // value, where Kustlicht's ten-year sheet quotes and NHG guarantees.
+    BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+    aankoop.EigenGeld.setValue(20000.0);
+    aankoop.EigenGeldNotDefault.setValue(true);
     return item;
 }
 

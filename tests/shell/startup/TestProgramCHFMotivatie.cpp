@@ -142,10 +142,12 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     EXPECT_TRUE(p.Form().grpOnderpand->isVisible() || p.Form().lblGeenUitkomst->isVisible());
     // The lender's maximum on the collateral lies on the execution value of
     // € 360.000 (90 % of the € 400.000 the home is worth): the line names
-    // it, with the need of € 414.000 as its share, 115 %.
+    // it, with the need of € 394.000 (€ 20.000 of her own money paid) as its
+    // share, 109,44 %.
     EXPECT_EQ(p.Form().lblOnderpandStijging->text(),
-              QStringLiteral("De financieringsbehoefte is 115,00% van de executiewaarde (€ 360.000). Dit is niet "
-                             "toegestaan."));
+              QStringLiteral("De financieringsbehoefte is 109,44% van de executiewaarde (€ 360.000). Dit is niet "
+                             "toegestaan."))
+        << p.Form().lblOnderpandStijging->text().toStdString();
     constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00.png"));
 
     // M.1 left its default "De hypotheek blijft binnen de leennormen" on

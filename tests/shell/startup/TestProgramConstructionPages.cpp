@@ -456,8 +456,7 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     EXPECT_FALSE(cv->NietGecontroleerd()) << cv->Regels().join('|').toStdString();
     EXPECT_GE(cv->Nivo(), 2);
     // The lender's checks found the term, in the words of the shipped
-    // catalogue. This dossier has no income, so the maximum test rejects it
-    // too, and that rejection is what the page lists.
+    // catalogue, and the page lists that finding first.
     const BlackboxMaatschappijP lener = MaximaalProductDbT::standaard().maatschappij(86);
     ASSERT_NE(lener, nullptr);
     BlackboxHypotheekValidatieT *regels = BlackboxHypotheekValidatieT::getValidatieVan(*lener);
@@ -466,7 +465,7 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
         QStringLiteral("De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden.")))
         << regels->Meldingen.join('|').toStdString();
     EXPECT_EQ(cv->LijstTeksten().value(0),
-              QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening."))
+              QStringLiteral("De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden."))
         << cv->LijstTeksten().join('|').toStdString();
 
     dialogs.clear();

@@ -12,6 +12,7 @@
 // collateral tab stores it: the send never asks to name the current lender
 // or to choose another one.
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "model/ModelBerekeningItem.h"
@@ -21,6 +22,7 @@
 #include "model/databases/KantoorDatabase.h"
 #include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
@@ -279,6 +281,43 @@ TEST_F(ProgramVerhogingWalk, TheReasonForGoingBeyondTheNormIsKeptWhenTheIncrease
     dialogs.clear();
     forward();
     EXPECT_NE(wizard->CurrentPage(), voor) << waar();
+}
+
+// The new part's rate, read on M.1 (Oranjebank's row, the figure the
+// documents' maximum chapter prints) and on C.2 for the same ten-year
+// period: one figure. The whole loan is about 64 % of the value, Oranjebank's
+// "60 tot 80" band. M.1 showed the test rate there (4,78 %: the existing
+// part weighed in), C.2 the sheet's rate with the surcharge (4,25 %).
+TEST_F(ProgramVerhogingWalk, TheNewPartHasOneRateOnTheMaximumPageAndOnTheConstruction)
+{
+    ASSERT_NO_FATAL_FAILURE(naarVerhoging());
+    auto *maximaal = page<MaximaalPageControllerT>();
+    int rij = -1;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
+            rij = r;
+    ASSERT_GT(rij, 0);
+    maximaal->SelecteerRegel(rij);
+    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
+    ASSERT_NE(ob, nullptr);
+    const double maximumRente = ob->AnnuiteitenRente();
+    const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
+    dialogs.addAnswer(IDYES);
+    forward();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << waar();
+    ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
+    dialogs.clear();
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << waar();
+    LeningdeelViewPlaneT &p = c2->Plane();
+    ASSERT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast")) << "the maximum's period";
+    ASSERT_GT(p.edtRente->GetValue(), 0);
+    EXPECT_DOUBLE_EQ(maximumRente, p.edtRente->GetValue()) << "M.1 shows " << kolom.toStdString();
+    EXPECT_TRUE(kolom.contains(QStringLiteral("4,25"))) << kolom.toStdString();
+    // The test rate still weighs the existing part in, in its own column.
+    EXPECT_GT(ob->ToetsRente(), maximumRente);
 }
 
 } // namespace

@@ -311,9 +311,12 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     fReken->uitvaartKoopsom = 0;
 
     Herbereken();
-    // Above the NHG cost limit NHG is switched off.
+    // Above the NHG cost limit or the share of the value NHG guarantees,
+    // NHG is switched off: a calculation left with NHG would take the NHG
+    // rate for a loan NHG refuses (its reason stays under the NHG fee).
     if (p.chckbxNHG->GetValue() &&
-        fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG)) {
+        (fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG) ||
+         nhgGrenzen().bovenWaarde > 0)) {
         p.chckbxNHG->SetValue(false);
         Changed(p.chckbxNHG);
     }

@@ -278,8 +278,12 @@ TEST_F(AankoopPagina, AStarterLoanTicksNHGAndWithoutItThePageFailsWhateverCameBe
     v.Starterslening.setValue(true);
     v.StartersleningBedrag.setValue(20000);
     pand().VVW.setValue(300000); // under the NHG cost limit
+    // Bought below the value, so that the loan with its costs stays within
+    // the value NHG guarantees.
+    aankoop().Koopsom.setValue(260000);
+    aankoop().KoopsomNotDefault.setValue(true);
     open();
-    EXPECT_TRUE(p().chckbxNHG->GetValue());
+    EXPECT_TRUE(p().chckbxNHG->GetValue()) << host.meldingen.join('|').toStdString();
     p().chckbxNHG->SetValue(false);
     p().chckbxNHG->DoChange();
     typ(*p().edtKoopsom, 0);
