@@ -495,7 +495,17 @@ public:
     double getStartersleningBedrag() const;
 
     double getWaardeWoning(const HuidigeSituatieDataT &aHuidig) const;
+    // The market value of the collateral the advice finances, the one value
+    // every page, check, document and application names: a new build its
+    // price plus the extra work (with the volume extra work), an existing
+    // purchase the property's value, the kinds on the current home that
+    // home's value; 0 without a financing object.
     double getMarktwaarde(const HuidigeSituatieFieldT &aHuidig) const;
+    // The forced-sale value of that collateral: a new build the valued one
+    // when its report gives one, else the lender's rule over the market
+    // value (ExecutiewaardeNaVerbouw); the other kinds the value entered
+    // with the property.
+    double getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig, int aMaatschappij) const;
     double getMarktwaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     double getVOVWaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     // The forced-sale value after renovation. A new build needs the current

@@ -1,6 +1,5 @@
 #include "reports/generator/advice/OnderpandVariabelen.h"
 
-#include "calculation/maximum/Executiewaarde.h"
 #include "core/model/ModelFields.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
@@ -112,7 +111,8 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandPostcode = o.Postcode.getValue();
     v.OnderpandWoonplaats = o.Plaats.getValue();
     v.OnderpandBouwjaar = onderpandBouwjaar(o.Bouwjaar.getValue());
-    v.b_OnderpandVVW = o.VVW.getValue();
+    const HuidigeSituatieFieldT &situatie = aGenerator.Situatie();
+    v.b_OnderpandVVW = anItem.getMarktwaarde(situatie);
     v.OnderpandVVWZonderEuroteken = v.b_OnderpandVVW;
     v.b_OnderpandWOZ = o.WOZwaarde.getValue();
     v.b_OnderpandOZB = OZBPerJaar(o);
@@ -120,15 +120,7 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandVerhuurType = o.HOVerhuurType.getDisplayName();
     v.b_Bankgarantie = o.Bankgarantiebedrag.getValue();
 
-    if (s.Nieuwbouw) {
-        const NieuwbouwDataT &n = anItem.AankoopNieuwbouw.getNieuwbouw();
-        v.b_OnderpandEW = BerekenExecutiewaarde(true, v.GeldverstrekkerID, o.TaxatieRapportAanwezig.getValue(),
-                                                v.b_OnderpandVVW, n.Meerwerk.getValue(), n.Renteverlies.getValue(),
-                                                0.0, n.getFinancieringskosten(), o.ExecutiewaardeTaxatie.getValue(),
-                                                n.VolumeMeerwerk.getValue());
-    } else {
-        v.b_OnderpandEW = o.Executiewaarde.getValue();
-    }
+    v.b_OnderpandEW = anItem.getExecutiewaardeOnderpand(situatie, v.GeldverstrekkerID);
     v.OnderpandEWZonderEuroteken = v.b_OnderpandEW;
 
     v.BankgarantieGewenst = o.Bankgarantie.getValue();
