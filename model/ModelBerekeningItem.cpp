@@ -616,14 +616,15 @@ double HypotheekBerekeningItemDataT::ExecutiewaardeNaVerbouw(const HuidigeSituat
 }
 
 double HypotheekBerekeningItemDataT::getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig,
-                                                                int aMaatschappij) const
+                                                                int aMaatschappij,
+                                                                const ExecutiewaardeRegelT &aRegel) const
 {
     switch (getFinancieringSoort()) {
     case FinancieringSoortT::Nieuwbouw: {
         const OnderpandItemDataT &o = onderpand(aHuidig.getHuidigeSituatie());
         if (o.TaxatieRapportAanwezig.getValue() && o.ExecutiewaardeTaxatie.getValue() > 0.0)
             return o.ExecutiewaardeTaxatie.getValue();
-        return ExecutiewaardeNaVerbouw(&aHuidig, aMaatschappij);
+        return ExecutiewaardeNaVerbouw(&aHuidig, aMaatschappij, aRegel);
     }
     case FinancieringSoortT::BestaandeBouw:
         return onderpand(aHuidig.getHuidigeSituatie()).Executiewaarde.getValue();

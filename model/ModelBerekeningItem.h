@@ -503,9 +503,12 @@ public:
     double getMarktwaarde(const HuidigeSituatieFieldT &aHuidig) const;
     // The forced-sale value of that collateral: a new build the valued one
     // when its report gives one, else the lender's rule over the market
-    // value (ExecutiewaardeNaVerbouw); the other kinds the value entered
-    // with the property.
-    double getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig, int aMaatschappij) const;
+    // value (ExecutiewaardeNaVerbouw, with aRegel or the installed rule);
+    // the other kinds the value entered with the property. A caller that
+    // must never show a new build at 0 (a document made without the
+    // program's rules installed) passes the rule itself.
+    double getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig, int aMaatschappij,
+                                      const ExecutiewaardeRegelT &aRegel = {}) const;
     double getMarktwaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     double getVOVWaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     // The forced-sale value after renovation. A new build needs the current

@@ -544,6 +544,13 @@ TEST_F(BerekeningTest, NewBuildForcedSaleValueNeedsTheCurrentSituation)
     EXPECT_EQ(maatschappij, 8);
     setStandaardExecutiewaardeRegel(std::move(vorige));
     EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 9), 111.0);
+
+    // The collateral's forced-sale value a document reads takes the rule its
+    // caller passes, so a document made without the program's rules still
+    // values the new build instead of showing the hidden stored field.
+    EXPECT_DOUBLE_EQ(b.getExecutiewaardeOnderpand(huidig, 10), 111.0);
+    EXPECT_DOUBLE_EQ(b.getExecutiewaardeOnderpand(huidig, 10, regel), 123456.0);
+    EXPECT_EQ(maatschappij, 10);
 }
 
 // ---------------------------------------------------------------------------

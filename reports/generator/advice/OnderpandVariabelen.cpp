@@ -1,5 +1,6 @@
 #include "reports/generator/advice/OnderpandVariabelen.h"
 
+#include "calculation/maximum/Executiewaarde.h"
 #include "core/model/ModelFields.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
@@ -100,6 +101,18 @@ bool vulHuidigOnderpand(DocVarT &v, const HuidigeSituatieFieldT &aSituatie, cons
     return schrijfErfpacht(v, koop);
 }
 
+// A document can be made where the program's lender rules are not installed
+// (a test, a batch run); a new build then still shows the forced-sale value
+// the lender's rule (or, without one, the general new-build share) gives,
+// never the empty stored field.
+double onderpandDocumentExecutiewaarde(bool aBereken, int aMaatschappij, bool aTaxatieRapport, double aMarktwaarde,
+                                       double aMeerwerk, double aRenteverlies, double aVerbouwing, double aKosten,
+                                       double aTaxatieWaarde, double aVolumeMeerwerk)
+{
+    return BerekenExecutiewaarde(aBereken, aMaatschappij, aTaxatieRapport, aMarktwaarde, aMeerwerk, aRenteverlies,
+                                 aVerbouwing, aKosten, aTaxatieWaarde, aVolumeMeerwerk);
+}
+
 // The bought home is the collateral. Answers the ground-lease flag.
 bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT &o,
                          const HypotheekBerekeningItemDataT &anItem, const HuishoudenStandT &s)
@@ -120,7 +133,7 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandVerhuurType = o.HOVerhuurType.getDisplayName();
     v.b_Bankgarantie = o.Bankgarantiebedrag.getValue();
 
-    v.b_OnderpandEW = anItem.getExecutiewaardeOnderpand(situatie, v.GeldverstrekkerID);
+    v.b_OnderpandEW = anItem.getExecutiewaardeOnderpand(situatie, v.GeldverstrekkerID, onderpandDocumentExecutiewaarde);
     v.OnderpandEWZonderEuroteken = v.b_OnderpandEW;
 
     v.BankgarantieGewenst = o.Bankgarantie.getValue();

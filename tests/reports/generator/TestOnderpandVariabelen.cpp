@@ -169,8 +169,10 @@ TEST_F(OnderpandTest, ANewBuildIsNamedAtItsPriceWithTheExtraWork)
     const DocVarT &v = vul(opname, g);
     EXPECT_DOUBLE_EQ(v.b_OnderpandVVW, 352000.0);
     EXPECT_DOUBLE_EQ(v.OnderpandVVWZonderEuroteken, 352000.0);
-    EXPECT_DOUBLE_EQ(v.b_OnderpandEW, advies().getExecutiewaardeOnderpand(dossier->HuidigeSituatie,
-                                                                          v.GeldverstrekkerID));
+    // The forced-sale value is the new-build share of that value, (340.000 +
+    // 12.000) × 100 / 120, also where no lender rule is installed: never the
+    // field the property page hides for a new build.
+    EXPECT_DOUBLE_EQ(v.b_OnderpandEW, 293333.0);
 
     // A valuation report's forced-sale value is the one the documents give.
     onderpand().TaxatieRapportAanwezig.setValue(true);
