@@ -542,8 +542,13 @@ double HypotheekBerekeningItemDataT::getWaardeWoning(const HuidigeSituatieDataT 
 double HypotheekBerekeningItemDataT::getMarktwaarde(const HuidigeSituatieFieldT &aHuidig) const
 {
     switch (getFinancieringSoort()) {
-    case FinancieringSoortT::Nieuwbouw:
-        return AankoopNieuwbouw.getNieuwbouw().Aanneemsom.getValue();
+    case FinancieringSoortT::Nieuwbouw: {
+        // The lenders value a new build at its price with the extra work in
+        // full; the pages, the documents and the application must show that
+        // one value, not the bare price.
+        const NieuwbouwDataT &nb = AankoopNieuwbouw.getNieuwbouw();
+        return nb.Aanneemsom.getValue() + nb.Meerwerk.getValue() + nb.VolumeMeerwerk.getValue();
+    }
     case FinancieringSoortT::BestaandeBouw:
         return onderpand(aHuidig.getHuidigeSituatie()).VVW.getValue();
     case FinancieringSoortT::TweedeHypotheek:
@@ -608,6 +613,29 @@ double HypotheekBerekeningItemDataT::ExecutiewaardeNaVerbouw(const HuidigeSituat
     return aHuidig->getHuidigeSituatie().OnderpandGegevens.getExecutiewaarde(
         isBestaandeWoning(), true, nb.Aanneemsom.getValue(), nb.Meerwerk.getValue(), nb.Renteverlies.getValue(),
         0.0, aMaatschappij, aankoopTotaal, nb.VolumeMeerwerk.getValue(), aRegel);
+}
+
+double HypotheekBerekeningItemDataT::getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig,
+                                                                int aMaatschappij,
+                                                                const ExecutiewaardeRegelT &aRegel) const
+{
+    switch (getFinancieringSoort()) {
+    case FinancieringSoortT::Nieuwbouw: {
+        const OnderpandItemDataT &o = onderpand(aHuidig.getHuidigeSituatie());
+        if (o.TaxatieRapportAanwezig.getValue() && o.ExecutiewaardeTaxatie.getValue() > 0.0)
+            return o.ExecutiewaardeTaxatie.getValue();
+        return ExecutiewaardeNaVerbouw(&aHuidig, aMaatschappij, aRegel);
+    }
+    case FinancieringSoortT::BestaandeBouw:
+        return onderpand(aHuidig.getHuidigeSituatie()).Executiewaarde.getValue();
+    case FinancieringSoortT::TweedeHypotheek:
+    case FinancieringSoortT::Verhogen:
+    case FinancieringSoortT::Oversluiten:
+        return aHuidig.getHuidigeWoonsituatie().Koop.Executiewaarde.getValue();
+    case FinancieringSoortT::Geen:
+        break;
+    }
+    return 0.0;
 }
 
 int HypotheekBerekeningItemDataT::getSoortWoning(const HuidigeSituatieFieldT &aHuidig) const

@@ -495,7 +495,20 @@ public:
     double getStartersleningBedrag() const;
 
     double getWaardeWoning(const HuidigeSituatieDataT &aHuidig) const;
+    // The market value of the collateral the advice finances, the one value
+    // every page, check, document and application names: a new build its
+    // price plus the extra work (with the volume extra work), an existing
+    // purchase the property's value, the kinds on the current home that
+    // home's value; 0 without a financing object.
     double getMarktwaarde(const HuidigeSituatieFieldT &aHuidig) const;
+    // The forced-sale value of that collateral: a new build the valued one
+    // when its report gives one, else the lender's rule over the market
+    // value (ExecutiewaardeNaVerbouw, with aRegel or the installed rule);
+    // the other kinds the value entered with the property. A caller that
+    // must never show a new build at 0 (a document made without the
+    // program's rules installed) passes the rule itself.
+    double getExecutiewaardeOnderpand(const HuidigeSituatieFieldT &aHuidig, int aMaatschappij,
+                                      const ExecutiewaardeRegelT &aRegel = {}) const;
     double getMarktwaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     double getVOVWaardeNaVerbouwing(const HuidigeSituatieFieldT &aHuidig) const;
     // The forced-sale value after renovation. A new build needs the current

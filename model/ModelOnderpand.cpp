@@ -25,6 +25,11 @@ QString OnderpandItemDataT::getAdresregel() const
 
 QString OnderpandItemDataT::getOmschrijving(bool aMetSoort) const
 {
+    return getOmschrijving(aMetSoort, VVW.getValue());
+}
+
+QString OnderpandItemDataT::getOmschrijving(bool aMetSoort, double aMarktwaarde) const
+{
     QString soort;
     if (aMetSoort) {
         if (Uitponden.getValue())
@@ -42,7 +47,7 @@ QString OnderpandItemDataT::getOmschrijving(bool aMetSoort) const
             delen << deel.trimmed();
     const QString adres = delen.isEmpty() ? QStringLiteral("(adres nog niet ingevuld)") : delen.join(QLatin1Char(' '));
     return adres + QStringLiteral(", ") + soort + QStringLiteral("marktwaarde: ")
-           + FormatBedragKaal(true, true, VVW.getValue());
+           + FormatBedragKaal(true, true, aMarktwaarde);
 }
 
 double BerekenBankgarantiekosten(double aGarantiebedrag)

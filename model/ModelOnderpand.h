@@ -88,8 +88,13 @@ public:
 
     // "Straat Huisnummer Toevoeging", a blank only between two filled parts.
     QString getAdresregel() const;
-    // "Straat Huisnummer Plaats, [soort, ]marktwaarde: € ...".
+    // "Straat Huisnummer Plaats, [soort, ]marktwaarde: € ...", at the value
+    // entered with the property.
     QString getOmschrijving(bool aMetSoort) const;
+    // The same line at the market value a calculation gives it (a new build
+    // at its price with the extra work), for a line that names the
+    // property within one calculation.
+    QString getOmschrijving(bool aMetSoort, double aMarktwaarde) const;
 };
 
 // Proposed costs of a bank guarantee: a hundredth of the amount, whole

@@ -10,13 +10,14 @@ namespace {
 // ---- the property record ------------------------------------------------------------------
 
 // Street or house number of the property record: a new build of a mortgage
-// application has none yet.
+// application often has none yet, and then leaves it out; the one typed
+// with the collateral goes along, as the documents show it.
 void adrDeel(const HDNObjectContextT &c, DataStringFieldT &aBron, int aLengte)
 {
     if (c.kind != 0) {
         c.tekst(LeftChars(aBron.getValue(), aLengte));
         c.verplicht(aBron);
-    } else if (c.tx && !aBron.getValue().isEmpty()) {
+    } else if (!aBron.getValue().trimmed().isEmpty()) {
         c.tekst(LeftChars(aBron.getValue(), aLengte));
     } else {
         c.laatWeg();
@@ -45,7 +46,7 @@ void adrPostcode(const HDNObjectContextT &c)
     if (c.kind != 0) {
         c.tekst(HDNObjectContextT::postcodeTekst(bron.getValue()));
         c.verplicht(bron);
-    } else if (c.tx) {
+    } else if (c.tx || !HDNObjectContextT::postcodeTekst(bron.getValue()).isEmpty()) {
         c.geknipteTekst(HDNObjectContextT::postcodeTekst(bron.getValue()), 9);
     } else if (!c.mij()) {
         return;

@@ -50,8 +50,10 @@ void wrdPositief(const HDNObjectContextT &c, double aBedrag, bool aNul)
         c.laatWeg();
 }
 
-// A new build has no market value yet: one lender takes 0.00, the others
-// none; without an arrangement the field stays as it is.
+// A new build is sent at the value the advice tested it against (its price
+// with the extra work), so the lender weighs the same amount; one lender
+// takes 0.00 for any new build, and one without a price yet gets none.
+// Without an arrangement the field stays as it is.
 void wrdNieuwbouwWaarde(const HDNObjectContextT &c)
 {
     const std::optional<QString> code = c.arrangementCode();
@@ -60,7 +62,7 @@ void wrdNieuwbouwWaarde(const HDNObjectContextT &c)
     if (*code == QLatin1String("EQ"))
         c.bedrag(0.0);
     else
-        c.laatWeg();
+        wrdPositief(c, c.berekening.getMarktwaarde(c.wandeling.HuidigeSituatie()), false);
 }
 
 // The value after the renovation, from the renovation or, at one lender,

@@ -228,7 +228,8 @@ QString DossierOmschrijving(const NewDossierDataT &aDossier, TDateTime aVandaag)
 }
 
 QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
-                        const QString &anArrangementNaam)
+                        const QString &anArrangementNaam,
+                        const HuidigeSituatieFieldT *aSituatie)
 {
     QString tekst = anItem.Omschrijving.getValue() + QStringLiteral(" (") + anArrangementNaam +
                     QStringLiteral(", ") + anItem.SoortScenario.getDisplayName();
@@ -243,7 +244,10 @@ QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
     case 3:
     case 4:
         if (const OnderpandItemDataT *onderpand = vervolg.LinkedOnderpand.getOnderpandItem())
-            tekst += QStringLiteral(", ") + onderpand->getOmschrijving(false);
+            tekst += QStringLiteral(", ") +
+                     (aSituatie && anItem.getFinancieringSoort() == FinancieringSoortT::Nieuwbouw
+                          ? onderpand->getOmschrijving(false, anItem.getMarktwaarde(*aSituatie))
+                          : onderpand->getOmschrijving(false));
         break;
     default:
         break;
@@ -573,7 +577,8 @@ void NewDossierMainPageControllerT::RebuildAdviesItems()
                     const HypotheekBerekeningItemDataT &item =
                         fDossier->Scenarios.getHypotheekBerekening(i);
                     addNode(aFolder, kAdviesItem + i,
-                            AdviesItemTekst(item, arrangementNaam(item.ArrangementId.getValue())));
+                            AdviesItemTekst(item, arrangementNaam(item.ArrangementId.getValue()),
+                                            &fDossier->HuidigeSituatie));
                 }
             });
 }

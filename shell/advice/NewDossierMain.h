@@ -105,9 +105,12 @@ bool UsesTijdelijkAdvies(int aCode);
 QString PersoonLabel(const PersoonsGegevensFieldT &aPersoon, TDateTime aVandaag);
 // "(client[ en partner])" for the page header.
 QString DossierOmschrijving(const NewDossierDataT &aDossier, TDateTime aVandaag);
-// "Omschrijving (arrangement, soort[, woning])".
+// "Omschrijving (arrangement, soort[, woning])". With the dossier's current
+// situation a new build's property reads at the calculation's market value
+// (its price with the extra work), the value its documents print.
 QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
-                        const QString &anArrangementNaam);
+                        const QString &anArrangementNaam,
+                        const HuidigeSituatieFieldT *aSituatie = nullptr);
 QString AktieTekst(TDateTime aDatum, const QString &anOmschrijving);
 
 // One node of the loose products: the kind (LosseProductenEnumerationT) and

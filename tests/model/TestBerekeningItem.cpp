@@ -376,6 +376,84 @@ TEST_F(BerekeningTest, StarterLoanCorrectionUsesTheProductValues)
 // ---------------------------------------------------------------------------
 // Values of the home
 
+// The one market value and forced-sale value of the collateral every page,
+// check, document and application reads, road by road.
+TEST_F(BerekeningTest, OneValueOfTheCollateralOnEveryRoad)
+{
+    // A stand-in for the lender's rule that shows what it was given: the
+    // property's price, the extra work (A) and the volume extra work (D).
+    const ExecutiewaardeRegelT vorige = setStandaardExecutiewaardeRegel(
+        [](bool, int, bool, double aMarktwaarde, double aBedragA, double, double, double, double, double aBedragD) {
+            return aMarktwaarde + aBedragA + aBedragD;
+        });
+    struct RijT
+    {
+        const char *naam;
+        int soort;
+        std::function<void(HuidigeSituatieDataT &, HypotheekBerekeningItemDataT &)> vul;
+        double marktwaarde;
+        double executiewaarde;
+    };
+    const auto onderpandVan = [](HuidigeSituatieDataT &hs) -> OnderpandItemDataT & {
+        return hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    };
+    const RijT rijen[] = {
+        {"existing purchase: the property's value, not the renovation", ssAankoopBestaandeBouw,
+         [&](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &b) {
+             onderpandVan(hs).Executiewaarde.setValue(270000.0);
+             b.AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.setValue(25000.0);
+         },
+         300000.0, 270000.0},
+        {"new build: price plus extra work", ssAankoopNieuwbouw,
+         [&](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &b) {
+             onderpandVan(hs).VVW.setValue(340000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000.0);
+         },
+         352000.0, 352000.0},
+        {"new build with volume extra work", ssAankoopNieuwbouw,
+         [&](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &b) {
+             onderpandVan(hs).VVW.setValue(340000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().VolumeMeerwerk.setValue(8000.0);
+         },
+         360000.0, 360000.0},
+        {"new build valued: the report's forced-sale value", ssAankoopNieuwbouw,
+         [&](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &b) {
+             onderpandVan(hs).VVW.setValue(340000.0);
+             onderpandVan(hs).TaxatieRapportAanwezig.setValue(true);
+             onderpandVan(hs).ExecutiewaardeTaxatie.setValue(330000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000.0);
+             b.AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000.0);
+         },
+         352000.0, 330000.0},
+        {"refinancing: the home lived in", ssOversluiten,
+         [](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &) {
+             hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.Executiewaarde.setValue(360000.0);
+         },
+         400000.0, 360000.0},
+        {"increase: the home lived in", ssVerhogen,
+         [](HuidigeSituatieDataT &hs, HypotheekBerekeningItemDataT &) {
+             hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.Executiewaarde.setValue(360000.0);
+         },
+         400000.0, 360000.0},
+        {"no financing object", ssLosScenario, [](HuidigeSituatieDataT &, HypotheekBerekeningItemDataT &) {}, 0.0,
+         0.0},
+    };
+    for (const RijT &rij : rijen) {
+        SCOPED_TRACE(rij.naam);
+        HuidigeSituatieFieldT huidig(QStringLiteral("HuidigeSituatie"));
+        bouwHuidigeWoning(huidig.getHuidigeSituatie());
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(rij.soort);
+        rij.vul(huidig.getHuidigeSituatie(), b);
+        EXPECT_DOUBLE_EQ(b.getMarktwaarde(huidig), rij.marktwaarde);
+        EXPECT_DOUBLE_EQ(b.getExecutiewaardeOnderpand(huidig, 0), rij.executiewaarde);
+    }
+    setStandaardExecutiewaardeRegel(vorige);
+}
+
 TEST_F(BerekeningTest, ValuesOfTheHomePerKind)
 {
     HuidigeSituatieFieldT huidig(QStringLiteral("HuidigeSituatie"));
@@ -393,7 +471,9 @@ TEST_F(BerekeningTest, ValuesOfTheHomePerKind)
     bb.EWWaardeNaVerbouwing.setValue(290000.0);
 
     b.SoortScenario.setValue(ssAankoopNieuwbouw);
-    EXPECT_DOUBLE_EQ(b.getMarktwaarde(huidig), 320000.0);
+    // The price with both kinds of extra work; a ground-lease buy-off is no
+    // part of the market value.
+    EXPECT_DOUBLE_EQ(b.getMarktwaarde(huidig), 335000.0);
     // Ground lease counts only when the property is on ground lease.
     EXPECT_DOUBLE_EQ(b.getMarktwaardeNaVerbouwing(huidig), 335000.0);
     hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Erfpacht.setValue(true);
@@ -464,6 +544,13 @@ TEST_F(BerekeningTest, NewBuildForcedSaleValueNeedsTheCurrentSituation)
     EXPECT_EQ(maatschappij, 8);
     setStandaardExecutiewaardeRegel(std::move(vorige));
     EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 9), 111.0);
+
+    // The collateral's forced-sale value a document reads takes the rule its
+    // caller passes, so a document made without the program's rules still
+    // values the new build instead of showing the hidden stored field.
+    EXPECT_DOUBLE_EQ(b.getExecutiewaardeOnderpand(huidig, 10), 111.0);
+    EXPECT_DOUBLE_EQ(b.getExecutiewaardeOnderpand(huidig, 10, regel), 123456.0);
+    EXPECT_EQ(maatschappij, 10);
 }
 
 // ---------------------------------------------------------------------------

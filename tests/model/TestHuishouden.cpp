@@ -444,6 +444,13 @@ TEST(Huishouden, PropertyTexts)
     o.Nieuwbouw.setValue(true);
     o.Uitponden.setValue(true);
     EXPECT_TRUE(o.getOmschrijving(true).startsWith(QStringLiteral("Kerkweg 7 Ede, eigen huurwoning, marktwaarde: ")));
+    // The line within a calculation names the value that calculation gives
+    // the property (a new build's price with the extra work), not the one
+    // typed with it.
+    o.Uitponden.setValue(false);
+    o.VVW.setValue(340000.0);
+    EXPECT_EQ(o.getOmschrijving(true), QString::fromUtf8("Kerkweg 7 Ede, nieuwbouw, marktwaarde: € 340.000"));
+    EXPECT_EQ(o.getOmschrijving(false, 352000.0), QString::fromUtf8("Kerkweg 7 Ede, marktwaarde: € 352.000"));
     EXPECT_DOUBLE_EQ(BerekenBankgarantiekosten(0.0), 100.0);
     EXPECT_DOUBLE_EQ(BerekenBankgarantiekosten(-50.0), 100.0);
     EXPECT_DOUBLE_EQ(BerekenBankgarantiekosten(10099.0), 100.0);

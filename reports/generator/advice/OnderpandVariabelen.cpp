@@ -101,6 +101,18 @@ bool vulHuidigOnderpand(DocVarT &v, const HuidigeSituatieFieldT &aSituatie, cons
     return schrijfErfpacht(v, koop);
 }
 
+// A document can be made where the program's lender rules are not installed
+// (a test, a batch run); a new build then still shows the forced-sale value
+// the lender's rule (or, without one, the general new-build share) gives,
+// never the empty stored field.
+double onderpandDocumentExecutiewaarde(bool aBereken, int aMaatschappij, bool aTaxatieRapport, double aMarktwaarde,
+                                       double aMeerwerk, double aRenteverlies, double aVerbouwing, double aKosten,
+                                       double aTaxatieWaarde, double aVolumeMeerwerk)
+{
+    return BerekenExecutiewaarde(aBereken, aMaatschappij, aTaxatieRapport, aMarktwaarde, aMeerwerk, aRenteverlies,
+                                 aVerbouwing, aKosten, aTaxatieWaarde, aVolumeMeerwerk);
+}
+
 // The bought home is the collateral. Answers the ground-lease flag.
 bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT &o,
                          const HypotheekBerekeningItemDataT &anItem, const HuishoudenStandT &s)
@@ -112,7 +124,8 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandPostcode = o.Postcode.getValue();
     v.OnderpandWoonplaats = o.Plaats.getValue();
     v.OnderpandBouwjaar = onderpandBouwjaar(o.Bouwjaar.getValue());
-    v.b_OnderpandVVW = o.VVW.getValue();
+    const HuidigeSituatieFieldT &situatie = aGenerator.Situatie();
+    v.b_OnderpandVVW = anItem.getMarktwaarde(situatie);
     v.OnderpandVVWZonderEuroteken = v.b_OnderpandVVW;
     v.b_OnderpandWOZ = o.WOZwaarde.getValue();
     v.b_OnderpandOZB = OZBPerJaar(o);
@@ -120,15 +133,7 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandVerhuurType = o.HOVerhuurType.getDisplayName();
     v.b_Bankgarantie = o.Bankgarantiebedrag.getValue();
 
-    if (s.Nieuwbouw) {
-        const NieuwbouwDataT &n = anItem.AankoopNieuwbouw.getNieuwbouw();
-        v.b_OnderpandEW = BerekenExecutiewaarde(true, v.GeldverstrekkerID, o.TaxatieRapportAanwezig.getValue(),
-                                                v.b_OnderpandVVW, n.Meerwerk.getValue(), n.Renteverlies.getValue(),
-                                                0.0, n.getFinancieringskosten(), o.ExecutiewaardeTaxatie.getValue(),
-                                                n.VolumeMeerwerk.getValue());
-    } else {
-        v.b_OnderpandEW = o.Executiewaarde.getValue();
-    }
+    v.b_OnderpandEW = anItem.getExecutiewaardeOnderpand(situatie, v.GeldverstrekkerID, onderpandDocumentExecutiewaarde);
     v.OnderpandEWZonderEuroteken = v.b_OnderpandEW;
 
     v.BankgarantieGewenst = o.Bankgarantie.getValue();

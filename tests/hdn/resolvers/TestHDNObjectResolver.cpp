@@ -379,7 +379,24 @@ TEST_F(HDNObjectResolverTest, AddressAndCadastralDesignation)
              d.onderpand().Postcode.setValue(QStringLiteral(" 1311  AB"));
          }, "Object", "Postcode", "1311AB"},
         {"purchase: no suffix", nullptr, "Object", "HuisNrToevoeging", "<weg>"},
-        {"new build: no street", [](ObjDossierT &d) { d.soort(0); }, "Object", "StraatNaam", "<weg>"},
+        {"new build: no street yet", [](ObjDossierT &d) {
+             d.soort(0);
+             d.onderpand().Straat.setValue(QString());
+         }, "Object", "StraatNaam", "<weg>"},
+        // The collateral's address typed for a new build goes along.
+        {"new build: the street typed", [](ObjDossierT &d) { d.soort(0); }, "Object", "StraatNaam", "Lindelaan"},
+        {"new build: the house number typed", [](ObjDossierT &d) {
+             d.soort(0);
+             d.onderpand().Huisnummer.setValue(QStringLiteral("12"));
+         }, "Object", "HuisNr", "12"},
+        {"new build: the postcode typed", [](ObjDossierT &d) {
+             d.soort(0);
+             d.onderpand().Postcode.setValue(QStringLiteral("1311 AB"));
+         }, "Object", "Postcode", "1311AB"},
+        {"new build at RG: the postcode typed", [](ObjDossierT &d) {
+             d.soort(0);
+             d.onderpand().Postcode.setValue(QStringLiteral("1311 AB"));
+         }, "Object", "Postcode", "1311AB", "RG"},
         {"new build at RG: postcode unknown", [](ObjDossierT &d) { d.soort(0); }, "Object", "Postcode", "9999XX",
          "RG"},
         {"new build without lender", [](ObjDossierT &d) { d.soort(0); }, "Object", "Postcode", "<los>", nullptr},
@@ -817,9 +834,24 @@ TEST_F(HDNObjectResolverTest, KindMarksTheYearAsTheRuleSays)
 TEST_F(HDNObjectResolverTest, ValuesAndValuation)
 {
     tabel({
-        // A new build has no market value yet.
+        // A new build goes at its price with the extra work, the value the
+        // advice tested; one lender takes 0.00.
         {"new build at EQ", [](ObjDossierT &d) { d.soort(0); }, "Object", "MarktWaarde", "0.00", "EQ"},
-        {"new build elsewhere", [](ObjDossierT &d) { d.soort(0); }, "Object", "MarktWaarde", "<weg>"},
+        {"new build without a price yet", [](ObjDossierT &d) {
+             d.soort(0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(0.0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(0.0);
+         }, "Object", "MarktWaarde", "<weg>"},
+        {"new build: price plus extra work", [](ObjDossierT &d) {
+             d.soort(0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000.0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000.0);
+         }, "Object", "MarktWaarde", "352000.00"},
+        {"new build VOV: price plus extra work", [](ObjDossierT &d) {
+             d.soort(0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000.0);
+             d.b().AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000.0);
+         }, "Object", "VOVWaarde", "352000.00", "IN"},
         {"new build without arrangement", [](ObjDossierT &d) { d.soort(0); }, "Object", "MarktWaarde", "<los>",
          nullptr},
         {"new build VOV at EQ", [](ObjDossierT &d) { d.soort(0); }, "Object", "VOVWaarde", "0.00", "EQ"},

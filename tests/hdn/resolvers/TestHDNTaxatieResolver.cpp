@@ -279,11 +279,18 @@ TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)
     EXPECT_EQ(object("LandOmschr"), kTaxWeg);
     EXPECT_EQ(object("LocatieAanduiding"), kTaxWeg);
 
-    // A new build has no street yet; its postcode goes only to lender RG
-    // (the message's lender here is DL).
+    // A new build sends the street and postcode typed with the collateral;
+    // one with them not yet known leaves them out (the message's lender here
+    // is DL, which takes no placeholder postcode).
     dossier->getHypotheekBerekening()->SoortScenario.setValue(0);
+    EXPECT_EQ(object("StraatNaam"), QStringLiteral("Lindelaan"));
+    EXPECT_EQ(object("Postcode"), QStringLiteral("1311AB"));
+    o.Straat.setValue(QString());
+    o.Postcode.setValue(QStringLiteral("  "));
     EXPECT_EQ(object("StraatNaam"), kTaxWeg);
     EXPECT_EQ(object("Postcode"), kTaxWeg);
+    o.Straat.setValue(QStringLiteral("Lindelaan"));
+    o.Postcode.setValue(QStringLiteral("1311  AB"));
     // In a valuation request of the new home the suffix is cut to four.
     t().TaxObject.setValue(true);
     EXPECT_EQ(object("HuisNrToevoeging", QStringLiteral("TX")), QStringLiteral("bis-"));

@@ -315,11 +315,20 @@ TEST_F(FinancieringTest, GoldenAmountsOfEachKindOfCalculation)
     bron.Oversluitvoordeel = [](ReportGeneratorT &, int) {
         return std::optional<OversluitVoordeelT>({9000.0, 0.0});
     };
-    const std::vector<std::pair<int, QString>> soorten{{ssAankoopNieuwbouw, "financiering-nieuwbouw.txt"},
-                                                       {ssAankoopBestaandeBouw, "financiering-bestaandebouw.txt"},
-                                                       {ssTweedeHypotheek, "financiering-tweedehypotheek.txt"},
-                                                       {ssVerhogen, "financiering-verhogen.txt"},
-                                                       {ssOversluiten, "financiering-oversluiten.txt"}};
+    // The property's value per kind: a new build's collateral page holds the
+    // price the financing page takes (its "Koop- aanneemsom"), an existing
+    // home may be worth more than it costs.
+    struct SoortT
+    {
+        int soort;
+        QString bestand;
+        double woningwaarde;
+    };
+    const std::vector<SoortT> soorten{{ssAankoopNieuwbouw, "financiering-nieuwbouw.txt", 310000.0},
+                                      {ssAankoopBestaandeBouw, "financiering-bestaandebouw.txt", 350000.0},
+                                      {ssTweedeHypotheek, "financiering-tweedehypotheek.txt", 350000.0},
+                                      {ssVerhogen, "financiering-verhogen.txt", 350000.0},
+                                      {ssOversluiten, "financiering-oversluiten.txt", 350000.0}};
     advies().AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(310000.0);
     advies().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(295000.0);
     advies().TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.setValue(25000.0);
@@ -329,8 +338,11 @@ TEST_F(FinancieringTest, GoldenAmountsOfEachKindOfCalculation)
     const std::set<AdviesBlokT> eigen{AdviesBlokT::Start,  AdviesBlokT::Algemeen, AdviesBlokT::Persoon,
                                       AdviesBlokT::Kantoor, AdviesBlokT::Woning, AdviesBlokT::Financiering,
                                       AdviesBlokT::GeldverstrekkerNaam};
-    for (const auto &[soort, bestand] : soorten) {
+    OnderpandItemDataT &woning =
+        situatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    for (const auto &[soort, bestand, woningwaarde] : soorten) {
         advies().SoortScenario.setValue(soort);
+        woning.VVW.setValue(woningwaarde);
         GeneratorOpnameT opname({});
         for (const AdviesBlokRijT &rij : AdviesBlokken())
             if (!eigen.count(rij.Blok))

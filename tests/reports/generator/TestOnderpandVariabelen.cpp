@@ -152,6 +152,36 @@ TEST_F(OnderpandTest, AnExistingHomeWarnsWhenTheLoanExceedsItsValue)
     }
 }
 
+// The documents name a new build at the value the lender tests, its price
+// with the extra work, not the bare price typed on the property page; the
+// forced-sale value is the lender's over that same value.
+TEST_F(OnderpandTest, ANewBuildIsNamedAtItsPriceWithTheExtraWork)
+{
+    advies().SoortScenario.setValue(ssAankoopNieuwbouw);
+    NieuwbouwDataT &nb = advies().AankoopNieuwbouw.getNieuwbouw();
+    nb.Aanneemsom.setValue(340000.0);
+    nb.Meerwerk.setValue(12000.0);
+    onderpand().Nieuwbouw.setValue(true);
+    onderpand().VVW.setValue(340000.0);
+    onderpand().Executiewaarde.setValue(306000.0);
+    GeneratorOpnameT opname({});
+    std::unique_ptr<ReportGeneratorT> g;
+    const DocVarT &v = vul(opname, g);
+    EXPECT_DOUBLE_EQ(v.b_OnderpandVVW, 352000.0);
+    EXPECT_DOUBLE_EQ(v.OnderpandVVWZonderEuroteken, 352000.0);
+    // The forced-sale value is the new-build share of that value, (340.000 +
+    // 12.000) × 100 / 120, also where no lender rule is installed: never the
+    // field the property page hides for a new build.
+    EXPECT_DOUBLE_EQ(v.b_OnderpandEW, 293333.0);
+
+    // A valuation report's forced-sale value is the one the documents give.
+    onderpand().TaxatieRapportAanwezig.setValue(true);
+    onderpand().ExecutiewaardeTaxatie.setValue(330000.0);
+    GeneratorOpnameT getaxeerd({});
+    std::unique_ptr<ReportGeneratorT> g2;
+    EXPECT_DOUBLE_EQ(vul(getaxeerd, g2).b_OnderpandEW, 330000.0);
+}
+
 TEST_F(OnderpandTest, AnIncreaseWithoutValueAfterRenovationAlwaysWarns)
 {
     advies().SoortScenario.setValue(ssVerhogen);

@@ -3,6 +3,8 @@
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelOnderpand.h"
 #include "shell/login/FormRunner.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/advice/AdviceDossierModel.h"
@@ -353,6 +355,37 @@ TEST(NewDossierMain, PersonLabels)
               QStringLiteral("Mevrouw Piet van Dijk (25 jaar)"));
     EXPECT_EQ(PersoonLabel(persoon, day(2026, 3, 1)),
               QStringLiteral("Mevrouw Piet van Dijk (26 jaar)"));
+}
+
+// A new-build calculation names its property at the value its documents
+// and application give it, the price with the extra work; the property's
+// own line, outside any calculation, keeps the value typed with it.
+TEST(NewDossierMain, ANewBuildsCalculationNamesItsPropertyAtThePriceWithTheExtraWork)
+{
+    registerDossierModelClasses();
+    NewDossierDataT dossier;
+    OnderpandItemDataT &bouw =
+        dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpanden.addNew();
+    bouw.Straat.setValue(QStringLiteral("Bouwkavel"));
+    bouw.Huisnummer.setValue(QStringLiteral("7"));
+    bouw.Plaats.setValue(QStringLiteral("Almere"));
+    bouw.Nieuwbouw.setValue(true);
+    bouw.VVW.setValue(340000);
+    HypotheekBerekeningItemDataT &item = dossier.Scenarios.addNew();
+    item.Omschrijving.setValue(QStringLiteral("Nieuwbouw"));
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    item.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.setValue(340000);
+    item.AankoopNieuwbouw.getNieuwbouw().Meerwerk.setValue(12000);
+    item.getScenariosVervolg().onderpandKeuze.setValue(3);
+    item.getScenariosVervolg().LinkedOnderpand.setOnderpandItem(&bouw);
+
+    EXPECT_EQ(AdviesItemTekst(item, QStringLiteral("Oranjebank"), &dossier.HuidigeSituatie),
+              QString::fromUtf8("Nieuwbouw (Oranjebank, Aankoop nieuwbouw, Bouwkavel 7 Almere, marktwaarde: € 352.000)"));
+    EXPECT_EQ(bouw.getOmschrijving(false), QString::fromUtf8("Bouwkavel 7 Almere, marktwaarde: € 340.000"));
+    // An existing purchase keeps the property's own value.
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    EXPECT_TRUE(AdviesItemTekst(item, QStringLiteral("Oranjebank"), &dossier.HuidigeSituatie)
+                    .endsWith(QString::fromUtf8("marktwaarde: € 340.000)")));
 }
 
 TEST(NewDossierMain, RebuildingAGroupKeepsItsExpandedState)

@@ -73,17 +73,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(woning_invoer::typOnderpandTab(*this, woning_invoer::huurwoningDeVries()));
     }
 
+    // The new build typed on o.4 (its "Koop- aanneemsom" the price H.3
+    // takes) and the extra work typed on H.3; a walk may change them before
+    // it starts.
+    woning_invoer::GekochteWoningT fNieuwbouw = woning_invoer::nieuwbouwAlmere();
+    double fMeerwerk = 0;
+
     // The calculation for the new build, from the main page's "Nieuwe
     // hypotheekberekening" to M.1 with Oranjebank chosen: the dashboard,
     // o.4, the collateral choice, H.1 with the passing date 1-3-2027, the
-    // fee of € 1.000 and H.3 (the contract price of € 425.000 with NHG and
-    // € 20.000 of their own money).
+    // fee of € 1.000 and H.3 (the contract price, by default € 425.000,
+    // with NHG and € 20.000 of their own money, and any extra work).
     void naarMaximaal()
     {
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, QStringLiteral("Nieuwbouw Almere")));
         page<InventarisatiePageControllerT>()->KiesAdvies(QStringLiteral("btnNieuwbouw"));
         forward();
-        ASSERT_NO_FATAL_FAILURE(woning_invoer::typGekochteWoning(*this, woning_invoer::nieuwbouwAlmere()));
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typGekochteWoning(*this, fNieuwbouw));
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
         int bouwkavel = -1;
@@ -101,7 +107,12 @@ protected:
         forward();
         auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
         ASSERT_NE(h3, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
-        nieuwbouw_walk::typH3(h3->Plane(), 425000, true, 20000);
+        nieuwbouw_walk::typH3(h3->Plane(), fNieuwbouw.marktwaarde, true, 20000);
+        if (fMeerwerk > 0) {
+            h3->Plane().edtMeerwerk->SetValue(fMeerwerk);
+            h3->Plane().edtMeerwerk->DoChange();
+            h3->Plane().edtMeerwerk->DoExit();
+        }
         forward();
         for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
             forward();

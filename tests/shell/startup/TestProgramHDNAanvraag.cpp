@@ -244,6 +244,45 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     }
 }
 
+// A new build of € 340.000 with € 12.000 of extra work typed on H.3: the
+// application names the collateral at the value the advice tested it
+// against, € 352.000, not the bare price, and at the street, house number
+// and postcode typed for it on o.4.
+TEST_F(ProgramHDNAanvraagNieuwbouw, TheApplicationNamesTheNewBuildAtItsPriceWithTheExtraWorkAndItsAddress)
+{
+    fNieuwbouw.marktwaarde = 340000;
+    fNieuwbouw.wozWaarde = 340000;
+    fMeerwerk = 12000;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    const HypotheekBerekeningItemDataT *berekening = wizard->GetDossierData()->getHypotheekBerekening();
+    ASSERT_NE(berekening, nullptr);
+    EXPECT_DOUBLE_EQ(berekening->AankoopNieuwbouw.getNieuwbouw().Meerwerk.getValue(), 12000.0);
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    dialogs.clear();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    const QByteArray &bytes = geplaatst.bytes;
+    for (const char *getypt : {"<MarktWaarde>352000.00</MarktWaarde>", "<StraatNaam>Bouwkavel</StraatNaam>",
+                               "<HuisNr>7</HuisNr>", "<Postcode>1315AB</Postcode>"})
+        EXPECT_TRUE(bytes.contains(getypt)) << getypt << '\n' << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("<MarktWaarde>340000.00</MarktWaarde>"));
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
+        << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+}
+
 // The same application from an office as a fresh installation makes it:
 // the adviser types no number in the office settings. Only her own name
 // as the lender's contact person is asked, once. The AX stands in the

@@ -462,11 +462,14 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
     for (const char *verwacht :
          {"Onderpand=03 nieuw", "CodeObject=01 eengezinswoning", "EnergieKlasse=01 A++", "Koopsom=365000.00",
           "KoopsomExclKK=365000.00", "KostenKoper=N Nee", "MeerWerk=12500.00", "RenteVerlies=4200.00",
-          "ZelfBouw=N Nee", "OpleveringsDt(Dag=1 Maand=2 Jaar=2027)"})
+          "ZelfBouw=N Nee", "OpleveringsDt(Dag=1 Maand=2 Jaar=2027)",
+          // The value the advice tested the new build against: its price
+          // with the extra work.
+          "MarktWaarde=377500.00"})
         EXPECT_TRUE(object.contains(QString::fromUtf8(verwacht))) << verwacht << "\n"
                                                                   << object.join(QLatin1Char('\n')).toStdString();
-    // A new build has no year of construction or market value yet.
-    for (const char *weg : {"BouwJaar=", "MarktWaarde=", "VerbouwingsKosten="})
+    // A new build has no year of construction or renovation yet.
+    for (const char *weg : {"BouwJaar=", "VerbouwingsKosten="})
         EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
 }
 
