@@ -10,6 +10,7 @@
 #include "model/ModelVerplichtingen.h"
 #include "model/ModelZelfstandigInkomen.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -267,14 +268,56 @@ void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT 
     aPersoon.HypVerledenClient.getObject().assign(aBron.HypVerledenPartner.getObject());
 }
 
+// One kind of existing provision: its list and the number of its items the
+// pages count.
+struct VoorzieningSoortT
+{
+    DataArrayFieldT &lijst;
+    DataIntegerFieldT &aantal;
+};
+
+std::array<VoorzieningSoortT, 12> soorten(AnalyseBestaandeVoorzieningenDataT &v)
+{
+    return {{{v.BestaandeLevenPolissen, v.AantalBestaandeLevenPolissen},
+             {v.BestaandeSpaarPolissen, v.AantalBestaandeSpaarPolissen},
+             {v.BestaandeRisicoPolissen, v.AantalBestaandeRisicoPolissen},
+             {v.BestaandeAOVPolissen, v.AantalBestaandeAOVPolissen},
+             {v.BestaandeBeleggingsRekeningen, v.AantalBestaandeBeleggingsRekeningen},
+             {v.BestaandeBancaireLijfrentes, v.AantalBestaandeBancaireLijfrentes},
+             {v.BestaandeLijfrentes, v.AantalBestaandeLijfrentes},
+             {v.BestaandeUitgesteldeLijfrentes, v.AantalBestaandeUitgesteldeLijfrentes},
+             {v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden},
+             {v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden},
+             {v.BestaandeOnroerendgoed, v.AantalBestaandeOnroerendgoed},
+             {v.BestaandeLijfrentesNew, v.AantalBestaandeLijfrentesNew}}};
+}
+
+// The dossier's existing provisions into the calculation, kind by kind. A
+// kind the dossier holds none of leaves the calculation's own in place: the
+// calculation is where the adviser types the household's savings, policies
+// and pensions while she advises, and a dossier that never heard of them is
+// no reason to lose them.
+void voorzieningenNaarBerekening(AnalyseBestaandeVoorzieningenDataT &aDossier,
+                                 AnalyseBestaandeVoorzieningenDataT &aBerekening)
+{
+    const auto bron = soorten(aDossier);
+    const auto doel = soorten(aBerekening);
+    for (std::size_t i = 0; i < bron.size(); ++i) {
+        if (bron[i].aantal.getValue() <= 0 || bron[i].lijst.getCount() == 0)
+            continue;
+        vervang(doel[i].lijst, bron[i].lijst);
+        doel[i].aantal.setValue(bron[i].aantal.getValue());
+    }
+}
+
 void woningNaarBerekening(DossierDataT &aDossier, HuidigeSituatieDataT &aDoel)
 {
     SpecificatieOnderpandFieldT &spec = aDoel.OnderpandGegevens.getObject().Specificatiegegevens;
     const DataValueT toekomst = spec.ToekomstigeSituatie.value();
     spec.assignValues(aDossier.HuidigWoonSituID.getObject().Specificatiegegevens);
     spec.ToekomstigeSituatie.DataSimpleFieldT::setValue(toekomst);
-    aDoel.BestaandeVoorzieningenGegevens.getObject().assign(
-        aDossier.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject());
+    voorzieningenNaarBerekening(aDossier.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(),
+                                aDoel.BestaandeVoorzieningenGegevens.getObject());
     kopieerWoning(aDoel.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie,
                   aDossier.HuidigWoonSituID.getObject().HuidigeWoonsituatie);
     if (aDossier.personenID.getCount() >= 2)

@@ -56,7 +56,9 @@ struct SynchroKeuzesT
 // the dossier), client (idem), partner (idem), current housing (idem). Each
 // group runs only with its "Ja" and its direction. Copying the partner into
 // a one-person dossier adds the partner person; nothing else adds or removes
-// persons.
+// persons. The current housing brings the dossier's existing provisions
+// (savings, policies, pensions) along kind by kind: a kind the dossier holds
+// none of keeps the calculation's own items.
 void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const SynchroKeuzesT &aKeuzes);
 
 // Fills a fresh dossier from a calculation: office, client profile, the
