@@ -316,6 +316,66 @@ TEST_P(DossierSynchronisatieTest, TheHousingIntoTheCalculationKeepsTheProvisions
     }
 }
 
+// Before the dossier's provisions replace the calculation's, the adviser is
+// asked, but only where she would lose something: both sides hold that kind
+// and they differ. Kept, the calculation's stay while the housing and the
+// dossier's kinds the calculation lacks come.
+TEST_P(DossierSynchronisatieTest, TheDossierWindowAsksOnlyBeforeDifferentProvisionsOfTheCalculationAreReplaced)
+{
+    const QString spaar = QStringLiteral("spaartegoeden (tab \"Vermogen\")");
+    const QString aandelen = QStringLiteral("aandelen (tab \"Vermogen\")");
+    struct CaseT
+    {
+        const char *naam;
+        std::vector<double> dossierSpaar, dossierAandelen, berekeningSpaar, berekeningAandelen;
+        QStringList gevraagd;
+    };
+    const CaseT cases[] = {
+        {"nothing in the dossier", {}, {}, {30000}, {1200}, {}},
+        {"nothing in the calculation", {5000}, {800}, {}, {}, {}},
+        {"the same on both sides", {30000}, {}, {30000}, {}, {}},
+        {"another balance", {5000}, {}, {30000}, {}, {spaar}},
+        {"one more item", {30000, 700}, {}, {30000}, {}, {spaar}},
+        {"both kinds differ", {5000}, {800}, {30000}, {1200}, {spaar, aandelen}},
+        {"only shares differ, savings only in the calculation", {}, {800}, {30000}, {1200}, {aandelen}},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.naam);
+        DossierDataT d;
+        d.personenID.addNew();
+        vulDossier(d, false);
+        vulVermogen(d.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(), c.dossierSpaar,
+                    c.dossierAandelen);
+        NewDossierDataT b;
+        vulVermogen(huishouden(b).BestaandeVoorzieningenGegevens.getObject(), c.berekeningSpaar,
+                    c.berekeningAandelen);
+        EXPECT_EQ(VervangenVoorzieningen(d, huishouden(b)), c.gevraagd);
+    }
+
+    // "Nee" to the question: the calculation keeps its own, the housing comes.
+    const auto ids = bewaarBeide(false);
+    {
+        auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+        auto berekening = fDb->openDossier(ids.second);
+        ASSERT_TRUE(dossier && berekening);
+        vulVermogen(dos(*dossier).personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(), {5000}, {800});
+        vulVermogen(huishouden(bereken(*berekening)).BestaandeVoorzieningenGegevens.getObject(), {30000}, {});
+        DossierDataT::saveOpened(*dossier);
+        berekening->save();
+    }
+    SynchroKeuzesT houden = een(&SynchroKeuzesT::woonsituatie, true);
+    houden.voorzieningenBehouden = true;
+    kopieer(ids, houden);
+    auto berekening = fDb->openDossier(ids.second);
+    ASSERT_TRUE(berekening);
+    const HuidigeSituatieDataT &h = huishouden(bereken(*berekening));
+    const AnalyseBestaandeVoorzieningenDataT &v = h.BestaandeVoorzieningenGegevens.getObject();
+    EXPECT_EQ(vermogenWaarden(v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden), std::vector<double>{30000});
+    EXPECT_EQ(vermogenWaarden(v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden), std::vector<double>{800})
+        << "the dossier's shares fill the kind the calculation lacks";
+    EXPECT_EQ(h.OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.getValue(), 1);
+}
+
 TEST_P(DossierSynchronisatieTest, AvailabilityFollowsWhatEachSideHolds)
 {
     const auto ids = bewaarBeide(false);

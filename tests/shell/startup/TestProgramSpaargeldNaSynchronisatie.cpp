@@ -51,6 +51,15 @@ protected:
             QStringLiteral("Jansen"));
         d.HuidigWoonSituID.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
         d.HuidigWoonSituID.getObject().HuidigeWoonsituatie.Huur.Huur.setValue(875.0);
+        if (fDossierSaldo > 0) {
+            auto &v = d.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject();
+            auto &tegoed = static_cast<AnalyseHuidigVermogenDataT &>(v.BestaandeSpaartegoeden.addNew());
+            tegoed.VermogenSoort.setValue(2);
+            tegoed.Omschrijving.setValue(QStringLiteral("Oude spaarrekening"));
+            tegoed.Eigenaar.setValue(0);
+            tegoed.HuidigeWaarde.setValue(fDossierSaldo);
+            v.AantalBestaandeSpaartegoeden.setValue(1);
+        }
         d.HypArrayID.addNew().HypID.setValue(fBerekening);
         d.updateSummary();
         DossierDataT::saveOpened(*storage);
@@ -78,50 +87,70 @@ protected:
     {
         ASSERT_EQ(aVenster.lstvwHyp->topLevelItemCount(), 1);
         aVenster.lstvwHyp->setCurrentItem(aVenster.lstvwHyp->topLevelItem(0));
-        bool getoond = false;
+        bool dialoogGetoond = false;
         ScopedFormRunnerT runner([&](QDialog &aDialog) {
             auto &d = dynamic_cast<TFrmSynchroGegevens &>(aDialog);
-            getoond = true;
+            dialoogGetoond = true;
             aKies(d);
             EXPECT_EQ(d.btnSynchro->text(), SynchroTeksten::kDoorNaarBerekening);
             d.btnSynchro->click();
             return d.result();
         });
         aVenster.actie(QStringLiteral("Berekeningen|Openen"))->trigger();
-        ASSERT_TRUE(getoond) << "the choice dialog";
+        ASSERT_TRUE(dialoogGetoond) << "the choice dialog";
         wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
         ASSERT_TRUE(wizard) << persoon_invoer::meldingen(*this).toStdString();
         run();
+    }
+
+    // The housing row on "Ja", which ticks the copy from the dossier into
+    // the calculation.
+    static void woningUitDossier(TFrmSynchroGegevens &aDialoog)
+    {
+        const TFrmSynchroGegevens::RijT &rij = aDialoog.rijWoonsitu;
+        ASSERT_TRUE(rij.naarBerekening->isEnabled()) << "the dossier holds a housing";
+        rij.ja->click();
+        EXPECT_TRUE(rij.naarBerekening->isChecked());
+        EXPECT_FALSE(rij.naarDossier->isChecked());
+    }
+
+    // The household and its savings typed in the calculation opened from
+    // the dossier window, on to the next tab, the analysis closed.
+    void typEnSluit(TfrmDossier &aVenster)
+    {
+        ASSERT_NO_FATAL_FAILURE(openBerekening(aVenster, [](TFrmSynchroGegevens &) {}));
         dialogs.clear();
+        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
+        ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::typSpaargeld(*this, QStringLiteral("Spaarrekening"), 30000));
+        closeAnalysis();
+    }
+
+    // The tab "Vermogen" of the calculation just opened.
+    spaargeld_invoer::GetoondSpaargeldT getoond()
+    {
+        spaargeld_invoer::GetoondSpaargeldT g;
+        pickAndGoForward(DossierNode::kHuidigeSituatie);
+        spaargeld_invoer::leesSpaargeld(*this, g);
+        return g;
     }
 
     QString fBerekening;
+    double fDossierSaldo = 0; // a savings account of the dossier's own
 };
 
 TEST_F(ProgramSpaargeldNaSynchronisatie, SavingsTypedInTheCalculationSurviveCopyingTheHousingFromTheDossier)
 {
     TfrmDossier *venster = openDossierVenster();
     ASSERT_NE(venster, nullptr) << persoon_invoer::meldingen(*this).toStdString();
-    ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, [](TFrmSynchroGegevens &) {}));
-    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
-    ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::typSpaargeld(*this, QStringLiteral("Spaarrekening"), 30000));
-    closeAnalysis();
+    ASSERT_NO_FATAL_FAILURE(typEnSluit(*venster));
 
-    // Opened again: "Ja" on the housing row, which ticks the copy from the
-    // dossier into the calculation.
-    ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, [](TFrmSynchroGegevens &aDialoog) {
-        const TFrmSynchroGegevens::RijT &rij = aDialoog.rijWoonsitu;
-        ASSERT_TRUE(rij.naarBerekening->isEnabled()) << "the dossier holds a housing";
-        rij.ja->click();
-        EXPECT_TRUE(rij.naarBerekening->isChecked());
-        EXPECT_FALSE(rij.naarDossier->isChecked());
-    }));
-    ASSERT_NO_FATAL_FAILURE(pickAndGoForward(DossierNode::kHuidigeSituatie));
-    spaargeld_invoer::GetoondSpaargeldT getoond;
-    ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::leesSpaargeld(*this, getoond));
-    EXPECT_EQ(getoond.aantal, QStringLiteral("1")) << "not \"Geen\"";
-    EXPECT_EQ(getoond.omschrijving, QStringLiteral("Spaarrekening"));
-    EXPECT_DOUBLE_EQ(getoond.saldo, 30000);
+    ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, woningUitDossier));
+    EXPECT_FALSE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("anders dan in het dossier")))
+        << "nothing of hers is replaced: no question";
+    const spaargeld_invoer::GetoondSpaargeldT g = getoond();
+    EXPECT_EQ(g.aantal, QStringLiteral("1")) << "not \"Geen\"";
+    EXPECT_EQ(g.omschrijving, QStringLiteral("Spaarrekening"));
+    EXPECT_DOUBLE_EQ(g.saldo, 30000);
 
     // The housing did come: the dossier's rent.
     EXPECT_DOUBLE_EQ(wizard->GetDossierData()
@@ -130,6 +159,48 @@ TEST_F(ProgramSpaargeldNaSynchronisatie, SavingsTypedInTheCalculationSurviveCopy
                          .HuidigeWoonsituatie.Huur.Huur.getValue(),
                      875.0);
     closeAnalysis();
+    venster->close();
+}
+
+// The dossier holds an older savings account of its own. Copying the
+// housing from it asks before hers is replaced: "Nee" keeps hers, "Ja" on
+// the next opening takes the dossier's.
+class ProgramSpaargeldInDossierEnBerekening : public ProgramSpaargeldNaSynchronisatie
+{
+protected:
+    ProgramSpaargeldInDossierEnBerekening() { fDossierSaldo = 5000; }
+};
+
+TEST_F(ProgramSpaargeldInDossierEnBerekening, CopyingTheHousingAsksBeforeTheCalculationsOwnSavingsAreReplaced)
+{
+    TfrmDossier *venster = openDossierVenster();
+    ASSERT_NE(venster, nullptr) << persoon_invoer::meldingen(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(typEnSluit(*venster));
+
+    const struct
+    {
+        int antwoord;
+        QString omschrijving;
+        double saldo;
+    } openingen[] = {
+        {IDNO, QStringLiteral("Spaarrekening"), 30000},
+        {IDYES, QStringLiteral("Oude spaarrekening"), 5000},
+    };
+    for (const auto &o : openingen) {
+        SCOPED_TRACE(o.antwoord == IDYES ? "Ja" : "Nee");
+        dialogs.clear();
+        dialogs.addAnswer(o.antwoord);
+        ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, woningUitDossier));
+        EXPECT_TRUE(dialogs.texts().contains(TFrmSynchroGegevens::VervangVoorzieningenVraag(
+            {QStringLiteral("spaartegoeden (tab \"Vermogen\")")})))
+            << persoon_invoer::meldingen(*this).toStdString();
+        dialogs.clear();
+        const spaargeld_invoer::GetoondSpaargeldT g = getoond();
+        EXPECT_EQ(g.aantal, QStringLiteral("1"));
+        EXPECT_EQ(g.omschrijving, o.omschrijving);
+        EXPECT_DOUBLE_EQ(g.saldo, o.saldo);
+        closeAnalysis();
+    }
     venster->close();
 }
 
