@@ -10,7 +10,9 @@
 #include "model/ModelVerplichtingen.h"
 #include "model/ModelZelfstandigInkomen.h"
 
+#include <array>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -267,14 +269,89 @@ void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT 
     aPersoon.HypVerledenClient.getObject().assign(aBron.HypVerledenPartner.getObject());
 }
 
-void woningNaarBerekening(DossierDataT &aDossier, HuidigeSituatieDataT &aDoel)
+// One kind of existing provision: its list, the number of its items the
+// pages count, and how the adviser knows it (plural, with its tab).
+template <class L, class A> struct VoorzieningSoortT
+{
+    L &lijst;
+    A &aantal;
+    const char *naam;
+
+    bool gevuld() const { return aantal.getValue() > 0 && lijst.getCount() > 0; }
+    // The counted items, compared position by position (a list's own
+    // comparison pairs only items copied from one another).
+    template <class S> bool wijktAf(const S &anAnder) const
+    {
+        const int n = aantal.getValue();
+        if (n != anAnder.aantal.getValue())
+            return true;
+        for (int i = 0; i < n; ++i) {
+            const bool hier = i < lijst.getCount(), daar = i < anAnder.lijst.getCount();
+            if (hier != daar || (hier && lijst.getObjects(i).differs(anAnder.lijst.getObjects(i), nullptr)))
+                return true;
+        }
+        return false;
+    }
+};
+
+template <class V> auto soorten(V &v)
+{
+    constexpr bool vast = std::is_const_v<V>;
+    using SoortT = VoorzieningSoortT<std::conditional_t<vast, const DataArrayFieldT, DataArrayFieldT>,
+                                     std::conditional_t<vast, const DataIntegerFieldT, DataIntegerFieldT>>;
+    return std::array<SoortT, 12>{{
+        {v.BestaandeLevenPolissen, v.AantalBestaandeLevenPolissen, "levensverzekeringen (tab \"Voorzieningen\")"},
+        {v.BestaandeSpaarPolissen, v.AantalBestaandeSpaarPolissen, "spaarverzekeringen (tab \"Voorzieningen\")"},
+        {v.BestaandeRisicoPolissen, v.AantalBestaandeRisicoPolissen, "risicoverzekeringen (tab \"Voorzieningen\")"},
+        {v.BestaandeAOVPolissen, v.AantalBestaandeAOVPolissen,
+         "arbeidsongeschiktheidsverzekeringen (tab \"Voorzieningen\")"},
+        {v.BestaandeBeleggingsRekeningen, v.AantalBestaandeBeleggingsRekeningen,
+         "beleggingsrekeningen (tab \"Voorzieningen\")"},
+        {v.BestaandeBancaireLijfrentes, v.AantalBestaandeBancaireLijfrentes,
+         "bancaire lijfrentes (tab \"Voorzieningen\")"},
+        {v.BestaandeLijfrentes, v.AantalBestaandeLijfrentes, "lijfrenteverzekeringen (tab \"Voorzieningen\")"},
+        {v.BestaandeUitgesteldeLijfrentes, v.AantalBestaandeUitgesteldeLijfrentes,
+         "uitgestelde lijfrentes (tab \"Voorzieningen\")"},
+        {v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden, "spaartegoeden (tab \"Vermogen\")"},
+        {v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden, "aandelen (tab \"Vermogen\")"},
+        {v.BestaandeOnroerendgoed, v.AantalBestaandeOnroerendgoed, "onroerend goed (tab \"Vermogen\")"},
+        {v.BestaandeLijfrentesNew, v.AantalBestaandeLijfrentesNew, "lijfrentes (tab \"Voorzieningen\")"},
+    }};
+}
+
+const AnalyseBestaandeVoorzieningenDataT &voorzieningen(const HuidigeSituatieDataT &aPersoon)
+{
+    return aPersoon.BestaandeVoorzieningenGegevens.getObject();
+}
+
+// The dossier's existing provisions into the calculation, kind by kind. A
+// kind the dossier holds none of leaves the calculation's own in place: the
+// calculation is where the adviser types the household's savings, policies
+// and pensions while she advises, and a dossier that never heard of them is
+// no reason to lose them. aBehouden: the calculation's own items of a kind
+// stay too where the dossier has others; the dossier fills only the kinds
+// the calculation lacks.
+void voorzieningenNaarBerekening(AnalyseBestaandeVoorzieningenDataT &aDossier,
+                                 AnalyseBestaandeVoorzieningenDataT &aBerekening, bool aBehouden)
+{
+    const auto bron = soorten(aDossier);
+    const auto doel = soorten(aBerekening);
+    for (std::size_t i = 0; i < bron.size(); ++i) {
+        if (!bron[i].gevuld() || (aBehouden && doel[i].gevuld()))
+            continue;
+        vervang(doel[i].lijst, bron[i].lijst);
+        doel[i].aantal.setValue(bron[i].aantal.getValue());
+    }
+}
+
+void woningNaarBerekening(DossierDataT &aDossier, HuidigeSituatieDataT &aDoel, bool aVoorzieningenBehouden)
 {
     SpecificatieOnderpandFieldT &spec = aDoel.OnderpandGegevens.getObject().Specificatiegegevens;
     const DataValueT toekomst = spec.ToekomstigeSituatie.value();
     spec.assignValues(aDossier.HuidigWoonSituID.getObject().Specificatiegegevens);
     spec.ToekomstigeSituatie.DataSimpleFieldT::setValue(toekomst);
-    aDoel.BestaandeVoorzieningenGegevens.getObject().assign(
-        aDossier.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject());
+    voorzieningenNaarBerekening(aDossier.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(),
+                                aDoel.BestaandeVoorzieningenGegevens.getObject(), aVoorzieningenBehouden);
     kopieerWoning(aDoel.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie,
                   aDossier.HuidigWoonSituID.getObject().HuidigeWoonsituatie);
     if (aDossier.personenID.getCount() >= 2)
@@ -325,6 +402,22 @@ SynchroKeuzesT SynchroKeuzesT::allesNaarBerekening()
     return k;
 }
 
+QStringList VervangenVoorzieningen(const DossierDataT &aDossier, const HuidigeSituatieDataT &aBerekening)
+{
+    QStringList namen;
+    if (aDossier.personenID.getCount() == 0)
+        return namen;
+    const auto inDossier = soorten(voorzieningen(aDossier.personenID.getItems(0)));
+    const auto inBerekening = soorten(voorzieningen(aBerekening));
+    for (std::size_t i = 0; i < inDossier.size(); ++i) {
+        const auto &d = inDossier[i];
+        const auto &b = inBerekening[i];
+        if (d.gevuld() && b.gevuld() && d.wijktAf(b))
+            namen << QString::fromUtf8(d.naam);
+    }
+    return namen;
+}
+
 void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const SynchroKeuzesT &aKeuzes)
 {
     HuidigeSituatieDataT &doel = berekening(aBerekening);
@@ -356,7 +449,7 @@ void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const
     if ((aKeuzes.client.ja && aKeuzes.client.naarBerekening) || (aKeuzes.partner.ja && aKeuzes.partner.naarBerekening))
         ink(doel).SpecInkomenClient.VerplichtingenOverig.setValue(ink(doel).Verplichtingen.getCount() > 0);
     if (aKeuzes.woonsituatie.ja && aKeuzes.woonsituatie.naarBerekening)
-        woningNaarBerekening(aDossier, doel);
+        woningNaarBerekening(aDossier, doel, aKeuzes.voorzieningenBehouden);
     if (aKeuzes.woonsituatie.ja && aKeuzes.woonsituatie.naarDossier)
         woningNaarDossier(doel, aDossier);
 }

@@ -13,6 +13,7 @@
 // stay where they are.
 
 #include <QString>
+#include <QStringList>
 
 class DossierDataT;
 class HuidigeSituatieDataT;
@@ -46,6 +47,10 @@ struct SynchroKeuzesT
     SynchroRijT client;
     SynchroRijT partner;
     SynchroRijT woonsituatie;
+    // The current housing from the dossier leaves the calculation's own
+    // existing provisions as they are (the adviser keeps what she typed
+    // there); the dossier's fill only the kinds the calculation lacks.
+    bool voorzieningenBehouden = false;
 
     // "Ja" for every group, towards the calculation only: a new calculation
     // made from the dossier.
@@ -56,8 +61,16 @@ struct SynchroKeuzesT
 // the dossier), client (idem), partner (idem), current housing (idem). Each
 // group runs only with its "Ja" and its direction. Copying the partner into
 // a one-person dossier adds the partner person; nothing else adds or removes
-// persons.
+// persons. The current housing brings the dossier's existing provisions
+// (savings, policies, pensions) along kind by kind: a kind the dossier holds
+// none of keeps the calculation's own items.
 void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const SynchroKeuzesT &aKeuzes);
+
+// The kinds of existing provisions, each named with its tab, that copying
+// the current housing into the calculation would replace by different ones:
+// both the dossier and the calculation hold items of that kind and they
+// differ. The adviser is asked before her own are overwritten.
+QStringList VervangenVoorzieningen(const DossierDataT &aDossier, const HuidigeSituatieDataT &aBerekening);
 
 // Fills a fresh dossier from a calculation: office, client profile, the
 // client (and the partner when the calculation has one) with the BSNs given,

@@ -577,8 +577,18 @@ void DossierControllerT::openen(bool aOpenenNaKopie)
                     BeschikbaarInDossier(Dossier()));
     if (GetFormRunner().run(dialoog) != QDialog::Accepted)
         return;
+    SynchroKeuzesT keuzes = dialoog.Keuzes();
+    if (keuzes.woonsituatie.ja && keuzes.woonsituatie.naarBerekening) {
+        // The calculation is where the adviser types savings and policies
+        // while she advises; the dossier's may be the older ones.
+        const QStringList soorten = VervangenVoorzieningen(Dossier(), root->HuidigeSituatie.getObject());
+        if (!soorten.isEmpty())
+            keuzes.voorzieningenBehouden =
+                MessageDlgEx(TFrmSynchroGegevens::VervangVoorzieningenVraag(soorten), TMsgDlgType::mtConfirmation,
+                             mbYes | mbNo) != IDYES;
+    }
     try {
-        KopieerGegevens(Dossier(), *root, dialoog.Keuzes());
+        KopieerGegevens(Dossier(), *root, keuzes);
         bewaar();
         berekening.storage->save();
     } catch (...) {

@@ -193,6 +193,16 @@ QString TFrmSynchroGegevens::GeenRichtingTekst(const QString &aGroep)
         .arg(aGroep);
 }
 
+QString TFrmSynchroGegevens::VervangVoorzieningenVraag(const QStringList &aSoorten)
+{
+    return QStringLiteral("De berekening bevat eigen %1, anders dan in het dossier.\r"
+                          "\"Huidige woonsituatie\" van het dossier naar de berekening vervangt ze door die van het "
+                          "dossier.\r\r"
+                          "Kies \"Ja\" om ze te vervangen door die van het dossier, of \"Nee\" om die van de "
+                          "berekening te houden.")
+        .arg(aSoorten.join(QStringLiteral(", ")));
+}
+
 void TFrmSynchroGegevens::bevestig()
 {
     for (int i = 0; i < 4; ++i) {

@@ -52,6 +52,11 @@ public:
     // The refusal of OK while a row is on "Ja" without a direction; %1 the
     // row's group.
     static QString GeenRichtingTekst(const QString &aGroep);
+    // The question before "Huidige woonsituatie" from the dossier replaces
+    // the calculation's own existing provisions by different ones of the
+    // dossier; aSoorten as VervangenVoorzieningen names them. "Ja" replaces,
+    // "Nee" keeps the calculation's.
+    static QString VervangVoorzieningenVraag(const QStringList &aSoorten);
 
 private:
     RijT maakRij(const char *aNaam, const QString &aTekst, const QString &aGeen, QGridLayout &aRaster, int aRij);

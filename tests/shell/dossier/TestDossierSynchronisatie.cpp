@@ -7,6 +7,7 @@
 
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
+#include "model/ModelVermogen.h"
 #include "persistence/BDEObjectStorage.h"
 #include "shell/dossier/DossierSynchronisatie.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
@@ -240,6 +241,139 @@ TEST_P(DossierSynchronisatieTest, ThePartnersDebtsTypedInTheWizardReachTheCalcul
     const AnalyseInkomenDataT &haar = ink(dos(*terug).personenID.getItems(1));
     EXPECT_EQ(verplichtingen(haar), (QStringList{"P-bij-client", "DUO"}));
     EXPECT_EQ(haar.Verplichtingen.getVerplichtingenBKR(1).Contractant.getValue(), 0);
+}
+
+// One side's savings accounts and shares, as the asset pages leave them:
+// one item per amount, counted.
+void vulVermogen(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen, const std::vector<double> &aSpaar,
+                 const std::vector<double> &anAandelen)
+{
+    const auto vul = [](DataArrayFieldT &aLijst, DataIntegerFieldT &anAantal, const std::vector<double> &aWaarden) {
+        for (double w : aWaarden)
+            static_cast<AnalyseHuidigVermogenDataT &>(aLijst.addNew()).HuidigeWaarde.setValue(w);
+        anAantal.setValue(int(aWaarden.size()));
+    };
+    vul(aVoorzieningen.BestaandeSpaartegoeden, aVoorzieningen.AantalBestaandeSpaartegoeden, aSpaar);
+    vul(aVoorzieningen.BestaandeAandelentegoeden, aVoorzieningen.AantalBestaandeAandelentegoeden, anAandelen);
+}
+
+std::vector<double> vermogenWaarden(const DataArrayFieldT &aLijst, const DataIntegerFieldT &anAantal)
+{
+    std::vector<double> w;
+    for (int i = 0; i < anAantal.getValue() && i < aLijst.getCount(); ++i)
+        w.push_back(static_cast<const AnalyseHuidigVermogenDataT &>(aLijst.getObjects(i)).HuidigeWaarde.getValue());
+    return w;
+}
+
+// The current housing copied into the calculation brings the dossier's
+// existing provisions, kind by kind; what the adviser typed in the
+// calculation of a kind the dossier holds none of stays.
+TEST_P(DossierSynchronisatieTest, TheHousingIntoTheCalculationKeepsTheProvisionsTypedThereThatTheDossierLacks)
+{
+    struct CaseT
+    {
+        const char *naam;
+        std::vector<double> dossierSpaar, dossierAandelen, berekeningSpaar, berekeningAandelen;
+        bool dossierTeltNiet; // the dossier's items are there, its count says none
+        std::vector<double> spaar, aandelen; // the calculation's afterwards
+    };
+    const CaseT cases[] = {
+        {"a dossier without savings keeps the calculation's", {}, {}, {30000}, {}, false, {30000}, {}},
+        {"the dossier's savings replace the calculation's", {5000, 700}, {}, {30000}, {}, false, {5000, 700}, {}},
+        {"the dossier's shares come, the calculation's savings stay", {}, {8000}, {30000}, {1200}, false, {30000},
+         {8000}},
+        {"uncounted items in the dossier are none", {5000}, {}, {30000}, {}, true, {30000}, {}},
+        {"neither side holds any: none", {}, {}, {}, {}, false, {}, {}},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.naam);
+        const auto ids = bewaarBeide(false);
+        {
+            auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+            auto berekening = fDb->openDossier(ids.second);
+            ASSERT_TRUE(dossier && berekening);
+            AnalyseBestaandeVoorzieningenDataT &inDossier =
+                dos(*dossier).personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject();
+            vulVermogen(inDossier, c.dossierSpaar, c.dossierAandelen);
+            if (c.dossierTeltNiet)
+                inDossier.AantalBestaandeSpaartegoeden.setValue(0);
+            vulVermogen(huishouden(bereken(*berekening)).BestaandeVoorzieningenGegevens.getObject(),
+                        c.berekeningSpaar, c.berekeningAandelen);
+            DossierDataT::saveOpened(*dossier);
+            berekening->save();
+        }
+        kopieer(ids, een(&SynchroKeuzesT::woonsituatie, true));
+        auto berekening = fDb->openDossier(ids.second);
+        ASSERT_TRUE(berekening);
+        const AnalyseBestaandeVoorzieningenDataT &v =
+            huishouden(bereken(*berekening)).BestaandeVoorzieningenGegevens.getObject();
+        EXPECT_EQ(vermogenWaarden(v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden), c.spaar);
+        EXPECT_EQ(vermogenWaarden(v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden), c.aandelen);
+        EXPECT_EQ(huishouden(bereken(*berekening)).OnderpandGegevens.getObject().Specificatiegegevens
+                      .HuidigeWoonSituatieClient.getValue(),
+                  1)
+            << "the housing itself is copied";
+    }
+}
+
+// Before the dossier's provisions replace the calculation's, the adviser is
+// asked, but only where she would lose something: both sides hold that kind
+// and they differ. Kept, the calculation's stay while the housing and the
+// dossier's kinds the calculation lacks come.
+TEST_P(DossierSynchronisatieTest, TheDossierWindowAsksOnlyBeforeDifferentProvisionsOfTheCalculationAreReplaced)
+{
+    const QString spaar = QStringLiteral("spaartegoeden (tab \"Vermogen\")");
+    const QString aandelen = QStringLiteral("aandelen (tab \"Vermogen\")");
+    struct CaseT
+    {
+        const char *naam;
+        std::vector<double> dossierSpaar, dossierAandelen, berekeningSpaar, berekeningAandelen;
+        QStringList gevraagd;
+    };
+    const CaseT cases[] = {
+        {"nothing in the dossier", {}, {}, {30000}, {1200}, {}},
+        {"nothing in the calculation", {5000}, {800}, {}, {}, {}},
+        {"the same on both sides", {30000}, {}, {30000}, {}, {}},
+        {"another balance", {5000}, {}, {30000}, {}, {spaar}},
+        {"one more item", {30000, 700}, {}, {30000}, {}, {spaar}},
+        {"both kinds differ", {5000}, {800}, {30000}, {1200}, {spaar, aandelen}},
+        {"only shares differ, savings only in the calculation", {}, {800}, {30000}, {1200}, {aandelen}},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.naam);
+        DossierDataT d;
+        d.personenID.addNew();
+        vulDossier(d, false);
+        vulVermogen(d.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(), c.dossierSpaar,
+                    c.dossierAandelen);
+        NewDossierDataT b;
+        vulVermogen(huishouden(b).BestaandeVoorzieningenGegevens.getObject(), c.berekeningSpaar,
+                    c.berekeningAandelen);
+        EXPECT_EQ(VervangenVoorzieningen(d, huishouden(b)), c.gevraagd);
+    }
+
+    // "Nee" to the question: the calculation keeps its own, the housing comes.
+    const auto ids = bewaarBeide(false);
+    {
+        auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+        auto berekening = fDb->openDossier(ids.second);
+        ASSERT_TRUE(dossier && berekening);
+        vulVermogen(dos(*dossier).personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject(), {5000}, {800});
+        vulVermogen(huishouden(bereken(*berekening)).BestaandeVoorzieningenGegevens.getObject(), {30000}, {});
+        DossierDataT::saveOpened(*dossier);
+        berekening->save();
+    }
+    SynchroKeuzesT houden = een(&SynchroKeuzesT::woonsituatie, true);
+    houden.voorzieningenBehouden = true;
+    kopieer(ids, houden);
+    auto berekening = fDb->openDossier(ids.second);
+    ASSERT_TRUE(berekening);
+    const HuidigeSituatieDataT &h = huishouden(bereken(*berekening));
+    const AnalyseBestaandeVoorzieningenDataT &v = h.BestaandeVoorzieningenGegevens.getObject();
+    EXPECT_EQ(vermogenWaarden(v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden), std::vector<double>{30000});
+    EXPECT_EQ(vermogenWaarden(v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden), std::vector<double>{800})
+        << "the dossier's shares fill the kind the calculation lacks";
+    EXPECT_EQ(h.OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.getValue(), 1);
 }
 
 TEST_P(DossierSynchronisatieTest, AvailabilityFollowsWhatEachSideHolds)

@@ -11,14 +11,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
 #include "model/databases/HypotheekDatabase.h"
-#include "pages/assets/BestaandVermogenAantallen.h"
-#include "pages/assets/BestaandVermogenPage.h"
-#include "ui/wizard/WizardView.h"
-
-#include <QTabWidget>
-
 #include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
+#include "tests/shell/startup/SpaargeldInvoer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,38 +25,6 @@ class ProgramHuidigeSituatieNieuwDossier : public ProgramWizardTest
 {
 protected:
     ProgramHuidigeSituatieNieuwDossier() : ProgramWizardTest(MakeDate(29, 12, 2026) + 0.4) {}
-
-    static void typ(FloatControlAdapterT &anAdapter, double aWaarde)
-    {
-        anAdapter.SetValue(aWaarde);
-        anAdapter.DoChange();
-        anAdapter.DoExit();
-    }
-
-    // Tab "Vermogen": one savings account of the client with its balance.
-    void typSpaargeld(double aSaldo)
-    {
-        selectTab(tabVermogen);
-        auto *aantallen = page<HSBestaandVermogenGegevensPageControllerT>();
-        ASSERT_NE(aantallen, nullptr) << meldingen(*this).toStdString();
-        auto &aantal = aantallen->Plane().Aantal(0);
-        aantal.SetValueByName(QStringLiteral("1"));
-        aantal.DoChange();
-        forward();
-        auto *tegoeden = page<BestaandVermogenPageControllerT>();
-        ASSERT_NE(tegoeden, nullptr) << meldingen(*this).toStdString();
-        BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
-        p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
-        p.getVermogenSoort(0).DoChange();
-        p.getOmschrijving(0).SetText(QStringLiteral("Spaarrekening"));
-        p.getOmschrijving(0).DoChange();
-        p.getEigenaar(0).SetValueByName(QStringLiteral("Cliënt"));
-        p.getEigenaar(0).DoChange();
-        typ(p.getHuidigeWaarde(0), aSaldo);
-        typ(p.getRendement(0), 0.0);
-        forward();
-        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabVermogen) << meldingen(*this).toStdString();
-    }
 
     // Every text the adviser sees of the dossier's calculations: the
     // window's title and the list's fields of the stored dossier.
@@ -80,7 +43,7 @@ TEST_F(ProgramHuidigeSituatieNieuwDossier, TheStandInCalculationNeverReachesTheT
     ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
     zonderStandIn(wizard->Caption(), "title after the household");
     EXPECT_TRUE(wizard->Caption().contains(QStringLiteral("Dossier van E. Jansen"))) << wizard->Caption().toStdString();
-    ASSERT_NO_FATAL_FAILURE(typSpaargeld(12500));
+    ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::typSpaargeld(*this, QStringLiteral("Spaarrekening"), 12500));
     zonderStandIn(wizard->Caption(), "title after the savings");
     closeAnalysis();
 
