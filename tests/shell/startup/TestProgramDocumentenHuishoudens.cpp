@@ -15,6 +15,8 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -106,6 +108,30 @@ const NewDossierDataT &stelMetNHGInCenten()
         BestaandeBouwDataT &f = referentie::referentieAdvies(*d).AankoopBestaandeBouw.getBestaandeBouw();
         f.BorgtochtprovisieNHG.setValue(1273.49);
         f.BorgtochtprovisieNHGNotDefault.setValue(true);
+        return d;
+    }();
+    return *dossier;
+}
+
+// The couple buying, the client repaying a DUO student loan on SF15: a debt
+// the lender weighs and the documents' obligations name.
+constexpr double kStudieschuld = 18000.0;
+const NewDossierDataT &stelMetStudieschuld()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelMetNHGInCenten());
+        AnalyseInkomenDataT &inkomen = d->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
+        VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
+        duo.Soort.setValue(7);
+        duo.Contractant.setValue(0);
+        duo.NaamVerstrekker.setValue(QStringLiteral("DUO"));
+        duo.UitstaandSaldo.setValue(kStudieschuld);
+        duo.Limiet.setValue(kStudieschuld);
+        duo.Rente.setValue(2.57);
+        duo.StudieAflossysteem.setValue(1);
+        duo.Ingangsdatum.setValue(MakeDate(1, 9, 2016));
+        inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
         return d;
     }();
     return *dossier;
@@ -258,6 +284,20 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         EXPECT_EQ(euros(tekst[rij + 1]), schuld) << "the own funds' debt";
     }
 
+    // The advice report's inventory names each current part at what it owes
+    // when the advice starts, the debt the tables above give, never the
+    // balance as typed a year before.
+    {
+        const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
+        const qsizetype woning = adviesTekst.indexOf(QStringLiteral("Huidige woonsituatie - koopwoning"));
+        if (koop.getTotaalBedrag() > 0 && woning >= 0) {
+            const QList<qint64> box1 = bedragenVan(adviesTekst.mid(woning, 12), QStringLiteral("Bedrag Box 1:"));
+            ASSERT_FALSE(box1.isEmpty()) << "the inventory names the current part";
+            EXPECT_EQ(box1.first(), qRound64(koop.Deel1.BedragBox1->getValue() * koop.Deel1.aandeelOp(start)))
+                << "the current part at the advice's start";
+        }
+    }
+
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
     // and the mortgage chapter states the total it becomes.
@@ -362,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                             stelMetNHGInCenten, true,
                             {"De financieringsopzet", "Bijlage: uw huidige vermogen", "Financiering van de advieskosten",
                              "Betaling van de advieskosten"}},
-        DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}}),
+        DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}}),
     [](const ::testing::TestParamInfo<DocumentHuishoudenT> &anInfo) { return std::string(anInfo.param.naam); });
 
 } // namespace
