@@ -200,7 +200,10 @@ void ReportGeneratorT::FillPFAVariables()
 
 void ReportGeneratorT::FillOverzichtVerplichtingen()
 {
-    OverzichtVerplichtingenComposerT composer(fSituatie, *this);
+    // The charges as they are when the advice starts, as the debts chapter
+    // of the personal advice names them.
+    const TDateTime start = fItem ? fItem->getIngangsdatum() : TDateTime(0.0);
+    OverzichtVerplichtingenComposerT composer(fSituatie, *this, start > 0 ? start : Today());
     composer.compose();
 }
 

@@ -18,6 +18,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
 #include "calculation/engine/Instellingen.h"
+#include "calculation/maximum/Studieschuld.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
@@ -128,7 +129,7 @@ const NewDossierDataT &stelMetStudieschuld()
         duo.NaamVerstrekker.setValue(QStringLiteral("DUO"));
         duo.UitstaandSaldo.setValue(kStudieschuld);
         duo.Limiet.setValue(kStudieschuld);
-        duo.Rente.setValue(2.57);
+        duo.Rente.setValue(2.29);
         duo.StudieAflossysteem.setValue(1);
         duo.Ingangsdatum.setValue(MakeDate(1, 9, 2016));
         inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
@@ -295,6 +296,43 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             ASSERT_FALSE(box1.isEmpty()) << "the inventory names the current part";
             EXPECT_EQ(box1.first(), qRound64(koop.Deel1.BedragBox1->getValue() * koop.Deel1.aandeelOp(start)))
                 << "the current part at the advice's start";
+        }
+    }
+
+    // Every obligation of the household is named with its debt and its
+    // monthly charge in both documents: the instalment as typed, a student
+    // loan without one at the annuity DUO charges over its system's term
+    // (18.000 on SF15 at 2,29 %: € 118,25).
+    {
+        const VerplichtingenBKRFieldT &lijst =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject().Verplichtingen;
+        for (int i = 0; i < lijst.getCount(); ++i) {
+            const VerplichtingBKRDataT &v = lijst.getVerplichtingenBKR(i);
+            const QString soortNaam = v.Soort.getDisplayName();
+            const bool studie = v.Soort.getValue() == 7 && v.Maandtermijn.getValue() <= 0;
+            const qint64 maandlast =
+                qRound64(studie ? studieschuld::DUOMaandtermijn(
+                                      v.Limiet.getValue(), v.Rente.getValue(),
+                                      12 * (v.StudieAflossysteem.getValue() == 1 ? studieschuld::kAflosjarenSF15
+                                                                                  : studieschuld::kAflosjarenSF35))
+                                : v.Maandtermijn.getValue());
+            for (const QStringList *doc : {&tekst, &adviesTekst}) {
+                bool schuld = false;
+                bool last = false;
+                for (qsizetype k = 0; k < doc->size() && !(schuld && last); ++k)
+                    if ((*doc)[k].contains(soortNaam)) {
+                        schuld = last = false;
+                        for (qsizetype j = k; j < std::min(doc->size(), k + 12); ++j) {
+                            schuld = schuld || euros((*doc)[j]) == qRound64(v.UitstaandSaldo.getValue());
+                            last = last || ((*doc)[j].startsWith(QLatin1String("Maandbedrag")) &&
+                                            euros((*doc)[j]) == maandlast);
+                        }
+                    }
+                const char *waar = doc == &tekst ? "personal advice" : "advice report";
+                EXPECT_TRUE(schuld) << soortNaam.toStdString() << " with its debt in the " << waar;
+                EXPECT_TRUE(last) << soortNaam.toStdString() << " with its monthly charge " << maandlast << " in the "
+                                  << waar;
+            }
         }
     }
 
