@@ -20,6 +20,7 @@
 #include "reports/documents/comparison/ScenarioUitvoer.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/AdviesVariabelen.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
@@ -390,6 +391,10 @@ bool ReportGeneratorT::FillAdviceVariables(bool anOnlyBase)
             break;
         case AdviesBlokT::PFAVariabelen:
             FillPFAVariables();
+            // The financing chapter's total after an increase, as the
+            // personal advice states it.
+            if (fItem)
+                ZetHypotheekNaAdvies(Report(), *fItem, fSituatie);
             break;
         case AdviesBlokT::GeldverstrekkerNaam:
             DocVar().Filled = true;

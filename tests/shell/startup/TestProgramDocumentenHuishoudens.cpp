@@ -175,6 +175,42 @@ const NewDossierDataT &verhogingHuishouden()
     return *dossier;
 }
 
+// The single client of the adviser's walk: 52, € 47.000 a year, her home's
+// annuity of 150.000 at Oranjebank from 2016, increased by 43.620 from 1 March
+// 2027. The documents once named her debt after the advice three ways (the
+// current loan as typed plus the new part, its debt at the advice's start
+// plus the new part, and the debt at the end of the first year).
+constexpr double kWalkVerhoging = 43620.0;
+const NewDossierDataT &verhogingOranjebank()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(verhogingHuishouden());
+        d->HypotheekId.setValue(QStringLiteral("ORANJEBANK"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        huidig.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 2, 1974));
+        InkomenItemDataT &loon = huidig.InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(47000.0 / 12 / 1.08); // € 47.000 a year with the holiday pay
+        HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        woning.Geldverstrekker.setValue(QStringLiteral("Oranjebank"));
+        woning.HypothecaireInschrijving.setValue(150000.0);
+        woning.Deel1.OorsprBedrag->setValue(150000.0);
+        woning.Deel1.BedragBox1->setValue(150000.0);
+        woning.Deel1.IngangsDatum->setValue(MakeDate(1, 1, 2016));
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Verhoging Oranjebank"));
+        // The renovation that makes the new part the walk's 43.620 with the
+        // page's costs.
+        VerhogenDataT &f = advies.Verhogen.getVerhogen();
+        f.Verbouwingsbedrag.setValue(f.Verbouwingsbedrag.getValue() + kWalkVerhoging -
+                                     advies.getFinancieringsOverzicht().hypotheek);
+        advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).BedragBox1.setValue(
+            advies.getFinancieringsOverzicht().hypotheek);
+        return d;
+    }();
+    return *dossier;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -340,7 +376,11 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // owes when the advice starts (the one debt the year table opens with),
     // and the mortgage chapter states the total it becomes.
     // The increase household is read as one (its checks below never skipped).
-    EXPECT_EQ(soort == ssVerhogen, std::string(h.naam) == "VerhogingAlleen");
+    EXPECT_EQ(soort == ssVerhogen,
+              std::string(h.naam) == "VerhogingAlleen" || std::string(h.naam) == "VerhogingOranjebank");
+    if (std::string(h.naam) == "VerhogingOranjebank") {
+        EXPECT_EQ(lening, qint64(kWalkVerhoging)) << "the walk's increase";
+    }
     if (soort == ssVerhogen) {
         const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
         const qint64 huidig = qRound64(koop.getSchuldOp(start));
@@ -357,7 +397,9 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         const QString zin = QStringLiteral("Uw huidige hypotheek van %1 blijft bestaan; samen met het nieuwe deel is "
                                            "uw hypotheek na dit advies in totaal %2.")
                                 .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
-        EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
+        for (const QStringList *doc : {&tekst, &adviesTekst})
+            EXPECT_TRUE(doc->contains(zin)) << zin.toStdString() << " in the "
+                                            << (doc == &tekst ? "personal advice" : "advice report");
     }
 
     // The property tax of a home: what the calculation takes (the page's
@@ -441,7 +483,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"De financieringsopzet", "Bijlage: uw huidige vermogen", "Financiering van de advieskosten",
                              "Betaling van de advieskosten"}},
         DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
-        DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}}),
+        DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"VerhogingOranjebank", verhogingOranjebank, false, {"De financieringsopzet"}}),
     [](const ::testing::TestParamInfo<DocumentHuishoudenT> &anInfo) { return std::string(anInfo.param.naam); });
 
 } // namespace
