@@ -392,8 +392,10 @@ bool ReportGeneratorT::FillAdviceVariables(bool anOnlyBase)
         case AdviesBlokT::PFAVariabelen:
             FillPFAVariables();
             // The financing chapter's total after an increase, as the
-            // personal advice states it.
-            if (fItem)
+            // personal advice states it; other roads leave the sentence's
+            // fields unset, and the sentence goes.
+            if (fItem && (fItem->SoortScenario.getValue() == ssVerhogen ||
+                          fItem->SoortScenario.getValue() == ssTweedeHypotheek))
                 ZetHypotheekNaAdvies(Report(), *fItem, fSituatie);
             break;
         case AdviesBlokT::GeldverstrekkerNaam:
