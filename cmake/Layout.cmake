@@ -151,7 +151,7 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # and its funeral insurance; the year overviews and the credit paragraph;
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents EXCLUDE reports/documents/comparison
-              DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
+              DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework tarvo_maximum_dossier)
 tarvo_tests(test_reports tests/reports SHARDS 2 GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
             tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice
             tests/reports/pfa)

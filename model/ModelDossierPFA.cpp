@@ -2,6 +2,8 @@
 
 #include "core/base/Clock.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
 #include "model/ModelRapportKeuzes.h"
 
 #include <functional>
@@ -82,7 +84,13 @@ const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
         /* 17 */ [](const ContextT &c) { return c.dossier.DoelsparenArrayID.getCount() > 0; },
         /* 18 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.SoortScenario.getValue() == 4; }),
         /* 19 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief(); }),
-        /* 20 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel2Positief(); }),
+        // A debt in the run, or an obligation the chapter names (a buyer's
+        // student loan is no debt of the current situation's run).
+        /* 20 */
+        [](const ContextT &c) {
+            return (c.berekening && c.berekening->getResultaatRegel2Positief())
+                || c.hs.InkomenGegevens.getObject().Verplichtingen.getCount() > 0;
+        },
         /* 21 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief() || b.getResultaatRegel2Positief(); }),
         /* 22 */
         [](const ContextT &c) {

@@ -233,6 +233,14 @@ double StudieleningMaandtermijn(const VerplichtingBKRDataT &v, TDateTime aPeilda
     return studieschuld::Maandtermijn(StudieleningVan(v), aPeildatum);
 }
 
+double VerplichtingMaandtermijn(const VerplichtingBKRDataT &v, TDateTime aPeildatum)
+{
+    constexpr int kStudielening = 7;
+    if (v.Soort.getValue() == kStudielening)
+        return StudieleningMaandtermijn(v, aPeildatum);
+    return v.Maandtermijn.getValue();
+}
+
 void BKRVerplichtingToevoegen(const VerplichtingBKRDataT &v, BlackboxMaximaalT &t, BKRSommenT s)
 {
     constexpr int kBox1EigenWoning = 2;

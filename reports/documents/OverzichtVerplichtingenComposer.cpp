@@ -1,5 +1,6 @@
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
 
+#include "analysis/maximum/TransactieInvoer.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBijAfVer.h"
@@ -54,17 +55,18 @@ void verplichtingTekst(LineListT &aLines, const QString &aLabel, const DataStrin
 } // namespace
 
 OverzichtVerplichtingenComposerT::OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie,
-                                                                   BaseReportGeneratorT &aGenerator)
-    : OverzichtComposerT(nullptr), fSituatie(aSituatie), fGenerator(aGenerator)
+                                                                   BaseReportGeneratorT &aGenerator,
+                                                                   TDateTime aPeildatum)
+    : OverzichtComposerT(nullptr), fSituatie(aSituatie), fGenerator(aGenerator), fPeildatum(aPeildatum)
 {
 }
 
 void OverzichtVerplichtingenComposerT::compose()
 {
-    fGenerator.Report().InsertParagraph(kBookmark, buildLines(fSituatie), 2, true);
+    fGenerator.Report().InsertParagraph(kBookmark, buildLines(fSituatie, fPeildatum), 2, true);
 }
 
-LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFieldT &aSituatie)
+LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum)
 {
     LineListT lines;
     const HuidigeSituatieDataT &situatie = aSituatie.getObject();
@@ -80,7 +82,7 @@ LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFiel
             addBlankLines(lines, 1);
         }
     }
-    addBKRSection(lines, aSituatie);
+    addBKRSection(lines, aSituatie, aPeildatum);
     // The chapter says there are none rather than stand as a bare heading.
     if (lines.empty())
         verplichtingRegel(lines, kGeenVerplichtingen, QStringLiteral("\t"));
@@ -120,7 +122,8 @@ void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const V
     addBlankLines(aLines, 1);
 }
 
-void OverzichtVerplichtingenComposerT::addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie)
+void OverzichtVerplichtingenComposerT::addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie,
+                                                     TDateTime aPeildatum)
 {
     const AnalyseInkomenDataT &inkomen = aSituatie.getObject().InkomenGegevens.getObject();
     if (!inkomen.SpecInkomenClient.VerplichtingenOverig.getValue() &&
@@ -128,12 +131,13 @@ void OverzichtVerplichtingenComposerT::addBKRSection(LineListT &aLines, const Hu
         return;
     const VerplichtingenBKRFieldT &lijst = inkomen.Verplichtingen;
     for (int i = 0; i < lijst.getCount(); ++i)
-        addBKRObligation(aLines, lijst.getVerplichtingenBKR(i));
+        addBKRObligation(aLines, lijst.getVerplichtingenBKR(i), aPeildatum);
 }
 
 // Each line under the caption the adviser typed it at on the obligations
 // page, never the field's stored name.
-void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting)
+void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting,
+                                                        TDateTime aPeildatum)
 {
     addHeading(aLines, aVerplichting.Soort.getDisplayName());
     verplichtingRegel(aLines, QString(), QStringLiteral("\t"));
@@ -142,7 +146,11 @@ void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const
     verplichtingTekst(aLines, QStringLiteral("Contractnummer"), aVerplichting.Contractnummer);
     verplichtingBedrag(aLines, QStringLiteral("Limiet/hoofdsom"), aVerplichting.Limiet);
     verplichtingBedrag(aLines, QStringLiteral("Uitstaand saldo"), aVerplichting.UitstaandSaldo);
-    verplichtingBedrag(aLines, QStringLiteral("Maandbedrag"), aVerplichting.Maandtermijn);
+    // A student loan's instalment is seldom typed: DUO's is named then.
+    if (const double maand = VerplichtingMaandtermijn(aVerplichting, aPeildatum);
+        maand > 0 || !aVerplichting.Maandtermijn.isNull())
+        verplichtingRegel(aLines, QStringLiteral("Maandbedrag"),
+                          QStringLiteral("\t") + FormatBedragKaal(true, true, maand));
     verplichtingRente(aLines, QStringLiteral("Rente per jaar"), aVerplichting.Rente);
     verplichtingKeuze(aLines, QStringLiteral("Maandpercentage"), aVerplichting.Afloswijze);
     verplichtingKeuze(aLines, QStringLiteral("BKR code"), aVerplichting.BKRCode);

@@ -9,8 +9,11 @@
 //
 // The registered obligations are listed when client or partner declared
 // other obligations (VerplichtingenOverig), as in the comparison document;
-// the child-alimony flag says nothing about registered credits.
+// the child-alimony flag says nothing about registered credits. Each names
+// its monthly charge on the advice's start (VerplichtingMaandtermijn), the
+// charge the personal advice's debts chapter names too.
 
+#include "core/base/Types.h"
 #include "reports/documents/OverzichtComposer.h"
 #include "reports/framework/AbstractDocumentController.h"
 
@@ -34,23 +37,25 @@ public:
         QStringLiteral("Er zijn geen kredieten of andere financiële verplichtingen opgegeven.");
 
     // Neither is owned; both must outlive the composer.
-    OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie, BaseReportGeneratorT &aGenerator);
+    OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie, BaseReportGeneratorT &aGenerator,
+                                     TDateTime aPeildatum);
 
     // Builds the paragraph and places it through the generator's report.
     void compose();
-    // The paragraph's lines for a current situation.
-    static LineListT buildLines(const HuidigeSituatieFieldT &aSituatie);
+    // The paragraph's lines for a current situation, the charges on aPeildatum.
+    static LineListT buildLines(const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum);
 
 private:
     static void addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
                                  const SpecificatieInkomenFieldT &aSpecificatie);
     static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
                                const SpecificatieInkomenFieldT &aSpecificatie);
-    static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie);
-    static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting);
+    static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum);
+    static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting, TDateTime aPeildatum);
     static void addHeading(LineListT &aLines, const QString &aText);
     static void addBlankLines(LineListT &aLines, int aCount);
 
     const HuidigeSituatieFieldT &fSituatie;
     BaseReportGeneratorT &fGenerator;
+    TDateTime fPeildatum;
 };

@@ -300,18 +300,8 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         // that maximum is written.
         Report().SetVariable(QStringLiteral("PFAGedragscodeHypotheek"),
                              QVariant(DocVarBasisT::BedragTekst(GevraagdeHypotheek(*item, Situatie()))));
-        // An increase or a second mortgage keeps the current loan: the
-        // mortgage chapter names it at the advice's start and the total it
-        // becomes. Other roads leave the sentence out.
-        const int soort = item->SoortScenario.getValue();
-        const bool erbij = soort == ssVerhogen || soort == ssTweedeHypotheek;
-        const double huidig = Situatie().getHuidigeWoonsituatie().Koop.getSchuldOp(item->getIngangsdatum());
-        Report().SetVariable(QStringLiteral("PFAHuidigeHypotheek"),
-                             erbij && huidig > 0.0 ? QVariant(FormatBedragKaal(huidig, true)) : QVariant(QString()));
-        Report().SetVariable(QStringLiteral("PFATotaleHypotheek"),
-                             erbij && huidig > 0.0
-                                 ? QVariant(FormatBedragKaal(GevraagdeHypotheek(*item, Situatie()), true))
-                                 : QVariant(QString()));
+        // The mortgage chapter's current loan and the total it becomes.
+        ZetHypotheekNaAdvies(Report(), *item, Situatie());
     }
     {
         const DocVarT &v = DocVar();

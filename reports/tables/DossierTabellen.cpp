@@ -96,12 +96,12 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         SituatieTabelBouwerT(&CreateRisicoProfielLegenda)),
         dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
-        dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::Situatie, A,
+        dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::SituatieOpStart, A,
                         RegelT::HuidigeLeningdelenClient,
-                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenClient)),
-        dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
+                        SituatieOpStartTabelBouwerT(&CreateTabelHuidigeLeningdelenClient)),
+        dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::SituatieOpStart,
                         A, RegelT::HuidigeLeningdelenPartner,
-                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenPartner)),
+                        SituatieOpStartTabelBouwerT(&CreateTabelHuidigeLeningdelenPartner)),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
                         RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelFinancieringsopzet)),
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
@@ -232,6 +232,11 @@ void PlaatsDossierTabel(ReportT &aReport, const DossierTabelT &aTabel, const New
         aReport.InsertTableFromFieldItem(aan, aTabel.Bladwijzer, situatie, anItem, *bouwer);
     else if (const auto *bouwer = std::get_if<DossierAdviesTabelBouwerT>(&aTabel.Bouwer))
         aReport.InsertTableFromDossierItem(aan, aTabel.Bladwijzer, aDossier, anItem, *bouwer);
+    else if (const auto *bouwer = std::get_if<SituatieOpStartTabelBouwerT>(&aTabel.Bouwer)) {
+        const TDateTime start = anItem ? anItem->getIngangsdatum() : TDateTime(0.0);
+        aReport.InsertTableFromField(aan, aTabel.Bladwijzer, situatie,
+                                     [&](const HuidigeSituatieFieldT &s) { return (*bouwer)(s, start); });
+    }
 }
 
 void PlaatsDossierTabellen(ReportT &aReport, TabelDocumentT aDocument, const NewDossierDataT &aDossier,

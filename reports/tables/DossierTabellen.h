@@ -52,7 +52,7 @@ enum class TabelVoorwaardeT
 };
 
 using TabelBouwerVariantT = std::variant<std::monostate, DossierTabelBouwerT, SituatieTabelBouwerT,
-                                         AdviesTabelBouwerT, DossierAdviesTabelBouwerT>;
+                                         AdviesTabelBouwerT, DossierAdviesTabelBouwerT, SituatieOpStartTabelBouwerT>;
 
 struct DossierTabelT
 {

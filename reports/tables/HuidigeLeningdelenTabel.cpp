@@ -19,16 +19,17 @@ const std::array<const char *, 8> kLdLabels = {
 constexpr int kLdRijenPerBlok = 9;
 constexpr int kLdDelenPerBlok = 2;
 
-std::array<QString, 8> ldWaarden(const KoopLeningdeelVeldenT &aDeel)
+std::array<QString, 8> ldWaarden(const KoopLeningdeelVeldenT &aDeel, TDateTime aStart)
 {
+    const double aandeel = aDeel.aandeelOp(aStart);
     return {
         TabelDatum(aDeel.IngangsDatum->getValue()),
         aDeel.SoortHypotheek->getDisplayName(),
         FloatToText(aDeel.Rente->getValue()) + u'%',
         IntToText(aDeel.RVP->getValue()) + QStringLiteral(" maanden"),
         PercentageText(aDeel.RenteNaRVP->getValue()),
-        FormatBedragKaal(aDeel.BedragBox1->getValue(), true),
-        FormatBedragKaal(aDeel.BedragBox3->getValue(), true),
+        FormatBedragKaal(aDeel.BedragBox1->getValue() * aandeel, true),
+        FormatBedragKaal(aDeel.BedragBox3->getValue() * aandeel, true),
         IntToText(aDeel.Looptijd->getValue()) + QStringLiteral(" maanden"),
     };
 }
@@ -57,7 +58,7 @@ const HSKoopFieldT &ldKoopVan(const HuidigeSituatieFieldT &aSituatie, Leningdele
 } // namespace
 
 ReportT::TablePtr CreateTabelHuidigeLeningdelen(const HuidigeSituatieFieldT &aSituatie,
-                                                LeningdelenPersoonT aPersoon)
+                                                LeningdelenPersoonT aPersoon, TDateTime aStart)
 {
     const HSKoopFieldT &koop = ldKoopVan(aSituatie, aPersoon);
     const std::vector<int> delen = ldGetoondeDelen(koop);
@@ -81,7 +82,7 @@ ReportT::TablePtr CreateTabelHuidigeLeningdelen(const HuidigeSituatieFieldT &aSi
             const int nummer = delen[index];
             tabel->setCellTexts(kolom, kopRij, QStringLiteral("Leningdeel %1:").arg(nummer));
             tabel->setCellTextsBold(kolom, kopRij, true);
-            const std::array<QString, 8> waarden = ldWaarden(koop.deel(nummer));
+            const std::array<QString, 8> waarden = ldWaarden(koop.deel(nummer), aStart);
             for (int i = 0; i < int(waarden.size()); ++i)
                 tabel->setCellTexts(kolom, kopRij + 1 + i, waarden[size_t(i)]);
         }
@@ -89,12 +90,12 @@ ReportT::TablePtr CreateTabelHuidigeLeningdelen(const HuidigeSituatieFieldT &aSi
     return tabel;
 }
 
-ReportT::TablePtr CreateTabelHuidigeLeningdelenClient(const HuidigeSituatieFieldT &aSituatie)
+ReportT::TablePtr CreateTabelHuidigeLeningdelenClient(const HuidigeSituatieFieldT &aSituatie, TDateTime aStart)
 {
-    return CreateTabelHuidigeLeningdelen(aSituatie, LeningdelenPersoonT::Client);
+    return CreateTabelHuidigeLeningdelen(aSituatie, LeningdelenPersoonT::Client, aStart);
 }
 
-ReportT::TablePtr CreateTabelHuidigeLeningdelenPartner(const HuidigeSituatieFieldT &aSituatie)
+ReportT::TablePtr CreateTabelHuidigeLeningdelenPartner(const HuidigeSituatieFieldT &aSituatie, TDateTime aStart)
 {
-    return CreateTabelHuidigeLeningdelen(aSituatie, LeningdelenPersoonT::Partner);
+    return CreateTabelHuidigeLeningdelen(aSituatie, LeningdelenPersoonT::Partner, aStart);
 }

@@ -32,10 +32,14 @@ enum class TabelBouwerSoortT
     Situatie,      // the dossier's current situation
     Advies,        // the current situation and a calculation item
     DossierAdvies, // the dossier root and a calculation item
+    SituatieOpStart, // the current situation on the advice's start date
 };
 
 using DossierTabelBouwerT = std::function<ReportT::TablePtr(const NewDossierDataT &)>;
 using SituatieTabelBouwerT = std::function<ReportT::TablePtr(const HuidigeSituatieFieldT &)>;
+// The current situation as it stands on a date: the advice's start, 0 without
+// an advice (the figures as entered).
+using SituatieOpStartTabelBouwerT = std::function<ReportT::TablePtr(const HuidigeSituatieFieldT &, TDateTime)>;
 using AdviesTabelBouwerT =
     std::function<ReportT::TablePtr(const HuidigeSituatieFieldT &, const HypotheekBerekeningItemDataT &)>;
 using DossierAdviesTabelBouwerT =

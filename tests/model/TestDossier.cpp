@@ -8,6 +8,8 @@
 #include "model/ModelDossier.h"
 #include "model/ModelDossierLijst.h"
 #include "model/ModelDossierPFA.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +325,33 @@ TEST(HoofdstukProfielTest, ProfileChaptersFollowTheirSwitches)
     EXPECT_FALSE(geldt(7));
     alg.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
     EXPECT_TRUE(geldt(7));
+}
+
+// The debts chapter stands for a debt the run finds or for an obligation
+// it names: a buyer without a home now repaying a student loan has one.
+TEST(HoofdstukSchuldenTest, ADebtInTheRunOrAnObligationBringsTheDebtsChapter)
+{
+    constexpr int kSchulden = 20;
+    NewDossierDataT dossier;
+    HypotheekBerekeningItemDataT &b = dossier.Scenarios.addNew();
+    PFAChapterDataT chapter;
+    chapter.Partner.setValue(1);
+    chapter.SoortScenario.setValue(-1);
+    chapter.ExtraCheck.setValue(kSchulden);
+    const auto geldt = [&](const HypotheekBerekeningItemDataT *anItem) {
+        return isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, anItem);
+    };
+    EXPECT_FALSE(geldt(&b)) << "no debt, no obligation";
+    EXPECT_FALSE(geldt(nullptr));
+    b.setResultaatRegels(false, true);
+    EXPECT_TRUE(geldt(&b)) << "the run's debt";
+    b.setResultaatRegels(false, false);
+    VerplichtingBKRDataT &duo =
+        dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject().Verplichtingen.addNew();
+    duo.Soort.setValue(7);
+    duo.UitstaandSaldo.setValue(18000.0);
+    EXPECT_TRUE(geldt(&b)) << "the student loan the chapter names";
+    EXPECT_TRUE(geldt(nullptr)) << "without a calculation too";
 }
 
 INSTANTIATE_TEST_SUITE_P(

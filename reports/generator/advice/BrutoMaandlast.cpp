@@ -5,6 +5,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,10 +33,17 @@ double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem)
 {
     const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
     double totaal = 0.0;
+    bool heeftDeel = false;
     for (int i = 0; i < delen.getCount() && i < kBrutoMaandlastPosities; ++i) {
         const LeningdeelDataT &deel = delen.getObjects(i);
-        if (!deel.isLeeg())
+        if (!deel.isLeeg()) {
             totaal += brutoMaandrente(deel.getBedrag(), deel.Rente.getValue());
+            heeftDeel = true;
+        }
     }
+    // The lender charges its administration cost every month the loan runs,
+    // as the rate page warns: the client pays it with the interest.
+    if (heeftDeel)
+        totaal += std::max(0.0, anItem.administratiekosten.getValue());
     return totaal;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The gross monthly interest of a mortgage before tax, as the advice
-// documents print the current and the new gross monthly costs: the amount of
-// each loan part times its yearly rate, divided by twelve. Not rounded.
+// The gross monthly cost of a mortgage before tax, as the advice documents
+// print the current and the new gross monthly costs: the amount of each loan
+// part times its yearly rate, divided by twelve, and for the advised loan the
+// lender's monthly administration cost. Not rounded.
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -13,5 +14,6 @@ class HypotheekBerekeningItemDataT;
 double GetHuidigeBrutoMaandlast(const HuidigeSituatieFieldT &aSituatie);
 
 // The construction of the advice: the loan parts at the first five
-// positions that have an arrangement; later parts are not counted.
+// positions that have an arrangement (later parts are not counted), plus
+// the lender's monthly administration cost when any part counts.
 double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem);

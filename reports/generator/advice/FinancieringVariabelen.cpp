@@ -251,7 +251,8 @@ const std::array<HuidigDeelVeldenT, 4> kHuidigeDelen{TARVO_HUIDIG_DEEL(1), TARVO
                                                       TARVO_HUIDIG_DEEL(3), TARVO_HUIDIG_DEEL(4)};
 #undef TARVO_HUIDIG_DEEL
 
-void vulHuidigeDelen(DocVarT &v, const HSKoopFieldT &k, bool anOmzetten)
+// Each part at what it still owes on aStart, the advice's start.
+void vulHuidigeDelen(DocVarT &v, const HSKoopFieldT &k, bool anOmzetten, TDateTime aStart)
 {
     const std::array<const DataBooleanFieldT *, 4> omzetten{&k.Deel1Omzetten, &k.Deel2Omzetten, &k.Deel3Omzetten,
                                                             &k.Deel4Omzetten};
@@ -262,8 +263,9 @@ void vulHuidigeDelen(DocVarT &v, const HSKoopFieldT &k, bool anOmzetten)
         const HuidigDeelVeldenT &f = kHuidigeDelen[static_cast<std::size_t>(n)];
         const double rente = d.Rente->getValue();
         v.*f.Aanwezig = rente > 0.0;
-        v.*f.Box1 = d.BedragBox1->getValue();
-        v.*f.Box3 = d.BedragBox3->getValue();
+        const double aandeel = d.aandeelOp(aStart);
+        v.*f.Box1 = d.BedragBox1->getValue() * aandeel;
+        v.*f.Box3 = d.BedragBox3->getValue() * aandeel;
         v.*f.Rente = financieringRente(rente);
         v.*f.Ingangsdatum = d.IngangsDatum->getValue();
         v.*f.HypVorm = d.SoortHypotheek->getDisplayName();
@@ -346,7 +348,10 @@ void vulHuidigeHypotheek(ReportGeneratorT &aGenerator, const FinancieringBronT &
     const HSKoopFieldT &k = aGenerator.Situatie().getHuidigeWoonsituatie().Koop;
     v.b_OpbrengstHuidigeWoning = k.VVW.getValue();
     v.b_executieHuidigeWoning = k.Executiewaarde.getValue();
-    v.b_HuidigeHypotheek = k.getTotaalBedrag();
+    // The current loan as it stands when the advice starts: what is repaid
+    // or kept then, the same debt the year tables open with.
+    const TDateTime start = anItem.getIngangsdatum();
+    v.b_HuidigeHypotheek = k.getSchuldOp(start);
     v.HuidigeHypotheekZonderEuroteken = v.b_HuidigeHypotheek;
     v.HuidigeGeldgever = k.Geldverstrekker.getValue();
     v.HuidigeHypotheeknummer = k.HypotheekNummer.getValue();
@@ -360,7 +365,7 @@ void vulHuidigeHypotheek(ReportGeneratorT &aGenerator, const FinancieringBronT &
     v.b_RestschuldBijVerkoop = std::max(0.0, v.b_HuidigeHypotheek - k.VVW.getValue());
     v.b_TotaleFinancieringskosten = anItem.Oversluiten.getOversluiten().getKosten();
     v.HuidigeHypothecairOnbelast = k.HypothecairOnbelast.getValue();
-    vulHuidigeDelen(v, k, s.Omzetten);
+    vulHuidigeDelen(v, k, s.Omzetten, start);
     v.b_HuidigeBrutoMaandlast = GetHuidigeBrutoMaandlast(aGenerator.Situatie());
     v.b_NieuweBrutoMaandlast = GetNieuweBrutoMaandlast(anItem);
     if (s.Oversluiten)

@@ -12,6 +12,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelTaxatie.h"
 #include "products/constants/Constanten.h"
+#include "reports/framework/Report.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/LeningdeelVariabelen.h"
@@ -444,4 +445,18 @@ double GevraagdeHypotheek(const HypotheekBerekeningItemDataT &anItem, HuidigeSit
         (soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw))
         gevraagd += koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3();
     return gevraagd;
+}
+
+void ZetHypotheekNaAdvies(ReportT &aReport, const HypotheekBerekeningItemDataT &anItem,
+                          HuidigeSituatieFieldT &aSituatie)
+{
+    const int soort = anItem.SoortScenario.getValue();
+    const bool erbij = soort == ssVerhogen || soort == ssTweedeHypotheek;
+    const double huidig = aSituatie.getHuidigeWoonsituatie().Koop.getSchuldOp(anItem.getIngangsdatum());
+    const bool noemen = erbij && huidig > 0.0;
+    aReport.SetVariable(QStringLiteral("PFAHuidigeHypotheek"),
+                        noemen ? QVariant(FormatBedragKaal(huidig, true)) : QVariant(QString()));
+    aReport.SetVariable(QStringLiteral("PFATotaleHypotheek"),
+                        noemen ? QVariant(FormatBedragKaal(GevraagdeHypotheek(anItem, aSituatie), true))
+                               : QVariant(QString()));
 }

@@ -19,6 +19,7 @@
 
 struct ReportGeneratorDienstenT;
 class ReportGeneratorT;
+class ReportT;
 
 // ---- The blocks, in the order of the pass.
 // Soft criteria and the GHF comparison; nothing for the current situation.
@@ -58,6 +59,13 @@ GHFVergelijkingT GHFVergelijking(double aGevraagd, double aMaximum, double anExt
 // mortgage stays, and an existing mortgage that moves along with a purchase
 // counts too.
 double GevraagdeHypotheek(const HypotheekBerekeningItemDataT &anItem, HuidigeSituatieFieldT &aSituatie);
+
+// An increase or a second mortgage keeps the current loan: both documents
+// name it at the advice's start ("PFAHuidigeHypotheek") and the total it
+// becomes ("PFATotaleHypotheek", GevraagdeHypotheek), one figure each; other
+// roads, and a loan owing nothing then, set both empty.
+void ZetHypotheekNaAdvies(ReportT &aReport, const HypotheekBerekeningItemDataT &anItem,
+                          HuidigeSituatieFieldT &aSituatie);
 
 // The validity of the lender's offer from its rules on a day: the
 // acceptance term in days, the validity in months and the extension rule.

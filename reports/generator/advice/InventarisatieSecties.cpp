@@ -482,10 +482,14 @@ void InventarisatieSectiesT::addKoopLines(LineListT &aLijst, const HSKoopFieldT 
     invLabel(aLijst, inventarisatie::Tekst("InvFinanciering"), 0, 0);
     const std::array<const KoopLeningdeelVeldenT *, 4> delen{&aKoop.Deel1, &aKoop.Deel2,
                                                              &aKoop.Deel3, &aKoop.Deel4};
+    // Each part at what it still owes when the advice starts, the one
+    // current debt the documents name; without an advice, as entered.
+    const TDateTime start = fBron.Item ? fBron.Item->getIngangsdatum() : TDateTime(0.0);
     for (std::size_t i = 0; i < delen.size(); ++i) {
         const KoopLeningdeelVeldenT &deel = *delen[i];
-        const double box1 = deel.BedragBox1->getValue();
-        const double box3 = deel.BedragBox3->getValue();
+        const double aandeel = deel.aandeelOp(start);
+        const double box1 = deel.BedragBox1->getValue() * aandeel;
+        const double box3 = deel.BedragBox3->getValue() * aandeel;
         // Part 1 is always listed; the others only when they hold an amount.
         if (i > 0 && box1 + box3 <= 0.0)
             continue;

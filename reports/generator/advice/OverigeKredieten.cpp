@@ -1,6 +1,9 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 
+#include "analysis/maximum/TransactieInvoer.h"
+#include "core/base/Clock.h"
 #include "core/base/ProgramFormat.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
@@ -21,7 +24,7 @@ QString kredietTekst(const char *aSleutel)
 }
 
 void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool isTweede,
-                   const std::function<bool()> &aTeken)
+                   const std::function<bool()> &aTeken, TDateTime aPeildatum)
 {
     const auto bedrag = [&](const QString &aLabel, double aBedrag) {
         const bool teken = aTeken ? aTeken() : true;
@@ -54,13 +57,14 @@ void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool
         aLijst.push_back(Word97LineT::CreateDate(kredietTekst("KredietIngangsdatum"),
                                                  aKrediet.Ingangsdatum.getValue(), 0, 0));
     else
-        bedrag(kredietTekst("KredietMaandbedrag"), aKrediet.Maandtermijn.getValue());
+        bedrag(kredietTekst("KredietMaandbedrag"), VerplichtingMaandtermijn(aKrediet, aPeildatum));
 }
 
 } // namespace
 
 std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSituatie,
-                                               const std::function<bool()> &aMetValutaTeken)
+                                               const std::function<bool()> &aMetValutaTeken,
+                                               TDateTime aPeildatum)
 {
     std::array<LineListT, 2> kolommen;
     const VerplichtingenBKRFieldT &kredieten =
@@ -69,7 +73,7 @@ std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSit
         LineListT &kolom = kolommen[static_cast<std::size_t>(i % 2)];
         if (i >= 2)
             kolom.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
-        kredietRegels(kolom, kredieten.getItems(i), i % 2 == 1, aMetValutaTeken);
+        kredietRegels(kolom, kredieten.getItems(i), i % 2 == 1, aMetValutaTeken, aPeildatum);
     }
     return kolommen;
 }
@@ -79,8 +83,10 @@ void FillOverigeKredieten(ReportGeneratorT &aGenerator)
     if (aGenerator.Situatie().getHuidigeSituatie().InkomenGegevens.getVerplichtingen().getCount() ==
         0)
         return;
+    const TDateTime start = aGenerator.Item() ? aGenerator.Item()->getIngangsdatum() : TDateTime(0.0);
+    const TDateTime peildatum = start > 0 ? start : Today();
     std::array<LineListT, 2> kolommen = BuildOverigeKredieten(
-        aGenerator.Situatie(), [&aGenerator] { return UseCurrencySign(aGenerator); });
+        aGenerator.Situatie(), [&aGenerator] { return UseCurrencySign(aGenerator); }, peildatum);
     const std::array<const char *, 2> bladwijzers{"DocVarOverigeKredieten1",
                                                   "DocVarOverigeKredieten2"};
     for (std::size_t k = 0; k < kolommen.size(); ++k)

@@ -20,6 +20,7 @@
 #include "reports/documents/comparison/ScenarioUitvoer.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/AdviesVariabelen.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
@@ -205,7 +206,10 @@ void ReportGeneratorT::FillPFAVariables()
 
 void ReportGeneratorT::FillOverzichtVerplichtingen()
 {
-    OverzichtVerplichtingenComposerT composer(fSituatie, *this);
+    // The charges as they are when the advice starts, as the debts chapter
+    // of the personal advice names them.
+    const TDateTime start = fItem ? fItem->getIngangsdatum() : TDateTime(0.0);
+    OverzichtVerplichtingenComposerT composer(fSituatie, *this, start > 0 ? start : Today());
     composer.compose();
 }
 
@@ -393,6 +397,12 @@ bool ReportGeneratorT::FillAdviceVariables(bool anOnlyBase)
             break;
         case AdviesBlokT::PFAVariabelen:
             FillPFAVariables();
+            // The financing chapter's total after an increase, as the
+            // personal advice states it; other roads leave the sentence's
+            // fields unset, and the sentence goes.
+            if (fItem && (fItem->SoortScenario.getValue() == ssVerhogen ||
+                          fItem->SoortScenario.getValue() == ssTweedeHypotheek))
+                ZetHypotheekNaAdvies(Report(), *fItem, fSituatie);
             break;
         case AdviesBlokT::GeldverstrekkerNaam:
             DocVar().Filled = true;

@@ -126,10 +126,12 @@ double spaarOverigeLeningen(const SpecificatieInkomenFieldT &aSpecificatie, cons
     return som;
 }
 
-void spaarHuishouden(DocVarSpaarHypotheekT &s, HuidigeSituatieFieldT &aSituatie, bool aMetPartner)
+// The current loan at what it owes on aStart, the debt the other documents
+// name for the advice's start.
+void spaarHuishouden(DocVarSpaarHypotheekT &s, HuidigeSituatieFieldT &aSituatie, bool aMetPartner, TDateTime aStart)
 {
     const HSKoopFieldT &koop = aSituatie.getHuidigeWoonsituatie().Koop;
-    s.b_SaldoHuidigeHypotheek = koop.getTotaalBedrag();
+    s.b_SaldoHuidigeHypotheek = koop.getSchuldOp(aStart);
     s.b_VerkoopprijsHuidigeWoning = koop.VVW.getValue();
     const AnalyseInkomenFieldT &inkomen = aSituatie.getInkomenGegevens();
     const BijAfVerItemDataT &client = inkomen.getBijAfVersClient().getBijAfVerItem();
@@ -333,7 +335,7 @@ void FillSpaarHypotheekVariables(ReportGeneratorT &aGenerator, const GemengdeVer
     s.Verzekeringnaam = module->VerzekeringsNaam();
     s.b_AanvangstStorting = p.Aanvangsstorting.getValue();
 
-    spaarHuishouden(s, situatie, metPartner);
+    spaarHuishouden(s, situatie, metPartner, start);
 
     s.b_VerzekerdBedrag = p.KapitaalBijLeven.getValue();
     s.b_VerschuldigdeNotarisPremie = 0;

@@ -5,6 +5,7 @@
 
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
 
+#include "core/base/Dates.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -36,7 +37,7 @@ protected:
     QStringList regels()
     {
         QStringList uit;
-        for (const auto &regel : OverzichtVerplichtingenComposerT::buildLines(dossier.HuidigeSituatie)) {
+        for (const auto &regel : OverzichtVerplichtingenComposerT::buildLines(dossier.HuidigeSituatie, MakeDate(1, 1, 2026))) {
             EXPECT_EQ(regel->Style, 1);
             EXPECT_EQ(regel->Indent, 0);
             uit << regel->Part1 + u'|' + regel->Part2;
@@ -149,6 +150,26 @@ TEST_F(OverzichtVerplichtingenTest, ARegisteredObligationIsWrittenUnderThePagesC
     EXPECT_TRUE(r.contains(QStringLiteral("Uitstaand saldo|\t€ 24.000"))) << r.join(u'\n').toStdString();
 }
 
+// A DUO student loan's instalment is seldom typed: the line names the one
+// DUO charges (18.000 on SF15 at 2,29 %, DUO's rate of 2026: € 118,25), the
+// typed one when there is one; another credit without one has no line.
+TEST_F(OverzichtVerplichtingenTest, AStudentLoanNamesTheInstalmentDUOCharges)
+{
+    auto &duo = static_cast<VerplichtingBKRDataT &>(inkomen().Verplichtingen.addNew());
+    duo.Soort.setValue(7);
+    duo.Limiet.setValue(18000.0);
+    duo.UitstaandSaldo.setValue(18000.0);
+    duo.Rente.setValue(2.29);
+    duo.StudieAflossysteem.setValue(1);
+    auto &ak = static_cast<VerplichtingBKRDataT &>(inkomen().Verplichtingen.addNew());
+    ak.Soort.setValue(1);
+    ak.UitstaandSaldo.setValue(5000.0);
+    inkomen().SpecInkomenClient.VerplichtingenOverig.setValue(true);
+    EXPECT_EQ(regels().filter(QStringLiteral("Maandbedrag")), QStringList{QStringLiteral("Maandbedrag|\t€ 118")});
+    duo.Maandtermijn.setValue(95.0);
+    EXPECT_EQ(regels().filter(QStringLiteral("Maandbedrag")), QStringList{QStringLiteral("Maandbedrag|\t€ 95")});
+}
+
 TEST_F(OverzichtVerplichtingenTest, ComposePlacesTheParagraphAtItsBookmark)
 {
     auto log = std::make_shared<report_test::RecordingLogT>();
@@ -161,7 +182,7 @@ TEST_F(OverzichtVerplichtingenTest, ComposePlacesTheParagraphAtItsBookmark)
         ReportMediumT medium(QStringLiteral("D1"));
         BaseReportGeneratorT generator(medium, QStringLiteral("advies.dotx"));
         ASSERT_TRUE(generator.Report().HasDocument());
-        OverzichtVerplichtingenComposerT(dossier.HuidigeSituatie, generator).compose();
+        OverzichtVerplichtingenComposerT(dossier.HuidigeSituatie, generator, MakeDate(1, 1, 2026)).compose();
         medium.Quit();
     }
     ReportMediumT::WordBackEnd() = nullptr;

@@ -40,7 +40,10 @@ TEST_F(MaandlastTest, TheCurrentPartsCountBoxOneAndBoxThreeAtTheirRates)
     EXPECT_NEAR(GetHuidigeBrutoMaandlast(dossier->HuidigeSituatie), 483.333333333, 1e-6);
 }
 
-TEST(NieuweMaandlast, OnlyTheFirstFivePartsWithAnArrangementCount)
+// The lender's monthly administration cost (the rate page's "LET OP !!") is
+// part of the gross monthly cost, once for the whole loan; a construction
+// without a part has neither.
+TEST(NieuweMaandlast, OnlyTheFirstFivePartsWithAnArrangementCountAndTheAdministrationCostOnce)
 {
     registerDossierModelClasses();
     // Amount, rate, arrangement of each part in the order of the list.
@@ -52,25 +55,29 @@ TEST(NieuweMaandlast, OnlyTheFirstFivePartsWithAnArrangementCount)
     struct GevalT
     {
         std::vector<DeelT> delen;
+        double administratie;
         double verwacht;
     };
     const std::vector<GevalT> gevallen{
-        {{}, 0.0},
-        {{{120000, 3.0, "KL"}}, 300.0},
-        {{{120000, 3.0, "KL"}, {999999, 5.0, ""}, {60000, 4.0, "KL"}}, 300.0 + 200.0},
+        {{}, 0.0, 0.0},
+        {{}, 12.0, 0.0},
+        {{{120000, 3.0, "KL"}}, 0.0, 300.0},
+        {{{120000, 3.0, "KL"}}, 12.0, 312.0},
+        {{{120000, 3.0, "KL"}, {999999, 5.0, ""}, {60000, 4.0, "KL"}}, 12.0, 300.0 + 200.0 + 12.0},
         {{{12000, 1.0, "A"}, {12000, 1.0, "A"}, {12000, 1.0, "A"}, {12000, 1.0, "A"}, {12000, 1.0, "A"},
           {12000, 1.0, "A"}},
-         50.0},
+         0.0, 50.0},
     };
     for (const GevalT &g : gevallen) {
         HypotheekBerekeningItemDataT item;
+        item.administratiekosten.setValue(g.administratie);
         for (const DeelT &d : g.delen) {
             LeningdeelDataT &deel = item.HypotheekConstructie.getHypConstructie().LeningDelen.addNew();
             deel.BedragBox1.setValue(d.bedrag);
             deel.Rente.setValue(d.rente);
             deel.Arrangement.setValue(QString::fromUtf8(d.arrangement));
         }
-        EXPECT_NEAR(GetNieuweBrutoMaandlast(item), g.verwacht, 1e-9) << g.delen.size();
+        EXPECT_NEAR(GetNieuweBrutoMaandlast(item), g.verwacht, 1e-9) << g.delen.size() << " parts, " << g.administratie;
     }
 }
 

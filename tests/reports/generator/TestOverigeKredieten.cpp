@@ -2,6 +2,7 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "analysis/maximum/TransactieInvoer.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -79,7 +80,7 @@ TEST_F(OverigeKredietenTest, ThreeObligationsAlternateOverTheColumns)
     krediet(QStringLiteral("A-1"), 10000.0, 2500.0, 4.5);
     krediet(QStringLiteral("B-2"), 8000.0, 1000.0, 0.0);
     krediet(QStringLiteral("C-3"), 1250.0, 0.0, 12.0);
-    const auto kolommen = BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return true; });
+    const auto kolommen = BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return true; }, MakeDate(1, 1, 2026));
     const QStringList eerste = kredietZichtbaar(kolommen[0]);
     const QStringList tweede = kredietZichtbaar(kolommen[1]);
 
@@ -110,7 +111,7 @@ TEST_F(OverigeKredietenTest, OwnHomeCreditShowsItsStartInsteadOfTheMonth)
     k.Ingangsdatum.setValue(MakeDate(1, 3, 2020));
     const QString soort = k.Soort.getDisplayName();
     const QStringList regels =
-        kredietZichtbaar(BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return false; })[0]);
+        kredietZichtbaar(BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return false; }, MakeDate(1, 1, 2026))[0]);
     EXPECT_EQ(QStringLiteral("Financiële verplichting|") + soort + QStringLiteral(" (Box 1)"),
               regels.first());
     EXPECT_TRUE(regels.contains(QStringLiteral("Ingangsdatum|01-03-2020")));
@@ -118,5 +119,51 @@ TEST_F(OverigeKredietenTest, OwnHomeCreditShowsItsStartInsteadOfTheMonth)
     // Without the currency sign.
     EXPECT_TRUE(regels.contains(QStringLiteral("Hoofdsom / limiet|50.000,-")));
 }
+
+} // namespace
+
+namespace {
+
+// A DUO student loan on SF15 at DUO's rate of 2026 (2,29 %): the monthly
+// line names what DUO charges, the typed instalment when there is one; the
+// page leaves the instalment empty unless the adviser types it.
+struct StudieGevalT
+{
+    const char *naam;
+    double maandtermijn;   // typed; 0 none
+    TDateTime startAflossing;
+    double saldo;
+    double verwacht;       // the charge, in euros
+};
+
+class StudieleningMaandlast : public OverigeKredietenTest, public ::testing::WithParamInterface<StudieGevalT>
+{
+};
+
+TEST_P(StudieleningMaandlast, TheLineNamesTheInstalmentDUOCharges)
+{
+    const StudieGevalT &g = GetParam();
+    VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, g.saldo, 2.29);
+    duo.Soort.setValue(7);
+    duo.StudieAflossysteem.setValue(1);
+    duo.Maandtermijn.setValue(g.maandtermijn);
+    duo.StartAflossing.setValue(g.startAflossing);
+    const TDateTime peildatum = MakeDate(1, 1, 2026);
+    EXPECT_NEAR(VerplichtingMaandtermijn(duo, peildatum), g.verwacht, 0.005);
+    const QStringList regels =
+        kredietZichtbaar(BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return true; }, peildatum)[0]);
+    EXPECT_TRUE(regels.contains(QStringLiteral("Maandbedrag|€ %1,-").arg(qRound(g.verwacht))))
+        << regels.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, StudieleningMaandlast,
+    ::testing::Values(
+        // 18.000 over 180 months: 34,35 / (1 - 1,00190833^-180) = 118,25.
+        StudieGevalT{"NietGestart", 0.0, 0.0, 18000.0, 118.25},
+        // Repaying since 2021: the 12.000 left over the 120 months to go.
+        StudieGevalT{"Gestart", 0.0, MakeDate(1, 1, 2021), 12000.0, 111.98},
+        StudieGevalT{"Opgegeven", 150.0, 0.0, 18000.0, 150.0}),
+    [](const ::testing::TestParamInfo<StudieGevalT> &anInfo) { return std::string(anInfo.param.naam); });
 
 } // namespace

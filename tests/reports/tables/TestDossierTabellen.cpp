@@ -35,6 +35,8 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
         return 3;
     case TabelBouwerSoortT::DossierAdvies:
         return 4;
+    case TabelBouwerSoortT::SituatieOpStart:
+        return 5;
     }
     return -1;
 }

@@ -2,6 +2,8 @@
 
 #include "tests/reports/tables/TabelTestSupport.h"
 
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -49,7 +51,7 @@ TEST_F(HuidigeLeningdelen, APartsValuesUnderItsHeading)
     deel.BedragBox1->setValue(150000);
     deel.BedragBox3->setValue(25000.4);
     deel.Looptijd->setValue(360);
-    const auto tabel = CreateTabelHuidigeLeningdelenClient(situatie);
+    const auto tabel = CreateTabelHuidigeLeningdelenClient(situatie, 0.0);
     ASSERT_EQ(tabel->getRowCount(), 9);
     ASSERT_EQ(tabel->getColumnCount(), 3);
     EXPECT_TRUE(tabel->basic);
@@ -74,6 +76,32 @@ TEST_F(HuidigeLeningdelen, APartsValuesUnderItsHeading)
     EXPECT_EQ(waarden.value(7), QStringLiteral("€ 25.000"));
     EXPECT_EQ(waarden.value(8), QStringLiteral("360 maanden"));
     EXPECT_EQ(Kolom(*tabel, 2), QStringList(9, QString())); // one part: column 2 empty
+}
+
+// The amounts are what each part still owes when the advice starts: an
+// annuity of 150.000 at 4 % entered in 2026 with 240 months to go owes
+// 145.001 on 1 March 2027 after the twelve instalments of 2026 (908,97 a
+// month); its interest-only box-3 part keeps its balance.
+TEST_F(HuidigeLeningdelen, TheAmountsAreTheDebtAtTheAdvicesStart)
+{
+    ScopedClockOverrideT klok(MakeDate(1, 3, 2026) + 0.4);
+    const KoopLeningdeelVeldenT &deel = koop().deel(1);
+    deel.IngangsDatum->setValue(MakeDate(1, 1, 2016));
+    deel.SoortHypotheek->setValue(shAnnuiteitenHypotheek);
+    deel.Rente->setValue(4.0);
+    deel.Looptijd->setValue(360);
+    deel.BedragBox1->setValue(150000);
+    const KoopLeningdeelVeldenT &aflossingsvrij = koop().deel(2);
+    aflossingsvrij.SoortHypotheek->setValue(shAflossingsvrijeHypotheek);
+    aflossingsvrij.Rente->setValue(4.0);
+    aflossingsvrij.Looptijd->setValue(360);
+    aflossingsvrij.BedragBox3->setValue(20000);
+    const auto tabel = CreateTabelHuidigeLeningdelenClient(situatie, MakeDate(1, 3, 2027));
+    EXPECT_EQ(tabel->getCellTexts(1, 6), QStringLiteral("€ 145.001"));
+    EXPECT_EQ(tabel->getCellTexts(2, 7), QStringLiteral("€ 20.000"));
+    // An advice this year meets the part at the balance entered.
+    EXPECT_EQ(CreateTabelHuidigeLeningdelenClient(situatie, MakeDate(1, 6, 2026))->getCellTexts(1, 6),
+              QStringLiteral("€ 150.000"));
 }
 
 // Which parts hold an amount, and what the table shows of them.
@@ -108,7 +136,7 @@ TEST_F(HuidigeLeningdelen, ThePartsWithAnAmountInTheirOwnNumbers)
             eigen.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         for (int nummer : geval.Gevuld)
             k.deel(nummer).BedragBox3->setValue(1000.0 * nummer);
-        const auto tabel = CreateTabelHuidigeLeningdelenClient(eigen);
+        const auto tabel = CreateTabelHuidigeLeningdelenClient(eigen, 0.0);
         ASSERT_EQ(tabel->getRowCount(), geval.Rijen);
         QStringList koppen{tabel->getCellTexts(1, 0), tabel->getCellTexts(2, 0)};
         if (geval.Rijen == 19) {
@@ -131,10 +159,10 @@ TEST_F(HuidigeLeningdelen, ThePartnerTableReadsThePartnersHome)
 {
     vul(2, 80000, 0, false);
     vul(1, 50000, 0, true);
-    const auto partner = CreateTabelHuidigeLeningdelenPartner(situatie);
+    const auto partner = CreateTabelHuidigeLeningdelenPartner(situatie, 0.0);
     EXPECT_EQ(partner->getCellTexts(1, 0), QStringLiteral("Leningdeel 2:"));
     EXPECT_EQ(partner->getCellTexts(1, 6), QStringLiteral("€ 80.000"));
-    const auto client = CreateTabelHuidigeLeningdelen(situatie, LeningdelenPersoonT::Client);
+    const auto client = CreateTabelHuidigeLeningdelen(situatie, LeningdelenPersoonT::Client, 0.0);
     EXPECT_EQ(client->getCellTexts(1, 6), QStringLiteral("€ 50.000"));
 }
 

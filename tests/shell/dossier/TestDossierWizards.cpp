@@ -11,7 +11,10 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "pages/housing/HuurPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 #include "pages/income/SpecBox1Box3Page.h"
+#include "pages/income/VerplichtingenBKRPage.h"
+#include "model/ModelVerplichtingen.h"
 #include "pages/persons/KinderenPage.h"
 #include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
@@ -502,6 +505,77 @@ TEST_F(DossierAanmakenTest, AnUntickedEmploymentMakesWayForTheSelfEmployedPage)
         dossier().personenID.getItems(0).InkomenGegevens.getAnalyseInkomen().SpecInkomenClient;
     EXPECT_FALSE(spec.getInkLoon(0).getValue());
     EXPECT_TRUE(spec.InkomenZelfstandige.getValue());
+}
+
+// A student loan the adviser types while creating the dossier: one
+// obligation on the income page brings the obligations page, and the loan
+// with its system and rate is the dossier's own obligation once the
+// wizard is done (the calculation copies it from there).
+TEST_F(DossierAanmakenTest, AStudentLoanTypedInTheWizardIsTheDossiersObligation)
+{
+    const auto zet = [](auto &anAdapter, auto aWaarde) {
+        anAdapter.SetValue(aWaarde);
+        anAdapter.DoChange();
+    };
+    ModalScriptT script(wizard);
+    bool ingevuld = false;
+    int stappen = 0;
+    std::function<void()> pagina;
+    pagina = [&] {
+        ASSERT_LT(++stappen, 40) << "the walk never reached the name page";
+        WizardPageControllerT *huidig = wizard->CurrentPage();
+        if (auto *inkomen = dynamic_cast<SpecBox1Box3PageControllerT *>(huidig); inkomen && !ingevuld) {
+            inkomen->Plane().Kolom(0).arbeidsverleden->SetValue(10);
+            zet(inkomen->Plane().AantalVerplichtingen(), 1);
+        } else if (auto *loon = dynamic_cast<InkomenGegevensPageControllerT *>(huidig)) {
+            // The salary as briefly as the page accepts it.
+            const InkomenViewPlaneT::KolomT &k = loon->Plane().Kolom(0);
+            zet(*k.soort, 0);
+            zet(*k.inkomen, 3500.0);
+            zet(*k.termijn, 1);
+            zet(*k.uren, 38);
+            k.datumInDienst->SetValue(MakeDate(1, 4, 2012));
+            k.naamWerkgever->SetText(QStringLiteral("Werkgever"));
+            k.naamWerkgever->DoChange();
+        } else if (auto *bkr = dynamic_cast<VerplichtingenBKRPageControllerT *>(huidig)) {
+            VerplichtingenBKRViewPlaneT &p = bkr->Plane();
+            zet(*p.soort, 7);
+            zet(*p.eigenaar, 0);
+            zet(*p.limiet, 18000.0);
+            zet(*p.saldo, 18000.0);
+            zet(*p.rente, 2.29);
+            zet(*p.studieAflossysteem, 1);
+            // The provider as the adviser picks it: its type names DUO.
+            p.typeVerstrekker->SetItemIndex(10);
+            p.typeVerstrekker->DoChange();
+            ingevuld = true;
+        } else if (dynamic_cast<DossierNaamPageControllerT *>(huidig)) {
+            sluitMetKnop();
+            return;
+        }
+        dialogs.addAnswer(IDNO);
+        verder();
+        script.step(pagina);
+    };
+    script.step([&] {
+        klik("chkbxKlantprofiel");
+        klik("chkbxClientFinancien");
+        verder();
+        script.step(pagina);
+    });
+    run(script);
+    EXPECT_TRUE(ingevuld) << bezocht.join('|').toStdString();
+    EXPECT_TRUE(wizard->Completed()) << bezocht.join('|').toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    const AnalyseInkomenDataT &inkomen = dossier().personenID.getItems(0).InkomenGegevens.getAnalyseInkomen();
+    ASSERT_EQ(inkomen.Verplichtingen.getCount(), 1) << bezocht.join('|').toStdString();
+    const VerplichtingBKRDataT &duo = inkomen.Verplichtingen.getVerplichtingenBKR(0);
+    EXPECT_EQ(duo.Soort.getValue(), 7);
+    EXPECT_DOUBLE_EQ(duo.Limiet.getValue(), 18000.0);
+    EXPECT_DOUBLE_EQ(duo.UitstaandSaldo.getValue(), 18000.0);
+    EXPECT_DOUBLE_EQ(duo.Rente.getValue(), 2.29);
+    EXPECT_EQ(duo.StudieAflossysteem.getValue(), 1);
+    EXPECT_EQ(duo.NaamVerstrekker.getValue(), QStringLiteral("DUO"));
+    EXPECT_TRUE(inkomen.SpecInkomenClient.VerplichtingenOverig.getValue()) << "the credits pages and the tests see it";
 }
 
 } // namespace

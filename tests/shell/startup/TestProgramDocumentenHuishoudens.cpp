@@ -16,8 +16,11 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/ModelVerplichtingen.h"
 #include "calculation/engine/Instellingen.h"
+#include "calculation/maximum/Studieschuld.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
@@ -170,6 +173,30 @@ const NewDossierDataT &stelMetNHGInCenten()
     return *dossier;
 }
 
+// The couple buying, the client repaying a DUO student loan on SF15: a debt
+// the lender weighs and the documents' obligations name.
+constexpr double kStudieschuld = 18000.0;
+const NewDossierDataT &stelMetStudieschuld()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelMetNHGInCenten());
+        AnalyseInkomenDataT &inkomen = d->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
+        VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
+        duo.Soort.setValue(7);
+        duo.Contractant.setValue(0);
+        duo.NaamVerstrekker.setValue(QStringLiteral("DUO"));
+        duo.UitstaandSaldo.setValue(kStudieschuld);
+        duo.Limiet.setValue(kStudieschuld);
+        duo.Rente.setValue(2.29);
+        duo.StudieAflossysteem.setValue(1);
+        duo.Ingangsdatum.setValue(MakeDate(1, 9, 2016));
+        inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
+        return d;
+    }();
+    return *dossier;
+}
+
 // The purchase household's single client staying in her own home (the
 // annuity part of 200.000 from 2015) and increasing it by a renovation of
 // 40.000 from 1 March 2027, a year after the clock's today: the existing
@@ -206,6 +233,42 @@ const NewDossierDataT &verhogingHuishouden()
         // calamity (ten months of the new part) lies above the next year's.
         d->RisicoEnLifeCycleScenario.getObject().InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(
             YearOfDate(MakeDate(1, 3, 2027)));
+        return d;
+    }();
+    return *dossier;
+}
+
+// The single client of the adviser's walk: 52, € 47.000 a year, her home's
+// annuity of 150.000 at Oranjebank from 2016, increased by 43.620 from 1 March
+// 2027. The documents once named her debt after the advice three ways (the
+// current loan as typed plus the new part, its debt at the advice's start
+// plus the new part, and the debt at the end of the first year).
+constexpr double kWalkVerhoging = 43620.0;
+const NewDossierDataT &verhogingOranjebank()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(verhogingHuishouden());
+        d->HypotheekId.setValue(QStringLiteral("ORANJEBANK"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        huidig.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 2, 1974));
+        InkomenItemDataT &loon = huidig.InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(47000.0 / 12 / 1.08); // € 47.000 a year with the holiday pay
+        HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        woning.Geldverstrekker.setValue(QStringLiteral("Oranjebank"));
+        woning.HypothecaireInschrijving.setValue(150000.0);
+        woning.Deel1.OorsprBedrag->setValue(150000.0);
+        woning.Deel1.BedragBox1->setValue(150000.0);
+        woning.Deel1.IngangsDatum->setValue(MakeDate(1, 1, 2016));
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Verhoging Oranjebank"));
+        // The renovation that makes the new part the walk's 43.620 with the
+        // page's costs.
+        VerhogenDataT &f = advies.Verhogen.getVerhogen();
+        f.Verbouwingsbedrag.setValue(f.Verbouwingsbedrag.getValue() + kWalkVerhoging -
+                                     advies.getFinancieringsOverzicht().hypotheek);
+        advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).BedragBox1.setValue(
+            advies.getFinancieringsOverzicht().hypotheek);
         return d;
     }();
     return *dossier;
@@ -335,11 +398,66 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         EXPECT_EQ(euros(tekst[rij + 1]), schuld) << "the own funds' debt";
     }
 
+    // The advice report's inventory names each current part at what it owes
+    // when the advice starts, the debt the tables above give, never the
+    // balance as typed a year before.
+    {
+        const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
+        const qsizetype woning = adviesTekst.indexOf(QStringLiteral("Huidige woonsituatie - koopwoning"));
+        if (koop.getTotaalBedrag() > 0 && woning >= 0) {
+            const QList<qint64> box1 = bedragenVan(adviesTekst.mid(woning, 12), QStringLiteral("Bedrag Box 1:"));
+            ASSERT_FALSE(box1.isEmpty()) << "the inventory names the current part";
+            EXPECT_EQ(box1.first(), qRound64(koop.Deel1.BedragBox1->getValue() * koop.Deel1.aandeelOp(start)))
+                << "the current part at the advice's start";
+        }
+    }
+
+    // Every obligation of the household is named with its debt and its
+    // monthly charge in both documents: the instalment as typed, a student
+    // loan without one at the annuity DUO charges over its system's term
+    // (18.000 on SF15 at 2,29 %: € 118,25).
+    {
+        const VerplichtingenBKRFieldT &lijst =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject().Verplichtingen;
+        for (int i = 0; i < lijst.getCount(); ++i) {
+            const VerplichtingBKRDataT &v = lijst.getVerplichtingenBKR(i);
+            const QString soortNaam = v.Soort.getDisplayName();
+            const bool studie = v.Soort.getValue() == 7 && v.Maandtermijn.getValue() <= 0;
+            const qint64 maandlast =
+                qRound64(studie ? studieschuld::DUOMaandtermijn(
+                                      v.Limiet.getValue(), v.Rente.getValue(),
+                                      12 * (v.StudieAflossysteem.getValue() == 1 ? studieschuld::kAflosjarenSF15
+                                                                                  : studieschuld::kAflosjarenSF35))
+                                : v.Maandtermijn.getValue());
+            for (const QStringList *doc : {&tekst, &adviesTekst}) {
+                bool schuld = false;
+                bool last = false;
+                for (qsizetype k = 0; k < doc->size() && !(schuld && last); ++k)
+                    if ((*doc)[k].contains(soortNaam)) {
+                        schuld = last = false;
+                        for (qsizetype j = k; j < std::min(doc->size(), k + 12); ++j) {
+                            schuld = schuld || euros((*doc)[j]) == qRound64(v.UitstaandSaldo.getValue());
+                            last = last || ((*doc)[j].startsWith(QLatin1String("Maandbedrag")) &&
+                                            euros((*doc)[j]) == maandlast);
+                        }
+                    }
+                const char *waar = doc == &tekst ? "personal advice" : "advice report";
+                EXPECT_TRUE(schuld) << soortNaam.toStdString() << " with its debt in the " << waar;
+                EXPECT_TRUE(last) << soortNaam.toStdString() << " with its monthly charge " << maandlast << " in the "
+                                  << waar;
+            }
+        }
+    }
+
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
     // and the mortgage chapter states the total it becomes.
     // The increase household is read as one (its checks below never skipped).
-    EXPECT_EQ(soort == ssVerhogen, std::string(h.naam) == "VerhogingAlleen");
+    EXPECT_EQ(soort == ssVerhogen,
+              std::string(h.naam) == "VerhogingAlleen" || std::string(h.naam) == "VerhogingOranjebank");
+    if (std::string(h.naam) == "VerhogingOranjebank") {
+        EXPECT_EQ(lening, qint64(kWalkVerhoging)) << "the walk's increase";
+    }
     if (soort == ssVerhogen) {
         const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
         const qint64 huidig = qRound64(koop.getSchuldOp(start));
@@ -356,7 +474,9 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         const QString zin = QStringLiteral("Uw huidige hypotheek van %1 blijft bestaan; samen met het nieuwe deel is "
                                            "uw hypotheek na dit advies in totaal %2.")
                                 .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
-        EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
+        for (const QStringList *doc : {&tekst, &adviesTekst})
+            EXPECT_TRUE(doc->contains(zin)) << zin.toStdString() << " in the "
+                                            << (doc == &tekst ? "personal advice" : "advice report");
     }
 
     // The property tax of a home: what the calculation takes (the page's
@@ -456,7 +576,9 @@ INSTANTIATE_TEST_SUITE_P(
                             stelMetNHGInCenten, true,
                             {"De financieringsopzet", "Bijlage: uw huidige vermogen", "Financiering van de advieskosten",
                              "Betaling van de advieskosten"}},
-        DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}}),
+        DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"VerhogingOranjebank", verhogingOranjebank, false, {"De financieringsopzet"}}),
     [](const ::testing::TestParamInfo<DocumentHuishoudenT> &anInfo) { return std::string(anInfo.param.naam); });
 
 } // namespace
