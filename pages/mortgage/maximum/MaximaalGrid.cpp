@@ -91,28 +91,20 @@ QString MaximaalMarktwaardeTekst(double aBasis, double aMarktwaarde)
 
 namespace {
 
-// The validation's stop or warning names its reasons in the same cell (the
-// row's hint shows the whole on hover): a bare "Validatiestop" leaves the
-// adviser guessing what to mend. The validation's text stands in the
-// explanation, its lines as HTML breaks; the other statuses of 15 and 16
-// ("NHG niet mogelijk") keep their own text, their explanation being the
-// norm's.
+// A bare "Validatiestop" leaves the adviser guessing what to mend, and the
+// validation's reasons do not fit the column: the cell points at the row's
+// button in the column "Advies", which shows them. The other statuses of 15
+// and 16 ("NHG niet mogelijk") keep their own text, their explanation being
+// the norm's.
 QString informatieTekst(const MaximaalCalculationResultT &r)
 {
     const bool validatie = (r.Status == 15 && r.StatusTekst == QLatin1String("Validatiestop"))
                            || (r.Status == 16 && r.StatusTekst == QLatin1String("Waarschuwing"));
-    if (!validatie || r.Uitleg.isEmpty())
+    const bool heeftReden = std::any_of(r.Uitleg.cbegin(), r.Uitleg.cend(),
+                                        [](const QString &aRegel) { return !aRegel.trimmed().isEmpty(); });
+    if (!validatie || !heeftReden)
         return r.StatusTekst;
-    static const QRegularExpression breuk(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression opmaak(QStringLiteral("<[^>]*>"));
-    QStringList redenen;
-    for (QString regel : r.Uitleg) {
-        regel.replace(breuk, QStringLiteral(" ")).remove(opmaak);
-        regel = regel.simplified();
-        if (!regel.isEmpty())
-            redenen << regel;
-    }
-    return redenen.isEmpty() ? r.StatusTekst : r.StatusTekst + QStringLiteral(": ") + redenen.join(QLatin1Char(' '));
+    return r.StatusTekst + QStringLiteral(": zie Advies");
 }
 
 } // namespace

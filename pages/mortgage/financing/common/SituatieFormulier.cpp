@@ -36,6 +36,13 @@ TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, con
     // stay under her pointer.
     if (auto *nhg = qobject_cast<QLabel *>(fControls.find(QStringLiteral("lblNHGMelding"))))
         MaakMeldingRegel(*nhg, 4);
+    // The help button beside "NHG:" shows with the reason; its room is kept
+    // while hidden, or the row would grow under the adviser's pointer.
+    if (QWidget *hulp = fControls.find(QStringLiteral("btnNHGhelp"))) {
+        QSizePolicy beleid = hulp->sizePolicy();
+        beleid.setRetainSizeWhenHidden(true);
+        hulp->setSizePolicy(beleid);
+    }
 }
 
 namespace {

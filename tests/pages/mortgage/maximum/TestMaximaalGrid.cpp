@@ -71,8 +71,8 @@ TEST(MaximaalGridCellen, TheLoanToValue)
     EXPECT_EQ(MaximaalMarktwaardeTekst(250000, -1), QStringLiteral("n.v.t."));
 }
 
-// A lender stopped or warned by the validation says why in its information
-// cell; another text of those statuses and another status keep their own
+// A lender stopped or warned by the validation points in its information
+// cell at the button that gives the reasons; another text of those statuses and another status keep their own
 // text, whatever explanation they have (the norm's heading).
 TEST(MaximaalGridCellen, AValidationStopSaysWhy)
 {
@@ -84,8 +84,8 @@ TEST(MaximaalGridCellen, AValidationStopSaysWhy)
         const char *cel;
     } gevallen[] = {
         {15, "Validatiestop", {QStringLiteral("De looptijd is langer dan 30 jaar.<br>Kort de looptijd in.")},
-         "Validatiestop: De looptijd is langer dan 30 jaar. Kort de looptijd in."},
-        {16, "Waarschuwing", {QStringLiteral("<b>Geen</b> taxatierapport.")}, "Waarschuwing: Geen taxatierapport."},
+         "Validatiestop: zie Advies"},
+        {16, "Waarschuwing", {QStringLiteral("<b>Geen</b> taxatierapport.")}, "Waarschuwing: zie Advies"},
         {15, "Validatiestop", {}, "Validatiestop"},
         {15, "NHG niet mogelijk", {QStringLiteral("MAXIMAALTOETS VOOR SNS Bank Hypotheek")}, "NHG niet mogelijk"},
         {0, "", {QStringLiteral("Maximaal op basis van inkomen.")}, ""},
