@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/maximum/ToetsinkomenTekort.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -132,6 +134,9 @@ public:
     std::int32_t SelectieCriteriaVoldaan() const { return AantalCriteriaOvereen; }
     std::int32_t SelectieCriteriaAantal() const { return AantalCriteria; }
     double InkomenStijgingNodig() const { return BenodigdeInkomensstijging; }
+    // The test income's shortfall on this run's remaining housing cost: the
+    // figure the norm-test page and both documents print.
+    ToetsinkomenTekortT TekortToetsinkomen() const { return ToetsinkomenTekort(ResterendeWoonlast, WoonquoteGebruikt); }
     std::uint8_t MaxStatus() const { return Status; }
     // Statuses 8, 9 and 15 give no amounts or rates; every other status
     // gives them, also when the amount asked is above the maximum. M.1 and

@@ -2,6 +2,7 @@
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximum/ToetsinkomenTekort.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 
@@ -16,7 +17,7 @@ bool chfStatusAanvaard(int aStatus)
 
 bool chfBinnenNorm(double aSom, const MaximaalCalculationResultT &aUitkomst)
 {
-    return aUitkomst.ResterendeWoonlast >= 0 && aSom <= aUitkomst.MaxHypotheekMarktwaardeInclRestschuld;
+    return aUitkomst.TekortToetsinkomen().voldoende() && aSom <= aUitkomst.MaxHypotheekMarktwaardeInclRestschuld;
 }
 
 QString chfBedrag(double aBedrag)
@@ -90,14 +91,14 @@ QString CHFGetal(double aWaarde, int aDecimalen, int aSignificant)
 
 QString CHFInkomenTekst(double aMarge, double aWoonquote)
 {
-    if (aMarge >= 0)
+    const ToetsinkomenTekortT tekort = ToetsinkomenTekort(aMarge, aWoonquote);
+    if (!tekort.tekort)
         return {};
-    if (aWoonquote <= 0)
+    if (!tekort.berekenbaar)
         return QStringLiteral("Wegens een fout in de gegevens kan niet worden berekend hoeveel het toetsinkomen zou "
                               "moeten zijn om de hypotheek te kunnen dragen.");
     return QStringLiteral("Om de gevraagde hypotheek te kunnen lenen, zou het toetsinkomen ") +
-           chfBedrag(-aMarge / (aWoonquote / 100.0)) +
-           QStringLiteral(" per jaar hoger moeten zijn (bij gelijke woonquote).");
+           chfBedrag(tekort.perJaar) + QStringLiteral(" per jaar hoger moeten zijn (bij gelijke woonquote).");
 }
 
 QStringList CHFOnderpandRegels(double aBehoefte, double aMarktwaarde, double anExecutiewaarde, double aMaxOnderpand,

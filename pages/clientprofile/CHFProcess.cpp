@@ -1,27 +1,15 @@
 #include "pages/clientprofile/CHFProcess.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
-#include "analysis/maximum/MaximaleHypotheekCalculation.h"
-#include "core/platform/Log.h"
+#include "analysis/maximum/NormtoetsUitkomst.h"
 #include "model/ModelBerekeningItem.h"
 #include "pages/clientprofile/CHFNorm.h"
-#include "products/controller/BlackboxController.h"
-#include "products/controller/MijDB.h"
-#include "products/records/BlackboxRecords.h"
 
 std::unique_ptr<MaximaalCalculationResultT> ProgrammaCHFMaximum(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                 HypotheekBerekeningItemDataT &aBerekening,
                                                                 const QString &anArrangementId)
 {
-    try {
-        const ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anArrangementId);
-        const int lener = arrangement ? arrangement->LeningMaatschappijID : 0;
-        auto test = MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, false, false, true);
-        return test->BerekenVoorMaatschappij(lener, anArrangementId);
-    } catch (const std::exception &anError) {
-        TDebug::Log(QString::fromUtf8(anError.what()), QStringLiteral("CHF"));
-        return nullptr;
-    }
+    return NormtoetsUitkomst(aHuidigeSituatie, aBerekening, anArrangementId);
 }
 
 CHFprocessControllerT::CHFprocessControllerT(CHFDienstenT aDiensten) : fDiensten(std::move(aDiensten))
