@@ -7,6 +7,8 @@
 
 #include "reports/pfa/PFAGenerator.h"
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/NormtoetsUitkomst.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
@@ -14,6 +16,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelScenarioInstellingen.h"
@@ -169,13 +172,20 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });
     }
-    // The chart's figures of the mortgage's first year in words beside it.
+    // The chart's figures of the mortgage's first year in words beside it;
+    // whether the income is enough, and by how much it is short, as the
+    // norm-test page of the advice told the adviser.
     if (Heeft(QStringLiteral("GHFvsToetsinkomen"))) {
         const int jaar = item ? YearOfDate(item->Ingangsdatum.getValue()) : 0;
-        if (const ResultaatScenarioBaseEngineRowItemT *rij = lasten.getRijVoorJaar(jaar, 0))
+        if (const ResultaatScenarioBaseEngineRowItemT *rij = lasten.getRijVoorJaar(jaar, 0)) {
+            std::optional<ToetsinkomenTekortT> tekort;
+            if (HypotheekBerekeningItemDataT *advies = Item())
+                if (const auto normtoets = NormtoetsUitkomst(situatie, *advies, advies->ArrangementId.getValue()))
+                    tekort = normtoets->TekortToetsinkomen();
             ZetPFAToetsinkomen(report, jaar > 0 ? jaar : CurrentYear() + 1,
                                rij->getKolomWaarde(ResultaatKolom::Toetsinkomen),
-                               rij->getNetto().get(ItemVeldT::MinimaalInkomen));
+                               rij->getNetto().get(ItemVeldT::MinimaalInkomen), tekort);
+        }
     }
     report.InsertChartFromObjects(true, QStringLiteral("GHFvsToetsinkomen"), engine,
                                   [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {

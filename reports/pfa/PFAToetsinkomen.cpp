@@ -5,21 +5,21 @@
 
 #include <QVariant>
 
-#include <cmath>
-
-void ZetPFAToetsinkomen(ReportT &aReport, int aJaar, double aToetsinkomen, double aNorm)
+void ZetPFAToetsinkomen(ReportT &aReport, int aJaar, double aToetsinkomen, double aNorm,
+                        const std::optional<ToetsinkomenTekortT> &aTekort)
 {
     const auto bedrag = [](double anEuros) { return FormatBedragKaal(anEuros, true); };
-    // Whole euros, as the amounts are printed: an income that reads as the
-    // norm is enough.
-    const bool binnen = std::round(aToetsinkomen) >= std::round(aNorm);
+    const ToetsinkomenTekortT tekort = aTekort.value_or(ToetsinkomenTekortT{});
+    const bool getoetst = aTekort.has_value();
     const std::pair<const char *, QVariant> waarden[] = {
         {"PFAToetsJaar", QString::number(aJaar)},
         {"PFAToetsinkomen", bedrag(aToetsinkomen)},
         {"PFAToetsNorm", bedrag(aNorm)},
-        {"PFAToetsVerschil", bedrag(binnen ? 0.0 : aNorm - aToetsinkomen)},
-        {"PFAToetsBinnenNorm", binnen},
-        {"PFAToetsOnderNorm", !binnen},
+        {"PFAToetsTekortJaar", bedrag(tekort.perJaar)},
+        {"PFAToetsVerschil", bedrag(tekort.perMaand())},
+        {"PFAToetsBinnenNorm", getoetst && tekort.voldoende()},
+        {"PFAToetsOnderNorm", getoetst && tekort.tekort && tekort.berekenbaar},
+        {"PFAToetsNietBerekend", getoetst && tekort.tekort && !tekort.berekenbaar},
     };
     for (const auto &[naam, waarde] : waarden)
         aReport.SetVariable(QString::fromLatin1(naam), waarde);

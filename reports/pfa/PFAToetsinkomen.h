@@ -1,15 +1,25 @@
 #pragma once
 
-// The figures of the chapter "Toetsinkomen" beside its chart, from the same
-// row of the household's charges overview: the first year of the new
-// mortgage, the test income and the income the GHF norm asks for this
-// mortgage, both per month. Document variables written:
-//   PFAToetsJaar       the year ("2027")
-//   PFAToetsinkomen    the test income ("€ 6.417")
-//   PFAToetsNorm       the income the norm asks ("€ 5.120")
-//   PFAToetsVerschil   how far the test income lies under the norm
-//   PFAToetsBinnenNorm / PFAToetsOnderNorm  "True" when it is enough / not
+// The figures of the chapter "Toetsinkomen" beside its chart. The year and
+// the test income come from the chart's row of the mortgage's first year
+// (per month); the verdict and the shortfall from the norm test of the
+// advice, the figure its norm-test page showed (per year, and its twelfth
+// where the text says "per maand"). Document variables written:
+//   PFAToetsJaar          the year ("2027")
+//   PFAToetsinkomen       the test income of the chart's row ("€ 6.417")
+//   PFAToetsNorm          the income the chart's norm line asks ("€ 5.120")
+//   PFAToetsTekortJaar    the rise of the yearly test income needed
+//   PFAToetsVerschil      the same per month
+//   PFAToetsBinnenNorm    "True" only when the norm test finds no shortfall
+//   PFAToetsOnderNorm     "True" when it finds one and can tell it
+//   PFAToetsNietBerekend  "True" when it finds one it cannot tell (no ratio)
+// Without a norm test (none): no verdict, every flag false.
+
+#include "calculation/maximum/ToetsinkomenTekort.h"
+
+#include <optional>
 
 class ReportT;
 
-void ZetPFAToetsinkomen(ReportT &aReport, int aJaar, double aToetsinkomen, double aNorm);
+void ZetPFAToetsinkomen(ReportT &aReport, int aJaar, double aToetsinkomen, double aNorm,
+                        const std::optional<ToetsinkomenTekortT> &aTekort);

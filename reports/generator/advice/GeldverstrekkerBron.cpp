@@ -3,6 +3,7 @@
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/NormtoetsUitkomst.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MaximaalInvoer.h"
 #include "model/ModelBerekeningItem.h"
@@ -99,7 +100,13 @@ GeldverstrekkerBronT ProgrammaGeldverstrekkerBron()
                 berekening->BerekenVoorMaatschappij(aMaatschappij, anArrangement, false, false, false);
             if (!r)
                 return std::nullopt;
-            return MaximaalGHFT{r->MaxLeningGHF(), r->ToetsRente(), r->InkomenStijgingNodig()};
+            // The income shortfall as the norm-test page showed it: its own
+            // run, not this one's code-of-conduct income rise, which is
+            // another figure for the same fact.
+            const std::unique_ptr<MaximaalCalculationResultT> normtoets =
+                NormtoetsUitkomst(g.Situatie(), *g.Item(), anArrangement);
+            const double tekort = normtoets ? normtoets->TekortToetsinkomen().perJaar : 0.0;
+            return MaximaalGHFT{r->MaxLeningGHF(), r->ToetsRente(), tekort};
         });
     };
     b.Selectiecriteria = [](const QString &anArrangement, const HypotheekBerekeningItemDataT &anItem) {

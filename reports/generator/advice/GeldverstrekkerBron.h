@@ -43,7 +43,8 @@ struct ValidatieRegelT
 
 // What the maximum-mortgage test of one lender and arrangement gives the
 // document: the maximum under the code of conduct (GHF), the test interest
-// rate and the extra yearly test income the requested mortgage needs.
+// rate and the extra yearly test income the requested mortgage needs (the
+// shortfall of the norm-test page).
 struct MaximaalGHFT
 {
     double MaximaleHypotheek = 0.0;

@@ -20,6 +20,7 @@
 #include "tests/reports/framework/RecordingDocumentController.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -156,26 +157,45 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     EXPECT_TRUE(geschreven(*log).empty());
 }
 
-TEST(PFAToetsinkomenTest, TheTestIncomeIsEnoughWhenItReadsAsTheNormOrMore)
+// The verdict and the shortfall are the norm test's, not a comparison of
+// the chart's two monthly figures: a test income above the chart's norm is
+// still short when the norm test says so, and the month is the year's
+// twelfth. Without a norm test the chapter gives no verdict.
+TEST(PFAToetsinkomenTest, TheVerdictAndTheShortfallAreTheNormTestsAndTheMonthIsTheYearsTwelfth)
 {
     const struct
     {
+        const char *geval;
         double toets;
         double norm;
-        const char *verschil;
+        std::optional<ToetsinkomenTekortT> tekort;
+        const char *jaar;
+        const char *maand;
         const char *binnen;
-    } gevallen[] = {{6417.2, 5120.4, "€ 0", "true"}, {4860.0, 5575.3, "€ 715", "false"}, {5000.4, 5000.2, "€ 0", "true"}};
+        const char *onder;
+        const char *nietBerekend;
+    } gevallen[] = {
+        {"short by the norm test, above the chart's norm", 6417.2, 5120.4, ToetsinkomenTekort(-3610.32, 24.0),
+         "€ 15.043", "€ 1.254", "false", "true", "false"},
+        {"exactly enough", 4860.0, 5575.3, ToetsinkomenTekort(0.0, 30.0), "€ 0", "€ 0", "true", "false", "false"},
+        {"enough", 5000.4, 5000.2, ToetsinkomenTekort(900.0, 30.0), "€ 0", "€ 0", "true", "false", "false"},
+        {"short, no ratio", 5000.0, 4000.0, ToetsinkomenTekort(-900.0, 0.0), "€ 0", "€ 0", "false", "false",
+         "true"},
+        {"no norm test", 5000.0, 4000.0, std::nullopt, "€ 0", "€ 0", "false", "false", "false"},
+    };
     for (const auto &g : gevallen) {
         auto log = std::make_shared<report_test::RecordingLogT>();
         ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
-        ZetPFAToetsinkomen(report, 2027, g.toets, g.norm);
+        ZetPFAToetsinkomen(report, 2027, g.toets, g.norm, g.tekort);
         const GeschrevenT w = geschreven(*log);
         EXPECT_EQ(w.at("PFAToetsJaar"), QStringLiteral("2027"));
         EXPECT_EQ(w.at("PFAToetsinkomen"), FormatBedragKaal(g.toets, true));
         EXPECT_EQ(w.at("PFAToetsNorm"), FormatBedragKaal(g.norm, true));
-        EXPECT_EQ(w.at("PFAToetsVerschil"), QString::fromUtf8(g.verschil)) << g.toets;
-        EXPECT_EQ(w.at("PFAToetsBinnenNorm"), QString::fromUtf8(g.binnen)) << g.toets;
-        EXPECT_NE(w.at("PFAToetsOnderNorm"), w.at("PFAToetsBinnenNorm"));
+        EXPECT_EQ(w.at("PFAToetsTekortJaar"), QString::fromUtf8(g.jaar)) << g.geval;
+        EXPECT_EQ(w.at("PFAToetsVerschil"), QString::fromUtf8(g.maand)) << g.geval;
+        EXPECT_EQ(w.at("PFAToetsBinnenNorm"), QString::fromUtf8(g.binnen)) << g.geval;
+        EXPECT_EQ(w.at("PFAToetsOnderNorm"), QString::fromUtf8(g.onder)) << g.geval;
+        EXPECT_EQ(w.at("PFAToetsNietBerekend"), QString::fromUtf8(g.nietBerekend)) << g.geval;
     }
 }
 

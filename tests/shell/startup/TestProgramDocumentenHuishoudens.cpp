@@ -7,6 +7,8 @@
 // shows it); a client without a partner reads of one person; no calamity
 // raises the NBI above the line of no calamity without a reason.
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/NormtoetsUitkomst.h"
 #include "core/base/Dates.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
@@ -19,6 +21,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "pages/clientprofile/CHFNorm.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximum/Studieschuld.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
@@ -325,6 +328,15 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             ? qRound64(item.AankoopBestaandeBouw.getBestaandeBouw().BorgtochtprovisieNHG.getValue() * 100)
             : 0;
     ASSERT_GE(start, 1.0) << "the advice has its start date";
+    // The test income's shortfall as the norm-test page shows it, the one
+    // figure both documents are to print.
+    std::optional<ToetsinkomenTekortT> paginaTekort;
+    QString paginaTekst;
+    if (const std::unique_ptr<MaximaalCalculationResultT> u = NormtoetsUitkomst(
+            wizard->GetDossierData()->HuidigeSituatie, *wizard->GetBerekeningItem(), item.ArrangementId.getValue())) {
+        paginaTekort = u->TekortToetsinkomen();
+        paginaTekst = CHFInkomenTekst(u->ResterendeWoonlast, u->WoonquoteGebruikt);
+    }
     const QStringList c1 = pfa_document::c1Renten(item);
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
     const QByteArray adviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
@@ -548,6 +560,56 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         if (doc == &tekst) {
             EXPECT_GT(tabellen, 0) << "the personal advice has its calamity tables";
         }
+    }
+
+    // The test income: the page's shortfall, per year and its twelfth per
+    // month, wherever a document tells it; "voldoende" only without one.
+    ASSERT_TRUE(paginaTekort.has_value()) << "the norm test of the advice gives an outcome";
+    {
+        const bool kort = paginaTekort->tekort && paginaTekort->berekenbaar;
+        EXPECT_EQ(paginaTekst.isEmpty(), !paginaTekort->tekort) << paginaTekst.toStdString();
+        if (kort) {
+            EXPECT_EQ(euros(paginaTekst.mid(paginaTekst.indexOf(QStringLiteral("€")))),
+                      euros(FormatBedragKaal(paginaTekort->perJaar, true)))
+                << "the page prints the function's figure: " << paginaTekst.toStdString();
+        }
+        const QString toets = pfa_document::hoofdstuk(tekst, QStringLiteral("Toetsinkomen"), grenzen).join('\n');
+        ASSERT_FALSE(toets.isEmpty()) << "the personal advice has its test-income chapter";
+        const QString voldoende = QStringLiteral("Uw toetsinkomen is voldoende voor deze hypotheek.");
+        EXPECT_EQ(toets.contains(QStringLiteral("voldoende")), !paginaTekort->tekort) << toets.toStdString();
+        if (kort) {
+            const QString zin = QStringLiteral("Om de gevraagde hypotheek te kunnen lenen, zou uw toetsinkomen %1 per "
+                                               "jaar hoger moeten zijn (%2 per maand, bij gelijke woonquote).")
+                                    .arg(FormatBedragKaal(paginaTekort->perJaar, true),
+                                         FormatBedragKaal(paginaTekort->perMaand(), true));
+            EXPECT_TRUE(toets.contains(zin)) << zin.toStdString() << "\n" << toets.toStdString();
+            // The advice report's code-of-conduct chapter, and the personal
+            // advice's, name the same yearly figure.
+            if (!chfOke) {
+                const QString jaar = QStringLiteral("Om de gevraagde hypotheek onder GHF te kunnen lenen, zou het "
+                                                    "toets-jaarinkomen %1 hoger moeten zijn (bij gelijke woonquote).")
+                                         .arg(FormatBedragKaal(paginaTekort->perJaar, true));
+                EXPECT_TRUE(adviesTekst.contains(jaar)) << jaar.toStdString() << " in the advice report";
+                // The personal advice's names it where it finds a maximum to
+                // go beyond.
+                if (chfAfwijking) {
+                    EXPECT_TRUE(tekst.contains(jaar)) << jaar.toStdString() << " in the personal advice\n"
+                                                      << pfa_document::hoofdstuk(tekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"), grenzen).join('\n').toStdString();
+                }
+            }
+        } else if (!paginaTekort->tekort) {
+            EXPECT_TRUE(toets.contains(voldoende)) << toets.toStdString();
+        } else {
+            EXPECT_TRUE(toets.contains(QStringLiteral("Wegens een fout in de gegevens kan niet worden berekend")))
+                << toets.toStdString();
+        }
+        // No other yearly test-income figure in either document.
+        static const QRegularExpression hoger(QStringLiteral("toets(-jaar)?inkomen (€ [0-9.]+)( per jaar)? hoger"));
+        for (const QStringList *doc : {&tekst, &adviesTekst})
+            for (const QString &a : *doc)
+                for (auto m = hoger.globalMatch(a); m.hasNext();)
+                    EXPECT_EQ(euros(m.next().captured(2)), euros(FormatBedragKaal(paginaTekort->perJaar, true)))
+                        << a.toStdString();
     }
 
     // Going beyond the code of conduct, neither document gives "within the
