@@ -349,12 +349,15 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
                     .join('\n')
                     .contains(QStringLiteral(" - Start Hypotheek")));
 
-    // The test-income chapter tells its chart's figures of the mortgage's
-    // first year.
+    // The test-income chapter tells its chart's test income of the
+    // mortgage's first year, and then whether it is enough or by how much a
+    // year (and a month) it falls short.
     const QString toets = pfa_document::hoofdstuk(tekst, QStringLiteral("Toetsinkomen"), grenzen).join('\n');
     EXPECT_TRUE(QRegularExpression(QStringLiteral("In 20\\d\\d, het eerste jaar van de nieuwe hypotheek, is uw toetsinkomen "
-                                                  "€ [1-9][0-9.]* per maand\\. De GHF norm vraagt bij deze hypotheek een "
-                                                  "inkomen van € [1-9][0-9.]* per maand\\."))
+                                                  "€ [1-9][0-9.]* per maand\\.\n(Uw toetsinkomen is voldoende voor deze "
+                                                  "hypotheek\\.|Om de gevraagde hypotheek te kunnen lenen, zou uw "
+                                                  "toetsinkomen € [1-9][0-9.]* per jaar hoger moeten zijn \\(€ [1-9][0-9.]* "
+                                                  "per maand, bij gelijke woonquote\\)\\.)\n"))
                     .match(toets)
                     .hasMatch())
         << toets.toStdString();
