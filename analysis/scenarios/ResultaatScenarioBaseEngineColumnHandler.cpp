@@ -1,6 +1,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/Woonlasten.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Exceptions.h"
@@ -44,6 +45,9 @@ enum : quint8
     kAltijdBruto = 1,
     kAltijdNetto = 2,
     kMarkering = 4,
+    // An amount in the chosen mode whose gross and net figures differ by
+    // the fiscal advantage: a table beside gross figures names its form.
+    kVolgtModus = 8,
 };
 
 // One column of the catalogue: number, caption, graph colour (RGB), value,
@@ -296,21 +300,21 @@ const KolomT kKolommen[] = {
      [](const RijT &r) { return r.get(RijVeldT::BreakEvenKosten); }, kGeen,
      "De plaats waar deze lijn de lastenverschil-lijn kruist, is het breakeven point."},
     {K::PremiesEnInleg, "Premies en inleg", 0x000000,
-     [](const RijT &r) { return r.get(RijVeldT::PremiesEnInleg); }, kMarkering,
+     [](const RijT &r) { return WoonlastenVan(r).premiesEnInleg; }, kMarkering,
      "De premies en inleg per maand van de verzekeringen en rekeningen bij de hypotheek."},
-    {K::Aflossing, "Aflossing", 0x000000, [](const RijT &r) { return r.get(RijVeldT::Aflossing); },
+    {K::Aflossing, "Aflossing", 0x000000, [](const RijT &r) { return WoonlastenVan(r).aflossing; },
      kMarkering, "De aflossing op de hypotheek per maand."},
     {K::WoonlastBruto, "Last hyp./huur (bruto) ", 0x000000,
-     [](const RijT &r) { return bruto(r, ItemVeldT::Woonlast); }, kAltijdBruto | kMarkering,
+     [](const RijT &r) { return WoonlastenVan(r).brutoWoonlast; }, kAltijdBruto | kMarkering,
      kHintWoonlast},
     {K::WoonlastNetto, "Last hyp./huur (netto) ", 0x000000,
-     [](const RijT &r) { return netto(r, ItemVeldT::Woonlast); }, kAltijdNetto | kMarkering,
+     [](const RijT &r) { return WoonlastenVan(r).nettoWoonlast; }, kAltijdNetto | kMarkering,
      kHintWoonlast},
     {K::HeffingBox3, "Heffing box 3", 0x000000,
      [](const RijT &r) { return r.get(RijVeldT::HeffingBox3); }, kAltijdNetto,
      "De belasting in box 3 per maand."},
     {K::Hypotheekrente, "Hyp. rente", 0x000000,
-     [](const RijT &r) { return getoond(r, ItemVeldT::Hypotheekrente); }, kMarkering,
+     [](const RijT &r) { return WoonlastenVan(r).hypotheekrente(r.isNettoModus()); }, kMarkering | kVolgtModus,
      "De hypotheekrente per maand; netto na het fiscale voordeel."},
 };
 
@@ -478,6 +482,12 @@ bool ResultaatScenarioBaseEngineColumnItemT::isAltijdNetto() const
 {
     const KolomT *k = kolom(fNummer);
     return k && (k->vlaggen & kAltijdNetto) != 0;
+}
+
+bool ResultaatScenarioBaseEngineColumnItemT::isVolgtModus() const
+{
+    const KolomT *k = kolom(fNummer);
+    return k && (k->vlaggen & kVolgtModus) != 0;
 }
 
 bool ResultaatScenarioBaseEngineColumnItemT::isGrafiekStandaard() const

@@ -151,6 +151,9 @@ public:
     // Amounts that do not follow the chosen gross or net mode.
     bool isAltijdBruto() const;
     bool isAltijdNetto() const;
+    // The mortgage interest: gross or net as the mode is, its two figures
+    // apart by the fiscal advantage.
+    bool isVolgtModus() const;
     // A line of the graph by default: with 154 in the set only 0, 154 and
     // 155; else 0 always, 1 and 150 with 150 in the set, 2 and 151 with 4,
     // 152 with 5, 153 with 6.

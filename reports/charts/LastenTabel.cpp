@@ -18,19 +18,6 @@ CellAlignmentT LastenReportTableT::getCellAlignments(int aColumn, int) const
     return aColumn == 0 ? catLeftJustify : catRightJustify;
 }
 
-LastenRijT LastenRijVan(const ResultaatScenarioBaseEngineRowItemT &aRij)
-{
-    LastenRijT rij;
-    rij.jaar = aRij.getJaar();
-    rij.brutoHypotheekrente = aRij.getBruto().get(ItemVeldT::Hypotheekrente);
-    rij.aflossing = aRij.get(RijVeldT::Aflossing);
-    rij.premiesEnInleg = aRij.get(RijVeldT::PremiesEnInleg);
-    rij.overigeWoonlasten = aRij.getBruto().get(ItemVeldT::OverigeWoonlast);
-    rij.brutoWoonlast = aRij.getBruto().get(ItemVeldT::Woonlast);
-    rij.nettoWoonlast = aRij.getNetto().get(ItemVeldT::Woonlast);
-    return rij;
-}
-
 int LastenKolomRij(int aKolom, int anAantalRijen)
 {
     int rij = 0;
@@ -56,9 +43,9 @@ std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRi
         {"Aflossing", [](const LastenRijT &r) { return r.aflossing; }},
         {"Premie/inleg", [](const LastenRijT &r) { return r.premiesEnInleg; }},
         {"Overige woonlasten", [](const LastenRijT &r) { return r.overigeWoonlasten; }},
-        {"Totale Bruto last", [](const LastenRijT &r) { return r.brutoWoonlast + r.overigeWoonlasten; }},
-        {"Belastingvoordeel", [](const LastenRijT &r) { return r.brutoWoonlast - r.nettoWoonlast; }},
-        {"Totale netto last", [](const LastenRijT &r) { return r.nettoWoonlast + r.overigeWoonlasten; }},
+        {"Totale Bruto last", [](const LastenRijT &r) { return r.totaalBruto(); }},
+        {"Belastingvoordeel", [](const LastenRijT &r) { return r.belastingvoordeel(); }},
+        {"Totale netto last", [](const LastenRijT &r) { return r.totaalNetto(); }},
     };
     auto tabel = std::make_unique<LastenReportTableT>(int(regels.size()) + 1, 10);
     for (int i = 0; i < int(regels.size()); ++i)
@@ -80,6 +67,6 @@ std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBas
 {
     std::vector<LastenRijT> rijen;
     for (int i = 0; i < anEngine.getRowCount(); ++i)
-        rijen.push_back(LastenRijVan(anEngine.getRowItems(i)));
+        rijen.push_back(WoonlastenVan(anEngine.getRowItems(i)));
     return CreateLastenTabel(rijen);
 }

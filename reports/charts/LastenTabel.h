@@ -4,13 +4,13 @@
 // side by side (the first three, five spread over the run and the last),
 // from gross mortgage interest down to the total net cost.
 
+#include "analysis/scenarios/Woonlasten.h"
 #include "reports/framework/ReportTable.h"
 
 #include <memory>
 #include <vector>
 
 class ResultaatScenarioBaseEngineT;
-class ResultaatScenarioBaseEngineRowItemT;
 
 // Column 0 (the labels) bold, every other cell normal; column 0 left, the
 // others right.
@@ -23,19 +23,8 @@ public:
 };
 
 // What the table shows of one engine row: the calendar year and monthly
-// whole euros.
-struct LastenRijT
-{
-    int jaar = 0;
-    double brutoHypotheekrente = 0.0;
-    double aflossing = 0.0;
-    double premiesEnInleg = 0.0;
-    double overigeWoonlasten = 0.0;
-    double brutoWoonlast = 0.0;
-    double nettoWoonlast = 0.0;
-};
-
-LastenRijT LastenRijVan(const ResultaatScenarioBaseEngineRowItemT &aRij);
+// whole euros, as the year table reads them.
+using LastenRijT = WoonlastenJaarT;
 
 // The 1-based engine row a column 1..9 shows for n rows; 0 when it shows
 // none (beyond the last row).

@@ -71,9 +71,12 @@ std::vector<SgtInhoudT> sgtInhoud(ResultaatScenarioBaseEngineT &anEngine, bool a
             if (!kolom.kop.contains(QLatin1Char('(') + aWoord + QLatin1Char(')'), Qt::CaseInsensitive))
                 kolom.kop = kolom.kop.trimmed() + QStringLiteral(" (") + aWoord + QLatin1Char(')');
         };
-        if (aBruto && item.isAltijdBruto())
+        // The interest follows the mode; beside the gross housing cost a
+        // caption without its form reads the net interest as the interest
+        // the lender charges.
+        if (aBruto && (item.isAltijdBruto() || item.isVolgtModus()))
             voegToe(QStringLiteral("Bruto"));
-        else if (!aBruto && item.isAltijdNetto())
+        else if (!aBruto && (item.isAltijdNetto() || item.isVolgtModus()))
             voegToe(QStringLiteral("Netto"));
         for (int rij = 0; rij < rijen; ++rij) {
             const ResultaatScenarioBaseEngineRowItemT &regel = anEngine.getRowItems(rij);

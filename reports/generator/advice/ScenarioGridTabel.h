@@ -25,8 +25,9 @@ inline constexpr int kScenarioGridTabelKolommen = 12;
 using ScenarioSommeerKolomT = std::function<bool(int aNummer)>;
 
 // aBruto: the scenario is shown in gross amounts (the captions of columns
-// that are always gross say so); else the captions of always-net columns
-// say " (Netto)". A table at font size 6.
+// that are always gross, and of the mortgage interest, say " (Bruto)");
+// else the captions of always-net columns and of the interest say
+// " (Netto)". A table at font size 6.
 ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
                                          const ScenarioSommeerKolomT &aSommeer = {});
 

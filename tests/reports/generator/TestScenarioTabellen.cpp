@@ -8,6 +8,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "analysis/scenarios/Woonlasten.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
@@ -147,13 +148,15 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
             continue;
         ++genomen;
         // A net column says so once: "Last hyp./huur (netto) " stays as it
-        // is, another gets " (Netto)".
+        // is, another gets " (Netto)"; so does the interest, net in a net
+        // table.
+        const bool netto = item.isAltijdNetto() || item.isVolgtModus();
         QString kop = item.getCaption();
-        if (item.isAltijdNetto() && !kop.contains(QStringLiteral("(netto)"), Qt::CaseInsensitive))
+        if (netto && !kop.contains(QStringLiteral("(netto)"), Qt::CaseInsensitive))
             kop = kop.trimmed() + QStringLiteral(" (Netto)");
         EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0), kop) << nummer;
         EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0).count(QStringLiteral("netto"), Qt::CaseInsensitive),
-                  item.isAltijdNetto() ? 1 : 0)
+                  netto ? 1 : 0)
             << nummer;
         // The amounts with the thousands point, as the results grid shows them.
         EXPECT_EQ(tabel->getCellTexts(plaats - 1, rijen),
@@ -177,6 +180,31 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
         som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(somNummer, engine.getRowItems(rij));
     EXPECT_EQ(metSom->getCellTexts(somKolom, rijen + 2), FormatBedragKaal(som * 12, true));
     EXPECT_TRUE(metSom->getCellTexts(somKolom, rijen + 1).isEmpty());
+}
+
+// The interest column follows the engine's mode and names it; its figure is
+// the one the costs overview reads for the year (gross, or gross less the
+// fiscal advantage).
+TEST_F(ScenarioTabellenTest, TheInterestColumnNamesItsFormAndShowsTheCostsOverviewsFigure)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    ASSERT_GT(engine.getRowCount(), 0);
+    const int plaats = engine.getKolommen().getHeaderItems(ResultaatKolom::Hypotheekrente).getStandaardPositie();
+    ASSERT_GE(plaats, 1);
+    const WoonlastenJaarT lasten = WoonlastenVan(engine.getRowItems(0));
+    ASSERT_GT(lasten.brutoHypotheekrente, lasten.nettoHypotheekrente) << "a year with a fiscal advantage";
+    EXPECT_DOUBLE_EQ(lasten.nettoHypotheekrente, lasten.brutoHypotheekrente - lasten.belastingvoordeel());
+    for (const bool netto : {true, false}) {
+        engine.setNettoModus(netto);
+        const auto tabel = BuildScenarioGridTable(engine, !netto);
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0),
+                  netto ? QStringLiteral("Hyp. rente (Netto)") : QStringLiteral("Hyp. rente (Bruto)"));
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, 1),
+                  ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(
+                      ResultaatKolom::Hypotheekrente, QString::number(qRound64(lasten.hypotheekrente(netto)))))
+            << (netto ? "net" : "gross");
+    }
 }
 
 TEST_F(ScenarioTabellenTest, ATemplateFilledInPlaceGetsTheGridAsBookmarkTextsPerPlace)

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -139,6 +140,49 @@ QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabell
                 uit << QStringLiteral("%1 (%2): %3 > %4").arg(wat).arg(jaar).arg(*nbi).arg(*lijn);
         }
     }
+    return uit;
+}
+
+// The first year's column of the costs overview: each line's label with
+// its amount (the cell after the label is the first year's), and that year.
+struct EersteJaarLastenT
+{
+    int jaar = 0;
+    QMap<QString, qint64> regels;
+};
+EersteJaarLastenT eersteJaarLasten(const QStringList &someAlineas)
+{
+    EersteJaarLastenT uit;
+    const qsizetype rente = someAlineas.indexOf(QStringLiteral("Bruto Hypotheekrente"));
+    if (rente < 9)
+        return uit;
+    uit.jaar = someAlineas[rente - 9].toInt();
+    for (const char *label : {"Bruto Hypotheekrente", "Aflossing", "Premie/inleg", "Overige woonlasten",
+                              "Totale Bruto last", "Belastingvoordeel", "Totale netto last"}) {
+        const qsizetype i = someAlineas.indexOf(QString::fromUtf8(label), rente);
+        if (i >= 0 && i + 1 < someAlineas.size())
+            uit.regels.insert(QString::fromUtf8(label), euros(someAlineas[i + 1]));
+    }
+    return uit;
+}
+
+// One year's row of the year table: each column's caption with its amount.
+QMap<QString, qint64> jaarRij(const QStringList &someAlineas, int aJaar)
+{
+    QMap<QString, qint64> uit;
+    const qsizetype kop = someAlineas.indexOf(QStringLiteral("Jaar (Leeftijd)"));
+    if (kop < 0)
+        return uit;
+    qsizetype breedte = 1;
+    while (kop + breedte < someAlineas.size() && !someAlineas[kop + breedte].front().isDigit())
+        ++breedte;
+    const QString jaar = QString::number(aJaar);
+    for (qsizetype r = kop + breedte; r + breedte <= someAlineas.size(); r += breedte)
+        if (someAlineas[r] == jaar || someAlineas[r].startsWith(jaar + QStringLiteral(" ("))) {
+            for (qsizetype k = 1; k < breedte; ++k)
+                uit.insert(someAlineas[kop + k], euros(someAlineas[r + k]));
+            break;
+        }
     return uit;
 }
 
@@ -371,6 +415,34 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         const QStringList lasten = pfa_document::hoofdstuk(tekst, QStringLiteral("Lastenoverzicht"), grenzen);
         for (const char *rij : {"Totale Bruto last", "Totale netto last"})
             EXPECT_TRUE(lasten.contains(QString::fromUtf8(rij))) << rij << '\n' << lasten.join('|').toStdString();
+    }
+
+    // The first year's costs are one set of figures: the overview's column
+    // and the appendix's row read the same year, the overview adding the
+    // other housing costs to the mortgage's, and the table's interest says
+    // whether it is the gross interest or the interest after the fiscal
+    // advantage (a caption without its form read the net interest as the
+    // interest charged).
+    if (const QStringList jaartabel =
+            pfa_document::hoofdstuk(tekst, QStringLiteral("Bijlage: lastenoverzicht per jaar"), grenzen);
+        !jaartabel.isEmpty()) {
+        const EersteJaarLastenT lasten =
+            eersteJaarLasten(pfa_document::hoofdstuk(tekst, QStringLiteral("Lastenoverzicht"), grenzen));
+        ASSERT_EQ(lasten.regels.size(), 7) << "the costs overview's first year";
+        const QMap<QString, qint64> rij = jaarRij(jaartabel, lasten.jaar);
+        ASSERT_FALSE(rij.isEmpty()) << "the year table has the overview's first year " << lasten.jaar;
+        const auto l = [&lasten](const char *aLabel) { return lasten.regels.value(QString::fromUtf8(aLabel)); };
+        const auto j = [&rij](const char *aKop) { return rij.value(QString::fromUtf8(aKop), -1); };
+        EXPECT_EQ(j("Aflossing"), l("Aflossing"));
+        EXPECT_EQ(j("Premies en inleg"), l("Premie/inleg"));
+        EXPECT_EQ(j("Last hyp./huur (bruto)") + l("Overige woonlasten"), l("Totale Bruto last"));
+        EXPECT_EQ(j("Last hyp./huur (netto)") + l("Overige woonlasten"), l("Totale netto last"));
+        EXPECT_EQ(j("Fiscaal voordeel (Netto)"), l("Belastingvoordeel"));
+        const bool bruto = rij.contains(QStringLiteral("Hyp. rente (Bruto)"));
+        ASSERT_TRUE(bruto || rij.contains(QStringLiteral("Hyp. rente (Netto)")))
+            << "the interest's caption names its form: " << QStringList(rij.keys()).join('|').toStdString();
+        EXPECT_EQ(bruto ? j("Hyp. rente (Bruto)") : j("Hyp. rente (Netto)"),
+                  bruto ? l("Bruto Hypotheekrente") : l("Bruto Hypotheekrente") - l("Belastingvoordeel"));
     }
 
     // The loan: one figure, the financing summary's, wherever a document
