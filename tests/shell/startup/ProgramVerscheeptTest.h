@@ -5,6 +5,7 @@
 // database lives in a folder of the test's own; the program's comes back
 // when the test ends.
 
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <QSize>
@@ -22,6 +23,16 @@ public: // also for the steps' shared test helpers
     {
         services.startProductBuild();
         services.waitForProductBuild();
+    }
+
+    // The shipped rows changed as the walk needs them (a product that allows
+    // what the shipped one does not, a row of the test's own); the program
+    // reads the database afresh.
+    void wijzigProducten(const QStringList &someSql)
+    {
+        const QString pad = ProductDb::instance().path();
+        ASSERT_NO_FATAL_FAILURE(constructie_walk::wijzigProductDb(pad, someSql));
+        ProductDb::instance().setPath(pad);
     }
 
     // A new adviser's first calculation: the products built, the browse
