@@ -61,8 +61,6 @@
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/persons/PersoonAdapters.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "pages/results/yearoverview/ResultaatJaarForms.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
@@ -106,45 +104,35 @@
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/PersoonInvoer.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString meldingenVan(const ProgramWizardTest &t)
-{
-    return t.dialogs.texts().join('|');
-}
-
-class ProgramAankoopWalk : public ProgramWizardTest
+class ProgramAankoopWalk : public ProgramVerscheeptTest
 {
 protected:
     // The adviser logs in as the office's administrator the installation
     // made: she types the office settings herself.
-    ProgramAankoopWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
+    ProgramAankoopWalk() : ProgramVerscheeptTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        // The product layer and the lenders' rules as the start-up builds them.
-        services.startProductBuild();
-        services.waitForProductBuild();
         ASSERT_NO_FATAL_FAILURE(begin());
     }
-    // Where the walk starts: the household stored in the dossier beforehand.
+    // Where the walk starts: the household stored in the dossier beforehand,
+    // then the products built.
     virtual void begin()
     {
+        bouwProducten();
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulHuishouden);
     }
     void TearDown() override
     {
         fKantoor.reset();
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        ProgramVerscheeptTest::TearDown();
     }
 
     // The household as the inventory records it: the client, 41, single; a
@@ -230,13 +218,13 @@ protected:
     void kiesAdvies(const QString &aKnop)
     {
         auto *dashboard = page<InventarisatiePageControllerT>();
-        ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString() << " on "
+        ASSERT_NE(dashboard, nullptr) << meldingen().toStdString() << " on "
                                       << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
         dashboard->KiesAdvies(aKnop);
         schermafdruk(QStringLiteral("-01-dashboard"));
         veeg(QStringLiteral("-01-dashboard"));
         forward();
-        ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingen().toStdString();
     }
 
     // The texts of the page shown, each whole at the window's size, and no
@@ -323,7 +311,7 @@ protected:
     // pages to M.1.
     void vanH1NaarMaximaal()
     {
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen().toStdString();
         forward();
         // Porting: the present mortgage's parts that move to the home bought.
         if (auto *h8 = page<HypotheekMeeverhuizenPageControllerT>()) {
@@ -335,7 +323,7 @@ protected:
             forward();
         }
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(fee, nullptr) << meldingen().toStdString();
         fee->Plane().VastBedrag1->SetValue(fAdviesvergoeding);
         if (fEDR) {
             // "Is de klant geinteresseerd in gespreide betaling" and
@@ -381,13 +369,11 @@ protected:
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
             veeg(QStringLiteral("-05-situatie-%1").arg(i));
             forward();
-            ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingen().toStdString();
         }
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     // The office record of a walk that types in the office settings.
     std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
     // The financing need the adviser asks on the purchase page; 0 leaves it.
@@ -414,13 +400,8 @@ protected:
 class ProgramAankoopWalkVanafNieuwDossier : public ProgramAankoopWalk
 {
 protected:
-    void begin() override
-    {
-        ASSERT_NO_FATAL_FAILURE(startZonderDossier());
-        ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
-        // The smaller window an adviser may have: every text must still be whole.
-        wizard->View()->resize(1280, 800);
-    }
+    // The smaller window an adviser may have: every text must still be whole.
+    void begin() override { ASSERT_NO_FATAL_FAILURE(startNieuweBerekening({1280, 800})); }
 
     // "Instellingen", "Kantoor", tab "EDR Works": "EDR works gebruiken?" Ja.
     void zetEDRWorksAan()
@@ -436,7 +417,7 @@ protected:
             return f->result();
         });
         item->trigger();
-        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingenVan(*this).toStdString();
+        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingen().toStdString();
         ASSERT_TRUE(KantoorDatabaseT::getInstance()->getKantoorData()->EDRaan.getValue());
     }
 
@@ -446,14 +427,14 @@ protected:
     {
         selectTab(tabVermogen);
         auto *aantallen = page<HSBestaandVermogenGegevensPageControllerT>();
-        ASSERT_NE(aantallen, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(aantallen, nullptr) << meldingen().toStdString();
         auto &aantal = aantallen->Plane().Aantal(0);
         aantal.SetValueByName(QStringLiteral("1"));
         ASSERT_EQ(aantal.GetValueName(), QStringLiteral("1"));
         aantal.DoChange();
         forward();
         auto *tegoeden = page<BestaandVermogenPageControllerT>();
-        ASSERT_NE(tegoeden, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(tegoeden, nullptr) << meldingen().toStdString();
         BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
         p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
         p.getVermogenSoort(0).DoChange();
@@ -465,7 +446,7 @@ protected:
         typeEnVerlaat(p.getRendement(0), 0.0);
         schermafdruk(QStringLiteral("-00-spaargeld"));
         forward();
-        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabVermogen) << meldingenVan(*this).toStdString();
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabVermogen) << meldingen().toStdString();
     }
 
     // Tabs "Persoon", "Inkomen", "Vermogen" (with aSpaargeld above 0) and
@@ -498,7 +479,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 
     // The home bought is asked for on the road, right after the choice.
     auto *woning = page<OnderpandItemPageControllerT>();
-    ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(woning, nullptr) << meldingen().toStdString();
 
     OnderpandViewPlaneT &o = woning->Plane();
     // A postcode the shipped postcode data does not hold is said in the line
@@ -513,7 +494,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_TRUE(veld_invoer::postcodeRegel(o.PostcodeMelding().Regel())
                     .contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
         << o.PostcodeMelding().Regel().text().toStdString();
-    EXPECT_TRUE(dialogs.texts().isEmpty()) << meldingenVan(*this).toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << meldingen().toStdString();
     typeTekst(*o.Postcode, QString());
     EXPECT_TRUE(o.PostcodeMelding().Regel().isHidden());
     dialogs.clear();
@@ -526,7 +507,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 
     // The collateral choice lists it with its address and value.
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
     int nieuw = -1;
     for (int i = 0; i < items.size(); ++i)
@@ -616,7 +597,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // C.1 with one annuity part of the lender; its C.2 as proposed; the
     // construction's check accepts it without "Negeer deze validaties".
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
     ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty()) << gekozen.toStdString();
     schermafdruk(QStringLiteral("-07-c1"));
     veeg(QStringLiteral("-07-c1"));
@@ -640,7 +621,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
         dialogs.clear();
         forward();
         EXPECT_NE(page<ConstructieValidatiePageControllerT>(), validatie)
-            << "the check lets the loan through: " << meldingenVan(*this).toStdString();
+            << "the check lets the loan through: " << meldingen().toStdString();
     }
     // The check passed: its page was not shown. The construction ends with
     // the report-advice page; without the AFM checklists the results follow.
@@ -649,7 +630,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // profile asks the quality-mark motivation: Km.1, Km.3.
     constructie_walk::voorbijNatHypBond(*this);
     constructie_walk::voorbijKeurmerk(*this);
-    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
+    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << waar();
     // With the fee financed through EDR Works, EDR.1 follows, which lets
     // nobody on without a credit check: the adviser leaves it for later and
     // picks the tab "Resultaten".
@@ -658,9 +639,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
         selectTab(tabResultaten);
     }
     auto *rsb = page<ResultaatScenarioBasePageControllerT>();
-    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString() << " op "
-                            << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
-                                                      : std::string("-"));
+    ASSERT_NE(rsb, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-10-rsb1"));
     veeg(QStringLiteral("-10-rsb1"));
@@ -682,7 +661,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     dialogs.addAnswer(IDYES);
     wizard->View()->HomeButton()->click();
     run();
-    ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr) << meldingen().toStdString();
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::zetHDNValidatieAan(*this));
     dialogs.clear();
     pickAndGoForward(DossierNode::kAdviesItem);
@@ -706,8 +685,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_NE(knop, nullptr);
     knop->click();
     run();
-    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("het hypotheeknummer bij de huidige geldgever op te geven")))
-        << meldingenVan(*this).toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("het hypotheeknummer bij de huidige geldgever op te geven")))
+        << meldingen().toStdString();
     EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
     bool nummer = false;
@@ -737,9 +716,9 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
         dialogs.clear();
         dialogs.addAnswer(IDYES);
         forward();
-        ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
+        ASSERT_NE(wizard->CurrentPage(), voor) << meldingen().toStdString();
     }
-    EXPECT_TRUE(nummer && woningAangevuld) << meldingenVan(*this).toStdString();
+    EXPECT_TRUE(nummer && woningAangevuld) << meldingen().toStdString();
     // The road back to HDN.4 passes EDR.1, which waits for the credit check
     // the adviser leaves for later: she picks the tab "HDN" again.
     if (fEDR)
@@ -750,8 +729,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_NE(knop, nullptr);
     knop->click();
     run();
-    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
-        << meldingenVan(*this).toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
@@ -799,7 +778,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // mortgage amount, the amount the maximum was tested for and the loan
     // part.
     const QString docx = pfa_document::maakPFA(*this);
-    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    ASSERT_FALSE(docx.isEmpty()) << meldingen().toStdString();
     const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
     const double eigen = wizard->GetBerekeningItem()->getEigenMiddelen();
     for (const QString &regel :
@@ -918,10 +897,10 @@ protected:
             }
             WizardPageControllerT *voor = wizard->CurrentPage();
             forward();
-            ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString() << " op "
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingen().toStdString() << " op "
                                                     << voor->GetView().Plane().getPageCode().toStdString();
         }
-        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen) << meldingenVan(*this).toStdString();
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen) << meldingen().toStdString();
     }
 };
 
@@ -941,13 +920,13 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
     ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
     auto *woning = page<OnderpandItemPageControllerT>();
-    ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(woning, nullptr) << meldingen().toStdString();
     woning_invoer::GekochteWoningT gekocht = woning_invoer::kerkstraatUtrecht();
     gekocht.marktwaarde = 380000;
     ASSERT_NO_FATAL_FAILURE(woning_invoer::vulGekochteWoning(*this, *woning, gekocht));
     forward();
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
     for (int i = 0; i < items.size(); ++i)
         if (items.at(i).startsWith(QStringLiteral("Kerkstraat 3 Utrecht")))
@@ -973,7 +952,7 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     dialogs.clear();
     forward();
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
     ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
     forward();
     double leningdelen = 0;
@@ -998,12 +977,12 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     }
     constructie_walk::voorbijNatHypBond(*this);
     constructie_walk::voorbijKeurmerk(*this);
-    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString();
+    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingen().toStdString();
     // EDR.1 waits for the credit check, which the adviser leaves for later.
     if (page<EDRcreditcheckPageControllerT>())
         selectTab(tabResultaten);
     const QString docx = pfa_document::maakPFA(*this);
-    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    ASSERT_FALSE(docx.isEmpty()) << meldingen().toStdString();
     const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
     // The document's maximum table: the header row, then Kustlicht's row.
     const qsizetype kop = tekst.indexOf(QStringLiteral("Max bedrag (inkomen)"));
@@ -1080,7 +1059,7 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         ASSERT_NE(knop, nullptr);
         knop->click();
         run();
-        geplaatstBericht = meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt"));
+        geplaatstBericht = meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt"));
         for (int i = 0; i < 12 && wizard->View()->Tabs()->currentIndex() == tabOnderpand; ++i) {
             if (auto *nieuweWoning = page<OnderpandItemPageControllerT>()) {
                 OnderpandViewPlaneT &w = nieuweWoning->Plane();
@@ -1100,10 +1079,10 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
             dialogs.clear();
             dialogs.addAnswer(IDYES);
             forward();
-            ASSERT_NE(wizard->CurrentPage(), hier) << meldingenVan(*this).toStdString();
+            ASSERT_NE(wizard->CurrentPage(), hier) << meldingen().toStdString();
         }
     }
-    ASSERT_TRUE(geplaatstBericht) << meldingenVan(*this).toStdString();
+    ASSERT_TRUE(geplaatstBericht) << meldingen().toStdString();
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
@@ -1203,7 +1182,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
         ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
         keuze->KiesOnderpand(0);
         keuze->KiesMutatie(4);
         forward();
@@ -1224,7 +1203,7 @@ protected:
         dashboard_walk::kiesArrangement(*this);
         forward();
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
         ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
         forward();
         for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i)
@@ -1236,10 +1215,10 @@ protected:
         }
         constructie_walk::voorbijNatHypBond(*this);
         constructie_walk::voorbijKeurmerk(*this);
-        ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString();
+        ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingen().toStdString();
         if (!page<ResultaatScenarioBasePageControllerT>())
             selectTab(tabResultaten);
-        ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << meldingen().toStdString();
     }
 };
 
@@ -1555,10 +1534,10 @@ TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsIts
     wizard->View()->HomeButton()->click();
     run();
     pick(DossierNode::kScenarioAdvies);
-    ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled()) << meldingenVan(*this).toStdString();
+    ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled()) << meldingen().toStdString();
     forward();
     auto *rsb = page<ResultaatScenarioBasePageControllerT>();
-    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(rsb, nullptr) << meldingen().toStdString();
     auto *scenario = qobject_cast<QComboBox *>(rsb->Plane().getForm().Controls().find(QStringLiteral("cmbScenarioKeuze")));
     ASSERT_NE(scenario, nullptr);
     // A column of the year table by its caption, as amounts by year.
@@ -1615,15 +1594,15 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
     ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
     selectTab(tabRapportage);
     auto *soort = page<SoortDocumentSelectorPageControllerT>();
-    ASSERT_NE(soort, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(soort, nullptr) << meldingen().toStdString();
     soort->Plane().getForm().cxButton1->click();
     forward();
     auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
-    ASSERT_NE(generatie, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(generatie, nullptr) << meldingen().toStdString();
     generatie->Plane().getForm().btnAll->click();
     forward();
     auto *overzicht = page<ResultaatRapportenPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
     QString advies, kolommen;
     QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
@@ -1715,7 +1694,7 @@ TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
         forward();
     }
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
     if (soort.mutatie >= 0) {
         keuze->KiesOnderpand(0); // the client's current home
         keuze->KiesMutatie(soort.mutatie);
@@ -1751,18 +1730,18 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     const QString eerste = QStringLiteral("Aankoop nieuwbouw 425.000");
     ASSERT_NO_FATAL_FAILURE(kiesOpDashboard(QStringLiteral("btnOversluiten")));
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
     keuze->KiesOnderpand(0);
     keuze->KiesMutatie(4);
     typeTekst(keuze->Plane().Omschrijving(), eerste);
     forward();
     auto *selectie = page<ScenarioSelectiePageControllerT>();
-    ASSERT_NE(selectie, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(selectie, nullptr) << meldingen().toStdString();
     EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), eerste);
     selectie->Plane().cbDoelstellingOversluiten->SelectFirst();
     selectie->Plane().memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
     ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
-    ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
 
     // Back to the main page, through the wizard's own back button.
     for (int i = 0; i < 30 && !page<NewDossierMainPageControllerT>(); ++i) {
@@ -1778,7 +1757,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     const NewDossierDataT &dossier = *wizard->GetDossierData();
     ASSERT_EQ(dossier.Scenarios.getCount(), 2);
     auto *dashboard = page<InventarisatiePageControllerT>();
-    ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(dashboard, nullptr) << meldingen().toStdString();
     EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie van ") + eerste);
     schermafdruk(QStringLiteral("-tweede-berekening-dashboard"));
     typeTekst(*dashboard->Plane().edtOmschrijving, QString());
@@ -1786,13 +1765,13 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     dashboard->KiesAdvies(QStringLiteral("btnOversluiten"));
     forward();
     keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
     EXPECT_EQ(keuze->Plane().Omschrijving().GetText(), QStringLiteral("Oversluiten 250.000"));
     keuze->KiesOnderpand(0);
     keuze->KiesMutatie(4);
     forward();
     selectie = page<ScenarioSelectiePageControllerT>();
-    ASSERT_NE(selectie, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(selectie, nullptr) << meldingen().toStdString();
     EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), QStringLiteral("Oversluiten 250.000"));
     EXPECT_TRUE(selectie->Plane().memoRedenOversluiten->GetText().isEmpty())
         << "the first calculation's reason stays with it";
@@ -1806,7 +1785,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     selectie->Plane().memoRedenOversluiten->SetText(QStringLiteral("Lagere lasten"));
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(fee, nullptr) << meldingen().toStdString();
     schermafdruk(QStringLiteral("-tweede-berekening-adviesvergoeding"));
     EXPECT_TRUE(fee->Plane().VastBedrag1->IsEmpty() || fee->Plane().VastBedrag1->GetValue() == 0)
         << fee->Plane().VastBedrag1->GetValue();

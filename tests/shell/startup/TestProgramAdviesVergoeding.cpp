@@ -29,8 +29,6 @@
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "shell/office/KantoorController.h"
 #include "shell/office/KantoorInstellingenForm.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
@@ -48,17 +46,17 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/KantoorInstellingenWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/support/StandinDienst.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramAdviesVergoeding : public ProgramWizardTest
+class ProgramAdviesVergoeding : public ProgramVerscheeptTest
 {
 protected:
-    ProgramAdviesVergoeding() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+    ProgramAdviesVergoeding() : ProgramVerscheeptTest(MakeDate(14, 6, 2024) + 0.4) {}
 
     void SetUp() override
     {
@@ -70,16 +68,7 @@ protected:
         kantoor->EDRaan.setValue(true);
         kantoor->EDRtestserver.setValue(false);
         kantoren->saveKantoor();
-        // The shipped lenders, of which the calculation's own is chosen on M.1.
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
@@ -164,8 +153,6 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
     }
-    QTemporaryDir fData;
-    QString fVorigePad;
 
     static void klik(QWidget *aKnop)
     {

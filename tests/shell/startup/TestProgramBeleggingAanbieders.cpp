@@ -15,15 +15,12 @@
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "pages/products/investment/sns/SNSBelegrekening.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,43 +31,33 @@ namespace {
 QString gAanbiederProduct;
 bool gExtraLenen = false;
 
-class ProgramBeleggingAanbieders : public ProgramWizardTest
+class ProgramBeleggingAanbieders : public ProgramVerscheeptTest
 {
 protected:
-    ProgramBeleggingAanbieders() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramBeleggingAanbieders() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void start(const QString &aProduct, bool anExtraLenen)
     {
-        ASSERT_TRUE(fData.isValid());
         gAanbiederProduct = aProduct;
         gExtraLenen = anExtraLenen;
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // A loan product that allows an account, and a demonstration
         // questionnaire for SNS on the shared questions.
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT OR IGNORE INTO Beleggingrekening (code, Naam, MaatschappijID) VALUES "
-                                 "('SNSBR', 'SNS Rendement Beleggingsrekening', 6), ('INGVPH2', 'ING "
-                                 "Vermogensplanning Hypotheek 2', 6)"),
-                  QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
-                                 "ScoreBerekening, Titel, Logo, ProfielGUID, DefensiefNaam, DefensiefMin, "
-                                 "DefensiefMax, NeutraalNaam, NeutraalMin, NeutraalMax, OffensiefNaam, OffensiefMin, "
-                                 "OffensiefMax) VALUES ('SNSREND', 'Demonstratie SNS', 999, 1, 'Beleggersprofiel SNS "
-                                 "(demonstratie)', '', 'ABN-VRAGEN', 'Defensief', 1, 1, 'Neutraal', 2, 2, "
-                                 "'Offensief', 3, 3)"),
-                  // A ten-year rate for what is borrowed above the
-                  // forced-sale value (the shipped rates without NHG stop at
-                  // 100 %): the extra borrowing to invest goes above it.
-                  QStringLiteral("INSERT INTO Rentes VALUES ('KLANN-10', 4.3, 100, 200, 0, 46023)")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(
+            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
+             QStringLiteral("INSERT OR IGNORE INTO Beleggingrekening (code, Naam, MaatschappijID) VALUES "
+                            "('SNSBR', 'SNS Rendement Beleggingsrekening', 6), ('INGVPH2', 'ING "
+                            "Vermogensplanning Hypotheek 2', 6)"),
+             QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
+                            "ScoreBerekening, Titel, Logo, ProfielGUID, DefensiefNaam, DefensiefMin, "
+                            "DefensiefMax, NeutraalNaam, NeutraalMin, NeutraalMax, OffensiefNaam, OffensiefMin, "
+                            "OffensiefMax) VALUES ('SNSREND', 'Demonstratie SNS', 999, 1, 'Beleggersprofiel SNS "
+                            "(demonstratie)', '', 'ABN-VRAGEN', 'Defensief', 1, 1, 'Neutraal', 2, 2, "
+                            "'Offensief', 3, 3)"),
+             // A ten-year rate for what is borrowed above the
+             // forced-sale value (the shipped rates without NHG stop at
+             // 100 %): the extra borrowing to invest goes above it.
+             QStringLiteral("INSERT INTO Rentes VALUES ('KLANN-10', 4.3, 100, 200, 0, 46023)")});
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
     }
 
     static void vulDossier(NewDossierDataT &dossier)
@@ -94,8 +81,6 @@ protected:
         }
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
     BeleggingsrekeningDataT &rekening()
     {
         return wizard->GetBerekeningItem()
@@ -103,9 +88,6 @@ protected:
             .LeningDelen.getItems(0)
             .BelegingsRekening.getBeleggingsrekening();
     }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramBeleggingAanbieders, AnSNSAccountRunsTheQuestionnaireThenSNS1)
@@ -115,7 +97,7 @@ TEST_F(ProgramBeleggingAanbieders, AnSNSAccountRunsTheQuestionnaireThenSNS1)
     dialogs.addAnswer(IDYES);
     constructie_walk::voorbijLeningdeel1(*this);
     auto *bpg = page<BeleggingProfielGeneriekPageControllerT>();
-    ASSERT_NE(bpg, nullptr) << meldingen();
+    ASSERT_NE(bpg, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     for (int slot = 0; slot < 3; ++slot)
         bpg->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(2);
@@ -123,7 +105,7 @@ TEST_F(ProgramBeleggingAanbieders, AnSNSAccountRunsTheQuestionnaireThenSNS1)
     EXPECT_EQ(rekening().BeleggingsProfielID.getValue(), QStringLiteral("SNSREND"));
 
     auto *sns = page<SNSBelegrekeningPageControllerT>();
-    ASSERT_NE(sns, nullptr) << meldingen();
+    ASSERT_NE(sns, nullptr) << waar();
     SNSBelegrekeningViewPlaneT &p = sns->View();
     EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("SNS.1"));
     EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(p.getForm().strgdWaardeoverzicht))
@@ -137,7 +119,7 @@ TEST_F(ProgramBeleggingAanbieders, AnSNSAccountRunsTheQuestionnaireThenSNS1)
     p.cmbUitgangssituatie->DoChange();
     p.edtEenmaligeInleg->SetValue(25000);
     p.btnBereken->Click();
-    EXPECT_FALSE(sns->Mislukt()) << meldingen();
+    EXPECT_FALSE(sns->Mislukt()) << waar();
     QTableWidget &tabel = *p.getForm().strgdWaardeoverzicht;
     EXPECT_EQ(tabel.columnCount(), 4);
     ASSERT_EQ(tabel.rowCount(), 32);
@@ -147,7 +129,7 @@ TEST_F(ProgramBeleggingAanbieders, AnSNSAccountRunsTheQuestionnaireThenSNS1)
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-sns1.png"));
 
     forward();
-    EXPECT_GT(rekening().Einddoel.getValue(), 25000.0) << meldingen();
+    EXPECT_GT(rekening().Einddoel.getValue(), 25000.0) << waar();
 }
 
 TEST_F(ProgramBeleggingAanbieders, ExtraBorrowingOpensINGVariantTwoReadOnlyWithItsResults)
@@ -157,14 +139,14 @@ TEST_F(ProgramBeleggingAanbieders, ExtraBorrowingOpensINGVariantTwoReadOnlyWithI
     constructie_walk::voorbijLeningdeel1(*this);
     // The questionnaire is passed by: the profile is the calculation's.
     auto *ing = page<ING_VPHpageControllerT>();
-    ASSERT_NE(ing, nullptr) << meldingen();
+    ASSERT_NE(ing, nullptr) << waar();
     ING_VPHViewPlaneT &p = ing->View();
     EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("ING.1"));
     EXPECT_EQ(p.TitleCaption->GetCaption(),
               QStringLiteral("ING Vermogensplanning Hypotheek 2 (Extra lenen om te beleggen)"));
     EXPECT_EQ(rekening().BeleggingsProfielID.getValue(), QStringLiteral("ING"));
     EXPECT_EQ(rekening().BeleggingProfiel.getValue(), 5);
-    EXPECT_FALSE(ing->Mislukt()) << meldingen();
+    EXPECT_FALSE(ing->Mislukt()) << waar();
     // The single deposit is what the financing need borrows to invest.
     const std::optional<ING_VPH2WaardenT> waarden = ING_VPH2Waarden(*wizard->GetBerekeningItem());
     ASSERT_TRUE(waarden.has_value());

@@ -13,48 +13,36 @@
 #include "pages/products/investment/BeleggingFondsen.h"
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramBeleggingRekeningBasic : public ProgramWizardTest
+class ProgramBeleggingRekeningBasic : public ProgramVerscheeptTest
 {
 protected:
-    ProgramBeleggingRekeningBasic() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramBeleggingRekeningBasic() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // A loan product that allows an account, and a standard account of
         // the test with the "ABN" questionnaire and one fund.
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, VerkoopKostenPerc, "
-                                 "BeheerKostenPerc, isStandaardRekening, heeftfondsen, Beleggingsprofiel) "
-                                 "VALUES ('BRPROEF', 'Proef Beleggingsrekening', 6, 0.5, 0.5, 1, 1, 'ABN')"),
-                  QStringLiteral("INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, Profiel, HistorischRendement, "
-                                 "BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES "
-                                 "('BRP-MIX', 'BRPROEF', 'Proef Mixfonds', 'PMIX', 4, 5.0, 0.5, 0.5)")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(
+            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
+             QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, VerkoopKostenPerc, "
+                            "BeheerKostenPerc, isStandaardRekening, heeftfondsen, Beleggingsprofiel) "
+                            "VALUES ('BRPROEF', 'Proef Beleggingsrekening', 6, 0.5, 0.5, 1, 1, 'ABN')"),
+             QStringLiteral("INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, Profiel, HistorischRendement, "
+                            "BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES "
+                            "('BRP-MIX', 'BRPROEF', 'Proef Mixfonds', 'PMIX', 4, 5.0, 0.5, 0.5)")});
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     static void vulDossier(NewDossierDataT &dossier)
@@ -70,8 +58,6 @@ protected:
         rekening.Koerswinst.setValue(5.0);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
     BeleggingsrekeningDataT &rekening()
     {
         return wizard->GetBerekeningItem()
@@ -79,9 +65,6 @@ protected:
             .LeningDelen.getItems(0)
             .BelegingsRekening.getBeleggingsrekening();
     }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFundsAndBR1)
@@ -89,7 +72,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
     constructie_walk::voorbijLeningdeel1(*this);
     // The questionnaire of the product's profile code.
     auto *bpg = page<BeleggingProfielGeneriekPageControllerT>();
-    ASSERT_NE(bpg, nullptr) << meldingen();
+    ASSERT_NE(bpg, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     for (int slot = 0; slot < 3; ++slot)
         bpg->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(3);
@@ -98,7 +81,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
 
     // The fund choice: all in the one fund.
     auto *fondsen = page<BeleggingFondsenPageControllerT>();
-    ASSERT_NE(fondsen, nullptr) << meldingen();
+    ASSERT_NE(fondsen, nullptr) << waar();
     EXPECT_EQ(fondsen->Plane().getPageCode(), QStringLiteral("F.1"));
     QLineEdit *percentage = fondsen->Plane().getPercentageEdit(0);
     percentage->setText(QStringLiteral("100"));
@@ -110,7 +93,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
     forward();
 
     auto *br1 = page<BeleggingRekeningBasicPageControllerT>();
-    ASSERT_NE(br1, nullptr) << meldingen();
+    ASSERT_NE(br1, nullptr) << waar();
     BeleggingRekeningBasicViewPlaneT &p = br1->Plane();
     EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("BR.1"));
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Proef Beleggingsrekening"));
@@ -118,7 +101,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
         << "the page stands on its tab";
     ASSERT_EQ(rekening().Fondsenkeuze.getCount(), 1);
     EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("Het huidige gewenste rekenrendement (5,00%)")))
-        << meldingen();
+        << waar();
     EXPECT_DOUBLE_EQ(p.edtRendement->GetValue(), 5.5);
     EXPECT_DOUBLE_EQ(p.edtBeheersKosten->GetValue(), 0.5);
 
@@ -129,7 +112,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
     p.edtPeriodiekeInleg->DoChange();
     p.cmbxBeleggingProfiel->SetValue(6);
     p.btnBereken->Click();
-    EXPECT_FALSE(br1->Mislukt()) << meldingen();
+    EXPECT_FALSE(br1->Mislukt()) << waar();
     QTableWidget &tabel = *p.getForm().strgdWaardeoverzicht;
     ASSERT_EQ(tabel.rowCount(), 22);
     EXPECT_EQ(tabel.item(21, 0)->text(), QStringLiteral("20"));
@@ -138,7 +121,7 @@ TEST_F(ProgramBeleggingRekeningBasic, AStandardAccountRunsTheQuestionnaireTheFun
 
     // Leaving stores the page into the account.
     forward();
-    EXPECT_GT(rekening().Einddoel.getValue(), 60000.0) << meldingen();
+    EXPECT_GT(rekening().Einddoel.getValue(), 60000.0) << waar();
     EXPECT_EQ(rekening().UitgangsSituatie.getValue(), 16);
 }
 

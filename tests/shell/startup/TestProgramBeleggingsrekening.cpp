@@ -12,8 +12,6 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -28,40 +26,30 @@
 #include <QChartView>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramBeleggingsrekening : public ProgramWizardTest
+class ProgramBeleggingsrekening : public ProgramVerscheeptTest
 {
 protected:
-    ProgramBeleggingsrekening() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramBeleggingsrekening() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // The overview offers the general account beside a loan product
         // that allows an account.
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
-                                 "VALUES ('BRALG', 'Algemene beleggingsrekening', 6, 1)")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(
+            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
+             QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
+                            "VALUES ('BRALG', 'Algemene beleggingsrekening', 6, 1)")});
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     static void vulDossier(NewDossierDataT &dossier)
@@ -82,8 +70,6 @@ protected:
         rekening.UitgangsSituatie.setValue(18);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
     // From the browse window to C.2 of loan part 1, and on.
     void naarRekening() { constructie_walk::voorbijLeningdeel1(*this); }
 
@@ -101,16 +87,13 @@ protected:
             .LeningDelen.getItems(0)
             .BelegingsRekening.getBeleggingsrekening();
     }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsThenCostsAndReturns)
 {
     naarRekening();
     auto *stortingen = page<ExtraStortingenPageControllerT>();
-    ASSERT_NE(stortingen, nullptr) << meldingen();
+    ASSERT_NE(stortingen, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     ExtraStortingViewPlaneT &s = stortingen->Plane();
     EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(s.getForm().lstbxSelecteren()))
@@ -121,7 +104,7 @@ TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsT
     // Without a deposit the adviser cannot go on.
     forward();
     EXPECT_NE(page<ExtraStortingenPageControllerT>(), nullptr);
-    EXPECT_TRUE(dialogs.texts().contains(ExtraStortingenPageControllerT::kMinstensEenStorting)) << meldingen();
+    EXPECT_TRUE(dialogs.texts().contains(ExtraStortingenPageControllerT::kMinstensEenStorting)) << waar();
 
     s.btnNieuw->Click();
     ExtraStortingDetailViewPlaneT &d = stortingen->Detail();
@@ -132,7 +115,7 @@ TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsT
     netjes(s.getForm().referentiePanel(), QStringLiteral("-ab2.png"));
     forward();
     auto *kosten = page<BeleggenItemPageControllerT>();
-    ASSERT_NE(kosten, nullptr) << meldingen();
+    ASSERT_NE(kosten, nullptr) << waar();
     ASSERT_EQ(rekening().ExtraStortingen.getCount(), 1);
     EXPECT_EQ(rekening().ExtraStortingen.getExtraStortingen(0).Omschrijving.getValue(),
               QStringLiteral("Maandelijkse inleg"));
@@ -146,7 +129,7 @@ TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsT
     r.cmbxBeleggingProfiel->SetValue(4);
     r.cmbxBeleggingProfiel->DoChange();
     r.btnBereken->Click();
-    ASSERT_FALSE(r.edtBeleggingsresultaat->IsEmpty()) << meldingen();
+    ASSERT_FALSE(r.edtBeleggingsresultaat->IsEmpty()) << waar();
     EXPECT_GT(r.edtBeleggingsresultaat->GetValue(), 25000.0);
     EXPECT_EQ(r.getForm().chrtVermogen()->chart()->series().size(), 2);
     EXPECT_EQ(r.getForm().chrtInkomenUitgaven()->chart()->series().size(), 2);
@@ -157,7 +140,7 @@ TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsT
     forward();
     EXPECT_TRUE(page<BeleggenItemPageControllerT>() == nullptr
                 || dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten?")))
-        << meldingen();
+        << waar();
     EXPECT_GT(rekening().Einddoel.getValue(), 25000.0);
     EXPECT_EQ(rekening().BeleggingProfiel.getValue(), 4);
 }

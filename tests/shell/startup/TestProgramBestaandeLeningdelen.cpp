@@ -17,15 +17,11 @@
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/ControlAdapters.h"
-
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,25 +29,16 @@ namespace {
 
 // The shipped product database, installed as the program's start-up
 // installs it, and a dossier the test fills.
-class ProgramBestaandeDelenT : public ProgramWizardTest
+class ProgramBestaandeDelenT : public ProgramVerscheeptTest
 {
 protected:
     using VulT = void (*)(NewDossierDataT &);
-    explicit ProgramBestaandeDelenT(VulT aVul) : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4), fVul(aVul) {}
+    explicit ProgramBestaandeDelenT(VulT aVul) : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4), fVul(aVul) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("De Vries"), QStringLiteral("De Vries"), fVul);
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     std::string code() const
     {
         return wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
@@ -59,8 +46,6 @@ protected:
     }
 
     VulT fVul;
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 class ProgramHuidigeLeningdelen : public ProgramBestaandeDelenT
@@ -101,7 +86,7 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     pickAndGoForward(DossierNode::kAdviesItem);
     dashboard_walk::voorbijDashboard(*this);
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
+    ASSERT_NE(keuze, nullptr) << waar();
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
     for (int i = 0; i < items.size(); ++i)
         if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
@@ -114,18 +99,18 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
         forward();
     }
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << code() << " " << meldingen();
+    ASSERT_NE(fee, nullptr) << waar();
     fee->Plane().VastBedrag1->SetValue(1000);
     forward();
     dashboard_walk::voorbijAanvullingen(*this);
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << code() << " " << meldingen();
+    ASSERT_NE(overzicht, nullptr) << waar();
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     forward();
-    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << code() << " " << meldingen();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << waar();
     forward();
     auto *hlic = page<HuidigLeningdeelInConstructiePageControllerT>();
-    ASSERT_NE(hlic, nullptr) << code() << " " << meldingen();
+    ASSERT_NE(hlic, nullptr) << waar();
     HuidigLeningdeelInConstructieViewPlaneT &p = hlic->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Huidige leningdeel (2) in de nieuwe situatie."));
@@ -193,10 +178,10 @@ TEST_F(ProgramKoppelingLeningdelen, AConversionShowsTheConversionPageAfterTheOve
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kAdviesItem);
     selectTab(tabConstructie);
-    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << code() << " " << meldingen();
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << waar();
     forward();
     auto *kl = page<KoppelingLeningdelenPageControllerT>();
-    ASSERT_NE(kl, nullptr) << code() << " " << meldingen();
+    ASSERT_NE(kl, nullptr) << waar();
     KoppelingLeningdelenViewPlaneT &p = kl->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), KoppelingLeningdelenPageControllerT::kTitel);
     EXPECT_EQ(p.cmbbxleningdeel[0]->GetItems(),
@@ -212,7 +197,7 @@ TEST_F(ProgramKoppelingLeningdelen, AConversionShowsTheConversionPageAfterTheOve
     dynamic_cast<SimpleDataControlAdapterT *>(p.cmbbxleningdeel[0])->DoChange();
     dialogs.clear();
     forward();
-    EXPECT_EQ(page<KoppelingLeningdelenPageControllerT>(), nullptr) << code() << " " << meldingen();
+    EXPECT_EQ(page<KoppelingLeningdelenPageControllerT>(), nullptr) << waar();
     HypotheekBerekeningItemDataT *b = wizard->GetBerekeningItem();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).BestaandLeningdeelNrOmzetting.getValue(),

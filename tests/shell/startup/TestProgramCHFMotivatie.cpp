@@ -18,37 +18,22 @@
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/justification/RapportageAdviesPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramCHFMotivatie : public ProgramWizardTest
+class ProgramCHFMotivatie : public ProgramVerscheeptTest
 {
 protected:
-    ProgramCHFMotivatie() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
+    ProgramCHFMotivatie() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     // The walk's purchase, with or without NHG; the client asks the
     // quality-mark motivation.
@@ -87,7 +72,6 @@ protected:
         ink.SpecInkomenClient.InkomenLoon.setValue(true);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     QString code() const
     {
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
@@ -117,8 +101,6 @@ protected:
         }
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     QStringList codes;
 };
 
@@ -127,7 +109,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), zonderInkomen);
     naarNormtoets();
     auto *c00 = page<MotivatieCHFPageControllerT>();
-    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << waar();
     zonderWaarschuwing(QStringLiteral("motivatie"));
     MotivatieCHFViewPlaneT &p = c00->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
@@ -178,7 +160,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     // On to the quality-mark motivation.
     verderTot(QStringLiteral("Km.1"));
     auto *km1 = page<KeurmerkPageControllerT>();
-    ASSERT_NE(km1, nullptr) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(km1, nullptr) << codes.join(' ').toStdString() << waar();
     EXPECT_EQ(code(), QStringLiteral("Km.1"));
     KeurmerkViewPlaneT &k1 = km1->Plane();
     EXPECT_EQ(k1.TitleCaption->GetCaption(), QStringLiteral("Motivering"));
@@ -194,7 +176,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     constructie_walk::expectNetjes(*this, k1.Form().referentiePanel(), QStringLiteral("-km1.png"));
     forward();
     // Km.1 was saved before Km.3 appeared: the dossier's saved memo has it.
-    EXPECT_EQ(code(), QStringLiteral("Km.3")) << meldingen();
+    EXPECT_EQ(code(), QStringLiteral("Km.3")) << waar();
     const KlantProfielMemoDataT *memo = KeurmerkMemo(&wizard->GetDossierData()->HuidigeSituatie);
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->KHBConstructie.getValue(),
@@ -205,7 +187,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     km3->Plane().memos[1]->SetText(QStringLiteral("Zekerheid voor tien jaar"));
     constructie_walk::expectNetjes(*this, km3->Plane().Form().referentiePanel(), QStringLiteral("-km3.png"));
     forward();
-    EXPECT_NE(code(), QStringLiteral("Km.3")) << meldingen();
+    EXPECT_NE(code(), QStringLiteral("Km.3")) << waar();
 
     // Opened again, the dossier holds the motivation.
     closeAnalysis();
@@ -229,7 +211,7 @@ TEST_F(ProgramCHFMotivatie, TheReasonAndTheIgnoredFindingsAreKeptWhenTheCalculat
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), zonderInkomen);
     naarNormtoets();
     auto *c00 = page<MotivatieCHFPageControllerT>();
-    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << waar();
     const QString reden = QStringLiteral("Andere reden, toegelicht door de adviseur");
     const QString toelichting = QStringLiteral("Vaste aanstelling per 1 januari");
     MotivatieCHFViewPlaneT *p = &c00->Plane();
@@ -238,34 +220,34 @@ TEST_F(ProgramCHFMotivatie, TheReasonAndTheIgnoredFindingsAreKeptWhenTheCalculat
     p->edtRedenMotivatieToelichting->SetText(toelichting);
     p->edtRedenMotivatieToelichting->DoChange();
     forward();
-    ASSERT_NE(page<MotivatieCHFPageControllerT>(), c00) << meldingen();
+    ASSERT_NE(page<MotivatieCHFPageControllerT>(), c00) << waar();
     for (int stap = 0; stap < 4 && !page<ConstructieValidatiePageControllerT>(); ++stap)
         forward();
     auto *cv = page<ConstructieValidatiePageControllerT>();
-    ASSERT_NE(cv, nullptr) << code().toStdString() << " " << meldingen();
+    ASSERT_NE(cv, nullptr) << code().toStdString() << " " << waar();
     const QStringList bevindingen = cv->LijstTeksten();
     ASSERT_FALSE(cv->Plane().chkNegeerValidatie->GetValue());
     cv->Plane().chkNegeerValidatie->SetValue(true);
     cv->Plane().chkNegeerValidatie->DoChange();
     forward();
-    ASSERT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr) << waar();
 
     closeAnalysis();
     dialogs.clear();
     codes.clear();
     naarNormtoets();
     c00 = page<MotivatieCHFPageControllerT>();
-    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << waar();
     p = &c00->Plane();
     EXPECT_EQ(p->CmbxMotivatie->GetText(), reden);
     EXPECT_EQ(p->edtRedenMotivatieToelichting->GetText(), toelichting);
     dialogs.clear();
     forward();
-    ASSERT_NE(page<MotivatieCHFPageControllerT>(), c00) << "the kept reason lets the adviser on: " << meldingen();
+    ASSERT_NE(page<MotivatieCHFPageControllerT>(), c00) << "the kept reason lets the adviser on: " << waar();
     for (int stap = 0; stap < 4 && !page<ConstructieValidatiePageControllerT>(); ++stap)
         forward();
     cv = page<ConstructieValidatiePageControllerT>();
-    ASSERT_NE(cv, nullptr) << code().toStdString() << " " << meldingen();
+    ASSERT_NE(cv, nullptr) << code().toStdString() << " " << waar();
     EXPECT_EQ(cv->LijstTeksten(), bevindingen);
     EXPECT_TRUE(cv->Plane().chkNegeerValidatie->GetValue()) << "the same findings, ignored before";
 }
@@ -278,7 +260,7 @@ TEST_F(ProgramCHFMotivatie, ALookAtTheNHGMotivationChangesTabWithoutAWarning)
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), zonderInkomenMetNHG);
     naarNormtoets();
     auto *c00 = page<MotivatieCHFPageControllerT>();
-    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << waar();
     ASSERT_TRUE(c00->IsNHG());
     EXPECT_EQ(c00->Plane().TitleCaption->GetCaption(), QStringLiteral("Overschrijding NHG normering"));
     zonderWaarschuwing(QStringLiteral("NHG-motivatie"));
@@ -293,7 +275,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceWithinTheNormsExplainsItsFigures)
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), metInkomen);
     naarNormtoets();
     auto *c01 = page<CHFPageControllerT>();
-    ASSERT_NE(c01, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c01, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << waar();
     zonderWaarschuwing(QStringLiteral("normen"));
     TfrmCHF &f = c01->Plane().Form();
     EXPECT_EQ(f.lblVoldoet->text(), QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het GHF."));

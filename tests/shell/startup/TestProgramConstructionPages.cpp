@@ -17,8 +17,6 @@
 #include "calculation/objects/AOWCalculationObject.h"
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "calculation/maximum/MaximaalProductDb.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
@@ -40,29 +38,23 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramConstructionPages : public ProgramWizardTest
+class ProgramConstructionPages : public ProgramVerscheeptTest
 {
 protected:
-    ProgramConstructionPages() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramConstructionPages() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        // The shipped product database, installed as the program's start-up
-        // installs it.
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
                         [this](NewDossierDataT &dossier) {
                             (fMetKoopwoning ? vulDossierMetKoopwoning : vulDossier)(dossier);
@@ -91,15 +83,6 @@ protected:
     // The client's old-regime balance: room for interest-only loan parts.
     double fOudRegimeSaldo = 0;
     static void vulDossier(NewDossierDataT &dossier) { constructie_walk::vulAankoopKerkstraat(dossier); }
-
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 
     // From the browse window past the collateral choice and H.1 to the
     // construction's overview C.1.
@@ -242,9 +225,6 @@ class ProgramConstructionZonderArrangement : public ProgramConstructionPages
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop zonder arrangement"), QStringLiteral("De Vries"),
                         [](NewDossierDataT &dossier) {
                             HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);

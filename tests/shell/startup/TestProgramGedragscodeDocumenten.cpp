@@ -23,19 +23,16 @@
 #include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/PFADocumentWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,23 +43,14 @@ const QString kToelichting =
     QStringLiteral("Mevrouw De Vries krijgt per 1 januari een vaste aanstelling met een hoger salaris.");
 const QString kHoofdstuk = QStringLiteral("Gedragscode Hypothecaire Financieringen");
 
-class ProgramGedragscodeDocumenten : public ProgramWizardTest
+class ProgramGedragscodeDocumenten : public ProgramVerscheeptTest
 {
 protected:
-    ProgramGedragscodeDocumenten() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramGedragscodeDocumenten() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        services.startProductBuild();
-        services.waitForProductBuild();
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        bouwProducten();
     }
 
     // Kerkstraat 3 for € 400.000 with € 60.000 of own money, without NHG;
@@ -92,7 +80,6 @@ protected:
         hs.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     QString code() const
     {
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
@@ -122,8 +109,6 @@ protected:
         return pfa_document::hoofdstuk(pfa_document::alineas(xml), kHoofdstuk, pfa_document::grenzenVan(xml));
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     QStringList codes;
 };
 
@@ -133,7 +118,7 @@ TEST_F(ProgramGedragscodeDocumenten, BothDocumentsTellTheDepartureWithTheReasonC
     constructie_walk::voorbijLeningdeel1(*this, false);
     verderTot(QStringLiteral("C.00"));
     auto *c00 = page<MotivatieCHFPageControllerT>();
-    ASSERT_NE(c00, nullptr) << code().toStdString() << ' ' << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << ' ' << codes.join(' ').toStdString() << waar();
     ASSERT_FALSE(c00->IsNHG());
 
     // The adviser picks the reason in the list and types its explanation.
@@ -146,9 +131,9 @@ TEST_F(ProgramGedragscodeDocumenten, BothDocumentsTellTheDepartureWithTheReasonC
     p.edtRedenMotivatieToelichting->DoChange();
     dialogs.clear();
     forward();
-    ASSERT_NE(code(), QStringLiteral("C.00")) << meldingen();
+    ASSERT_NE(code(), QStringLiteral("C.00")) << waar();
     verderTot(QStringLiteral("Km.1"));
-    ASSERT_EQ(code(), QStringLiteral("Km.1")) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_EQ(code(), QStringLiteral("Km.1")) << codes.join(' ').toStdString() << waar();
     constructie_walk::voorbijKeurmerk(*this, {QStringLiteral("Eén annuïtair leningdeel van dertig jaar."),
                                               QStringLiteral("Zij bouwt geen vermogen op naast de woning."),
                                               QStringLiteral("De annuïteit lost de lening zelf af."),
@@ -166,11 +151,11 @@ TEST_F(ProgramGedragscodeDocumenten, BothDocumentsTellTheDepartureWithTheReasonC
 
     dialogs.clear();
     const QString docx = pfa_document::maakPFA(*this);
-    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << meldingen();
+    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << waar();
     const QStringList pfa = hoofdstukVan(docx, QFileInfo(docx).fileName());
     dialogs.clear();
     const QString nbiDocx = pfa_document::maakPFA(*this, pfa_document::kNBIRapport);
-    ASSERT_FALSE(nbiDocx.isEmpty()) << code().toStdString() << ' ' << meldingen();
+    ASSERT_FALSE(nbiDocx.isEmpty()) << code().toStdString() << ' ' << waar();
     const QStringList nbi = hoofdstukVan(nbiDocx, QStringLiteral("nbi-") + QFileInfo(nbiDocx).fileName());
     closeAnalysis();
 

@@ -22,7 +22,6 @@
 #include "products/controller/BlackboxRegistry.h"
 #include "insurers/generic/GeneriekeFamilie.h"
 #include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -51,7 +50,7 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -101,23 +100,19 @@ public:
     }
 };
 
-class ProgramGemVerz : public ProgramWizardTest
+class ProgramGemVerz : public ProgramVerscheeptTest
 {
 protected:
-    ProgramGemVerz() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramGemVerz() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void start(const QString &aProduct, void (*aVul)(NewDossierDataT &) = &vulDossier)
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // A mixed insurance goes with a life mortgage: loan product KLANN is
         // one here, and the test insurer's policy is in the list.
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, "
-                                 "MagHDNLevenaanvragen) VALUES ('PRFGV', 'Proefpolis Gemengd', 1, 320, 1, 1)")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(
+            {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'"),
+             QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, "
+                            "MagHDNLevenaanvragen) VALUES ('PRFGV', 'Proefpolis Gemengd', 1, 320, 1, 1)")});
         // The general modules (the free-input policy among them) and the test
         // module beside them.
         BlackboxRegistryT registry;
@@ -177,13 +172,9 @@ protected:
 
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         fProducten.reset();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
     }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
 
     // From the browse window to the construction, loan part 1 with
     // "Kustlicht Annuiteitenhypotheek", past its C.2.
@@ -196,9 +187,7 @@ protected:
         constructie_walk::expectNetjes(*this, aReferentiePanel, aNaam);
     }
 
-    QTemporaryDir fData;
     QTemporaryDir fInstellingen;
-    QString fVorigePad;
     std::unique_ptr<BlackboxControllerT> fController;
     std::unique_ptr<PolisControllerOverrideT> fProducten;
     static inline QString sProduct;
@@ -209,17 +198,17 @@ TEST_F(ProgramGemVerz, ALoanPartsMixedInsuranceShowsItsDetailsAndSeriesAfterC2)
     start(QStringLiteral("PRFGV"));
     voorbijLeningdeel1();
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
-    ASSERT_NE(nv1, nullptr) << meldingen();
+    ASSERT_NE(nv1, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(nv1->Plane().getPageCode(), QStringLiteral("NV.1"));
     EXPECT_EQ(nv1->LeningdeelNummer(), 1);
     EXPECT_EQ(nv1->Plane().AantalStortingen->GetValue(), 1);
     netjes(nv1->Plane().getForm().referentiePanel(), QStringLiteral("-nv1.png"));
     forward();
-    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << waar();
     forward();
     auto *serie = page<GemVerzStortEnOnttrekPageControllerT>();
-    ASSERT_NE(serie, nullptr) << meldingen();
+    ASSERT_NE(serie, nullptr) << waar();
     EXPECT_EQ(serie->Plane().DescriptionCaption->GetCaption(), QStringLiteral("Tussentijdse extra stortingen SERIE 1 van 1"));
     EXPECT_EQ(serie->Plane().Begindatum->GetValue(), MakeDate(1, 9, 2026));
     netjes(serie->Plane().getForm().referentiePanel(), QStringLiteral("-serie.png"));
@@ -238,12 +227,12 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
 {
     start(QStringLiteral("PRFGV"), &vulPolisDossier);
     voorbijLeningdeel1();
-    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << waar();
     forward();
-    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << waar();
     forward();
     auto *nv3 = page<GemVerzPremieDoelvermogenPageControllerT>();
-    ASSERT_NE(nv3, nullptr) << meldingen();
+    ASSERT_NE(nv3, nullptr) << waar();
     GemVerzPremieDoelvermogenViewT &v = nv3->Plane();
     EXPECT_EQ(v.getPageCode(), QStringLiteral("NV.3"));
     EXPECT_EQ(nv3->LeningdeelNummer(), 1);
@@ -261,16 +250,16 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     ASSERT_TRUE(QTest::qWaitForWindowActive(wizard->View()->window()));
     v.getForm().btnBereken->click();
     run();
-    EXPECT_FALSE(nv3->BerekeningNodig()) << meldingen();
+    EXPECT_FALSE(nv3->BerekeningNodig()) << waar();
     // The test module spreads the capital evenly over the months.
     const int maanden = v.edtLooptijdInJaren->GetValue() * 12 + v.edtLooptijdInMnd->GetValue();
     ASSERT_GT(maanden, 0);
-    EXPECT_NEAR(v.edtPremie->GetValue(), deel.getBedrag() / maanden, 0.005) << meldingen();
+    EXPECT_NEAR(v.edtPremie->GetValue(), deel.getBedrag() / maanden, 0.005) << waar();
     netjes(v.getForm().referentiePanel(), QStringLiteral("-nv3.png"));
     const double premie = v.edtPremie->GetValue();
     forward();
     const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
-    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie) << meldingen();
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie) << waar();
     EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), deel.getBedrag());
 }
 
@@ -280,10 +269,10 @@ TEST_F(ProgramGemVerz, APolicyPassesItsDeathRiskCoverBeforeItsPremium)
 {
     start(QStringLiteral("PRFGV"), &vulPolisDossier);
     voorbijLeningdeel1();
-    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << waar();
     forward();
     auto *nv2 = page<GemVerzRisicoPageControllerT>();
-    ASSERT_NE(nv2, nullptr) << meldingen();
+    ASSERT_NE(nv2, nullptr) << waar();
     GemVerzRisicoViewT &v = nv2->Plane();
     EXPECT_EQ(v.getPageCode(), QStringLiteral("NV.2"));
     EXPECT_EQ(v.TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Proefpolis Gemengd"));
@@ -301,7 +290,7 @@ TEST_F(ProgramGemVerz, APolicyPassesItsDeathRiskCoverBeforeItsPremium)
     dialogs.clear();
     forward();
     auto *nv3 = page<GemVerzPremieDoelvermogenPageControllerT>();
-    ASSERT_NE(nv3, nullptr) << meldingen();
+    ASSERT_NE(nv3, nullptr) << waar();
     const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
     EXPECT_EQ(polis.DekkingsmethodeClient.getValue(), QStringLiteral("Lineair dalend"));
     EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), deel.getBedrag());
@@ -313,10 +302,10 @@ TEST_F(ProgramGemVerz, APolicyPassesItsDeathRiskCoverBeforeItsPremium)
     nv3->Plane().edtRendement->SetValue(4.0);
     ASSERT_TRUE(nv3->BerekeningNodig());
     forward();
-    EXPECT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nv3) << meldingen();
+    EXPECT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nv3) << waar();
     const int maanden = polis.Looptijd.getValue() * 12 + polis.LooptijdInMnd.getValue();
     ASSERT_GT(maanden, 0);
-    EXPECT_NEAR(polis.Premie.getValue(), deel.getBedrag() / maanden, 0.005) << meldingen();
+    EXPECT_NEAR(polis.Premie.getValue(), deel.getBedrag() / maanden, 0.005) << waar();
 }
 
 TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
@@ -327,13 +316,13 @@ TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
     start(QStringLiteral("VIAV"));
     voorbijLeningdeel1();
     auto *c5 = page<GemVerzVrijeInvoerPageControllerT>();
-    ASSERT_NE(c5, nullptr) << meldingen();
+    ASSERT_NE(c5, nullptr) << waar();
     EXPECT_EQ(c5->Plane().TitleCaption->GetCaption(), QStringLiteral("Maatschappij selectie voor vrije invoer"));
     netjes(c5->Plane().getForm().referentiePanel(), QStringLiteral("-c5.png"));
     c5->KiesRij(0);
     forward();
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
-    ASSERT_NE(nv1, nullptr) << meldingen();
+    ASSERT_NE(nv1, nullptr) << waar();
     EXPECT_EQ(nv1->Plane().TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Spaarplan Plus van Polder Leven"));
 }
 
@@ -342,17 +331,17 @@ TEST_F(ProgramGemVerz, AnHdnApplicationEndsOnNv4WithTheRequiredCheck)
     start(QStringLiteral("PRFGV"), &vulHdnDossier);
     voorbijLeningdeel1();
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
-    ASSERT_NE(nv1, nullptr) << meldingen();
+    ASSERT_NE(nv1, nullptr) << waar();
     wizard->SetRequiredCheck(true);
     dialogs.clear();
     forward();
-    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << waar();
     forward();
     // The premium page comes first; leaving it calculates.
-    ASSERT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << waar();
     forward();
     auto *nv4 = page<GemVerzHDNPageControllerT>();
-    ASSERT_NE(nv4, nullptr) << meldingen();
+    ASSERT_NE(nv4, nullptr) << waar();
     EXPECT_EQ(nv4->Plane().getPageCode(), QStringLiteral("NV.4"));
     EXPECT_TRUE(nv4->Plane().edtHDNLXNaamPolis1->GetEnabled());
     netjes(nv4->Plane().getForm().referentiePanel(), QStringLiteral("-nv4.png"));
@@ -369,7 +358,7 @@ TEST_F(ProgramGemVerz, ANewSeparateBankSavingsAccountIsChosenOnTheComparison)
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kLosProduct);
     auto *bs1 = page<BSvergelijkPageControllerT>();
-    ASSERT_NE(bs1, nullptr) << meldingen();
+    ASSERT_NE(bs1, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
     BSvergelijkViewPlaneT &v = bs1->Plane();
     EXPECT_EQ(v.getForm().lblFrmNummer()->text(), QStringLiteral("BS.1"));
@@ -385,7 +374,7 @@ TEST_F(ProgramGemVerz, ANewSeparateBankSavingsAccountIsChosenOnTheComparison)
     EXPECT_EQ(bs1->GekozenProduct(), code);
     forward();
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
-    ASSERT_NE(nv1, nullptr) << meldingen();
+    ASSERT_NE(nv1, nullptr) << waar();
     EXPECT_EQ(wizard->GetDossierData()->LosseProducten.getObject().Banksparen.getItems(0).Product.getValue(), code);
 }
 
@@ -398,10 +387,10 @@ TEST_F(ProgramGemVerz, AnInvestmentPolicyStartsOnTheInvestorProfile)
     // the adviser walks in with another policy and changes it on C.2.
     start(QStringLiteral("PRFGV"));
     voorbijLeningdeel1();
-    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << waar();
     wizard->View()->BackButton()->click();
     run();
-    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << waar();
     GemengdeVerzekeringDataT &gewijzigd = wizard->GetBerekeningItem()
                                                ->HypotheekConstructie.getHypConstructie()
                                                .LeningDelen.getItems(0)
@@ -411,7 +400,7 @@ TEST_F(ProgramGemVerz, AnInvestmentPolicyStartsOnTheInvestorProfile)
     dialogs.clear();
     forward();
     auto *bpg = page<BeleggingProfielGeneriekPageControllerT>();
-    ASSERT_NE(bpg, nullptr) << meldingen();
+    ASSERT_NE(bpg, nullptr) << waar();
     EXPECT_EQ(bpg->Plane().getPageCode(), QStringLiteral("BPG.1"));
     EXPECT_EQ(bpg->Plane().TitleCaption->GetCaption(), QStringLiteral("Beleggersprofiel ABN AMRO (demonstratie)"));
     EXPECT_TRUE(bpg->Plane().getPanelVoorVraag(2)->GetVisible());
@@ -424,7 +413,7 @@ TEST_F(ProgramGemVerz, AnInvestmentPolicyStartsOnTheInvestorProfile)
     for (int slot = 0; slot < 3; ++slot)
         bpg->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(3);
     forward();
-    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << waar();
     const GemengdeVerzekeringDataT &polis = wizard->GetBerekeningItem()
                                                 ->HypotheekConstructie.getHypConstructie()
                                                 .LeningDelen.getItems(0)

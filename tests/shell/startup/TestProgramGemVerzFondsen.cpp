@@ -17,15 +17,13 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,20 +52,16 @@ public:
     }
 };
 
-class ProgramGemVerzFondsen : public ProgramWizardTest
+class ProgramGemVerzFondsen : public ProgramVerscheeptTest
 {
 protected:
-    ProgramGemVerzFondsen() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramGemVerzFondsen() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void start()
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // A life mortgage (KLANN made one here) with the test policy and its
         // two funds, each with management costs of 0,5 %.
-        constructie_walk::wijzigProductDb(
-            pad,
+        wijzigProducten(
             {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'"),
              QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) "
                             "VALUES ('PRFFV', 'Proefpolis Fondsen', 1, 320, 1)"),
@@ -75,7 +69,6 @@ protected:
                             "BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES "
                             "('PRFF-MIX', 'PRFFV', 'Proef Mixfonds', 'PMIX', 4, 5.0, 0.5, 0.5), "
                             "('PRFF-AAN', 'PRFFV', 'Proef Aandelenfonds', 'PAAN', 6, 7.5, 0.5, 0.5)")});
-        ProductDb::instance().setPath(pad);
         BlackboxRegistryT registry;
         registry.registreerFamilies({&registreerGeneriekeFamilie});
         registry.registreer<ProefFondsPolisBBT>();
@@ -99,13 +92,10 @@ protected:
 
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         fProducten.reset();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     const GemengdeVerzekeringDataT &polis() const
     {
         return wizard->GetBerekeningItem()
@@ -120,8 +110,6 @@ protected:
         QTest::keyClicks(anEdit, aTekst);
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     std::unique_ptr<BlackboxControllerT> fController;
     std::unique_ptr<PolisControllerOverrideT> fProducten;
 };
@@ -130,10 +118,10 @@ TEST_F(ProgramGemVerzFondsen, TheFundsAreChosenAfterThePolicyDetailsAndReadBack)
 {
     start();
     constructie_walk::voorbijLeningdeel1(*this);
-    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << waar();
     forward();
     auto *f1 = page<GemVerzSpaarfondsenPageControllerT>();
-    ASSERT_NE(f1, nullptr) << meldingen();
+    ASSERT_NE(f1, nullptr) << waar();
     GemVerzSpaarfondsenViewT &v = f1->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(v.getPageCode(), QStringLiteral("F.1"));
@@ -161,7 +149,7 @@ TEST_F(ProgramGemVerzFondsen, TheFundsAreChosenAfterThePolicyDetailsAndReadBack)
     constructie_walk::expectNetjes(*this, v.getForm().referentiePanel(), QStringLiteral("-f1.png"));
     dialogs.clear();
     forward();
-    EXPECT_NE(page<GemVerzSpaarfondsenPageControllerT>(), f1) << meldingen();
+    EXPECT_NE(page<GemVerzSpaarfondsenPageControllerT>(), f1) << waar();
 
     const FondsArrayFieldT &keuze = polis().Fondskeuze;
     ASSERT_EQ(keuze.getCount(), 2);
@@ -175,7 +163,7 @@ TEST_F(ProgramGemVerzFondsen, TheFundsAreChosenAfterThePolicyDetailsAndReadBack)
     wizard->View()->BackButton()->click();
     run();
     auto *terug = page<GemVerzSpaarfondsenPageControllerT>();
-    ASSERT_NE(terug, nullptr) << meldingen();
+    ASSERT_NE(terug, nullptr) << waar();
     EXPECT_EQ(terug->Plane().getPercentageEdit(0)->text(), QStringLiteral("60"));
     EXPECT_EQ(terug->Plane().getPercentageEdit(1)->text(), QStringLiteral("40"));
     EXPECT_EQ(terug->Plane().getForm().lblTotPerc->text(), QStringLiteral("100 %"));

@@ -16,8 +16,6 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "shell/advice/NewDossierDialogs.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
@@ -25,28 +23,24 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramHypotheekGenerator : public ProgramWizardTest
+class ProgramHypotheekGenerator : public ProgramVerscheeptTest
 {
 protected:
-    ProgramHypotheekGenerator() : ProgramWizardTest(MakeDate(14, 12, 2026) + 0.4) {}
+    ProgramHypotheekGenerator() : ProgramVerscheeptTest(MakeDate(14, 12, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
         // The lenders' rules as the start-up installs them.
         InstalleerValidatieFactories();
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         const double maandloon = metInkomen() ? 6000.0 : 0.0;
         startMetDossier(QStringLiteral("Generator Visser"), QStringLiteral("De Vries"), [maandloon](NewDossierDataT &d) {
             constructie_walk::vulAankoopKerkstraat(d);
@@ -61,11 +55,6 @@ protected:
             ink.SpecInkomenClient.InkomenLoon.setValue(true);
         });
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
 
     virtual bool metInkomen() const { return true; }
     NewDossierMainPageControllerT *main() const { return page<NewDossierMainPageControllerT>(); }
@@ -76,8 +65,6 @@ protected:
 private:
     // The income in the state-pension year as the dossier tests set it.
     EigenAOWJaarPensioenT fAOWJaar{[](int, const HuidigeSituatieFieldT &) { return 0.0; }};
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 // The generated calculation of "gegenereerd lineair" or "gegenereerd

@@ -25,35 +25,29 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/support/StandinDienst.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/KantoorInstellingenWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramINGRenteTool : public ProgramWizardTest
+class ProgramINGRenteTool : public ProgramVerscheeptTest
 {
 protected:
     // The administrator of the new office: the office settings are his.
-    ProgramINGRenteTool() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
+    ProgramINGRenteTool() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         ingrente::INGrenteWS::VergeetAntwoorden();
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
                         [this](NewDossierDataT &dossier) {
@@ -65,13 +59,12 @@ protected:
     }
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         VerwijderINGRenteTool();
         // The next walk of this program starts without the price tool's key.
         KantoorGeheimFieldT::secretStore().remove(ingrente::kApiKeyNaam);
         ZetINGRenteToolActief(true);
         ingrente::INGrenteWS::VergeetAntwoorden();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     // The client sells a mortgaged home of her own and brings own funds, as a
@@ -93,13 +86,12 @@ protected:
     // bridging loan ticked on C.1 when the test asks for it).
     LeningdeelPageControllerT *naarLeningdeel1()
     {
-        const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
         openFromBrowseWithoutMessages();
         wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        EXPECT_NE(keuze, nullptr) << meldingen();
+        EXPECT_NE(keuze, nullptr) << waar();
         if (!keuze)
             return nullptr;
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
@@ -107,17 +99,17 @@ protected:
             if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
                 keuze->KiesOnderpand(i);
         forward();
-        EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        EXPECT_NE(fee, nullptr) << meldingen();
+        EXPECT_NE(fee, nullptr) << waar();
         if (!fee)
             return nullptr;
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         dashboard_walk::voorbijAanvullingen(*this);
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        EXPECT_NE(overzicht, nullptr) << meldingen();
+        EXPECT_NE(overzicht, nullptr) << waar();
         if (!overzicht)
             return nullptr;
         EXPECT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(
@@ -130,12 +122,10 @@ protected:
         }
         forward();
         auto *c2 = page<LeningdeelPageControllerT>();
-        EXPECT_NE(c2, nullptr) << meldingen();
+        EXPECT_NE(c2, nullptr) << waar();
         return c2;
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     bool fOverbrugging = false;
 };
 

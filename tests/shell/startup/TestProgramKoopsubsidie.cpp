@@ -12,39 +12,26 @@
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
-
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramKoopsubsidie : public ProgramWizardTest
+class ProgramKoopsubsidie : public ProgramVerscheeptTest
 {
 protected:
-    ProgramKoopsubsidie() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramKoopsubsidie() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
                         [](NewDossierDataT &d) { constructie_walk::vulAankoopKerkstraat(d); });
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     // From the browse window past the collateral choice, H.1 and the advice
     // fee to the construction's overview C.1.
     void naarOverzicht()
@@ -54,7 +41,7 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingen();
+        ASSERT_NE(keuze, nullptr) << waar();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
@@ -62,31 +49,28 @@ protected:
         forward();
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingen();
+        ASSERT_NE(fee, nullptr) << waar();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         dashboard_walk::voorbijAanvullingen(*this);
     }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramKoopsubsidie, APurchaseWithASubsidyReachesThePageAfterTheLoanParts)
 {
     naarOverzicht();
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingen();
+    ASSERT_NE(overzicht, nullptr) << waar();
     // The purchase carries a subsidy (the financing sheet sets it only for
     // applicants who qualify).
     wizard->GetBerekeningItem()->AankoopBestaandeBouw.getBestaandeBouw().HeeftKoopsubsidie.setValue(true);
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     forward();
-    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << waar();
     forward();
     constructie_walk::voorbijNormtoets(*this);
     auto *ks = page<KoopsubsidiePageControllerT>();
-    ASSERT_NE(ks, nullptr) << meldingen();
+    ASSERT_NE(ks, nullptr) << waar();
     KoopsubsidieViewPlaneT &p = ks->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.getPageCode(), QStringLiteral("KS.1"));
@@ -100,7 +84,7 @@ TEST_F(ProgramKoopsubsidie, APurchaseWithASubsidyReachesThePageAfterTheLoanParts
 TEST_F(ProgramKoopsubsidie, AConstructionWithoutALoanProductStopsOnTheOverview)
 {
     naarOverzicht();
-    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << waar();
     dialogs.clear();
     forward();
     EXPECT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << "C.1 is kept";

@@ -16,8 +16,6 @@
 #include "pages/construction/KoppelingBestaandePage.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/support/MaximaalAdviesViewer.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/FormRunner.h"
 
@@ -25,32 +23,26 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramKoppelingBestaande : public ProgramWizardTest
+class ProgramKoppelingBestaande : public ProgramVerscheeptTest
 {
 protected:
-    ProgramKoppelingBestaande() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramKoppelingBestaande() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // An existing life policy goes with a life mortgage: loan product
         // KLANN is one here.
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten({QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'")});
         startMetDossier(
             QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), [](NewDossierDataT &d) {
                 constructie_walk::vulAankoopKerkstraat(d);
@@ -70,15 +62,6 @@ protected:
                 polis.KapitaalBijLeven.setValue(80000);
             });
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPage)
@@ -88,7 +71,7 @@ TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPag
     pickAndGoForward(DossierNode::kAdviesItem);
     dashboard_walk::voorbijDashboard(*this);
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
+    ASSERT_NE(keuze, nullptr) << waar();
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
     for (int i = 0; i < items.size(); ++i)
         if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
@@ -96,13 +79,13 @@ TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPag
     forward();
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << meldingen();
+    ASSERT_NE(fee, nullptr) << waar();
     fee->Plane().VastBedrag1->SetValue(1000);
     forward();
     dashboard_walk::voorbijAanvullingen(*this);
 
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingen();
+    ASSERT_NE(overzicht, nullptr) << waar();
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     StringControlAdapterT *polis = overzicht->Plane().GetGemVerz(0);
     ASSERT_NE(polis, nullptr);
@@ -112,7 +95,7 @@ TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPag
     forward();
 
     auto *kb = page<KoppelingBestaandePageControllerT>();
-    ASSERT_NE(kb, nullptr) << meldingen();
+    ASSERT_NE(kb, nullptr) << waar();
     KoppelingBestaandeViewPlaneT &p = kb->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.getPageCode(), QStringLiteral("kb.0"));
@@ -158,7 +141,7 @@ TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPag
 
     dialogs.clear();
     forward();
-    EXPECT_EQ(page<KoppelingBestaandePageControllerT>(), nullptr) << meldingen();
+    EXPECT_EQ(page<KoppelingBestaandePageControllerT>(), nullptr) << waar();
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
     const GemengdeVerzekeringDataT &nieuw = item->HypotheekConstructie.getHypConstructie()

@@ -54,7 +54,7 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "ui/controls/GridTeksten.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <QStyledItemDelegate>
 
@@ -62,22 +62,14 @@
 
 namespace {
 
-class ProgramMaximaalPage : public ProgramWizardTest
+class ProgramMaximaalPage : public ProgramVerscheeptTest
 {
 protected:
-    ProgramMaximaalPage() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramMaximaalPage() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     // The purchase of "Kerkstraat 3" (a house type every shipped lender
@@ -111,34 +103,31 @@ protected:
     // From the browse window to M.1.
     void naarMaximaal()
     {
-        const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
         openFromBrowseWithoutMessages();
         if (!fEigenMaat)
             wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingen();
+        ASSERT_NE(keuze, nullptr) << waar();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
                 keuze->KiesOnderpand(i);
         forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingen();
+        ASSERT_NE(fee, nullptr) << waar();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         for (int i = 0; i < 4 && !page<MaximaalPageControllerT>(); ++i)
             if (page<AankoopBestaandeBouwGegevensPageControllerT>() || page<VerbouwinggegevensPageControllerT>() ||
                 page<ZachteCriteriaInventarisatiePage1ControllerT>())
                 forward();
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << waar();
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     // The window at the size the program gives it rather than the walk's.
     bool fEigenMaat = false;
 };
@@ -148,8 +137,7 @@ protected:
 TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheConstructionTab)
 {
     // The product layer and the lender rules as start-up builds them.
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);
@@ -238,8 +226,7 @@ TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
 {
     QTemporaryDir vang;
     centraaltest::CentraalDienstT dienst(nullptr, QString(), vang.path());
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     struct OpruimenT
     {
         ~OpruimenT()
@@ -282,8 +269,7 @@ TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
 
 TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);
@@ -334,8 +320,7 @@ TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)
 
 TEST_F(ProgramMaximaalPage, ForwardOnARowTheLenderRefusesStaysOnM1)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);
@@ -361,8 +346,7 @@ TEST_F(ProgramMaximaalPage, ForwardOnARowTheLenderRefusesStaysOnM1)
 
 TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);
@@ -377,8 +361,7 @@ TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
 
 TEST_F(ProgramMaximaalPage, TheExportMakesTheMaximumDocumentInTheDossiersFolderAndHandsItToTheDesktop)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);
@@ -415,9 +398,8 @@ class ProgramMaximaalKenmerken : public ProgramMaximaalPage
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        fAbnPad = fData.path() + QStringLiteral("/productdb-abn.db");
+        ASSERT_TRUE(fAbnMap.isValid());
+        fAbnPad = fAbnMap.path() + QStringLiteral("/productdb-abn.db");
         ProductDbInstallerT::build(fAbnPad, ProductDbInstallerT::shippedSql().replace(QStringLiteral("'OB'"),
                                                                                        QStringLiteral("'ABN'")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
@@ -425,6 +407,7 @@ protected:
 
     // The program installs the shipped data when it starts; the changed copy
     // takes its place afterwards.
+    QTemporaryDir fAbnMap;
     QString fAbnPad;
 };
 
@@ -432,8 +415,7 @@ protected:
 
 TEST_F(ProgramMaximaalKenmerken, TheFeaturesTabShowsThePanelOfAnArrangementWithItsLiveTotal)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     ProductDb::instance().setPath(fAbnPad);
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
@@ -502,8 +484,7 @@ protected:
 
 TEST_F(ProgramMaximaalPageLaptop, TheLenderGridsKeyColumnsShowWithoutSidewaysScrolling)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
+    bouwProducten();
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);

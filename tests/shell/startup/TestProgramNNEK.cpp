@@ -19,45 +19,37 @@
 #include "pages/products/investment/NNEKAanvraag.h"
 #include "pages/products/investment/NNEKReken.h"
 #include "products/calculationservice/FondsenMozaiek.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include "tests/insurers/SoapTestSupport.h"
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramNNEK : public ProgramWizardTest
+class ProgramNNEK : public ProgramVerscheeptTest
 {
 protected:
-    ProgramNNEK() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramNNEK() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         // The shipped product database holds the fund-mosaic account "BRNNEK"
         // and its questionnaire "NNEK"; only the walk's lender must allow an
         // investment account.
         const QStringList sql{QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'")};
-        constructie_walk::wijzigProductDb(pad, sql);
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(sql);
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
     }
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        ProgramVerscheeptTest::TearDown();
         FondsenMozaiekInstellingenT{}.bewaar();
     }
 
@@ -74,24 +66,19 @@ protected:
             dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
         client.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
     }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramNNEK, AFundMosaicAccountRunsTheQuestionnaireNNK1AndNNK2)
 {
     constructie_walk::voorbijLeningdeel1(*this);
     auto *vragen = page<BeleggingProfielGeneriekPageControllerT>();
-    ASSERT_NE(vragen, nullptr) << meldingen();
+    ASSERT_NE(vragen, nullptr) << waar();
     for (int slot = 0; slot < 3; ++slot)
         vragen->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(2);
     forward();
 
     auto *nnk1 = page<NNEKRekenPageControllerT>();
-    ASSERT_NE(nnk1, nullptr) << meldingen();
+    ASSERT_NE(nnk1, nullptr) << waar();
     NNEKRekenViewPlaneT &p = nnk1->Plane();
     EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("NNK.1"));
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Fondsenmozaïek"));
@@ -106,7 +93,7 @@ TEST_F(ProgramNNEK, AFundMosaicAccountRunsTheQuestionnaireNNK1AndNNK2)
     p.edtLooptijd->SetValue(20);
     dialogs.clear();
     p.btnBereken->Click();
-    EXPECT_FALSE(nnk1->NNEKMislukt()) << meldingen();
+    EXPECT_FALSE(nnk1->NNEKMislukt()) << waar();
     QTableWidget &tabel = p.Waardeoverzicht();
     ASSERT_EQ(tabel.rowCount(), 22);
     EXPECT_EQ(tabel.item(21, 0)->text(), QStringLiteral("20"));
@@ -114,7 +101,7 @@ TEST_F(ProgramNNEK, AFundMosaicAccountRunsTheQuestionnaireNNK1AndNNK2)
     forward();
 
     auto *nnk2 = page<NNEKAanvraagPageControllerT>();
-    ASSERT_NE(nnk2, nullptr) << meldingen();
+    ASSERT_NE(nnk2, nullptr) << waar();
     NNEKaanvraagViewPlaneT &a = nnk2->Plane();
     EXPECT_EQ(a.getForm().lblFrmNummer()->text(), QStringLiteral("NNK.2"));
     EXPECT_EQ(a.edtBankgironummer->GetText(), QStringLiteral("NL91ABNA0417164300"));
@@ -139,8 +126,8 @@ TEST_F(ProgramNNEK, AFundMosaicAccountRunsTheQuestionnaireNNK1AndNNK2)
 
     dialogs.clear();
     a.btnAanvragenNNEK->Click();
-    EXPECT_TRUE(a.cbDoorgaan->GetValue()) << meldingen();
-    EXPECT_TRUE(dialogs.texts().contains(nnek::kOpenenGelukt)) << meldingen();
+    EXPECT_TRUE(a.cbDoorgaan->GetValue()) << waar();
+    EXPECT_TRUE(dialogs.texts().contains(nnek::kOpenenGelukt)) << waar();
     const QString id = wizard->GetDossierData()->HypotheekId.getValue();
     const QString map = QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder()).filePath(id);
     ASSERT_FALSE(nnk2->LaatstePdf().isEmpty());

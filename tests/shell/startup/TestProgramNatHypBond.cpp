@@ -20,8 +20,6 @@
 #include "pages/construction/NatHypBondVerzendenPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "tests/support/TestSupport.h"
 #include "ui/adapters/AdapterWidgets.h"
 
@@ -41,24 +39,20 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/KantoorInstellingenWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
-
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramNatHypBond : public ProgramWizardTest
+class ProgramNatHypBond : public ProgramVerscheeptTest
 {
 protected:
     // The administrator of the new office: the office settings are his.
-    ProgramNatHypBond() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
+    ProgramNatHypBond() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), [this](NewDossierDataT &d) {
             constructie_walk::vulAankoopKerkstraat(d).ArrangementId.setValue(fArrangement);
         });
@@ -72,8 +66,7 @@ protected:
                 kantoor->NatHypoBondAAN.setValue(false);
                 db->saveKantoor();
             }
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        ProgramVerscheeptTest::TearDown();
         fDienst.kill();
         fDienst.waitForFinished(5000);
     }
@@ -106,12 +99,11 @@ protected:
             *browse->form(),
             {{&TfrmKantoorInstellingen::edtNatHypBondHost, QStringLiteral("http://127.0.0.1:%1").arg(fPoort)}},
             {&TfrmKantoorInstellingen::rbNatHypBondAan}))
-            << meldingen();
+            << waar();
         EXPECT_EQ(RegistryT(ProductRegistryRoot(), hostSleutel(), false).readString(QStringLiteral("Host")),
                   QStringLiteral("http://127.0.0.1:%1").arg(fPoort));
     }
     static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     QString code() const
     {
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
@@ -150,7 +142,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startDienst());
         auto *nhb = naarNhb(true, anHypotheek);
-        ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+        ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << waar();
         NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
         p.Status->SetText(NatHypBondVerzendenViewPlaneT::kOfferte);
         p.Verzenden->Click();
@@ -224,9 +216,7 @@ protected:
     // the shards of this program share: the sending walks (more than one)
     // each type their own stand-in's port into a copy of their own.
     EigenMachineInstellingenT fMachine;
-    QTemporaryDir fData;
     QTemporaryDir fVang;
-    QString fVorigePad;
     QStringList codes;
     QProcess fDienst;
     QString fArrangement = QStringLiteral("KL");
@@ -237,7 +227,7 @@ TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)
 {
     ASSERT_NO_FATAL_FAILURE(startDienst());
     auto *nhb = naarNhb(true);
-    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << waar();
     ASSERT_GE(codes.size(), 2);
     EXPECT_EQ(codes.at(codes.size() - 2), QStringLiteral("CV.1")) << "NHB.1 follows the validation";
     NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
@@ -285,7 +275,7 @@ TEST_F(ProgramNatHypBond, TheWizardClosedDuringASlowSendClosesAfterItAndASecondC
 {
     ASSERT_NO_FATAL_FAILURE(startDienst(QStringLiteral("traag")));
     auto *nhb = naarNhb(true);
-    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << waar();
     NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
     p.Status->SetText(NatHypBondVerzendenViewPlaneT::kOfferte);
     QPointer<QWidget> venster = wizard->View()->window();

@@ -28,12 +28,9 @@
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -43,7 +40,7 @@
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
@@ -59,36 +56,17 @@ const QString kIngangsdatumMelding = QStringLiteral(
     "huidige situatie, tab "
     "\"Onderpand\", pagina \"Huidige koopwoning- en hypotheekgegevens\" (groep \"Gegevens huidige leningdelen\").");
 
-class ProgramOversluitenHDN : public ProgramWizardTest
+class ProgramOversluitenHDN : public ProgramVerscheeptTest
 {
 protected:
-    ProgramOversluitenHDN() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
+    ProgramOversluitenHDN() : ProgramVerscheeptTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        services.startProductBuild();
-        services.waitForProductBuild();
-        ASSERT_NO_FATAL_FAILURE(startZonderDossier());
-        ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
-        wizard->View()->resize(1280, 800);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startNieuweBerekening({1280, 800})); }
     void TearDown() override
     {
         fKantoor.reset();
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        ProgramVerscheeptTest::TearDown();
     }
-
-    std::string waar() const
-    {
-        return meldingen().toStdString() + " on " +
-               (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
-                                      : std::string("-"));
-    }
-    QString meldingen() const { return dialogs.texts().join(QLatin1Char('|')); }
 
     // Eva's home as the inventory holds it when its mortgage was not typed:
     // no lender, no loan parts (the page asks none of them).
@@ -205,8 +183,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
 };
 

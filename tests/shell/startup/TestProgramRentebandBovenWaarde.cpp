@@ -24,35 +24,23 @@
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
-
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramRentebandBovenWaarde : public ProgramWizardTest
+class ProgramRentebandBovenWaarde : public ProgramVerscheeptTest
 {
 protected:
-    ProgramRentebandBovenWaarde() : ProgramWizardTest(MakeDate(15, 1, 2027) + 0.4) {}
+    ProgramRentebandBovenWaarde() : ProgramVerscheeptTest(MakeDate(15, 1, 2027) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop Utrecht"), QStringLiteral("Smit"), [](NewDossierDataT &d) { vulDossier(d); });
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     static void vulDossier(NewDossierDataT &dossier, const QString &anArrangement = {}, bool aNHG = false)
@@ -102,36 +90,39 @@ protected:
         aankoop.NHG.setValue(aNHG);
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
+    // With the products built, from the browse window into the advice, past
+    // the dashboard, to the collateral choice with the home in Utrecht
+    // chosen.
+    void naarOnderpandKerkstraat()
+    {
+        bouwProducten();
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << waar();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+    }
 };
 
 TEST_F(ProgramRentebandBovenWaarde, M1TestsKustlichtAtTheRateOfTheBandItsMaximumCanReach)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
-    const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
-    openFromBrowseWithoutMessages();
-    wizard->View()->resize(1280, 800);
-    pickAndGoForward(DossierNode::kAdviesItem);
-    dashboard_walk::voorbijDashboard(*this);
-    auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
-    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-            keuze->KiesOnderpand(i);
+    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat());
     forward();
-    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << meldingen();
+    ASSERT_NE(fee, nullptr) << waar();
     fee->Plane().VastBedrag1->SetValue(1000);
     forward();
     for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
         forward();
     auto *maximaal = page<MaximaalPageControllerT>();
-    ASSERT_NE(maximaal, nullptr) << meldingen();
+    ASSERT_NE(maximaal, nullptr) << waar();
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
     ASSERT_GT(item->getHypotheekbedrag(), 425000) << "the loan of the household is above the value";
     const MaximaalCalculationResultT *kust = maximaal->Resultaat(QStringLiteral("KL"));
@@ -154,9 +145,6 @@ class ProgramRentebandC2 : public ProgramRentebandBovenWaarde, public ::testing:
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop Utrecht"), QStringLiteral("Smit"),
                         [](NewDossierDataT &d) { vulDossier(d, QStringLiteral("KL"), GetParam()); });
     }
@@ -164,23 +152,11 @@ protected:
 
 TEST_P(ProgramRentebandC2, ATenYearPartAboveTheSheetsLastBandHasNoRateAndAMessageWhatToDo)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
-    const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
-    openFromBrowseWithoutMessages();
-    wizard->View()->resize(1280, 800);
-    pickAndGoForward(DossierNode::kAdviesItem);
-    dashboard_walk::voorbijDashboard(*this);
-    auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
-    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-            keuze->KiesOnderpand(i);
+    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat());
     forward();
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << meldingen();
+    ASSERT_NE(fee, nullptr) << waar();
     fee->Plane().VastBedrag1->SetValue(1000);
     forward();
     // M.1's warning that Kustlicht's rules refuse this loan: the adviser goes on.
@@ -191,12 +167,12 @@ TEST_P(ProgramRentebandC2, ATenYearPartAboveTheSheetsLastBandHasNoRateAndAMessag
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->getNHG()) << "NHG is refused above the value and not left ticked";
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingen();
+    ASSERT_NE(overzicht, nullptr) << waar();
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     dialogs.clear();
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << meldingen();
+    ASSERT_NE(c2, nullptr) << waar();
     LeningdeelViewPlaneT &p = c2->Plane();
     ASSERT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast"));
     // Neither the NHG column's 3,60 % nor 0,00 %.

@@ -25,7 +25,6 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "shell/advice/NewDossierMain.h"
 
 #include <QLabel>
@@ -33,10 +32,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +42,16 @@ namespace {
 
 const QString kProduct = QStringLiteral("ARIS");
 
-class ProgramRisicoverzekering : public ProgramWizardTest
+class ProgramRisicoverzekering : public ProgramVerscheeptTest
 {
 protected:
-    ProgramRisicoverzekering() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramRisicoverzekering() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
         // The lenders' rules as the start-up installs them: a loan part
         // checked for HDN reads its lender with them.
         InstalleerValidatieFactories();
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         // The program's product families on the installed database, as the
         // program's start builds them.
         BlackboxRegistryT registry;
@@ -66,9 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         fProducten.reset();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     // The purchase of the construction's walk; loan part 1 carries the
@@ -130,13 +124,11 @@ protected:
         polis.LooptijdPremie.setValue(20);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
     // The health discount RV.0, which every policy passes on its way to RV.1.
     void voorbijRv0(const QString &aScreenshot, int aTab)
     {
         auto *rv0 = page<RisicoverzekeringDifferentatiePageControllerT>();
-        ASSERT_NE(rv0, nullptr) << meldingen();
+        ASSERT_NE(rv0, nullptr) << waar();
         EXPECT_EQ(rv0->Plane().getForm().lblFrmNummer()->text(), QStringLiteral("RV.0"));
         constructie_walk::expectNetjes(*this, rv0->Plane().getForm().referentiePanel(), aScreenshot, aTab);
         forward();
@@ -149,12 +141,10 @@ protected:
         ASSERT_TRUE(knop->isVisible());
         knop->click();
         run();
-        ASSERT_FALSE(aPagina.Plane().edtPremie->IsEmpty()) << meldingen();
-        EXPECT_GT(aPagina.Plane().edtPremie->GetValue(), 0) << meldingen();
+        ASSERT_FALSE(aPagina.Plane().edtPremie->IsEmpty()) << waar();
+        EXPECT_GT(aPagina.Plane().edtPremie->GetValue(), 0) << waar();
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     std::unique_ptr<BlackboxControllerT> fController;
     std::unique_ptr<PolisControllerOverrideT> fProducten;
 };
@@ -165,7 +155,7 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyFollowsItsC2AndBerekenShowsTheP
     constructie_walk::voorbijLeningdeel1(*this);
     voorbijRv0(QStringLiteral("-rv0.png"), tabConstructie);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
-    ASSERT_NE(rv1, nullptr) << meldingen();
+    ASSERT_NE(rv1, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("RV.1"));
@@ -178,15 +168,15 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyFollowsItsC2AndBerekenShowsTheP
     // left.
     wizard->View()->BackButton()->click();
     run();
-    ASSERT_NE(page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << waar();
     wizard->View()->BackButton()->click();
     run();
-    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << waar();
     const RisicoVerzekeringDataT &polis = wizard->GetBerekeningItem()
                                               ->HypotheekConstructie.getHypConstructie()
                                               .LeningDelen.getItems(0)
                                               .RisicoVerzekering.getRisicoVerzekering();
-    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie) << meldingen();
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie) << waar();
     EXPECT_FALSE(polis.DekkingClient.getValue().isEmpty());
 }
 
@@ -199,7 +189,7 @@ TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyOpensOnTheSeparateProductsTa
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
     voorbijRv0(QStringLiteral("-rv0-los.png"), tabLosseProducten);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
-    ASSERT_NE(rv1, nullptr) << meldingen();
+    ASSERT_NE(rv1, nullptr) << waar();
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.edtLooptijdInJaren->GetValue(), 25);
     EXPECT_EQ(p.DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor cliënt"));
@@ -218,7 +208,7 @@ TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyWithoutProductIsChosenOnTheC
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kLosProduct);
     auto *keuze = page<RisVergelijkGegevensPageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
+    ASSERT_NE(keuze, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
     RisVergelijkGegevensViewPlaneT &v = keuze->Plane();
     EXPECT_EQ(v.getForm().lblFrmNummer()->text(), QStringLiteral("RV.1"));
@@ -247,7 +237,7 @@ TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyWithoutProductIsChosenOnTheC
     forward();
     voorbijRv0(QStringLiteral("-rv0-florius.png"), tabLosseProducten);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
-    ASSERT_NE(rv1, nullptr) << meldingen();
+    ASSERT_NE(rv1, nullptr) << waar();
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Risicoverzekering Florius risicoverzekering voor 1 leven"));
     // A dossier opened on a separate product never validates for HDN, so
@@ -271,18 +261,18 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyAppliedForThroughHdnReachesTheH
     // adviser clicks the tab "Constructie" instead.
     selectTab(tabConstructie);
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << meldingen();
+    ASSERT_NE(overzicht, nullptr) << waar();
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << meldingen();
+    ASSERT_NE(c2, nullptr) << waar();
     c2->Plane().getForm().btnRestantBox1->click();
     run();
     EXPECT_GT(c2->Plane().edtBedragBox1->GetValue(), 0);
     forward();
     voorbijRv0(QStringLiteral("-rv0-hdn.png"), tabConstructie);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
-    ASSERT_NE(rv1, nullptr) << meldingen();
+    ASSERT_NE(rv1, nullptr) << waar();
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Risicoverzekering Florius risicoverzekering voor 1 leven"));
     ASSERT_TRUE(p.grpHDN->GetVisible()) << "Florius takes applications through HDN";
@@ -291,7 +281,7 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyAppliedForThroughHdnReachesTheH
     bereken(*rv1);
     forward();
     auto *rv2 = page<RisicoverzekeringHDNPageControllerT>();
-    ASSERT_NE(rv2, nullptr) << meldingen();
+    ASSERT_NE(rv2, nullptr) << waar();
     RisicoVerzekeringHDNT &h = rv2->Plane();
     EXPECT_EQ(h.getForm().lblFrmNummer()->text(), QStringLiteral("RV.2"));
     EXPECT_EQ(h.edtHeaderHDNRisicoaanvraag->GetText(), RisicoverzekeringHDNPageControllerT::kFloriusToelichting);
@@ -302,7 +292,7 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyAppliedForThroughHdnReachesTheH
     dialogs.addAnswer(IDYES);
     forward();
     EXPECT_EQ(dialogs.texts().value(0), RisicoverzekeringHDNPageControllerT::kFloriusVraag);
-    ASSERT_EQ(page<RisicoverzekeringHDNPageControllerT>(), nullptr) << meldingen();
+    ASSERT_EQ(page<RisicoverzekeringHDNPageControllerT>(), nullptr) << waar();
     const RisicoVerzekeringDataT &polis = wizard->GetBerekeningItem()
                                               ->HypotheekConstructie.getHypConstructie()
                                               .LeningDelen.getItems(0)

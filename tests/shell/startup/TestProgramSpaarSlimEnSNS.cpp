@@ -24,21 +24,15 @@
 #include "pages/mortgage/SnsEihPage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/DashboardWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
@@ -72,29 +66,18 @@ const char *const kLenderData[] = {
     "INSERT INTO ArrangementValidatie SELECT '167', Validatie FROM ArrangementValidatie WHERE Arrangement = '0'",
 };
 
-class ProgramSpaarSlimEnSNS : public ProgramWizardTest
+class ProgramSpaarSlimEnSNS : public ProgramVerscheeptTest
 {
 protected:
-    ProgramSpaarSlimEnSNS() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramSpaarSlimEnSNS() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     // aSoort: the kind of transaction of the calculation.
     void start(const QString &anArrangement, bool aSNS = false, int aSoort = 1)
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("g16-lenderdata"));
-            db.setDatabaseName(pad);
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            for (const char *sql : kLenderData) {
-                QSqlQuery q(db);
-                ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("g16-lenderdata"));
-        ProductDb::instance().setPath(pad);
+        QStringList sql;
+        for (const char *regel : kLenderData)
+            sql << QString::fromUtf8(regel);
+        ASSERT_NO_FATAL_FAILURE(wijzigProducten(sql));
         sArrangement = anArrangement;
         sSNS = aSNS;
         sSoort = aSoort;
@@ -148,15 +131,6 @@ protected:
         item.ScenarioSpecialsID.getObject().SNSEIHaangevinkt.setValue(sSNS);
     }
 
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
-    }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
     // From the browse window past the collateral choice to H.1.
     void naarH1()
     {
@@ -164,13 +138,13 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingen();
+        ASSERT_NE(keuze, nullptr) << waar();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
                 keuze->KiesOnderpand(i);
         forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
     }
     // On from H.1 past the advice fee to the construction overview.
     void naarOverzicht()
@@ -178,11 +152,11 @@ protected:
         naarH1();
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingen();
+        ASSERT_NE(fee, nullptr) << waar();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         dashboard_walk::voorbijAanvullingen(*this);
-        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << waar();
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
 
@@ -196,20 +170,20 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingen();
+        ASSERT_NE(keuze, nullptr) << waar();
         keuze->KiesOnderpand(0);
         keuze->KiesMutatie(2);
         forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
         forward();
         auto *sns = page<SnsEihPageControllerT>();
-        ASSERT_NE(sns, nullptr) << meldingen();
+        ASSERT_NE(sns, nullptr) << waar();
         sns->Plane().cmbbxUitzondering->SetValue(2);
         sns->Plane().cmbbxUitzondering->DoChange();
         sns->Plane().edtHoofdsom->SetValue(50000);
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingen();
+        ASSERT_NE(fee, nullptr) << waar();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         for (int i = 0; i < 6 && !page<ConstructieLeningDeelPageControllerT>(); ++i) {
@@ -232,9 +206,9 @@ protected:
             dashboard_walk::kiesArrangement(*this);
             forward();
             ASSERT_NE(wizard->CurrentPage(), voor)
-                << meldingen() << " on " << wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString();
+                << waar() << " on " << wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString();
         }
-        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << waar();
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
 
@@ -244,7 +218,7 @@ protected:
     {
         forward();
         auto *verdeling = page<LeningdeelVerdelingPageControllerT>();
-        ASSERT_NE(verdeling, nullptr) << meldingen();
+        ASSERT_NE(verdeling, nullptr) << waar();
         const double totalen[] = {verdeling->TotaalBox1(), verdeling->TotaalBox3()};
         FloatControlAdapterT *rij1[] = {verdeling->Plane().edtBedragBox1[0], verdeling->Plane().edtBedragBox3[0]};
         for (int i = 0; i < 2; ++i) {
@@ -273,8 +247,6 @@ protected:
         }
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     static inline QString sArrangement;
     static inline bool sSNS = false;
     static inline int sSoort = 1;
@@ -292,7 +264,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
     overzicht->KiesLening(1, QStringLiteral("GDSAF"));
     voorbijVerdeling();
     auto *c4 = page<ConstructieSpecifiekPageControllerT>();
-    ASSERT_NE(c4, nullptr) << meldingen();
+    ASSERT_NE(c4, nullptr) << waar();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     ConstructieSpecifiekViewPlaneT &p = c4->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("De Goudse SpaarSlim constructie"));
@@ -310,7 +282,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
         p.edtBox3Spaardeel->SetValue(0);
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << meldingen();
+    ASSERT_NE(c2, nullptr) << waar();
     EXPECT_EQ(c2->Nummer(), 1);
     auto *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
@@ -327,7 +299,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
     overzicht->KiesLening(1, QStringLiteral("GDSAF"));
     voorbijVerdeling();
     auto *c4 = page<ConstructieSpecifiekPageControllerT>();
-    ASSERT_NE(c4, nullptr) << meldingen();
+    ASSERT_NE(c4, nullptr) << waar();
     netjes(tabConstructie, c4->Plane().getForm().referentiePanel(), QStringLiteral("-c4.png"));
 }
 
@@ -345,7 +317,7 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     overzicht->KiesLening(0, QStringLiteral("SNSEIH"));
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << meldingen();
+    ASSERT_NE(c2, nullptr) << waar();
     // The adviser picks the product's period; the principal agreed for the
     // extra-income mortgage is what this only loan part holds in box 3.
     LeningdeelViewPlaneT &p = c2->Plane();
@@ -356,7 +328,7 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHhoofdsom.setValue(p.edtBedragBox3->GetValue());
     forward();
     auto *sns = page<SnsEihConstructiePageControllerT>();
-    ASSERT_NE(sns, nullptr) << meldingen() << " on "
+    ASSERT_NE(sns, nullptr) << waar() << " on "
                             << (wizard->CurrentPage()
                                     ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
                                     : std::string("nothing"));
@@ -375,17 +347,17 @@ TEST_F(ProgramSpaarSlimEnSNS, ACalculationWithTheSnsExtraIncomeMortgageAsksItsSt
     pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
     auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingen();
+    ASSERT_NE(keuze, nullptr) << waar();
     // A second mortgage on the client's current home.
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
     ASSERT_EQ(items.value(0), OnderpandKeuzePageControllerT::kHuidigeClient) << items.join('|').toStdString();
     keuze->KiesOnderpand(0);
     keuze->KiesMutatie(2);
     forward();
-    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
     forward();
     auto *sns = page<SnsEihPageControllerT>();
-    ASSERT_NE(sns, nullptr) << meldingen() << " on "
+    ASSERT_NE(sns, nullptr) << waar() << " on "
                             << (wizard->CurrentPage()
                                     ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
                                     : std::string("nothing"))
@@ -402,7 +374,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ACalculationWithTheSnsExtraIncomeMortgageAsksItsSt
     p.cmbbxUitzondering->DoChange();
     p.edtHoofdsom->SetValue(50000);
     forward();
-    EXPECT_EQ(page<SnsEihPageControllerT>(), nullptr) << "the page was left: " << meldingen();
+    EXPECT_EQ(page<SnsEihPageControllerT>(), nullptr) << "the page was left: " << waar();
     auto *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
     const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getObject();

@@ -28,31 +28,26 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramVerantwoording : public ProgramWizardTest
+class ProgramVerantwoording : public ProgramVerscheeptTest
 {
 protected:
-    ProgramVerantwoording() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramVerantwoording() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
         InstalleerValidatieFactories();
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         BlackboxRegistryT registry;
         registry.registreerFamilies({&registreerAlleFamilies});
         fController = std::make_unique<BlackboxControllerT>(ProductDb::instance(), std::move(registry));
@@ -60,9 +55,8 @@ protected:
     }
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         fProducten.reset();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     // The purchase of the construction's walk in a dossier that validates
@@ -83,7 +77,6 @@ protected:
         polis.LooptijdPremie.setValue(20);
     }
 
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
     QString code() const
     {
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
@@ -99,25 +92,25 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         selectTab(tabConstructie);
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << meldingen();
+        ASSERT_NE(overzicht, nullptr) << waar();
         overzicht->KiesLening(0, QStringLiteral("KLANN"));
         forward();
         auto *c2 = page<LeningdeelPageControllerT>();
-        ASSERT_NE(c2, nullptr) << meldingen();
+        ASSERT_NE(c2, nullptr) << waar();
         c2->Plane().getForm().btnRestantBox1->click();
         run();
         forward();
-        ASSERT_NE(page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << meldingen();
+        ASSERT_NE(page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << waar();
         forward();
         auto *rv1 = page<RisicoverzekeringPageControllerT>();
-        ASSERT_NE(rv1, nullptr) << meldingen();
+        ASSERT_NE(rv1, nullptr) << waar();
         rv1->Plane().cmbHDNRisicoAanvraag->SetValue(1);
         rv1->Plane().cmbHDNRisicoAanvraag->DoChange();
         rv1->Plane().getForm().btnBereken->click();
         run();
         forward();
         auto *rv2 = page<RisicoverzekeringHDNPageControllerT>();
-        ASSERT_NE(rv2, nullptr) << meldingen();
+        ASSERT_NE(rv2, nullptr) << waar();
         rv2->Plane().cmbxHDNSoortAanvraag->SetValue(0);
         rv2->Plane().cmbxHDNSoortAanvraag->DoChange();
         dialogs.clear();
@@ -127,8 +120,6 @@ protected:
         constructie_walk::voorbijNormtoets(*this);
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     std::unique_ptr<BlackboxControllerT> fController;
     std::unique_ptr<PolisControllerOverrideT> fProducten;
 };
@@ -142,7 +133,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
 
     // B.4, the insurers of HDN to choose from.
     auto *b4 = page<CompliancePageControllerT>();
-    ASSERT_NE(b4, nullptr) << code().toStdString() << meldingen();
+    ASSERT_NE(b4, nullptr) << code().toStdString() << waar();
     ComplianceViewPlaneT &c = b4->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(c.getPageCode(), QStringLiteral("B.4"));
@@ -181,7 +172,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
         forward();
     }
     auto *rag = page<RapportageAdviesPageControllerT>();
-    ASSERT_NE(rag, nullptr) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_NE(rag, nullptr) << codes.join(' ').toStdString() << waar();
     EXPECT_FALSE(codes.contains(QStringLiteral("Ka.1")) || codes.contains(QStringLiteral("Ka.2")));
     EXPECT_EQ(codes.value(1), QStringLiteral("CV.1")) << "B.4 stands before the validation";
     RapportAdviesViewT &r = rag->Plane();
@@ -192,7 +183,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
     forward();
     // The program checks required fields first: the message names the
     // question, and the page stays.
-    EXPECT_TRUE(dialogs.texts().value(0).contains(QStringLiteral("Model AFM checklist"))) << meldingen();
+    EXPECT_TRUE(dialogs.texts().value(0).contains(QStringLiteral("Model AFM checklist"))) << waar();
     ASSERT_EQ(page<RapportageAdviesPageControllerT>(), rag);
     r.cmbxAFMInPFAVerwerken->SetValue(1);
     r.cmbxAFMInPFAVerwerken->DoChange();
@@ -203,7 +194,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
     forward();
 
     auto *pcf = page<PFAChecklistPageControllerT>();
-    ASSERT_NE(pcf, nullptr) << code().toStdString() << meldingen();
+    ASSERT_NE(pcf, nullptr) << code().toStdString() << waar();
     EXPECT_EQ(code(), QStringLiteral("PCF.1"));
     PFAChecklistViewT &l = pcf->Plane();
     for (int n = 1; n <= 12; ++n) {
@@ -213,7 +204,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
     constructie_walk::expectNetjes(*this, static_cast<TbaseForm *>(l.Form())->referentiePanel(),
                                    QStringLiteral("-pcf1.png"));
     forward();
-    EXPECT_NE(wizard->View()->Tabs()->currentIndex(), tabConstructie) << code().toStdString() << meldingen();
+    EXPECT_NE(wizard->View()->Tabs()->currentIndex(), tabConstructie) << code().toStdString() << waar();
 
     // Opened again, the dossier holds the answers.
     closeAnalysis();

@@ -30,12 +30,9 @@
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <typeinfo>
@@ -46,43 +43,24 @@
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramVerhogingWalk : public ProgramWizardTest
+class ProgramVerhogingWalk : public ProgramVerscheeptTest
 {
 protected:
-    ProgramVerhogingWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
+    ProgramVerhogingWalk() : ProgramVerscheeptTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        services.startProductBuild();
-        services.waitForProductBuild();
-        ASSERT_NO_FATAL_FAILURE(startZonderDossier());
-        ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
-        wizard->View()->resize(1280, 800);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startNieuweBerekening({1280, 800})); }
     void TearDown() override
     {
         fKantoor.reset();
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        ProgramVerscheeptTest::TearDown();
     }
-
-    std::string waar() const
-    {
-        return meldingen().toStdString() + " on " +
-               (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
-                                      : std::string("-"));
-    }
-    QString meldingen() const { return dialogs.texts().join(QLatin1Char('|')); }
 
     // Eva's own home with its one annuity part at Oranjebank, room enough
     // in the registration for the increase.
@@ -194,8 +172,6 @@ protected:
         ASSERT_NE(page<MotivatieCHFPageControllerT>(), nullptr) << waar();
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
     // Eva's salary, € 58.320 a year.
     inkomen_invoer::BaanT fBaan = inkomen_invoer::eva();

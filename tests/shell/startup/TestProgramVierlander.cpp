@@ -23,8 +23,6 @@
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/products/investment/opal/VierlanderProcess.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
@@ -33,7 +31,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -41,27 +38,23 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramVierlander : public ProgramWizardTest
+class ProgramVierlander : public ProgramVerscheeptTest
 {
 protected:
-    ProgramVierlander() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    ProgramVierlander() : ProgramVerscheeptTest(MakeDate(26, 6, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT OR REPLACE INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
-                                 "VALUES ('BR4LAND', 'Vierland rekening', 6, 0)")});
-        ProductDb::instance().setPath(pad);
+        wijzigProducten(
+            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
+             QStringLiteral("INSERT OR REPLACE INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
+                            "VALUES ('BR4LAND', 'Vierland rekening', 6, 0)")});
         // Opal is the demonstration Opal the build puts beside the programs.
         RegistryT sleutel(SystemRegistryRoot(), OpalRunT::kUninstallSleutel, true);
         ASSERT_TRUE(sleutel.writeString(QStringLiteral("InstallLocation"),
@@ -75,11 +68,10 @@ protected:
     }
     void TearDown() override
     {
-        ProgramWizardTest::TearDown();
+        ProgramVerscheeptTest::TearDown();
         RegistryT::deleteKey(SystemRegistryRoot(), OpalRunT::kUninstallSleutel);
         FactoryExtensions::instance().setPortefeuilleLezer(fVorigeLezer);
         qunsetenv("SI_OPAL_STARTJAAR");
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     static void vulDossier(NewDossierDataT &dossier)
@@ -95,8 +87,6 @@ protected:
         vermogen.Specificatiegegevens.SpecVermogenClient.setValue(true);
         vermogen.VermogenClient.getObject().Spaar.setValue(40000.0);
     }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
 
     BeleggingsrekeningDataT &rekening()
     {
@@ -117,8 +107,6 @@ protected:
         return hoogste;
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
     FactoryExtensions::PortefeuilleLezerT fVorigeLezer;
 };
 
@@ -126,7 +114,7 @@ TEST_F(ProgramVierlander, TheLoanPartsVierlanderAccountRunsOpalAndShowsItsDeposi
 {
     constructie_walk::voorbijLeningdeel1(*this);
     auto *opal = page<OpalPageControllerT>();
-    ASSERT_NE(opal, nullptr) << meldingen();
+    ASSERT_NE(opal, nullptr) << waar();
     OpalViewPlaneT &o = opal->Plane();
     EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(o.getForm().referentiePanel()));
     EXPECT_EQ(o.getForm().lblFrmNummer()->text(), QStringLiteral("OP.1"));
@@ -138,8 +126,8 @@ TEST_F(ProgramVierlander, TheLoanPartsVierlanderAccountRunsOpalAndShowsItsDeposi
     // Going on runs Opal and lists what it stored.
     forward();
     auto *stortingen = page<ExtraStortingenOpalPageControllerT>();
-    ASSERT_NE(stortingen, nullptr) << meldingen();
-    ASSERT_GE(rekening().ExtraStortingen.getCount(), 2) << meldingen();
+    ASSERT_NE(stortingen, nullptr) << waar();
+    ASSERT_GE(rekening().ExtraStortingen.getCount(), 2) << waar();
     EXPECT_EQ(rekening().ExtraStortingen.getExtraStortingen(0).Omschrijving.getValue(), QStringLiteral("Eerste inleg"));
     EXPECT_EQ(stortingen->Plane().getForm().lstbxSelecteren()->count(), rekening().ExtraStortingen.getCount());
     EXPECT_DOUBLE_EQ(rekening().OpalInlegVVM.getValue(), 30000.0);
@@ -147,7 +135,7 @@ TEST_F(ProgramVierlander, TheLoanPartsVierlanderAccountRunsOpalAndShowsItsDeposi
 
     forward();
     auto *rekeningPagina = page<BeleggenItemOpalPageControllerT>();
-    ASSERT_NE(rekeningPagina, nullptr) << meldingen();
+    ASSERT_NE(rekeningPagina, nullptr) << waar();
     BeleggenOpalViewPlaneT &r = rekeningPagina->Plane();
     EXPECT_EQ(r.edtBeleggingProfiel->GetCaption(), QStringLiteral("Demonstratie neutraal (4% rendement)"));
     EXPECT_GT(r.edtEinddoel->GetValue(), 30000.0);
