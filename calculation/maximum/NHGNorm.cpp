@@ -125,8 +125,12 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
                           QStringLiteral(" ingenomen door de starterslening, dus het maximum bedrag is ") + bedrag(w) +
                           QStringLiteral("<br/>");
     };
+    // Without NHG the lender's own limit on the market value still holds:
+    // the other way out is a lower loan, which the adviser reads here too.
     auto advies = [this, &adviesKop]() {
-        Uitleg << adviesKop << QStringLiteral("<li>Vraag de hypotheek aan zonder NHG.<p>");
+        Uitleg << adviesKop << QStringLiteral("<li>Vraag de hypotheek aan zonder NHG.<p>")
+               << QStringLiteral("<li>Of verlaag de hypotheek tot het maximum onder NHG, bijvoorbeeld met meer eigen "
+                                 "middelen bij de financiering.<p>");
     };
 
     switch (SoortTransactie) {

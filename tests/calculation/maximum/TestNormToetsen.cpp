@@ -133,7 +133,11 @@ TEST(ToetsNHGNorm, AnExistingHomeExplainsTheCostsWithTheShareOfTheYear)
         "marktwaarde zijn.<br/>")));
     EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Hiervan is € 20.000 starterslening, dus het maximum bedrag is "
                                                  "€ 470.000<br/>")));
-    EXPECT_EQ(t.Uitleg.last(), QStringLiteral("<li>Vraag de hypotheek aan zonder NHG.<p>"));
+    // Two ways out: without NHG, or a loan within the NHG maximum.
+    ASSERT_GE(t.Uitleg.size(), 2);
+    EXPECT_EQ(t.Uitleg[t.Uitleg.size() - 2], QStringLiteral("<li>Vraag de hypotheek aan zonder NHG.<p>"));
+    EXPECT_EQ(t.Uitleg.last(), QStringLiteral("<li>Of verlaag de hypotheek tot het maximum onder NHG, bijvoorbeeld met "
+                                              "meer eigen middelen bij de financiering.<p>"));
 }
 
 TEST(ToetsNHGNorm, ANewBuildNamesTheResidualDebtAndEndsWithTheAdvice)
