@@ -19,6 +19,10 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximum/Studieschuld.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
@@ -49,7 +53,32 @@ struct DocumentHuishoudenT
     bool partner;
     // Chapters this household must have, with content.
     std::vector<const char *> hoofdstukken;
+    // The lender asks a term-life cover for this loan.
+    bool dekkingGevraagd = false;
 };
+
+// The lender's demand for the advice, run as the construction's validation
+// runs it: the lender of the first loan part with a product. Its too-low
+// message, when raised, names the same figure.
+std::optional<VereisteOverlijdensdekkingT> vereisteDekking(HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie)
+{
+    const std::optional<VereisteOverlijdensdekkingT> v = ProgrammaVereisteOverlijdensdekking(anItem, aSituatie);
+    if (!v)
+        return std::nullopt;
+    // The engine keeps the run's messages: a too-low message names the figure.
+    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    const auto product = TMijDB::Instance().Controller().GetHypotheekVerkort(delen.getItems(0).Arrangement.getValue());
+    const BlackboxMaatschappijP lener =
+        product ? TMijDB::Instance().Controller().GetMaatschappij(product->maatschappijGUID) : nullptr;
+    if (BlackboxHypotheekValidatieT *e = lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr) {
+        static const QRegularExpression melding(QStringLiteral("^Er is een overlijdensrisicodekking van (€ [0-9.]+) "));
+        for (const QString &m : e->Meldingen)
+            if (const QRegularExpressionMatch g = melding.match(m); g.hasMatch()) {
+                EXPECT_EQ(g.captured(1), FormatBedragKaal(v->Bedrag, true)) << m.toStdString();
+            }
+    }
+    return v;
+}
 
 // The whole euros of an amount as printed ("€ 340.000", "€ 340.000,-",
 // "340.000,00"); -1 when the text holds no amount.
@@ -326,6 +355,13 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             : 0;
     ASSERT_GE(start, 1.0) << "the advice has its start date";
     const QStringList c1 = pfa_document::c1Renten(item);
+    // The death cover the lender asks, as the construction's validation
+    // works it out, and the figure of its too-low message, if it gives one.
+    const std::optional<VereisteOverlijdensdekkingT> vereist =
+        vereisteDekking(*wizard->GetBerekeningItem(), wizard->GetDossierData()->HuidigeSituatie);
+    ASSERT_TRUE(vereist.has_value()) << "the lender's check runs on the advice";
+    const double nodigeDekking = vereist->Bedrag;
+    const bool dekkingGeadviseerd = vereist->DekkingClient > 0 || vereist->DekkingPartner > 0;
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
     const QByteArray adviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
@@ -555,6 +591,41 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     if (chfAfwijking) {
         for (const QStringList *doc : {&tekst, &adviesTekst})
             EXPECT_FALSE(doc->join('\n').contains(QStringLiteral("binnen de leennormen")));
+    }
+
+    // The lender's death cover: with a demand both documents' policies
+    // chapters state the validation's figure and, without a cover advised,
+    // the adviser's reason or that none was given; never the bare "we advise
+    // none" beside it.
+    EXPECT_EQ(nodigeDekking > 0, h.dekkingGevraagd) << nodigeDekking;
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        const char *waar = doc == &tekst ? "personal advice" : "advice report";
+        const QString vraag = QStringLiteral("Uw geldverstrekker vraagt bij deze hypotheek een overlijdensrisicodekking van ");
+        QStringList genoemd;
+        for (const QString &a : *doc)
+            if (a.startsWith(vraag))
+                genoemd << a;
+        if (nodigeDekking <= 0) {
+            EXPECT_TRUE(genoemd.isEmpty()) << genoemd.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(genoemd.size(), 1) << waar;
+        EXPECT_TRUE(genoemd[0].startsWith(vraag + FormatBedragKaal(nodigeDekking, true) + QLatin1Char(' ')))
+            << genoemd[0].toStdString();
+        if (!dekkingGeadviseerd) {
+            EXPECT_TRUE(genoemd[0].contains(QStringLiteral("Onze reden: ")) ||
+                        genoemd[0].contains(QStringLiteral("Een reden daarvoor is in dit advies niet vastgelegd.")))
+                << genoemd[0].toStdString();
+        }
+        for (const QString &a : *doc)
+            EXPECT_FALSE(a.contains(QStringLiteral("wij adviseren u er ook geen"))) << waar << ": " << a.toStdString();
+    }
+    if (std::string(h.naam) == "AankoopStel") {
+        // The Polissen chapter of the personal advice holds it.
+        const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), grenzen);
+        EXPECT_TRUE(std::any_of(polissen.begin(), polissen.end(), [](const QString &a) {
+            return a.startsWith(QStringLiteral("Uw geldverstrekker vraagt"));
+        })) << polissen.join('\n').toStdString();
     }
 
     // A client alone reads of one person in both documents.
