@@ -1,6 +1,7 @@
 #include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 
 #include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "analysis/maximum/ValidatieInvoerVuller.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
@@ -39,23 +40,25 @@ QString OverlijdensdekkingAdviesTekst(const OverlijdensdekkingAdviesT &anAdvies)
     return tekst + QStringLiteral("Onze reden: ") + anAdvies.Reden;
 }
 
+int ValidatieMaatschappij(const HypotheekBerekeningItemDataT &anItem)
+{
+    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i) {
+        const QString code = delen.getItems(i).Arrangement.getValue();
+        if (code.isEmpty())
+            continue;
+        if (const auto product = TMijDB::Instance().Controller().GetHypotheekVerkort(code))
+            return product->maatschappijGUID;
+        break;
+    }
+    return GeselecteerdeLeningMaatschappij();
+}
+
 std::optional<VereisteOverlijdensdekkingT> ProgrammaVereisteOverlijdensdekking(HypotheekBerekeningItemDataT &anItem,
                                                                                const HuidigeSituatieFieldT &aSituatie)
 {
     try {
-        // The lender whose rules judged the construction: that of the first
-        // loan part with a product.
-        int maatschappij = 0;
-        const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
-        for (int i = 0; i < delen.getCount() && maatschappij == 0; ++i) {
-            const QString code = delen.getItems(i).Arrangement.getValue();
-            if (code.isEmpty())
-                continue;
-            const auto product = TMijDB::Instance().Controller().GetHypotheekVerkort(code);
-            if (!product)
-                return std::nullopt;
-            maatschappij = product->maatschappijGUID;
-        }
+        const int maatschappij = ValidatieMaatschappij(anItem);
         if (maatschappij == 0)
             return std::nullopt;
         const BlackboxMaatschappijP lener = TMijDB::Instance().Controller().GetMaatschappij(maatschappij);

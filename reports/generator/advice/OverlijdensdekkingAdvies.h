@@ -38,9 +38,13 @@ struct OverlijdensdekkingAdviesT
 // The paragraph; empty when there is nothing to say.
 QString OverlijdensdekkingAdviesTekst(const OverlijdensdekkingAdviesT &anAdvies);
 
-// Runs the lender's whole-mortgage check of the calculation (the lender of
-// its first loan part with a product) and reads the cover it asks; none
-// without a lender, its rules or the product layer.
+// The lender whose rules judge the construction, as its validation page
+// takes it: that of the first filled loan part's product, else the lender
+// the pages selected last; 0 none.
+int ValidatieMaatschappij(const HypotheekBerekeningItemDataT &anItem);
+
+// Runs the lender's whole-mortgage check of the calculation and reads the
+// cover it asks; none without a lender, its rules or the product layer.
 using VereisteOverlijdensdekkingBronT = std::function<std::optional<VereisteOverlijdensdekkingT>(
     HypotheekBerekeningItemDataT &, const HuidigeSituatieFieldT &)>;
 std::optional<VereisteOverlijdensdekkingT> ProgrammaVereisteOverlijdensdekking(HypotheekBerekeningItemDataT &anItem,
