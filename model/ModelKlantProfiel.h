@@ -29,6 +29,16 @@ public:
     DataStringFieldT &KHBRenteVast = addStringField("KHBRenteVast");
     DataStringFieldT &KHBBreakEvenPoint = addStringField("KHBBreakEvenPoint");
     DataStringFieldT &KHBLangLeven = addStringField("KHBLangLeven");
+
+    // The columns keep the names stored dossiers and exchange files carry,
+    // though three of them long since hold the reason of a risk's cover
+    // ("Motivering ..." on the results page); read them by what they hold.
+    DataStringFieldT &motivatieArbeidsongeschiktheid() { return KHBAflossingsvrijdeel; }
+    const DataStringFieldT &motivatieArbeidsongeschiktheid() const { return KHBAflossingsvrijdeel; }
+    DataStringFieldT &motivatieOverlijden() { return KHBRentevastperiode; }
+    const DataStringFieldT &motivatieOverlijden() const { return KHBRentevastperiode; }
+    DataStringFieldT &motivatieWerkloosheid() { return KHBCCHFNorm; }
+    const DataStringFieldT &motivatieWerkloosheid() const { return KHBCCHFNorm; }
 };
 
 class KlantProfielMemoFieldT : public TypedObjectFieldT<KlantProfielMemoDataT, "KlantProfielMemoFieldT">

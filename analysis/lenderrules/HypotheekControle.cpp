@@ -104,6 +104,12 @@ private:
     void overlijdensdekking();
     void overlijdensdekkingNIB();
     void minimaleDekking(double U, double V);
+    // Keeps the cover the lender asks for the documents of the advice.
+    void vereisteDekking(double aBedrag, bool aBeideLevens)
+    {
+        e.NodigeOverlijdensdekking = std::max(0.0, aBedrag);
+        e.NodigeOverlijdensdekkingBeideLevens = aBedrag > 0 && aBeideLevens;
+    }
     void nhgProvisie();
     void overbrugging();
 
@@ -599,6 +605,13 @@ void HypotheekControleT::overlijdensdekking()
             };
             const double D1 = e.DekkingOverlijdenClient;
             const double D2 = e.DekkingOverlijdenPartner;
+            // Two applicants whose second income does not carry the loan
+            // alone need the cover on both lives; the cover-too-low message
+            // on one insured names the figure of the first loan part then.
+            if (tweeAanvragers() && !e.TweedeMaximumtoetsVoldoet)
+                vereisteDekking(e.AantalVerzekerden == 1 ? U : X, true);
+            else
+                vereisteDekking(X, false);
             if (e.AantalVerzekerden == 1 && !tweeAanvragers()) {
                 V = 0;
                 if (dekkingTeLaag(D1, X))
@@ -638,6 +651,7 @@ void HypotheekControleT::overlijdensdekkingNIB()
             melding(161);
     }
     const double X = hypotheek - B;
+    vereisteDekking(X, tweeAanvragers() && !e.TweedeMaximumtoetsVoldoet);
     const double D1 = e.DekkingOverlijdenClient;
     const double D2 = e.DekkingOverlijdenPartner;
     if (e.AantalVerzekerden == 1) {

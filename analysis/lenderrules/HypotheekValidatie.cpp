@@ -318,6 +318,8 @@ void BlackboxHypotheekValidatieT::voegMeldingToe(int aCode, const QVariant &aWaa
 
 void BlackboxHypotheekValidatieT::wisResultaat()
 {
+    NodigeOverlijdensdekking = 0.0;
+    NodigeOverlijdensdekkingBeideLevens = false;
     Meldingen.clear();
     AantalFouten = 0;
     ErgsteNivo = 0;

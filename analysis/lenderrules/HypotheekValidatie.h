@@ -165,6 +165,12 @@ public:
     QString ErgsteTekst;
     bool KapitaalEisVoldaan = false;
     bool Verbouwing125 = false;
+    // The term-life cover the lender asks for this mortgage, as the death-
+    // cover check of the last ValideerHypotheek worked it out, whether or
+    // not the cover given meets it: the advice documents state the very
+    // figure the construction's message names. 0 when the lender asks none.
+    double NodigeOverlijdensdekking = 0.0;
+    bool NodigeOverlijdensdekkingBeideLevens = false;
 
     // ---- Applicant, income and property checks (Klantgegevens.cpp) ----------------------------
     // Checks the applicants, their incomes and the property of the input

@@ -1,5 +1,7 @@
 #include "reports/generator/advice/KlantProfielTeksten.h"
 
+#include "reports/generator/advice/OverlijdensdekkingAdvies.h"
+
 #include "core/base/UtilityTexts.h"
 #include "core/model/ModelFields.h"
 #include "core/model/ModelObject.h"
@@ -10,6 +12,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
 #include "reports/variables/DocVarSets.h"
@@ -405,6 +408,9 @@ void FillKlantProfielVariables(ReportGeneratorT &aGenerator)
     KlantProfielBronT bron{gegevens.KlantProfiel.getKlantProfiel(), gegevens.KlantProfielNew.getKlantProfielNew(),
                            algemeen.heeftPartner(), langleven, samenvatting};
     VulKlantProfielVariabelen(*set, bron);
+    // The death-cover reason stands beside the need it answers, in the
+    // policies chapter of either document.
+    FillOverlijdensdekkingAdvies(aGenerator);
 }
 
 QString GetMotivatieReden(productdb::TControllerDB &aLezer, int aWaarde)

@@ -14,7 +14,7 @@
 namespace {
 
 // Lender 611 lends up to 120 % of the forced-sale value, interest-only up to
-// 50 %, and requires no death cover; lender 212 is in the UCB group (a group holds ids below 256) with the
+// 50 %, and requires no death cover (615 the same with death cover); lender 212 is in the UCB group (a group holds ids below 256) with the
 // same rules; lender 613 keeps no rules.
 QString controleSql()
 {
@@ -27,7 +27,12 @@ QString controleSql()
         .getal(QStringLiteral("MinLeningdeel"), 5000);
     RegelDocumentSchrijverT zonderLTV;
     zonderLTV.integer(QStringLiteral("MinLooptijd"), 60).integer(QStringLiteral("MaxLooptijd"), 360);
+    // Lender 615 asks term-life cover for the loan above 80 % of the market
+    // value.
+    RegelDocumentSchrijverT metDekking = regels;
+    metDekking.getal(QStringLiteral("PercOverlijdensdekking"), 80);
     return sqlDocument(611, regels) + sqlDocument(212, regels) + sqlDocument(614, zonderLTV)
+           + sqlDocument(615, metDekking) + sqlMeldingen({61, 62, 63, 64})
            + sqlGroep(711, QStringLiteral("UCB"), {212})
            + sqlMeldingen({1, 2, 3, 4, 8, 10, 33, 59, 60, 69, 71, 118, 182, 260, 261, 262})
            + sqlMeldingen({84}, 1);
@@ -232,4 +237,53 @@ TEST_F(HypotheekControleTest, EachLoanPartIsHeldToTheTermLimits)
     kort->ValideerHypotheek();
     EXPECT_EQ(kort->Meldingen, (QStringList{QStringLiteral("M2 60"), QStringLiteral("M8 60")})) << tekst(*kort);
     EXPECT_EQ(kort->AantalFouten, 2);
+}
+
+// The cover a lender asks is kept with the run, whether or not the cover
+// given meets it, and is the figure its too-low message names: the advice
+// documents print it beside the construction's message.
+TEST_F(HypotheekControleTest, TheDeathCoverTheLenderAsksIsKeptAsItsMessageNamesIt)
+{
+    struct GevalT
+    {
+        const char *wat;
+        int mij;
+        int aanvragers;
+        double dekking;
+        double nodig;
+        bool beideLevens;
+        const char *melding; // nullptr: none of 61 to 64
+    };
+    // 200000 on a market value of 200000: 80 % leaves 40000 to cover.
+    const GevalT gevallen[] = {
+        {"alone without cover", 615, 1, 0, 40000, false, "M61 40000"},
+        {"alone with enough cover", 615, 1, 40000, 40000, false, nullptr},
+        {"two applicants, one insured, the second not carrying the loan", 615, 2, 0, 40000, true, "M62 40000"},
+        {"a lender asking no cover", 611, 2, 0, 0, false, nullptr},
+    };
+    for (const GevalT &g : gevallen) {
+        auto e = engine(g.mij);
+        e->Marktwaarde = e->MarktwaardeHuidig = e->Koopsom = 200000;
+        e->Executiewaarde = e->ExecutiewaardeHuidig = 200000;
+        e->AantalAanvragers = g.aanvragers;
+        if (g.aanvragers == 2) {
+            e->LeeftijdPartner = 38;
+            e->NationaliteitPartner = 26;
+        }
+        e->AantalVerzekerden = 1;
+        e->DekkingOverlijdenClient = g.dekking;
+        e->TweedeMaximumtoetsVoldoet = false;
+        e->ValideerHypotheek();
+        EXPECT_DOUBLE_EQ(e->NodigeOverlijdensdekking, g.nodig) << g.wat << ": " << tekst(*e);
+        EXPECT_EQ(e->NodigeOverlijdensdekkingBeideLevens, g.beideLevens) << g.wat;
+        QStringList dekking;
+        for (const QString &m : e->Meldingen)
+            for (int code : {61, 62, 63, 64})
+                if (m.startsWith(QStringLiteral("M%1 ").arg(code)))
+                    dekking << m;
+        EXPECT_EQ(dekking, g.melding ? QStringList{QString::fromLatin1(g.melding)} : QStringList{}) << g.wat;
+        // A following run starts without the previous demand.
+        e->wisResultaat();
+        EXPECT_EQ(e->NodigeOverlijdensdekking, 0.0);
+    }
 }

@@ -22,6 +22,10 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
 #include "pages/clientprofile/CHFNorm.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximum/Studieschuld.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
@@ -53,7 +57,29 @@ struct DocumentHuishoudenT
     bool partner;
     // Chapters this household must have, with content.
     std::vector<const char *> hoofdstukken;
+    // The lender asks a term-life cover for this loan.
+    bool dekkingGevraagd = false;
 };
+
+// The lender's demand for the advice, run as the construction's validation
+// runs it. Its too-low
+// message, when raised, names the same figure.
+std::optional<VereisteOverlijdensdekkingT> vereisteDekking(HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie)
+{
+    const std::optional<VereisteOverlijdensdekkingT> v = ProgrammaVereisteOverlijdensdekking(anItem, aSituatie);
+    if (!v)
+        return std::nullopt;
+    // The engine keeps the run's messages: a too-low message names the figure.
+    const BlackboxMaatschappijP lener = TMijDB::Instance().Controller().GetMaatschappij(ValidatieMaatschappij(anItem));
+    if (BlackboxHypotheekValidatieT *e = lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr) {
+        static const QRegularExpression melding(QStringLiteral("^Er is een overlijdensrisicodekking van (€ [0-9.]+) "));
+        for (const QString &m : e->Meldingen)
+            if (const QRegularExpressionMatch g = melding.match(m); g.hasMatch()) {
+                EXPECT_EQ(g.captured(1), FormatBedragKaal(v->Bedrag, true)) << m.toStdString();
+            }
+    }
+    return v;
+}
 
 // The whole euros of an amount as printed ("€ 340.000", "€ 340.000,-",
 // "340.000,00"); -1 when the text holds no amount.
@@ -382,6 +408,14 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         paginaTekst = CHFInkomenTekst(u->ResterendeWoonlast, u->WoonquoteGebruikt);
     }
     const QStringList c1 = pfa_document::c1Renten(item);
+    // The death cover the lender asks, as the construction's validation
+    // works it out, and the figure of its too-low message, if it gives one.
+    const std::optional<VereisteOverlijdensdekkingT> vereist =
+        vereisteDekking(*wizard->GetBerekeningItem(), wizard->GetDossierData()->HuidigeSituatie);
+    // A construction without a known lender (the reference arrangement) is
+    // judged by no lender's rules: the documents then claim no demand.
+    const double nodigeDekking = vereist ? vereist->Bedrag : 0.0;
+    const bool dekkingGeadviseerd = vereist && (vereist->DekkingClient > 0 || vereist->DekkingPartner > 0);
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
     const QByteArray adviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
@@ -691,6 +725,33 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             EXPECT_FALSE(doc->join('\n').contains(QStringLiteral("binnen de leennormen")));
     }
 
+    // The lender's death cover: with a demand both documents' policies
+    // chapters state the validation's figure and, without a cover advised,
+    // the adviser's reason or that none was given; never the bare "we advise
+    // none" beside it.
+    EXPECT_EQ(nodigeDekking > 0, h.dekkingGevraagd) << nodigeDekking;
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        const char *waar = doc == &tekst ? "personal advice" : "advice report";
+        const QString vraag = QStringLiteral("Uw geldverstrekker vraagt bij deze hypotheek een overlijdensrisicodekking van ");
+        QStringList genoemd;
+        for (const QString &a : *doc)
+            if (a.startsWith(vraag))
+                genoemd << a;
+        if (nodigeDekking <= 0) {
+            EXPECT_TRUE(genoemd.isEmpty()) << genoemd.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(genoemd.size(), 1) << waar;
+        EXPECT_TRUE(genoemd[0].startsWith(vraag + FormatBedragKaal(nodigeDekking, true) + QLatin1Char(' ')))
+            << genoemd[0].toStdString();
+        if (!dekkingGeadviseerd) {
+            EXPECT_TRUE(genoemd[0].contains(QStringLiteral("Onze reden: ")) ||
+                        genoemd[0].contains(QStringLiteral("Een reden daarvoor is in dit advies niet vastgelegd.")))
+                << genoemd[0].toStdString();
+        }
+        for (const QString &a : *doc)
+            EXPECT_FALSE(a.contains(QStringLiteral("wij adviseren u er ook geen"))) << waar << ": " << a.toStdString();
+    }
     // A client alone reads of one person in both documents.
     if (!h.partner) {
         EXPECT_EQ(pfa_document::partnerWoorden(tekst).join('\n').toStdString(), "");

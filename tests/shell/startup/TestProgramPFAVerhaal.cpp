@@ -373,7 +373,7 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     // without solar panels; without any product one sentence says so.
     const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), grenzen);
     EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
-                                                   "horen, en wij adviseren u er ook geen.")})
+                                                   "horen.")})
         << polissen.join('\n').toStdString();
     // The parts with chapters have their title pages, also in the first
     // document of a fresh office.
