@@ -43,6 +43,12 @@ void PostcodeMeldingRegelT::Verlaten(const QString &aPostcode, const QString &aH
     toon(aZoek());
 }
 
+void PostcodeMeldingRegelT::AdresIngevuld(const QString &aStraat, const QString &aPlaats)
+{
+    if (!aStraat.trimmed().isEmpty() && !aPlaats.trimmed().isEmpty())
+        toon(QString());
+}
+
 void PostcodeMeldingRegelT::toon(const QString &aMelding)
 {
     ToonMelding(*fRegel, aMelding);

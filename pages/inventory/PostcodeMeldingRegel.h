@@ -40,6 +40,11 @@ public:
     // postcode without a number yet; a text that is no postcode shows
     // aOngeldig.
     void Verlaten(const QString &aPostcode, const QString &aHuisnummer, const std::function<QString()> &aZoek);
+    // The adviser changed the street or the town. Once both are filled the
+    // line has done its work (it asked her to fill them in, or said the
+    // data differ from what she typed) and goes; what it said of this
+    // postcode and number is not said again.
+    void AdresIngevuld(const QString &aStraat, const QString &aPlaats);
 
     const QLabel &Regel() const { return *fRegel; }
 

@@ -19,6 +19,7 @@
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/VoorIngevuld.h"
 #include "ui/wizard/Navigator.h"
 
 #include <QCheckBox>
@@ -29,7 +30,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace persoon_regels;
 
@@ -77,6 +81,14 @@ QString metNetnummer(const QString &aTelefoon, const QString &aNetnummer)
     if (!aTelefoon.isEmpty() && !aTelefoon.endsWith(QLatin1Char('-')))
         return aTelefoon;
     return aNetnummer.isEmpty() ? QString() : aNetnummer + QLatin1Char('-');
+}
+
+// A number that is only an area code and its "-" ("030-"), as the lookup
+// proposes it.
+bool alleenNetnummer(const QString &aTelefoon)
+{
+    static const QRegularExpression kNetnummer(QStringLiteral("^\\s*0\\d{1,3}\\s*-\\s*$"));
+    return kNetnummer.match(aTelefoon).hasMatch();
 }
 
 const QString kIBANOverschrijven =
@@ -401,6 +413,10 @@ void PersoonPageControllerT::transfer(bool aLaden)
             persoon.Sofinummer.setValue(bsn);
         if (!persoon.Postcode.isNull())
             persoon.Postcode.setValue(persoon.Postcode.getValue().trimmed());
+        // The area code the lookup proposes is no telephone number: left
+        // alone it is not kept, or the documents would print "030-".
+        if (alleenNetnummer(persoon.HOTelefoonNrPrive.getValue()))
+            persoon.HOTelefoonNrPrive.setNull();
     }
     transferKinderen(aLaden);
     p.VlagTimer().start();
@@ -576,20 +592,28 @@ QString PersoonPageControllerT::postcodeOpgezocht()
     const PostcodeUitkomstT uitkomst = ZoekPostcodeAdresZonderVragen(postcode, straat, plaats, netnummer);
     if (!uitkomst.overgenomen)
         return uitkomst.melding;
-    p.Straat->SetText(straat);
-    p.Woonplaats->SetText(plaats);
-    p.TelPrive->SetText(metNetnummer(tekst(*p.TelPrive), netnummer));
+    TfrmPersoon &f = p.Form();
+    // What the lookup wrote is a proposal: the adviser who clicks into the
+    // field and types replaces it, she does not type after it.
+    for (auto [adapter, edit, waarde] : {std::tuple(p.Straat, f.edtStraatnaam, straat),
+                                         std::tuple(p.Woonplaats, f.edtWoonplaats, plaats),
+                                         std::tuple(p.TelPrive, f.edtTelNrPrive,
+                                                    metNetnummer(tekst(*p.TelPrive), netnummer))}) {
+        if (adapter->GetText() == waarde)
+            continue;
+        adapter->SetText(waarde);
+        MarkeerVoorIngevuld(*edit);
+    }
     if (fIsClient && fHuishouden) {
         PersoonsGegevensFieldT &partner = fHuishouden->PartnerGegevens;
         if (partner.Postcode.isNull() || partner.Postcode.getValue().trimmed().isEmpty()) {
             partner.Straat.setValue(straat);
             partner.Plaats.setValue(plaats);
             partner.Postcode.setValue(postcode);
-            const QString tel = metNetnummer(partner.HOTelefoonNrPrive.getValue(), netnummer);
-            if (tel.isEmpty())
+            // The partner's number is hers to type: an area code alone is
+            // no number (the documents would print "030-").
+            if (alleenNetnummer(partner.HOTelefoonNrPrive.getValue()))
                 partner.HOTelefoonNrPrive.setNull();
-            else
-                partner.HOTelefoonNrPrive.setValue(tel);
         }
     }
     return uitkomst.melding;
@@ -732,6 +756,9 @@ void PersoonPageControllerT::wijzigRegels(ControlAdapterT *anAdapter)
             p.Sofinummer->SetText(schoon);
     } else if (anAdapter == p.Postcode) {
         postcodeOpgezocht();
+    } else if (anAdapter == p.Straat || anAdapter == p.Woonplaats) {
+        // What the line asked her to fill in is filled in.
+        p.PostcodeMelding().AdresIngevuld(p.Straat->GetText(), p.Woonplaats->GetText());
     } else if (anAdapter == p.IsAdresClient) {
         adresClientRegel();
     } else if (anAdapter == p.NonConforming) {
