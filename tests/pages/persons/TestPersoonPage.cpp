@@ -451,7 +451,7 @@ TEST_F(PersoonPage, APostcodeFillsTheAddressAndThePartnersEmptyOne)
     EXPECT_EQ(partner.Postcode.getValue(), QStringLiteral("1071XX"));
     EXPECT_EQ(partner.Straat.getValue(), QStringLiteral("Museumstraat"));
     EXPECT_EQ(partner.Plaats.getValue(), QStringLiteral("Amsterdam"));
-    EXPECT_EQ(partner.HOTelefoonNrPrive.getValue(), QStringLiteral("020-"));
+    EXPECT_TRUE(partner.HOTelefoonNrPrive.isNull()) << "an area code alone is no partner's number";
     EXPECT_TRUE(t.dialogs.texts().isEmpty());
 
     // A partner with a postcode of its own keeps it; a full number stays.
@@ -630,6 +630,59 @@ INSTANTIATE_TEST_SUITE_P(
                        "niet aangepast).",
                        "Kerkstraat", "Utrecht"}),
     postcodeGevalNaam);
+
+// What the lookup writes is a proposal. The adviser who clicks into the
+// place or the telephone number and types her own replaces it (no
+// "UtrechtUtrecht", no "030-0301234567"); the line that asked her to fill in
+// the street goes once she has; an area code she left alone is no number.
+TEST_F(PersoonPage, TheLookupsFillIsReplacedByHerTypingAndItsLineGoesOnceTheStreetIsThere)
+{
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    TfrmPersoon &f = p.Form();
+    for (StringControlAdapterT *a : {p.Postcode, p.Huisnummer, p.Straat, p.Woonplaats, p.TelPrive})
+        a->SetText(QString());
+    f.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    const auto typ = [](QLineEdit *anEdit, SimpleDataControlAdapterT &anAdapter, const QString &aTekst) {
+        anEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(anEdit, aTekst);
+        anAdapter.DoExit();
+    };
+    // A click lands right of the text, where the cursor would stand after it.
+    const auto klikEnTyp = [](QLineEdit *anEdit, SimpleDataControlAdapterT &anAdapter, const QString &aTekst) {
+        QTest::mouseClick(anEdit, Qt::LeftButton, {}, QPoint(anEdit->width() - 4, anEdit->height() / 2));
+        QTest::keyClicks(anEdit, aTekst);
+        anAdapter.DoExit();
+    };
+    typ(f.edtPostcode, *p.Postcode, QStringLiteral("3581AB"));
+    typ(f.edtHuisnummer, *p.Huisnummer, QStringLiteral("27"));
+    ASSERT_EQ(f.edtWoonplaats->text(), QStringLiteral("Utrecht"));
+    ASSERT_EQ(f.edtTelNrPrive->text(), QStringLiteral("030-"));
+    ASSERT_FALSE(f.lblPostcodeMelding->isHidden());
+    EXPECT_TRUE(f.lblPostcodeMelding->text().endsWith(QStringLiteral("vul de straat zelf in.")))
+        << f.lblPostcodeMelding->text().toStdString();
+
+    klikEnTyp(f.edtWoonplaats, *p.Woonplaats, QStringLiteral("Utrecht"));
+    EXPECT_EQ(f.edtWoonplaats->text(), QStringLiteral("Utrecht"));
+    EXPECT_FALSE(f.lblPostcodeMelding->isHidden()) << "the street is still to come";
+    klikEnTyp(f.edtStraatnaam, *p.Straat, QStringLiteral("Biltstraat"));
+    EXPECT_EQ(f.edtStraatnaam->text(), QStringLiteral("Biltstraat"));
+    EXPECT_TRUE(f.lblPostcodeMelding->isHidden()) << "the line stays after the street was filled in";
+
+    // Her own text is hers: a click places the cursor as in any field.
+    klikEnTyp(f.edtStraatnaam, *p.Straat, QStringLiteral(" 27"));
+    EXPECT_EQ(f.edtStraatnaam->text(), QStringLiteral("Biltstraat 27"));
+
+    // The proposed area code left alone is not stored; typed over, her number is.
+    t.forward();
+    ASSERT_GE(t.saves, 1);
+    t.reread();
+    EXPECT_TRUE(huishouden(t).ClientGegevens.HOTelefoonNrPrive.isNull())
+        << huishouden(t).ClientGegevens.HOTelefoonNrPrive.getValue().toStdString();
+    EXPECT_EQ(huishouden(t).ClientGegevens.Plaats.getValue(), QStringLiteral("Utrecht"));
+}
 
 TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)
 {
