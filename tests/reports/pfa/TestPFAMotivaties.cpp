@@ -134,6 +134,8 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     ZetPFABreakEven(report, bep);
     EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels({{"PFABEPMaanden", "120"},
                                                             {"PFABEPBesparing", "€ 9.340"},
+                                                            {"PFABEPBesparingZin", "Tot het einde van de kortste rentevaste periode van 120 maanden bespaart u € 9.340 aan rente."},
+                                                            {"PFABEPGeenVoordeelZin", "De bespaarde rente haalt de kosten binnen die periode niet in; daarom is uw voordeel € 0."},
                                                             {"PFABEPKosten", "€ 4.100"},
                                                             {"PFABEPVoordeel", "€ 5.240"},
                                                             {"PFABEPPerMaand", "€ 44"},
@@ -154,6 +156,24 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     EXPECT_EQ(zonder.at("PFABEPTerugverdientijd"), QStringLiteral("Geen voordeel bij oversluiten"));
     EXPECT_EQ(zonder.at("PFAMetBEPVoordeel"), QStringLiteral("false"));
     EXPECT_EQ(zonder.at("PFAGeenBEPVoordeel"), QStringLiteral("true"));
+
+    // The new loan costs more interest than the old: the chapter says what
+    // it costs, and why nothing is earned back; no saving "€ -".
+    bep.besparingEindeRVP = -40686.2;
+    log->calls.clear();
+    ZetPFABreakEven(report, bep);
+    const auto duurder = geschreven(*log);
+    EXPECT_EQ(duurder.at("PFABEPBesparingZin"),
+              QStringLiteral("Tot het einde van de kortste rentevaste periode van 120 maanden kost de nieuwe hypotheek "
+                             "u € 40.686 meer aan rente dan uw huidige hypotheek."));
+    EXPECT_EQ(duurder.at("PFABEPGeenVoordeelZin"),
+              QStringLiteral("Omdat u met de nieuwe hypotheek meer rente betaalt, verdient u de kosten van het "
+                             "oversluiten niet terug; daarom is uw voordeel € 0."));
+    for (const auto &[naam, tekst] : duurder) {
+        if (naam != QStringLiteral("PFABEPBesparing")) {
+            EXPECT_FALSE(tekst.contains(QStringLiteral("€ -"))) << naam.toStdString();
+        }
+    }
 
     // Not a refinancing: nothing.
     log->calls.clear();
