@@ -228,7 +228,7 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     EXPECT_FALSE(plaatshouders.contains(QStringLiteral("InventarisatieKosten")));
     // Nor the scenario's section beside the table: the need once.
     EXPECT_EQ(tekst.count(QStringLiteral("Financieringsbehoefte")), 1) << tekst.toStdString();
-    for (const char *deel : {"Opgesteld voor De heer Kees Referentie", "Geboortedatum", "Gewenste hypotheek",
+    for (const char *deel : {"Opgesteld voor de heer Kees Referentie", "Geboortedatum", "Gewenste hypotheek",
                              "Aankoop bestaande bouw", "Financieringsbehoefte", "Productgegevens: TEST-STAMP"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel;
 

@@ -85,6 +85,10 @@ TEST(ScenarioNamen, TheTitleNamesThePartnerOnlyWhenThereIsOne)
     partner.Absent = false;
     partner.VolledigeNaam.clear();
     EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
+    // The set's names as inside a sentence; the title begins with a capital.
+    client.VolledigeNaam = QStringLiteral("de heer J. Jansen");
+    partner.VolledigeNaam = QStringLiteral("mevrouw E. Jansen");
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("De heer J. Jansen en mevrouw E. Jansen"));
 }
 
 class ScenarioTabellenTest : public GeneratorTest
