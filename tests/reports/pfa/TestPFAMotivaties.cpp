@@ -565,3 +565,35 @@ TEST_F(PFAHoofdstukTekstenRun, TheTitlePageNamesTheOffice)
 }
 
 } // namespace
+
+namespace {
+
+// The client-profile appendix of the shipped chapter: the willingness rows
+// under their own subjects (not the knowledge subjects' names) and the
+// sentence that adds both tables' totals to the profile's score.
+TEST_F(PFAHoofdstukTekstenRun, TheProfileAppendixAddsItsTablesUpToTheProfilesScore)
+{
+    KlantProfielNewDataT &p = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                  .AlgemeneGegevens.getAnalyseAlgemeen()
+                                  .KlantProfielNew.getKlantProfielNew();
+    p.Risicobereidheid.setValue(true);
+    p.Pensioen.setValue(true);
+    p.Algemeen1Vraag2.setValue(8); // 4
+    p.PensioenVraag1.setValue(1);  // 4
+    p.RisicoVraag1.setValue(1);    // 7
+    p.RisicoVraag2.setValue(5);    // 2: W1 = 9
+    p.PensioenVraag5.setValue(11); // 2
+    p.PensioenVraag6.setValue(14); // 2
+    p.PensioenVraag7.setValue(18); // 5: W8 = 9
+    const QString tekst = maakMet({84});
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Bijlage: uw klantprofiel|"));
+    ASSERT_GE(kop, 0) << tekst.toStdString();
+    const QString bijlage = tekst.mid(kop);
+    EXPECT_EQ(bijlage.count(QStringLiteral("Algemene Financiële productkennis")), 1) << bijlage.toStdString();
+    EXPECT_TRUE(bijlage.contains(QStringLiteral("Algemene risicobereidheid"))) << bijlage.toStdString();
+    EXPECT_TRUE(bijlage.contains(QStringLiteral("Samen geven uw antwoorden een risico-score van 26: 8 voor uw kennis "
+                                                "en ervaring en 18 voor uw risicobereidheid.")))
+        << bijlage.toStdString();
+}
+
+} // namespace
