@@ -448,3 +448,56 @@ TEST_F(AdviesrapportStructuur, ALabelAndItsValueStandApartOnEveryLine)
     EXPECT_GE(labels, 20) << "the inventory's and the income's lines";
     EXPECT_TRUE(tegenElkaar.isEmpty()) << tegenElkaar.join(QStringLiteral(" | ")).toStdString();
 }
+
+// The chapter of the state-pension year says what its heading promises: the
+// make-up of the income in that year in figures, from AOW to the net
+// disposable income, with the box 1 tax after the credits; the year
+// overview of taxes gives the box 1 tax with its figure beside the lines
+// under it.
+TEST_F(AdviesrapportStructuur, TheStatePensionYearsChapterGivesTheIncomesMakeUp)
+{
+    const QString uit = maak();
+    const QString tekst = docx_test::tekst(docx_test::deel(uit, QStringLiteral("word/document.xml")));
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Samenstelling in het jaar van de AOW"));
+    const qsizetype volgende = tekst.indexOf(QStringLiteral("Bij overlijden, arbeidsongeschiktheid en werkloosheid"), kop);
+    ASSERT_GE(kop, 0);
+    ASSERT_GT(volgende, kop);
+    const QString hoofdstuk = tekst.mid(kop, volgende - kop);
+    qsizetype vorige = 0;
+    for (const char *regel : {"Samenstelling inkomen ", "AOW", "Pensioen", "Overig inkomen", "Bruto-inkomen",
+                              "Belasting box 1", "AF: Heffingskortingen", "Subtotaal belasting box 1",
+                              "Overige uitgaven", "Netto besteedbaar inkomen"}) {
+        const qsizetype plaats = hoofdstuk.indexOf(QString::fromUtf8(regel), vorige);
+        EXPECT_GT(plaats, 0) << regel << '\n' << hoofdstuk.toStdString();
+        if (plaats > 0)
+            vorige = plaats;
+    }
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Per maand")));
+
+    // The year overview of taxes: every box 1 subtotal line (one a person)
+    // holds its amount, also where the income's corrections stand under it.
+    const QString box1 = QStringLiteral("Subtotaal belasting box I");
+    static const QRegularExpression metBedrag(QStringLiteral("^Subtotaal belasting box I\\s*€"));
+    int regels = 0;
+    for (qsizetype i = tekst.indexOf(box1); i >= 0; i = tekst.indexOf(box1, i + 1)) {
+        if (tekst.mid(i, box1.size() + 1) == box1 + QLatin1Char('I'))
+            continue; // box II
+        ++regels;
+        EXPECT_TRUE(metBedrag.match(tekst.mid(i, 80)).hasMatch()) << tekst.mid(i, 120).toStdString();
+    }
+    EXPECT_GE(regels, 1);
+}
+
+// The column overview's state-pension year gives the advice's make-up in
+// figures under its heading, as the advice report gives the current one.
+TEST_F(AdviesrapportStructuur, TheColumnOverviewsStatePensionYearGivesTheAdvicesMakeUp)
+{
+    const QString uit = maak(QStringLiteral("Kolommen overzicht.dotx"));
+    const QString tekst = docx_test::tekst(docx_test::deel(uit, QStringLiteral("word/document.xml")));
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Samenstelling in het jaar van de AOW"));
+    ASSERT_GE(kop, 0) << tekst.toStdString();
+    const QString hoofdstuk = tekst.mid(kop);
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Samenstelling inkomen "))) << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Subtotaal belasting box 1")));
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Netto besteedbaar inkomen")));
+}
