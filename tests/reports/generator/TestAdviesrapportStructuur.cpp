@@ -23,21 +23,14 @@
 #include "products/productdb/ProductDb.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/docx/Sjablonen.h"
-#include "reports/docx/TekstMaat.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/framework/ReportMedium.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -378,75 +371,14 @@ TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
 
 } // namespace
 
-namespace {
-
-// Where the text of a paragraph ends before each of its tabs, and where that
-// tab takes it: the paragraph's own stops, then the document's default
-// stops (LibreOffice's 1,25 cm when the document gives none), with the
-// report font's widths at 10 points.
-struct TabSprongT
-{
-    QString label; // the text before the tab
-    double eind;   // where that text ends, in twips
-    double doel;   // where the tab takes the next text
-};
-
-std::vector<TabSprongT> tabSprongen(const QDomElement &aAlinea, double aStandaardStop)
-{
-    std::vector<double> stops;
-    for (const QDomElement &tab : docx_test::elementen(aAlinea.firstChildElement(QStringLiteral("w:pPr")),
-                                                       QStringLiteral("w:tab")))
-        stops.push_back(tab.attribute(QStringLiteral("w:pos")).toDouble());
-    std::sort(stops.begin(), stops.end());
-    std::vector<TabSprongT> sprongen;
-    double x = 0;
-    QString tekst;
-    for (const QDomElement &run : docx_test::elementen(aAlinea, QStringLiteral("w:r"))) {
-        const bool vet = !run.firstChildElement(QStringLiteral("w:rPr")).firstChildElement(QStringLiteral("w:b")).isNull();
-        for (QDomElement e = run.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (e.tagName() == QStringLiteral("w:t")) {
-                x += tekstmaat::Twips(e.text(), 10, vet);
-                tekst += e.text();
-            } else if (e.tagName() == QStringLiteral("w:tab")) {
-                const auto stop = std::upper_bound(stops.begin(), stops.end(), x);
-                const double doel = stop != stops.end() ? *stop : (std::floor(x / aStandaardStop) + 1) * aStandaardStop;
-                sprongen.push_back({tekst, x, doel});
-                x = doel;
-                tekst.clear();
-            }
-        }
-    }
-    return sprongen;
-}
-
-} // namespace
-
 // A label and its value never run together on the page ("Beroep:Projectleider"):
 // on every line of the report a label that ends in a colon stands at least a
 // space's width before the value its tab brings, in the report's font.
 TEST_F(AdviesrapportStructuur, ALabelAndItsValueStandApartOnEveryLine)
 {
-    const QString uit = maak();
-    const QDomDocument document = docx_test::dom(docx_test::deel(uit, QStringLiteral("word/document.xml")));
-    const QDomDocument instellingen = docx_test::dom(docx_test::deel(uit, QStringLiteral("word/settings.xml")));
-    const QDomElement standaard = instellingen.documentElement().firstChildElement(QStringLiteral("w:defaultTabStop"));
-    const double standaardStop = standaard.isNull() ? 709 : standaard.attribute(QStringLiteral("w:val")).toDouble();
-    const double spatie = tekstmaat::Twips(QStringLiteral(" "), 10, false);
-    int labels = 0;
-    QStringList tegenElkaar;
-    for (const QDomElement &alinea : docx_test::elementen(document.documentElement(), QStringLiteral("w:p"))) {
-        if (alinea.parentNode().toElement().tagName() == QStringLiteral("w:tc"))
-            continue; // a table cell has its own width, no tab stops
-        for (const TabSprongT &s : tabSprongen(alinea, standaardStop)) {
-            if (!s.label.trimmed().endsWith(QLatin1Char(':')))
-                continue;
-            ++labels;
-            if (s.doel - s.eind < spatie)
-                tegenElkaar << s.label.trimmed();
-        }
-    }
-    EXPECT_GE(labels, 20) << "the inventory's and the income's lines";
-    EXPECT_TRUE(tegenElkaar.isEmpty()) << tegenElkaar.join(QStringLiteral(" | ")).toStdString();
+    const docx_test::LabelsTegenWaardeT gevonden = docx_test::LabelsTegenWaarde(maak());
+    EXPECT_GE(gevonden.labels, 20) << "the inventory's and the income's lines";
+    EXPECT_TRUE(gevonden.tegenElkaar.isEmpty()) << gevonden.tegenElkaar.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The chapter of the state-pension year says what its heading promises: the

@@ -5,6 +5,7 @@
 // chapter's figures beside its chart.
 
 #include "tests/reports/pfa/PFATestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -594,6 +595,27 @@ TEST_F(PFAHoofdstukTekstenRun, TheProfileAppendixAddsItsTablesUpToTheProfilesSco
     EXPECT_TRUE(bijlage.contains(QStringLiteral("Samen geven uw antwoorden een risico-score van 26: 8 voor uw kennis "
                                                 "en ervaring en 18 voor uw risicobereidheid.")))
         << bijlage.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The shipped chapters of the current situation, the mortgage and the
+// appendices on the reference run (those that need no product database;
+// the new mortgage's summary is the one with lines of labels and values):
+// no line puts a label against its value on the page.
+TEST_F(PFAHoofdstukTekstenRun, NoChapterPutsALabelAgainstItsValue)
+{
+    neemMee({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 21, 23, 24, 25, 26, 27, 28, 29, 30, 149, 154,
+             83, 84, 85, 86});
+    const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
+                                                          &referentie::referentieAdvies(*dossier), QString(),
+                                                          PFAGeneratorT::MetProgrammaDiensten(diensten));
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    const docx_test::LabelsTegenWaardeT gevonden = docx_test::LabelsTegenWaarde(uitkomst.document);
+    EXPECT_GE(gevonden.labels, 10) << "the new mortgage's summary";
+    EXPECT_TRUE(gevonden.tegenElkaar.isEmpty()) << gevonden.tegenElkaar.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace
