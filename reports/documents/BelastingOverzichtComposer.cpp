@@ -212,11 +212,11 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     };
     const auto spacer = [&](int aBlanks) { findOrAddRow(&p, QString(aBlanks, u' '), 0); };
 
-    addItemGroup(p, QStringLiteral("Persoonlijke Inkomensbestanddelen"), {0}, aPerson, {1});
+    addItemGroup(p, QStringLiteral("Persoonlijke inkomensbestanddelen"), {0}, aPerson, {1});
     // The notional rental value of the own home is a joint income beside
     // kind 14: without it the line shows the interest alone while the
     // taxable income below it holds both.
-    addShareGroup(p, QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"), aShare,
+    addShareGroup(p, QStringLiteral("Niet-persoonlijke inkomensbestanddelen"), aShare,
                   {BelastingSoort::GezamenlijkInkomen, BelastingSoort::Eigenwoningforfait},
                   {BelastingSoort::AftrekEigenWoning, BelastingSoort::GezamenlijkeAftrek});
     addAmountRow(&p, QStringLiteral("Belastbaar inkomen"), 1, r.belastbaarInkomen);
@@ -266,8 +266,8 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     totaal.SetColour(QColor(255, 0, 0));
     spacer(9);
     if (belastingBoven(r.erfbelasting)) {
-        addItemGroup(p, QStringLiteral("Successierecht verschuldigd over"), {26}, aPerson, {27});
-        addAmountRowWithHint(&p, QStringLiteral("Successierecht"), 0, &r.erfbelastingToelichting, r.erfbelasting)
+        addItemGroup(p, QStringLiteral("Erfbelasting verschuldigd over"), {26}, aPerson, {27});
+        addAmountRowWithHint(&p, QStringLiteral("Erfbelasting"), 0, &r.erfbelastingToelichting, r.erfbelasting)
             .SetStyle(FontStyleT::fsBold);
         spacer(10);
     }

@@ -107,8 +107,8 @@ TEST_F(BelastingOverzichtTest, JointIncomeIsSplitByTheClientsShare)
     GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
     GridRowT *partner = composer.findRow(nullptr, QStringLiteral("Partner"));
     ASSERT_TRUE(client && partner);
-    GridRowT *groepC = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
-    GridRowT *groepP = partner->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    GridRowT *groepC = client->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
+    GridRowT *groepP = partner->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
     ASSERT_TRUE(groepC && groepP);
     ASSERT_EQ(groepC->RowCount(), 1);
     EXPECT_EQ(groepC->getRows(0).Text(), QStringLiteral("BIJ: Rente (60%)"));
@@ -129,7 +129,7 @@ TEST_F(BelastingOverzichtTest, TheOwnHomeLineHoldsTheNotionalRentalValueBesideTh
     composer.composeYear(0);
     GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
     ASSERT_NE(client, nullptr);
-    GridRowT *groep = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    GridRowT *groep = client->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
     ASSERT_NE(groep, nullptr);
     ASSERT_EQ(groep->RowCount(), 2);
     EXPECT_EQ(groep->getRows(0).Text(), QStringLiteral("BIJ: Eigenwoningforfait (100%)"));
@@ -233,7 +233,7 @@ TEST_F(BelastingOverzichtTest, TheBoxOneTaxKeepsItsFigureWhenItsCorrectionsAreOp
     ASSERT_GE(aftrek, 0);
     EXPECT_EQ(grid.item(aftrek, 2)->text(), QStringLiteral("€ 9.800"));
     // A group that only adds up its lines still gives way to them.
-    const int persoonlijk = regel(QStringLiteral("Persoonlijke Inkomensbestanddelen"));
+    const int persoonlijk = regel(QStringLiteral("Persoonlijke inkomensbestanddelen"));
     ASSERT_GE(persoonlijk, 0);
     EXPECT_TRUE(!grid.item(persoonlijk, 2) || grid.item(persoonlijk, 2)->text().isEmpty());
 }
