@@ -57,8 +57,9 @@ void sgJaaroverzicht(ReportGeneratorT &aGenerator, const QString &aBladwijzer, i
     if (!aGenerator.Heeft(aBladwijzer))
         return;
     // The comparison entries own their results: copies of the two runs.
+    // The run's name heads its column: written as the adviser reads it.
     const CalculationResultsInfoT huidig(aHuidig.Copy(), CategorieSetT{}, CategorieSetT{},
-                                         QStringLiteral("HuidigeSituatie"));
+                                         QStringLiteral("Huidige situatie"));
     std::optional<CalculationResultsInfoT> advies;
     if (anAdvies)
         advies.emplace(anAdvies->Copy(), CategorieSetT{}, CategorieSetT{},

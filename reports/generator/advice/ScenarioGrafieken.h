@@ -20,7 +20,7 @@ class CalculationResultsT;
 class ReportGeneratorT;
 class StringGridControlAdapterT;
 
-// The overviews of year aJaarIndex: the current situation ("HuidigeSituatie")
+// The overviews of year aJaarIndex: the current situation ("Huidige situatie")
 // beside the advice (described by the item's description) when given.
 void InsertJaaroverzichtInkomstenUitgaven(ReportGeneratorT &aGenerator, int aJaarIndex,
                                           const CalculationResultsT &aHuidig, const CalculationResultsT *anAdvies);

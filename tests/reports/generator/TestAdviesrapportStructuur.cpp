@@ -406,6 +406,10 @@ TEST_F(AdviesrapportStructuur, TheStatePensionYearsChapterGivesTheIncomesMakeUp)
     }
     EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Per maand")));
 
+    // The year overviews head the current situation's column as it reads.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Huidige situatie")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("HuidigeSituatie")));
+
     // The year overview of taxes: every box 1 subtotal line (one a person)
     // holds its amount, also where the income's corrections stand under it.
     const QString box1 = QStringLiteral("Subtotaal belasting box I");
