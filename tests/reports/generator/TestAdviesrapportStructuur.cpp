@@ -437,3 +437,24 @@ TEST_F(AdviesrapportStructuur, TheColumnOverviewsStatePensionYearGivesTheAdvices
     EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Subtotaal belasting box 1")));
     EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Netto besteedbaar inkomen")));
 }
+
+// The client profile's two score tables add up to its score, in words,
+// before the profile they explain.
+TEST_F(AdviesrapportStructuur, TheProfilesTablesAddUpToItsScore)
+{
+    KlantProfielNewDataT &p =
+        dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew();
+    p.Risicobereidheid.setValue(true);
+    p.Algemeen1Vraag2.setValue(8); // 4
+    p.RisicoVraag1.setValue(1);    // 7
+    const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+    const qsizetype profiel = tekst.indexOf(QStringLiteral("Wat is uw risicobereidheid"));
+    ASSERT_GE(profiel, 0) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Algemene risicobereidheid")));
+    const qsizetype som = tekst.indexOf(
+        QStringLiteral("Samen geven uw antwoorden een risico-score van 11: 4 voor uw kennis en ervaring en 7 voor uw "
+                       "risicobereidheid."),
+        profiel);
+    EXPECT_GT(som, profiel);
+    EXPECT_LT(som, tekst.indexOf(QStringLiteral("Risico-score: 11"), profiel)) << "before the profile it explains";
+}
