@@ -5,6 +5,7 @@
 
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -420,3 +421,24 @@ TEST_F(NieuwbouwPagina, ResidualDebtUnderNHGFromAMortgageWithoutNHGBlocks)
 }
 
 } // namespace
+
+// The interest lost while the home is built is a financing cost: it raises
+// the financing costs and the need by its own amount, and own money lowers
+// the need, never that cost.
+TEST_F(NieuwbouwPagina, TheInterestLossDuringConstructionIsAFinancingCostOfTheNeed)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtAanneemsom, 360000);
+    typ(*p().edtMeerwerk, 15000);
+    const double kosten = BedragUitTekst(p().lblFinancieringsBedrag->GetCaption());
+    const double behoefte = p().edtBehoefte->GetValue();
+    typ(*p().edtRenteverlies, 9375);
+    EXPECT_DOUBLE_EQ(BedragUitTekst(p().lblFinancieringsBedrag->GetCaption()), kosten + 9375);
+    EXPECT_DOUBLE_EQ(p().edtBehoefte->GetValue(), behoefte + 9375);
+    tools.inbreng = 20000;
+    pagina->SpecificeerEigenInbreng();
+    EXPECT_DOUBLE_EQ(p().edtBehoefte->GetValue(), behoefte + 9375 - 20000);
+    EXPECT_DOUBLE_EQ(BedragUitTekst(p().lblFinancieringsBedrag->GetCaption()), kosten + 9375);
+    EXPECT_EQ(p().edtRenteverlies->GetValue(), 9375) << "own money leaves the interest loss as typed";
+}
