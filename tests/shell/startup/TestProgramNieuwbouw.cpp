@@ -85,6 +85,8 @@ struct EigenInbrengUitkomstT
 {
     QString dialoogMelding;
     QString rekeningCourant;
+    // "Totaal beschikbaar uit reserves" as the dialog opened.
+    QString totaalBijOpenen;
     double eigenGeld = 0;
     QString naastEigenGeld;
 };
@@ -99,6 +101,7 @@ EigenInbrengUitkomstT specificeerEigenInbreng(AankoopNieuwbouwViewPlaneT &p, con
             aDialoog.show();
             aDialoog.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&aDialoog));
+            uit.totaalBijOpenen = f.edtInbrengTotaal->text();
             // Into the field as the adviser does: focus, the text selected,
             // typed over.
             const auto typ = [](QLineEdit *anEdit, const QString &aTekst) {
@@ -204,11 +207,13 @@ TEST_F(ProgramNieuwbouwMetSpaargeld, ABalanceChosenIsTheOwnMoneyOnOkWithoutTypin
     AankoopNieuwbouwViewPlaneT &p = h3->Plane();
     EigenInbrengUitkomstT uit = specificeerEigenInbreng(p, QStringLiteral("10000"), QString());
     EXPECT_TRUE(uit.dialoogMelding.isEmpty()) << uit.dialoogMelding.toStdString();
+    EXPECT_EQ(uit.totaalBijOpenen, QStringLiteral("€ 25.000")) << "the savings, before anything is typed";
     EXPECT_EQ(uit.eigenGeld, 10000);
     EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
 
     // Less from the savings: less own money.
     uit = specificeerEigenInbreng(p, QStringLiteral("4000"), QString());
+    EXPECT_EQ(uit.totaalBijOpenen, QStringLiteral("€ 25.000")) << "with 10.000 of them chosen before";
     EXPECT_EQ(uit.eigenGeld, 4000);
 
     // An amount she types for the post is hers: above what she takes from
@@ -216,7 +221,7 @@ TEST_F(ProgramNieuwbouwMetSpaargeld, ABalanceChosenIsTheOwnMoneyOnOkWithoutTypin
     // page says nothing, the savings in the inventory would cover it.
     uit = specificeerEigenInbreng(p, QStringLiteral("6000"), QStringLiteral("9000"));
     EXPECT_EQ(uit.eigenGeld, 9000);
-    EXPECT_EQ(uit.rekeningCourant, RekeningCourantTekst(3000));
+    EXPECT_EQ(uit.rekeningCourant, RekeningCourantTekst(3000, true)) << "and says where to take it from the savings";
     EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
 }
 
