@@ -170,11 +170,17 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        situatie::BewaarAankoopKeuzes(p, a);
+        BewaarNaastBlad();
     }
     eindigTransfer();
     if (!aLaden)
         Herbereken();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::BewaarNaastBlad()
+{
+    if (fAankoop)
+        situatie::BewaarAankoopKeuzes(Plane(), *fAankoop);
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
