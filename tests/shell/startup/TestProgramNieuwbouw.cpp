@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "tests/shell/startup/NieuwbouwWalk.h"
@@ -133,6 +134,47 @@ EigenInbrengUitkomstT specificeerEigenInbreng(AankoopNieuwbouwViewPlaneT &p, con
     if (naast && naast->isVisible())
         uit.naastEigenGeld = naast->text();
     return uit;
+}
+
+// What the adviser typed and left on the financing page, and the own money
+// she specified, is kept when she clicks another tab: the click asks
+// nothing, and the page shows it all when she comes back.
+TEST_F(ProgramNieuwbouw, AnotherTabClickedFromTheFinancingPageKeepsItsInputWithoutAQuestion)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    p.edtAanneemsom->SetValue(350000);
+    p.edtAanneemsom->DoExit();
+    p.chkbxEigendom->SetValue(true);
+    p.chkbxEigendom->DoChange();
+    specificeerEigenInbreng(p, QString(), QStringLiteral("20000"));
+    ASSERT_EQ(p.edtEigenGeld->GetValue(), 20000);
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+
+    int ander = -1;
+    for (int tab = 0; tab < wizard->View()->Tabs()->count() && ander < 0; ++tab)
+        if (tab != tabHypotheek && tab != tabInventarisatie && wizard->View()->IsTabVisible(tab))
+            ander = tab;
+    ASSERT_GE(ander, 0);
+    dialogs.clear();
+    QTabBar *balk = wizard->View()->Tabs()->tabBar();
+    QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(ander).center());
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), ander);
+    EXPECT_EQ(page<AankoopNieuwbouwGegevensPageControllerT>(), nullptr);
+
+    closeAnalysis();
+    dialogs.clear();
+    naarSituatiepagina();
+    h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h3->Plane().edtAanneemsom->GetValue(), 350000);
+    EXPECT_TRUE(h3->Plane().chkbxEigendom->GetValue());
+    EXPECT_EQ(h3->Plane().edtEigenGeld->GetValue(), 20000);
+    EXPECT_EQ(h3->Plane().lblTotaalBedrag->GetCaption(), behoefte);
 }
 
 TEST_F(ProgramNieuwbouw, OwnMoneyWithoutSavingsInTheInventoryIsSaidBesideTheAmount)
