@@ -280,8 +280,9 @@ private:
             QWidget *rijControl = nullptr;
             if (!spec.control.name.isEmpty()) {
                 const QString name = spec.control.name;
+                const QString woorden = naam(spec.control);
                 rijControl = control(spec.control, name,
-                                     aTwoPersons ? kClient + QStringLiteral(" - ") + naam(spec.control) : naam(spec.control));
+                                     aTwoPersons ? kClient + QStringLiteral(" - ") + woorden : woorden);
                 fLabels[name] = caption;
                 if (!aTwoPersons && !spec.beside.name.isEmpty())
                     fGrid->addWidget(line(rijControl, control(spec.beside, spec.beside.name, spec.caption)), row, 1);

@@ -259,8 +259,8 @@ TEST_F(HDNAanvragerPagina, AClickOnABoxsWordsTicksItForEachPerson)
             ASSERT_NE(box, nullptr);
             ASSERT_TRUE(box->isVisible());
             EXPECT_EQ(box->text(), QLatin1String(r.woorden)) << "the words the adviser reads beside the square";
-            EXPECT_EQ(p().Form().Controls().caption(naam),
-                      (isClient ? QStringLiteral("Cliënt - ") : QStringLiteral("Partner - ")) + QLatin1String(r.woorden));
+            const QString persoon = isClient ? QStringLiteral("Cliënt - ") : QStringLiteral("Partner - ");
+            EXPECT_EQ(p().Form().Controls().caption(naam), persoon + QLatin1String(r.woorden));
             // The middle of the words, well clear of the square.
             QStyleOptionButton optie;
             optie.initFrom(box);

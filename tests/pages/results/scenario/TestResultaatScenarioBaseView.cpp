@@ -178,7 +178,8 @@ TEST_F(RsbViewTest, EachChecklistTabAsksItsQuestionsInTheirOwnWords)
             gedrukt << groep.vragen;
         ASSERT_EQ(gedrukt.size(), PFAChecklistTabel().at(size_t(lijst)).aantal);
         for (int n = 1; n <= gedrukt.size(); ++n) {
-            const QString naam = QStringLiteral("lbl") + TfrmResultaatScenarioBase::ChecklistNaam(QLatin1String(thema), n);
+            const QString naam =
+                QStringLiteral("lbl") + TfrmResultaatScenarioBase::ChecklistNaam(QLatin1String(thema), n);
             auto *label = qobject_cast<QLabel *>(f.Controls().find(naam));
             ASSERT_NE(label, nullptr) << naam.toStdString();
             EXPECT_EQ(label->text(), gedrukt.at(n - 1)) << n;
