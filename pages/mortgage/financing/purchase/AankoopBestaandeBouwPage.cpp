@@ -370,7 +370,9 @@ void AankoopBestaandeBouwGegevensPageControllerT::Changed(ControlAdapterT *anAda
             p.chckbxAktesOpEenDag->SetValue(false);
         p.chckbxAktesOpEenDag->SetEnabled(!service);
         herbereken = true;
-    } else if (anAdapter == p.chckbxGedeeldPerceel) {
+    } else if (anAdapter == p.chckbxGedeeldPerceel || anAdapter == p.chkbxEigendom
+               || anAdapter == p.ChkbxKoopsubsidie) {
+        // The totals store the page: a choice ticked is kept at once.
         herbereken = true;
     } else if (anAdapter == p.chckbxStartersvrijstellingClient || anAdapter == p.chckbxStartersvrijstellingPartner) {
         // The adviser's answer replaces the proposal of the birth dates.
