@@ -1777,7 +1777,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     ASSERT_EQ(dossier.Scenarios.getCount(), 2);
     auto *dashboard = page<InventarisatiePageControllerT>();
     ASSERT_NE(dashboard, nullptr) << meldingen().toStdString();
-    EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie van ") + eerste);
+    EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie ") + eerste);
     schermafdruk(QStringLiteral("-tweede-berekening-dashboard"));
     typeTekst(*dashboard->Plane().edtOmschrijving, QString());
     typeTekst(*dashboard->Plane().edtOmschrijving, QStringLiteral("Oversluiten 250.000"));
