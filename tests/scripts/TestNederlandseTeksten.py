@@ -113,7 +113,7 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             # periode", "14e mnd" beside "13e maand").
             (re.compile(r'\b[Aa]ktie'), 'actie'),
             (re.compile(r'\d[Dd]imensiona'), 'driedimensionale'),
-            (re.compile(r'\b[Bb]evoorschottings\b'), 'bevoorschottingspercentage'),
+            (re.compile(r'\b[Bb]evoorschottings\b'), 'bevoorschotting'),
             (re.compile(r'\b[Rr]ente vast periode'), 'rentevaste periode'),
             (re.compile(r'\b\d+e mnd\b'), 'maand'),
             # A tool named after the norms of a year long gone ("Maximaaltoets
@@ -548,7 +548,7 @@ class DutchTexts(unittest.TestCase):
                              ('E-mail adres:', ['E-mail adres (Dutch: e-mailadres)']),
                              ('Nieuwe aktie', ['aktie (Dutch: actie)']),
                              ('&3dimensionaal grafieken ', ['3dimensiona (Dutch: driedimensionale)']),
-                             ('Bevoorschottings\\t\\t = ', ['Bevoorschottings (Dutch: bevoorschottingspercentage)']),
+                             ('Bevoorschottings\\t\\t = ', ['Bevoorschottings (Dutch: bevoorschotting)']),
                              ('Rente vast periode', ['Rente vast periode (Dutch: rentevaste periode)']),
                              ('14e mnd', ['14e mnd (Dutch: maand)']),
                              ('Maximaaltoets juli 2015', ['Maximaaltoets juli 2015 (Dutch: maximaaltoets huidige normen)'])]:
@@ -562,7 +562,7 @@ class DutchTexts(unittest.TestCase):
                      'Nieuwe gebruiker', 'Gegevens cli\u00ebnt', 'Tarvo - hypotheekberekeningen',
                      'Zijn er kinderen? (en/of kinderen van de partner)', 'Geef a.u.b. uw e-mailadres',
                      '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')',
-                     'Nieuwe actie', 'Acties', '&Driedimensionale grafieken', 'Bevoorschottingspercentage\\t = ',
+                     'Nieuwe actie', 'Acties', '&Driedimensionale grafieken', 'Bevoorschottingspercentage\\t = ', 'Bevoorschotting\\t\\t = ',
                      'Rentevaste periode', '14e maand', '13e maand', 'Maximaaltoets huidige normen',
                      'Rente vast tot 2030', 'Bevoorschotting']:
             self.assertEqual(faults_in_text(text), [], text)
