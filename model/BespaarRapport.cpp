@@ -346,11 +346,11 @@ const std::vector<const char *> kLijsten[BespaarRapportXML::kAantalLijsten] = {
     // L3, maintenance
     {"Perfect", "Goed", "Achterstallig", "Bouwval"},
     // L4, volume
-    {"< 300 m³", "300 m³ - 500 m³", "500 m³ - 700 m³", "Anders :           m³"},
+    {"< 300 m³", "300 m³ - 500 m³", "500 m³ - 700 m³", "Anders:           m³"},
     // L5, roofing
-    {"Dakpannen", "Plat dak", "Riet", "Anders :"},
+    {"Dakpannen", "Plat dak", "Riet", "Anders:"},
     // L6, foundation
-    {"Met heiwerk", "Zonder heiwerk", "Geen", "Anders :"},
+    {"Met heiwerk", "Zonder heiwerk", "Geen", "Anders:"},
     // L7, kitchen
     {"Eenvoudig zonder inbouwapparatuur", "Normaal met inbouwapparatuur", "Luxe design met maatwerk"},
     // L8, bathroom

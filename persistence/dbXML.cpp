@@ -164,7 +164,7 @@ void TdbXML::parse(const QString &aRecordText)
             fItems.push_back(item);
         }
     } catch (const ETarvoError &error) {
-        const QString message = QStringLiteral("Fout in lezen VOZU-XML : ") + error.message();
+        const QString message = QStringLiteral("Fout in lezen VOZU-XML: ") + error.message();
         if (messagePresenter())
             messagePresenter()(message);
         else

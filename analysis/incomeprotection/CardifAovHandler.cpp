@@ -167,7 +167,7 @@ void CardifAovHandlerT::SetBeroep(const QString &aBeroep)
 
 QString CardifAovHandlerT::foutVoorvoegsel()
 {
-    return QStringLiteral("De rekenkern van Cardif geeft een foutmelding ipv te rekenen : ");
+    return QStringLiteral("De rekenkern van Cardif geeft een foutmelding ipv te rekenen: ");
 }
 
 QByteArray CardifAovHandlerT::InvoerRecord() const

@@ -10,7 +10,7 @@
 //
 // A failure (no library, no entry, the engine's refusal) is never raised:
 // the amounts are zero and the text says why, after the prefix
-// "De rekenkern van Cardif geeft een foutmelding ipv te rekenen : " for a
+// "De rekenkern van Cardif geeft een foutmelding ipv te rekenen: " for a
 // single or periodic premium.
 
 #include "analysis/incomeprotection/AOVHandler.h"

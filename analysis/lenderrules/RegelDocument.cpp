@@ -14,7 +14,7 @@ RegelDocumentT RegelDocumentT::uitKolom(const QString &aKolomWaarde)
     } catch (const ETarvoError &fout) {
         RegelDocumentT document;
         document.fFout = fout.message();
-        TDebug::Log(QStringLiteral("Fout in lezen VOZU-XML : ") + fout.message(), QStringLiteral("RegelDocumentT"));
+        TDebug::Log(QStringLiteral("Fout in lezen VOZU-XML: ") + fout.message(), QStringLiteral("RegelDocumentT"));
         return document;
     }
     return uitTekst(tekst);

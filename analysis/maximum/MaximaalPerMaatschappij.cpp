@@ -22,20 +22,24 @@ double laagsteBoven0(double aEerste, double aTweede)
 }
 
 // The rate a test of the construction's new parts was made at: their rates
-// weighted by amount, to two decimals; the lender's sheet rate for the
-// tested period when no part has an amount. A run on the parts must show
-// the parts' rate, not the sheet's for the maximum page's period.
+// weighted by amount, to two decimals; the lender's rate for the tested
+// period when no part has an amount, with the surcharges the construction
+// adds to it (a run without a requested amount shows the sheet's rate bare).
+// A run on the parts must show the parts' rate, not the sheet's for the
+// maximum page's period.
 double renteVanDeRun(const BlackboxMaximaalT &aBlackbox)
 {
+    const double nieuw =
+        aBlackbox.RenteNieuwLeningdeel > 0 ? aBlackbox.RenteNieuwLeningdeel : aBlackbox.RenteMaatschappij;
     if (!aBlackbox.HeeftLeningdelen)
-        return aBlackbox.RenteMaatschappij;
+        return nieuw;
     double teller = 0;
     double bedrag = 0;
     for (const TLeningDeel &d : aBlackbox.Leningdelen) {
         teller += d.Bedrag * d.Rente;
         bedrag += d.Bedrag;
     }
-    return bedrag > 0 ? std::round(teller / bedrag * 100) / 100 : aBlackbox.RenteMaatschappij;
+    return bedrag > 0 ? std::round(teller / bedrag * 100) / 100 : nieuw;
 }
 
 // Sets the test object's ZonderLaatsteLeningdeel for its lifetime and clears

@@ -236,6 +236,7 @@ bool MaximaalRunT::start()
     t.RenteOpslagBerekend = false;
     t.RenteOpslagTeksten.reset();
     t.RenteOpslag = 0;
+    t.RenteNieuwLeningdeel = 0;
     // 8.
     int regelId = id;
     if (t.NHG) {
@@ -492,6 +493,12 @@ void MaximaalRunT::renteStap()
     t.RenteMaatschappij2 =
         metOpslag(mij->getReferentieRente(t.ToetsRVPMaanden, t.NHG, 1, t.ArrangementCode, percentageEW, percentageMW));
     t.RenteIngangsdatum2 = mij->RenteIngangsdatum;
+    // The test's stand-in part bears every surcharge whatever the amount, and
+    // so does the construction's part: where the shown rate leaves them out,
+    // the part's rate is kept beside it.
+    t.RenteNieuwLeningdeel = t.RenteMaatschappij > 0 && t.RenteOpslag != opslag
+                                 ? t.RenteMaatschappij - opslag + t.RenteOpslag
+                                 : 0.0;
     // A lender of its own (not the general rules) that lacks the rate.
     if (id > 0 && fRecord && (t.RenteMaatschappij == -1 || t.RenteMaatschappij == -2))
         renteCode = t.RenteMaatschappij;

@@ -108,6 +108,7 @@ std::optional<std::uint8_t> BlackboxMaximaalT::componentRente(BlackboxMaatschapp
         aRente = aHoger ? std::max(eerste, Kapitaalrente) : std::min(eerste, Kapitaalrente);
     RenteMaatschappij = eerste;
     RenteMaatschappij2 = tweede;
+    RenteNieuwLeningdeel = 0;
     return std::nullopt;
 }
 

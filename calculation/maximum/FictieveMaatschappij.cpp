@@ -95,6 +95,7 @@ bool BlackboxMaximaalT::BerekenFictieveMaatschappij(std::int32_t aMaatschappijId
         WoonquoteGebruikt = 0;
         OverschrijdingVerplichtingen = 0;
         RenteMaatschappij = RenteMaatschappij2 = BespreekHypotheekRente;
+        RenteNieuwLeningdeel = 0;
         const double kapitaalrente = getKapitaalrente(true);
         Toetsrente = kapitaalrente >= RenteMaatschappij && ToetsRVPMaanden < 120 ? kapitaalrente : RenteMaatschappij;
         ResterendeWoonlast = MaximaleWoonlast = ToetsinkomenTotaal = ExecutiewaardeGebruikt = RenteOpslag = 0;
@@ -135,6 +136,7 @@ bool BlackboxMaximaalT::BerekenFictieveMaatschappij(std::int32_t aMaatschappijId
         return rente > 0 ? rente : kFictiefReferentieRente;
     };
     RenteMaatschappij = referentie(0);
+    RenteNieuwLeningdeel = 0;
     RenteMaatschappij2 = referentie(1);
     Toetsrente = RenteMaatschappij;
     ResterendeWoonlast = MaximaleWoonlast = ToetsinkomenTotaal = ExecutiewaardeGebruikt = RenteOpslag = 0;

@@ -129,6 +129,7 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
         ResterendeWoonlast = a;
         WoonquoteGebruikt = w * 100; // in percent, as every route writes it
         RenteMaatschappij = getRenteVoorPeriode(aMaatschappij, ToetsRVPMaanden, bandEW, bandMW) + RenteOpslag;
+        RenteNieuwLeningdeel = 0;
         RenteMaatschappij2 = getRente(aMaatschappij, bandEW, bandMW) + RenteOpslag;
         VerplichteRisicodekking =
             std::max(0.0, Hypotheekbedrag - regel(kINGRegelRisicodekking) * WoningwaardeGebruikt / 100);

@@ -38,6 +38,14 @@ struct MaximaalResultaatVeldenT
     QStringList RenteAlert;
     double RenteMaatschappij = 0;
     double RenteMaatschappij2 = 0;
+    // The rate the run gives the lender's new part for the tested period
+    // where RenteMaatschappij leaves the run's surcharges out (a run without
+    // a requested amount or value shows the sheet's rate): the sheet's rate
+    // with RenteOpslag, as the test's stand-in part has it and as the
+    // construction gives the part once the surcharge is chosen. 0 where
+    // RenteMaatschappij is that rate itself (a route with a rate of its own
+    // sets it so).
+    double RenteNieuwLeningdeel = 0;
     TDateTime RenteIngangsdatum2 = 0;
     TDateTime RenteIngangsdatum = 0;
     double RenteOpslag = 0;

@@ -199,6 +199,7 @@ std::uint8_t BlackboxMaximaalT::BerekenSNSMaatwerk(BlackboxMaatschappijT &aMaats
         WoonquoteGebruikt = w * 100;
         ToetsinkomenTotaal = c + pi;
         RenteMaatschappij = getRenteVoorPeriode(aMaatschappij, ToetsRVPMaanden, bandEW, bandMW);
+        RenteNieuwLeningdeel = 0;
         RenteMaatschappij2 = getRente(aMaatschappij, bandEW, bandMW);
         VerplichteRisicodekking = p > 100 ? Hypotheekbedrag - v : 0.0;
         MaxAflossingsvrij = regel(kSNSRegelAflossingsvrij) / 100 * v;

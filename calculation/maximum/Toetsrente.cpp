@@ -164,6 +164,7 @@ double BlackboxMaximaalT::toetsrenteZonderLeningdelen(BlackboxMaatschappijT &aMa
         }
     }
     RenteMaatschappij = aRente - (opslag167 ? kOpslagSNS : 0);
+    RenteNieuwLeningdeel = 0;
     RenteMaatschappij2 = tweede - (opslag167 ? kOpslagSNS : 0);
     RenteMaatschappij = std::max(RenteMaatschappij, 0.0);
     RenteMaatschappij2 = std::max(RenteMaatschappij2, 0.0);

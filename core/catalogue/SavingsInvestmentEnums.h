@@ -215,7 +215,7 @@ inline constexpr EnumerationTableItemT kHerstelAdviesProductKeuzeTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kHerstelAdviesKeuzeTable[] = {
-    {"Geen aktie ondernemen", 0},
+    {"Geen actie ondernemen", 0},
     {"Vervangen huidige polis door een nieuw product", 1},
     {"Vervangen huidige polis door een nieuw product met dezelfde premie", 4},
     {"Aanpassen huidige polis", 2},

@@ -132,7 +132,7 @@ QString TDownloadHandler::ResultText(int aCode) const
     case NietGeinitialiseerd: return QStringLiteral("Initialisatie niet succesvol of afwezig.");
     case AfgebrokenDoorGebruiker: return QStringLiteral("Download is afgebroken door de gebruiker.");
     case VerbindingVerbroken: return QStringLiteral("Connectie is vroegtijdig afgebroken.");
-    case Systeemmelding: return QStringLiteral("Systeemmelding : ") + fMessage;
+    case Systeemmelding: return QStringLiteral("Systeemmelding: ") + fMessage;
     case NietOpgeslagen: return QStringLiteral("Bestand kon niet worden opgeslagen.");
     default: return QString();
     }

@@ -103,7 +103,7 @@ QString HKTPHandlerT::AskInfo(const HKTPDataT &aDossier, const QString &anAction
         return kBegeleidendeInformatie;
     const std::optional<QString> info = AskHistory(anAction, ClientNaam(aDossier));
     if (!info)
-        throw ETarvoError(QStringLiteral("Aktie \"") + anAction + QStringLiteral("\" afgebroken"));
+        throw ETarvoError(QStringLiteral("Actie \"") + anAction + QStringLiteral("\" afgebroken"));
     return *info;
 }
 

@@ -169,7 +169,7 @@ bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &aBestemming,
         QStringLiteral("XML_") + aBasisNaam + guidAchtervoegsel(fOmgeving.diensten.nieuweGUID()) + QStringLiteral(".SBF");
     const QString pad = QDir(outMap.isEmpty() ? aHDNClientMap + QStringLiteral("/OUTDIR") : outMap).filePath(naam);
     const auto mislukt = [this, &pad] {
-        Fout(QStringLiteral("De SBF-file kon niet worden aangemaakt. Versturen naar HDN is niet mogelijk.\r\nFilenaam : ") +
+        Fout(QStringLiteral("De SBF-file kon niet worden aangemaakt. Versturen naar HDN is niet mogelijk.\r\nFilenaam: ") +
              pad);
         return false;
     };

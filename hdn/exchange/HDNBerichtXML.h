@@ -57,7 +57,7 @@ inline const QString kHDNPathOnjuist =
     QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
 inline const QString kNaarExtranet = QStringLiteral(
     "Wilt u direct naar het Extranet van de maatschappij om de aanvraag verder te verwerken?");
-inline const QString kValidatieFout = QStringLiteral("HDN Validatie fout :");
+inline const QString kValidatieFout = QStringLiteral("HDN Validatie fout: ");
 // The first notice of a message written as a file; the second is made with
 // the help desk's address and number (HDNTweedeNotitie).
 inline const QString kEersteNotitie = QStringLiteral(
@@ -70,7 +70,7 @@ inline const QString kEersteNotitie = QStringLiteral(
 // number.
 QString HDNTweedeNotitie(const QString &anEmail, const QString &aTelefoon);
 
-// The text shown for a validation code: "HDN Validatie fout :", the code,
+// The text shown for a validation code: "HDN Validatie fout: ", the code,
 // " - " and the code's explanation for 1031 to 1036 (1031 names the HDN
 // software vendor's help desk, the others the maker's); empty for any other
 // code.

@@ -462,8 +462,8 @@ bool WUHbaseBBT::LeesAntwoord(const QString &anAntwoord)
     if (!retCode.isNull()) {
         const QString code = retCode.text().trimmed();
         if (ProgramFormatT::leesGetalOf0(code) >= 0)
-            return mislukt(QStringLiteral("WUB foutcode : ") + code + QStringLiteral("\rBerekening niet mogelijk."));
-        foutmelding = QStringLiteral("WUB waarschuwingscode : ") + code
+            return mislukt(QStringLiteral("WUB foutcode: ") + code + QStringLiteral("\rBerekening niet mogelijk."));
+        foutmelding = QStringLiteral("WUB waarschuwingscode: ") + code
                       + QStringLiteral("\rBerekening wel uitgevoerd maar mogelijk niet correct !");
     }
 

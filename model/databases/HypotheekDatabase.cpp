@@ -421,7 +421,7 @@ QString HypotheekDatabaseT::resetScenarioInstellingen(const QString &aHypotheekI
         fStore->queryCache().invalidateTable(QStringLiteral("ScenarioInstellingen"));
         return {};
     } catch (const std::exception &error) {
-        return QStringLiteral("Er is iets fout gegaan : ") + database_hulp::foutTekst(error);
+        return QStringLiteral("Er is iets fout gegaan: ") + database_hulp::foutTekst(error);
     }
 }
 

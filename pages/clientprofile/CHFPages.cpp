@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,6 +120,15 @@ CHFInformatieVensterT::CHFInformatieVensterT(const QString &aHtml, QWidget *aPar
     fBrowser = new CHFInformatieBrowserT(this);
     fBrowser->setHtml(chfInformatiePagina(aHtml));
     laag->addWidget(fBrowser);
+    auto *knoppen = new QHBoxLayout;
+    knoppen->setContentsMargins(8, 4, 8, 8);
+    knoppen->addStretch();
+    fSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    fSluiten->setObjectName(QStringLiteral("btnSluiten"));
+    fSluiten->setDefault(true);
+    connect(fSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    knoppen->addWidget(fSluiten);
+    laag->addLayout(knoppen);
 }
 
 // --- C.01 -----------------------------------------------------------------------------------

@@ -64,14 +64,19 @@ public:
     QVariant loadResource(int aType, const QUrl &aNaam) override;
 };
 
+// The text over the whole window, with "Sluiten" under it that closes it
+// (the window stays on top, so the adviser needs a way out besides its
+// title bar).
 class CHFInformatieVensterT : public QDialog
 {
 public:
     CHFInformatieVensterT(const QString &aHtml, QWidget *aParent = nullptr);
     CHFInformatieBrowserT *Browser() const { return fBrowser; }
+    QPushButton *SluitenKnop() const { return fSluiten; }
 
 private:
     CHFInformatieBrowserT *fBrowser;
+    QPushButton *fSluiten;
 };
 
 // Shows the window modally; tests replace it.

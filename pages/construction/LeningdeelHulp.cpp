@@ -141,7 +141,7 @@ void LeningdeelPageControllerT::VulHulpwaarden()
         const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
         links << QStringLiteral("Marktwaarde  \t\t = ") + hulpBedrag(marktwaarde);
         if (fToonMW) {
-            links << QStringLiteral("Bevoorschottings\t\t = ") + hulpPercentage(fPercMW) + QStringLiteral("% marktwaarde");
+            links << QStringLiteral("Bevoorschotting\t\t = ") + hulpPercentage(fPercMW) + QStringLiteral("% marktwaarde");
             const struct
             {
                 const char *tekst;
@@ -158,7 +158,7 @@ void LeningdeelPageControllerT::VulHulpwaarden()
                 executiewaarde = 0;
             }
             links << QStringLiteral("Executiewaarde  \t\t = ") + hulpBedrag(executiewaarde)
-                  << QStringLiteral("Bevoorschottings\t\t = ") + hulpPercentage(fPercEW) + QStringLiteral("% EW");
+                  << QStringLiteral("Bevoorschotting\t\t = ") + hulpPercentage(fPercEW) + QStringLiteral("% EW");
             const struct
             {
                 const char *tekst;

@@ -39,7 +39,7 @@ const InkomenRijT kInkomenRijen[] = {
     {"Inkomen per termijn", "edtInkomen", ControlSoortT::Amount, "", 0, "", 2},
     {"per", "cmbxTermijn", ControlSoortT::List, "", 110},
     {"", "chkbx13eMaand", ControlSoortT::Check, "", 0, "13e maand"},
-    {"", "chkbx14eMaand", ControlSoortT::Check, "", 0, "14e mnd"},
+    {"", "chkbx14eMaand", ControlSoortT::Check, "", 0, "14e maand"},
     {"Vakantiegeld:", "edtVakantiegeld", ControlSoortT::Percentage, "%"},
     {"Vaste eindejaarsuitkering:", "edtVastEindeJaar", ControlSoortT::Amount, "per jaar"},
     {"Overwerk", "edtOverwerk", ControlSoortT::Amount},

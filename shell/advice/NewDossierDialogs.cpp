@@ -128,7 +128,7 @@ bool VraagDossierNaam(QString &aNaam)
 TfrmAktieDlg::TfrmAktieDlg(QWidget *aParent) : TUnsizableForm(aParent)
 {
     setObjectName(QStringLiteral("TfrmAktieDlg"));
-    setWindowTitle(QStringLiteral("Aktie"));
+    setWindowTitle(QStringLiteral("Actie"));
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     fOmschrijving = new QLineEdit(this);
@@ -138,9 +138,9 @@ TfrmAktieDlg::TfrmAktieDlg(QWidget *aParent) : TUnsizableForm(aParent)
     fDatum->setObjectName(QStringLiteral("dtDatum"));
     fAfgehandeld = new QCheckBox(QStringLiteral("Afgehandeld"), this);
     fAfgehandeld->setObjectName(QStringLiteral("chkAfgehandeld"));
-    grid->addWidget(new QLabel(QStringLiteral("Omschijving van de aktie"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Omschrijving van de actie"), this), 0, 0);
     grid->addWidget(fOmschrijving, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Datum van de aktie"), this), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Datum van de actie"), this), 1, 0);
     grid->addWidget(fDatum, 1, 1);
     grid->addWidget(fAfgehandeld, 2, 1);
     layout->addLayout(grid);

@@ -48,7 +48,7 @@ const QString kNietGegenereerd =
 const QString kGroepVol =
     QStringLiteral("Er kunnen niet meer dan 50 onderdelen in deze groep worden opgenomen.");
 const QString kAktieOnvolledig = QStringLiteral(
-    "De aktie is niet opgeslagen: vul een omschrijving en een datum van de aktie in.");
+    "De actie is niet opgeslagen: vul een omschrijving en een datum van de actie in.");
 const QString kGeneratieMislukt =
     QStringLiteral("Het genereren van de hypotheekberekening is mislukt.");
 const QString kHerstelNietBeschikbaar =
@@ -296,7 +296,7 @@ TfrmNewDossierMain::TfrmNewDossierMain(QWidget *aParent) : TbaseForm(aParent)
     };
     tlbrNewHypBer = button("tlbrNewHypBer", "calculator", QStringLiteral("Nieuwe hypotheekberekening"));
     tlbrNewLosProduct = button("tlbrNewLosProduct", "umbrella", QStringLiteral("Nieuw los product"));
-    tlbtnNewAktie = button("tlbtnNewAktie", "calendar", QStringLiteral("Nieuwe aktie"));
+    tlbtnNewAktie = button("tlbtnNewAktie", "calendar", QStringLiteral("Nieuwe actie"));
     tlbtnNewOnderpand = button("tlbtnNewOnderpand", "house_new", QStringLiteral("Nieuw onderpand"));
     tlbrDelete = button("tlbrDelete", "delete", QStringLiteral("Verwijder geselecteerd onderdeel"));
     tlbtnCopy = button("tlbtnCopy", "copy", QStringLiteral("Kopieer geselecteerd onderdeel"));
@@ -376,7 +376,7 @@ ActionControlAdapterT *NewDossierMainViewPlaneT::Button(QAction *anAction) const
 // --- page ---------------------------------------------------------------------
 
 const QString NewDossierMainPageControllerT::kSelecteerPrecies1 =
-    QStringLiteral("Selecteer precies 1 object om de aktie te starten");
+    QStringLiteral("Selecteer precies 1 object om de actie te starten");
 
 NewDossierMainPageControllerT::NewDossierMainPageControllerT(NewDossierMainServicesT aServices)
     : fServices(std::move(aServices)), fContext(std::make_unique<QObject>())
@@ -643,7 +643,7 @@ void NewDossierMainPageControllerT::RebuildAkties()
     for (int i = 0; i < aantal; ++i)
         if (!fDossier->Akties.getAktie(i).Done.getValue())
             ++open;
-    rebuild(kAktielijst, QStringLiteral("Aktielijst (%1, waarvan %2 open)").arg(aantal).arg(open),
+    rebuild(kAktielijst, QStringLiteral("Actielijst (%1, waarvan %2 open)").arg(aantal).arg(open),
             [this, aantal](QTreeWidgetItem *aFolder) {
                 for (int i = 0; i < aantal; ++i) {
                     const AktieItemDataT &aktie = fDossier->Akties.getAktie(i);

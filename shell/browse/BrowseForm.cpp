@@ -85,11 +85,10 @@ TfrmZoekenInBrowser::TfrmZoekenInBrowser(QWidget *aParent) : QDialog(aParent, Qt
 void TfrmZoekenInBrowser::showEvent(QShowEvent *anEvent)
 {
     QDialog::showEvent(anEvent);
-    if (parentWidget()) {
-        const QRect area = parentWidget()->geometry();
-        move(area.center() - rect().center());
-    }
-    HoudOpScherm(this);
+    if (parentWidget())
+        CentreerOver(this, parentWidget()->window());
+    else
+        HoudOpScherm(this);
     fEdit->setFocus();
     fEdit->selectAll();
 }

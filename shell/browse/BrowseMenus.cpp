@@ -93,7 +93,7 @@ QList<BrowseLayoutItemT> buildLayout()
              QStringLiteral("&Notariskosten"), QStringLiteral("&Annuïteiten lening"), QStringLiteral("&Lineaire lening"),
              QStringLiteral("&Executiewaarde bij Nieuwbouw"), QStringLiteral("&Rentescenario"), QStringLiteral("-"),
              QStringLiteral("(Bank)spaar- en beleggingsrekening"), QStringLiteral("-"),
-             QStringLiteral("Maximaaltoets juli 2015"), QStringLiteral("Jaarruimte/reserveringsruimte"),
+             QStringLiteral("Maximaaltoets huidige normen"), QStringLiteral("Jaarruimte/reserveringsruimte"),
              QStringLiteral("Lijfrente uitkering"), QStringLiteral("-"), QStringLiteral("IBAN / BIC bepalen"),
              QStringLiteral("-"), QStringLiteral("&Boeteberekening"), QStringLiteral("Mi&ddelrente"),
              QStringLiteral("&Oversluiten sneltoets")});
@@ -215,7 +215,7 @@ QList<BrowseWiringT> buildWiring()
         {kInstellingen, QStringLiteral("&Inkoopcombinaties"), C::Inkoopcombinaties},
         {kInstellingen, QStringLiteral("Klantprofiel - Vragen definities..."), C::ClientProfileQuestions},
         {kZavevavi, QStringLiteral("Zavevavi starten"), C::ExportToPlanner},
-        {kHulp, QStringLiteral("Maximaaltoets juli 2015"), C::QuickNhgTest},
+        {kHulp, QStringLiteral("Maximaaltoets huidige normen"), C::QuickNhgTest},
         {kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), C::AnnualRoomCalculator},
         {kHulp, QStringLiteral("Lijfrente uitkering"), C::AnnuityPayoutCalculator},
         {kHulp, QStringLiteral("IBAN / BIC bepalen"), C::IbanBic},

@@ -1,6 +1,7 @@
 #include "shell/controls/FormProgress.h"
 
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/ScreenScaling.h"
 
 #include <QApplication>
@@ -299,7 +300,7 @@ std::unique_ptr<VoortgangT> maakOverActiefVenster(ArgsT... someArgs)
     auto venster = std::make_unique<VensterT>(nullptr, someArgs...);
     if (const QWidget *actief = QApplication::activeWindow()) {
         venster->adjustSize();
-        venster->move(actief->frameGeometry().center() - venster->rect().center());
+        CentreerOver(venster.get(), actief);
     }
     return venster;
 }

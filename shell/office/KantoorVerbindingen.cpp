@@ -254,7 +254,7 @@ void KantoorControllerT::installeerLogo(const QString &aBestand)
 void KantoorControllerT::verwijderLogo()
 {
     if (MessageBoxEx(QStringLiteral("Het ingestelde logo zal worden verwijderd en het logo dat initieel met dit "
-                                    "programma is meegeleverd zal aktief worden.\r\nHuidige logo verwijderen?"),
+                                    "programma is meegeleverd zal actief worden.\r\nHuidige logo verwijderen?"),
                      KantoorTeksten::kBevestiging, MB_OKCANCEL | MB_ICONQUESTION)
         == IDOK) {
         maakSchrijfbaar(userLogoPad());

@@ -83,7 +83,7 @@ TEST(BespaarRapport, ListsAreKeptVerbatim)
     for (int l = 1; l <= 29; ++l)
         EXPECT_EQ(BespaarRapportXML::Lijst(l).size(), aantallen[l - 1]) << "L" << l;
     EXPECT_TRUE(BespaarRapportXML::Lijst(30).isEmpty());
-    EXPECT_EQ(BespaarRapportXML::Lijst(4).at(3), QStringLiteral("Anders :           m³"));
+    EXPECT_EQ(BespaarRapportXML::Lijst(4).at(3), QStringLiteral("Anders:           m³"));
     EXPECT_EQ(BespaarRapportXML::Lijst(19).at(1), QStringLiteral("  CZ Direct(CZ)"));
     EXPECT_EQ(BespaarRapportXML::Lijst(19).at(8), QStringLiteral("Azivo(MENZIS)"));
     EXPECT_EQ(BespaarRapportXML::Lijst(10).at(0), QStringLiteral("t/m € 1.000,-"));

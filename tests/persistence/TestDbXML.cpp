@@ -62,7 +62,7 @@ TEST(TypedValueRecords, ConversionFailureStopsWithMessageAndKeepsEarlierItems)
     TdbXML::setMessagePresenter({});
     EXPECT_EQ(record.count(), 1);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], QStringLiteral("Fout in lezen VOZU-XML : 'x' is geen geldig geheel getal"));
+    EXPECT_EQ(shown[0], QStringLiteral("Fout in lezen VOZU-XML: 'x' is geen geldig geheel getal"));
 }
 
 } // namespace

@@ -110,7 +110,18 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             (re.compile(r'\b[Ee]-mail adres'), 'e-mailadres'),
             # The tax credits by their names in Dutch tax law.
             (re.compile(r'[Oo]uderkorting'), 'ouderenkorting'),
-            (re.compile(r'[Ii]nkomenafhankelijk'), 'inkomensafhankelijk')]
+            (re.compile(r'[Ii]nkomenafhankelijk'), 'inkomensafhankelijk'),
+            # Old spellings and clipped words the windows had ("Nieuwe aktie",
+            # "3dimensionaal grafieken", "Bevoorschottings = 80%", "Rente vast
+            # periode", "14e mnd" beside "13e maand").
+            (re.compile(r'\b[Aa]ktie'), 'actie'),
+            (re.compile(r'\d[Dd]imensiona'), 'driedimensionale'),
+            (re.compile(r'\b[Bb]evoorschottings\b'), 'bevoorschotting'),
+            (re.compile(r'\b[Rr]ente vast periode'), 'rentevaste periode'),
+            (re.compile(r'\b\d+e mnd\b'), 'maand'),
+            # A tool named after the norms of a year long gone ("Maximaaltoets
+            # juli 2015"): it tests on the norms of today.
+            (re.compile(r'\b[Mm]aximaaltoets [Jj]uli \d{4}'), 'maximaaltoets huidige normen')]
 # Two spaces between two words ("vraag  4", "Tarvo -  hypotheekberekeningen").
 # Three or more line up a text's columns, and spaces after a sentence's end,
 # a colon or a line break, or before a colon or a tab, line up its lines;
@@ -127,12 +138,11 @@ SPACE_BEFORE_QUESTION = re.compile(r'(?<=[^\W_]) +\?')
 # the word. A column of spaces lines up a text's lines ("Offerte         :"),
 # and "1 : 2,5" is a ratio. The layers below the windows (the calculations'
 # explanations, the documents and their texts, the exchanges' and modules'
-# messages) count as well; the other layers' texts (keys, HDN's and the
-# insurers' messages) are not read for it (yet).
+# messages, HDN's and the insurers' messages, the model's and the
+# databases' errors) count as well: every layer of the program.
 SPACE_BEFORE_COLON = re.compile(r'(?:(?<=[^\W_])|(?<=\)))(?<!\\[nrt]) :')
 COLON_RATIO = re.compile(r'^\d+ : ')
-WINDOW_LAYERS = ('pages/', 'shell/', 'tools/', 'calculation/', 'reports/', 'exchange/', 'modules/',
-                 RESOURCE_TEXTS)
+WINDOW_LAYERS = tuple(layer + '/' for layer in LAYERS) + (RESOURCE_TEXTS,)
 QUERY_PLACEHOLDER = re.compile(r'(?i)\b(like|limit|offset)\s+\?|\?\s+(escape|offset)\b')
 # A noun written with a capital inside a phrase, as in a program's names
 # ("Nieuwe Gebruiker", "Aanvullende Client Gegevens"): Dutch writes it small.
@@ -209,6 +219,9 @@ ALLOWED = {
         'HDN code texts ("01 Annuiteit", ING\'s "IN002 Annuiteitenhypotheek") as the message tables write them',
     ('hdn/resolvers/HDNHuidigObjectResolver.cpp', '01 Annuiteit'): 'the HDN repayment code text of the message tables',
     ('hdn/walkers/HDNHypotheekOpties.cpp', 'AE010 R90'): 'an HDN option code text, two spaces as the code table has it',
+    ('hdn/walkers/HDNHypotheekOpties.cpp', 'WU001 Uitruilpercentage eerste rente vast periode'):
+        'an HDN option code text, written as the code table has it',
+    ('model/ModelDossier.h', 'Akties'): 'the name the dossier\'s stored actions are kept under',
     ('hdn/exchange/import/ImportToDoTabellen.cpp', 'Annuiteit'):
         'the repayment text an imported HDN message carries, matched as it is written there',
     ('hdn/walkers/HDNPartijen.h', 'Client'): 'the party\'s name in the HDN message',
@@ -538,7 +551,13 @@ class DutchTexts(unittest.TestCase):
                              ('E-mail adres:', ['E-mail adres (Dutch: e-mailadres)']),
                              ('AF: Alleenstaande Ouderkorting', ['Ouderkorting (Dutch: ouderenkorting)']),
                              ('AF: Inkomenafhankelijke combinatiekorting',
-                              ['Inkomenafhankelijk (Dutch: inkomensafhankelijk)'])]:
+                              ['Inkomenafhankelijk (Dutch: inkomensafhankelijk)']),
+                             ('Nieuwe aktie', ['aktie (Dutch: actie)']),
+                             ('&3dimensionaal grafieken ', ['3dimensiona (Dutch: driedimensionale)']),
+                             ('Bevoorschottings\\t\\t = ', ['Bevoorschottings (Dutch: bevoorschotting)']),
+                             ('Rente vast periode', ['Rente vast periode (Dutch: rentevaste periode)']),
+                             ('14e mnd', ['14e mnd (Dutch: maand)']),
+                             ('Maximaaltoets juli 2015', ['Maximaaltoets juli 2015 (Dutch: maximaaltoets huidige normen)'])]:
             self.assertEqual(faults_in_text(text), faults, text)
         # A template's variable, a name with "client" inside, a sentence's
         # end, lined-up columns, markup and a date's format are no fault.
@@ -548,7 +567,10 @@ class DutchTexts(unittest.TestCase):
                      'Schuldrest oude hypotheek         box1:', '<BODY  STYLE=\\"x\\">Tekst', 'yyyy-MM-dd  hh:mm',
                      'Nieuwe gebruiker', 'Gegevens cli\u00ebnt', 'Tarvo - hypotheekberekeningen',
                      'Zijn er kinderen? (en/of kinderen van de partner)', 'Geef a.u.b. uw e-mailadres',
-                     '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')']:
+                     '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')',
+                     'Nieuwe actie', 'Acties', '&Driedimensionale grafieken', 'Bevoorschottingspercentage\\t = ', 'Bevoorschotting\\t\\t = ',
+                     'Rentevaste periode', '14e maand', '13e maand', 'Maximaaltoets huidige normen',
+                     'Rente vast tot 2030', 'Bevoorschotting']:
             self.assertEqual(faults_in_text(text), [], text)
 
     def test_the_check_sees_a_space_before_a_colon_in_a_window(self):
@@ -565,11 +587,16 @@ class DutchTexts(unittest.TestCase):
         # Outside the windows' layers the rule does not apply (yet).
         self.assertEqual(faults_in_text('BIC :'), [])
         # What the adviser reads of the calculations' explanations, the
-        # documents and the exchanges' and modules' messages is read for it.
+        # documents, the exchanges', modules', HDN's and insurers' messages
+        # and the model's and databases' errors is read for it; what no
+        # layer of the program holds is not.
         for rel, read in [('calculation/maximum/MaximaalUitleg.cpp', True), ('reports/documents/OverzichtComposer.cpp', True),
                           ('exchange/central/TarvoWebservice.cpp', True), ('modules/savingscheck/Zonnepanelen.cpp', True),
-                          ('pages/housing/EWRPage.cpp', True), ('hdn/walkers/HDNPartijen.h', False),
-                          ('core/platform/Downloads.cpp', False)]:
+                          ('pages/housing/EWRPage.cpp', True), ('hdn/walkers/HDNPartijen.h', True),
+                          ('core/platform/Downloads.cpp', True), ('insurers/westland/WUHbase.cpp', True),
+                          ('persistence/dbXML.cpp', True), ('analysis/lenderrules/RegelDocument.cpp', True),
+                          ('model/BespaarRapport.cpp', True), ('tests/pages/TestX.cpp', False),
+                          ('standins/knab/KnabStandin.cpp', False)]:
             self.assertEqual(rel.startswith(WINDOW_LAYERS), read, rel)
 
     def test_the_check_leaves_what_is_no_user_text(self):

@@ -145,6 +145,30 @@ TEST(SchermRuimte, AWindowIsCentredWithItsFrame)
     EXPECT_EQ(KaderVan(venster).top(), std::max(kGewoonKader.top(), venster.geometry().top() - venster.frameGeometry().top()));
 }
 
+// Centred over the window it belongs to, frames against frames; where that
+// would put it partly off the screen (the anchor at an edge) it is kept on.
+TEST(SchermRuimte, AWindowIsCentredOverItsAnchorAndKeptOnTheScreen)
+{
+    const QRect gebied = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget anker;
+    anker.setGeometry(QRect(gebied.topLeft() + QPoint(100, 130), QSize(600, 400)));
+    QWidget venster;
+    venster.resize(200, 100);
+    CentreerOver(&venster, &anker);
+    const QRect ankerFrame = anker.geometry() + KaderVan(anker);
+    const QRect frame = venster.geometry() + KaderVan(venster);
+    EXPECT_LE((frame.center() - ankerFrame.center()).manhattanLength(), 1) << "over the anchor's middle";
+    EXPECT_EQ(venster.size(), QSize(200, 100));
+    // The anchor in the screen's upper left corner: the window stays on it.
+    anker.setGeometry(QRect(gebied.topLeft() + QPoint(4, 30), QSize(100, 40)));
+    CentreerOver(&venster, &anker);
+    EXPECT_TRUE(gebied.contains(venster.geometry() + KaderVan(venster)));
+    // Without an anchor, in the screen's middle.
+    CentreerOver(&venster, nullptr);
+    const QRect midden = venster.geometry() + KaderVan(venster);
+    EXPECT_LE(std::abs((midden.top() - gebied.top()) - (gebied.bottom() - midden.bottom())), 1);
+}
+
 // A page wider than its scroll box widens the window by what the box lacks,
 // as far as the room given; a page that fits, or no room, leaves it as it is.
 TEST(SchermRuimte, AWidePageWidensTheWindowAsFarAsThereIsRoom)

@@ -58,7 +58,7 @@ TfrmMaandlastenVergelijker::TfrmMaandlastenVergelijker(OpenerT anOpener, QWidget
 
     auto *constructies = new QGroupBox(QStringLiteral("Constructies"), this);
     auto *grid = new QGridLayout(constructies);
-    const QString regels[] = {QStringLiteral("Rente:"), QStringLiteral("Rente vast periode"),
+    const QString regels[] = {QStringLiteral("Rente:"), QStringLiteral("Rentevaste periode"),
                               QStringLiteral("Rente na 1ste rvp"), QStringLiteral("Percentage annuitair"),
                               QStringLiteral("% / Lineair")};
     const QString eenheden[] = {QStringLiteral("% per jaar"), QStringLiteral("maanden"), QStringLiteral("% per jaar"),
@@ -141,7 +141,10 @@ TfrmMaandlastenVergelijker::TfrmMaandlastenVergelijker(OpenerT anOpener, QWidget
     fBelastingen = VergelijkerBelastingKeuzes(InstellingenObjectT::getInstance());
     fMaxAftrek = vergelijkerMaxAftrek();
     cmbSchaal->addItems(belastingTeksten());
-    cmbSchaal->setCurrentIndex(kVergelijkerStandaardBelasting);
+    cmbSchaal->setCurrentIndex(VergelijkerStandaardBelasting(fBelastingen, fMaxAftrek));
+    cmbSchaal->setToolTip(QStringLiteral("Hypotheekrente is in %1 aftrekbaar tegen ten hoogste %2 %.")
+                              .arg(InstellingenObjectT::getInstance().getBelastingjaar())
+                              .arg(QString::number(fMaxAftrek).replace(QLatin1Char('.'), QLatin1Char(','))));
     MarkeerEuroControls(*this);
 }
 
@@ -164,7 +167,10 @@ TfrmMaandlastenVergelijker::KolomT TfrmMaandlastenVergelijker::kolom(int n) cons
 
 void TfrmMaandlastenVergelijker::Activeer()
 {
-    edtHoofdsom->setFocus();
+    // The window opens with its figures as the adviser reads them ("€
+    // 120.000"): an amount edit with the focus shows its bare digits to be
+    // typed over, so the focus starts on "Berekenen", which Enter presses.
+    cxButton1->setFocus();
 }
 
 void TfrmMaandlastenVergelijker::BerekenMaandlasten(int aLooptijd, int aRentevastePeriode, double aBelasting,

@@ -23,6 +23,19 @@ std::vector<BelastingKeuzeT> VergelijkerBelastingKeuzes(const InstellingenObject
     return keuzes;
 }
 
+int VergelijkerStandaardBelasting(const std::vector<BelastingKeuzeT> &someKeuzes, double aMaxAftrek)
+{
+    // A hair of binary rounding between the figures' texts is no difference.
+    constexpr double kMarge = 1e-9;
+    int gekozen = 0;
+    for (int i = 0; i < int(someKeuzes.size()); ++i) {
+        const double p = someKeuzes[std::size_t(i)].percentage;
+        if (p <= aMaxAftrek + kMarge && p >= someKeuzes[std::size_t(gekozen)].percentage - kMarge)
+            gekozen = i;
+    }
+    return gekozen;
+}
+
 double VergelijkerAnnuiteitBedrag(double aHoofdsom, int aPercentage)
 {
     if (aPercentage > 99)

@@ -27,7 +27,13 @@ struct BelastingKeuzeT
 // the state-pension age, the two brackets' rates below it, and the rates of
 // brackets 3 and 4.
 std::vector<BelastingKeuzeT> VergelijkerBelastingKeuzes(const InstellingenObjectT &aCijfers);
-inline constexpr int kVergelijkerStandaardBelasting = 5; // the sixth entry
+// The entry the comparer opens with: the rate the mortgage interest is
+// deducted at, at most, in the figures' year (aMaxAftrek, the figures'
+// "_MaxAftrekPercentageEigenWoning"): the highest rate not above it, the
+// rate below the state-pension age where two are equal. A higher bracket
+// would promise a deduction the law no longer gives. 0 (the 0 % entry)
+// when every rate is above it.
+int VergelijkerStandaardBelasting(const std::vector<BelastingKeuzeT> &someKeuzes, double aMaxAftrek);
 
 // The annuity share of a construction: aPercentage of the principal
 // rounded down to whole hundreds; above 99 % the whole principal.

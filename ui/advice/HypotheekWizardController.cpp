@@ -810,7 +810,7 @@ void HypotheekWizardControllerT::Start()
         wire(kBestand, QStringLiteral("&Sluiten"), [this] { Quit(); });
         // The chart choices are the user's; the page shows them again.
         EnvironmentInstellingenObjectT &settings = EnvironmentInstellingenObjectT::getInstance();
-        if (QAction *threeD = view->MenuItem(kBeeld, QStringLiteral("&3dimensionaal grafieken "))) {
+        if (QAction *threeD = view->MenuItem(kBeeld, QStringLiteral("&Driedimensionale grafieken"))) {
             threeD->setCheckable(true);
             threeD->setChecked(settings.getGrafiekIn3D());
             connect(threeD, &QAction::toggled, this, [this](bool anOn) {

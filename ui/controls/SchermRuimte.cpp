@@ -272,6 +272,19 @@ void CentreerOpScherm(QWidget *aWindow)
     HoudOpScherm(aWindow);
 }
 
+void CentreerOver(QWidget *aWindow, const QWidget *anAnker)
+{
+    if (aWindow == nullptr)
+        return;
+    if (anAnker == nullptr)
+        return CentreerOpScherm(aWindow);
+    const QMargins kader = KaderVan(*aWindow);
+    QRect frame = aWindow->geometry() + kader;
+    frame.moveCenter((anAnker->isWindow() ? anAnker->geometry() + KaderVan(*anAnker) : anAnker->geometry()).center());
+    aWindow->setGeometry(frame - kader);
+    HoudOpScherm(aWindow);
+}
+
 void HoudOpSchermBijTonen(QWidget *aWindow)
 {
     schermruimte_detail::bewaakVenster(aWindow);

@@ -41,6 +41,11 @@ void HoudOpScherm(QWidget *aWindow);
 // kept on it as HoudOpScherm keeps it.
 void CentreerOpScherm(QWidget *aWindow);
 
+// The window with its frame centred over anAnker's frame (the window it
+// belongs to), kept on its screen as HoudOpScherm keeps it; without an
+// anchor in the middle of the screen (CentreerOpScherm).
+void CentreerOver(QWidget *aWindow, const QWidget *anAnker);
+
 // Each time the window is shown it is kept on its screen by HoudOpScherm,
 // and once more when the window manager has framed it (a frame larger than
 // the one it was placed with, reported within a moment of its showing).

@@ -202,7 +202,7 @@ QStringList FTPBerichtProcessorT::ftpList(FTPSwitchEnum aServicer)
         [&](const QString &aFout) {
             return QStringLiteral("Tarvo: Fout bij het ophalen van HDN berichten middels FTP, procedure "
                                   "ftpList(FTPSwitchEnum: ") +
-                   FTPCheckerT::clientNaam(aServicer) + QStringLiteral(") :") + aFout;
+                   FTPCheckerT::clientNaam(aServicer) + QStringLiteral("): ") + aFout;
         });
     return namen;
 }

@@ -136,7 +136,7 @@ TfrmRisicoverzekering::TfrmRisicoverzekering(QWidget *aParent)
         fControls.get<QLabel>(QString::fromLatin1(aNaam))->setText(aTekst);
     };
     tekst("lblAllianzExtranet", QStringLiteral("Klik hier om naar het extranet van Allianz te gaan"));
-    tekst("lblAllianzAanstelling", QStringLiteral("(Alleen bedoeld voor tussenpersonen met een aktieve aanstelling)"));
+    tekst("lblAllianzAanstelling", QStringLiteral("(Alleen bedoeld voor tussenpersonen met een actieve aanstelling)"));
     tekst("lblASRcockpit", QStringLiteral("Deze verzekering is (alleen) aan te vragen via ASR cockpit. Klik hier."));
     tekst("lblErasmusDigi", QStringLiteral("Deze verzekering is alleen aan te vragen via het digitale portaal van "
                                            "Erasmus. Klik hier."));

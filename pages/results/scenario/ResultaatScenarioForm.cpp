@@ -553,7 +553,7 @@ QWidget *TfrmResultaatScenarioBase::bouwScenariosAO(QWidget *aOuder)
     auto *aogrb = m.groep(QString(), QStringLiteral("aogrb"), tab);
     tabStapel->addWidget(aogrb);
     auto *rooster = new QGridLayout(aogrb);
-    const char *koppen[] = {"RVC (%)", "AO (%)", "Bedrag/mnd", "Duur in jaren", "Aktief in tabel", "Verzekering"};
+    const char *koppen[] = {"RVC (%)", "AO (%)", "Bedrag/mnd", "Duur in jaren", "Actief in tabel", "Verzekering"};
     for (int k = 0; k < int(std::size(koppen)); ++k)
         rooster->addWidget(m.label(rsfNaam(koppen[k]), QStringLiteral("lblAOKop%1").arg(k + 1), aogrb), 0, k);
     for (int r = 1; r <= 4; ++r) {

@@ -592,6 +592,33 @@ TEST(BerekenMaximaalResultaten, AnINGLenderReportsItsRateBesideThe2015TestRate)
     EXPECT_DOUBLE_EQ(o.test.RenteMaatschappij, 4.15) << "the sheet's rate of the test's period and band";
 }
 
+// The rate of Oranjebank's new part carries the run's surcharges (0,25 %
+// without an active current account) as the test's stand-in part and the
+// construction carry them. A run without a requested amount shows the sheet's
+// rate bare; the part's rate is kept beside it. With an amount the shown rate
+// bears them itself.
+TEST(BerekenMaximaalResultaten, TheNewPartsRateBearsTheSurchargesAlsoWithoutARequestedAmount)
+{
+    // With the amount the loan lies in the 4,15 % band and the shown rate
+    // bears the surcharges itself.
+    LenerRunT met;
+    met.test.ToetsrenteVast = false;
+    met.run(272);
+    const double opslag = met.test.RenteOpslag;
+    ASSERT_GT(opslag, 0) << "Oranjebank's surcharges apply";
+    EXPECT_NEAR(met.test.RenteMaatschappij, 4.15 + opslag, 1e-9);
+    EXPECT_EQ(met.test.RenteNieuwLeningdeel, 0) << "the shown rate is the part's";
+    // Without it the sheet's rate of the band is shown bare; the part's rate
+    // beside it bears the same surcharges.
+    LenerRunT zonder;
+    zonder.test.ToetsrenteVast = false;
+    zonder.test.Hypotheekbedrag = 0;
+    zonder.run(272);
+    ASSERT_DOUBLE_EQ(zonder.test.RenteOpslag, opslag);
+    ASSERT_GT(zonder.test.RenteMaatschappij, 0);
+    EXPECT_NEAR(zonder.test.RenteNieuwLeningdeel, zonder.test.RenteMaatschappij + opslag, 1e-9);
+}
+
 // ---- The energy exemption of 2026 -----------------------------------------------------------------
 
 TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTheTest)

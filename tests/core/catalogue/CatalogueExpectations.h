@@ -363,7 +363,7 @@ inline const EnumerationExpectationT kEnumerationExpectations[] = {
      6, 6, 0, "Lijfrente verzekering", 5, "Risico verzekering", 5, 6},
     {"HerstelAdviesKeuzeEnumerationT",
      []() -> const EnumerationT & { return HerstelAdviesKeuzeEnumerationT::getInstance(); }, 5, 5,
-     0, "Geen aktie ondernemen", 3, "Huidig polis aanvullen met een nieuw product", 3, 5},
+     0, "Geen actie ondernemen", 3, "Huidig polis aanvullen met een nieuw product", 3, 5},
     {"DossierModeEnumerationT",
      []() -> const EnumerationT & { return DossierModeEnumerationT::getInstance(); }, 16, 16, 0,
      "Undefined", 15, "Hypotheken Data Netwerk", 15, 16},

@@ -285,7 +285,7 @@ TEST_F(DownloadTest, WrongChecksumIsReportedAndNothingIsKept)
     ASSERT_TRUE(handler.Prepare(server.url("/ok")));
     const int code = handler.Download(server.url("/ok"), target, false, TarvoCrypto::sha256Hex("iets anders"));
     EXPECT_EQ(code, -4);
-    EXPECT_TRUE(handler.ResultText(code).startsWith(QStringLiteral("Systeemmelding : ")));
+    EXPECT_TRUE(handler.ResultText(code).startsWith(QStringLiteral("Systeemmelding: ")));
     EXPECT_TRUE(handler.ResultText(code).contains(QStringLiteral("controlegetal")));
     EXPECT_EQ(readFile(target), QByteArray("vorige versie"));
 }

@@ -256,7 +256,7 @@ TEST_P(HoofdkantoorTest, ACancelledOfferOrInformationDialogChangesNothing)
 
     antwoord.reset();
     EXPECT_EQ(weigering([&] { handler.MeldAangepast(*lees(id)); }),
-              QStringLiteral("Aktie \"Aangepaste aanvraag melden\" afgebroken"));
+              QStringLiteral("Actie \"Aangepaste aanvraag melden\" afgebroken"));
     auto terug = lees(id);
     EXPECT_EQ(int(dossier(*terug).HKStatusHK.getValue()), HKStatus::InBehandeling);
     EXPECT_EQ(dossier(*terug).HistoryHK.getCount(), 0);

@@ -333,7 +333,7 @@ TEST_P(TussenpersoonTest, TheChecksBeforeTheLockRefuseWithTheirTexts)
     antwoord.reset();
     auto geannuleerd = lees(id);
     EXPECT_EQ(weigering([&] { h->Aanvragen(*geannuleerd, QString(), false, false); }),
-              QStringLiteral("Aktie \"Aanvraag naar hoofdkantoor\" afgebroken"));
+              QStringLiteral("Actie \"Aanvraag naar hoofdkantoor\" afgebroken"));
     EXPECT_EQ(hk(id, QStringLiteral("status")), QString()) << "nothing was sent";
     EXPECT_TRUE(rijHouder(id).isEmpty());
 }

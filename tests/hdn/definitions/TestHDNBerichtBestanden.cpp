@@ -259,7 +259,7 @@ TEST(HDNBerichtBestanden, EnvelopDieNietKanWordenGeschrevenMeldtEnGeeftOnwaar)
     EXPECT_FALSE(b.object.WriteSBF(QStringLiteral("AX1"), QString(), QStringLiteral("AX1_050324140709.xml"), client.path()));
     ASSERT_EQ(b.meldingen.size(), 1);
     EXPECT_TRUE(b.meldingen.first().startsWith(
-        QStringLiteral("De SBF-file kon niet worden aangemaakt. Versturen naar HDN is niet mogelijk.\r\nFilenaam : ")));
+        QStringLiteral("De SBF-file kon niet worden aangemaakt. Versturen naar HDN is niet mogelijk.\r\nFilenaam: ")));
     // A base name that would leave the out folder is refused the same way.
     QTemporaryDir client2;
     EXPECT_FALSE(b.object.WriteSBF(QStringLiteral("../AX1"), QString(), QStringLiteral("AX1.xml"), client2.path()));

@@ -576,30 +576,30 @@ TEST(HDNBerichtXMLTeksten, TheValidationCodesShowTheirExplanationAndHelpDesk)
         QString tekst;
     } gevallen[] = {
         {1032, QStringLiteral(
-                   "HDN Validatie fout :1032 - Het te valideren bericht is geen XML bestand.\r") +
+                   "HDN Validatie fout: 1032 - Het te valideren bericht is geen XML bestand.\r") +
                    dravelin},
         {1031,
          QStringLiteral(
-             "HDN Validatie fout :1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd "
+             "HDN Validatie fout: 1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd "
              "kan "
              "worden. Het bericht kan niet verzonden worden.\rBel de Helpdesk van RuVar: 030-2")},
         {1033, QStringLiteral(
-                   "HDN Validatie fout :1033 - Het HDN bericht heeft geen of een incorrecte Header "
+                   "HDN Validatie fout: 1033 - Het HDN bericht heeft geen of een incorrecte Header "
                    "entiteit. Het bericht kan niet gevalideerd worden.\r") +
                    dravelin},
         {1034,
          QStringLiteral(
-             "HDN Validatie fout :1034 - Het HDN bericht kan niet gevalideerd worden. De validate "
+             "HDN Validatie fout: 1034 - Het HDN bericht kan niet gevalideerd worden. De validate "
              "geeft een fatale fout.\r") +
              dravelin},
         {1035,
          QStringLiteral(
-             "HDN Validatie fout :1035 - Tijdens het valideren van het HDN bericht zijn er fouten "
+             "HDN Validatie fout: 1035 - Tijdens het valideren van het HDN bericht zijn er fouten "
              "gevonden die niet in een popup te herstellen zijn.\r") +
              dravelin},
         {1036,
          QStringLiteral(
-             "HDN Validatie fout :1036 - Tijdens het valideren van het HDN bericht zijn er fouten "
+             "HDN Validatie fout: 1036 - Tijdens het valideren van het HDN bericht zijn er fouten "
              "gevonden die door de eindgebruiker middels een popup te herstellen zijn.\r") +
              dravelin},
         {0, QString()},

@@ -66,7 +66,7 @@ TEST(WUHStandin, RefusalsAndBrokenAnswersFailWithAText)
         QString tekst;
     };
     for (const Geval &g :
-         {Geval{"weigering", QStringLiteral("WUB foutcode : 12\rBerekening niet mogelijk.")},
+         {Geval{"weigering", QStringLiteral("WUB foutcode: 12\rBerekening niet mogelijk.")},
           Geval{"ontbrekend", OntbrekendAntwoordTekst(QStringLiteral("WURekInt.dll"), QStringLiteral("SXHPolis"))},
           Geval{"te-lang", AntwoordTeLangTekst(QStringLiteral("WURekInt.dll"), 32768)}}) {
         const bridgetest::OmgevingT scenario("SI_SCENARIO", g.scenario);

@@ -360,7 +360,7 @@ TEST(WUHbase, RetCodeRefusesOrWarns)
         auto m = wuModule("WUHORV");
         risicoGeval(*m);
         EXPECT_EQ(m->bereken(7), 1);
-        EXPECT_EQ(m->foutmelding, QStringLiteral("WUB foutcode : 12\rBerekening niet mogelijk."));
+        EXPECT_EQ(m->foutmelding, QStringLiteral("WUB foutcode: 12\rBerekening niet mogelijk."));
     }
     {
         NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
@@ -371,7 +371,7 @@ TEST(WUHbase, RetCodeRefusesOrWarns)
         risicoGeval(*m);
         EXPECT_EQ(m->bereken(7), 0);
         EXPECT_EQ(m->foutmelding,
-                  QStringLiteral("WUB waarschuwingscode : -3\rBerekening wel uitgevoerd maar mogelijk niet correct !"));
+                  QStringLiteral("WUB waarschuwingscode: -3\rBerekening wel uitgevoerd maar mogelijk niet correct !"));
         EXPECT_DOUBLE_EQ(m->uitvoer().uitvoerPremie, 20);
     }
     {

@@ -406,7 +406,7 @@ TEST_F(Paginas, TheHousePageFollowsTheMainPageAndWritesEveryValueOfAnEmptyReport
     EXPECT_EQ(p->Plane().getPageCode(), QStringLiteral("BR.h"));
     EXPECT_EQ(p->Plane().TitleCaption->GetCaption(), QStringLiteral("Bespaar Rapport"));
     EXPECT_EQ(p->Plane().DescriptionCaption->GetCaption(), QStringLiteral("Specificatie Woonhuis en inboedel"));
-    EXPECT_EQ(c<QComboBox>(p, "cmbInhoud")->itemText(3), QStringLiteral("Anders :           m³"));
+    EXPECT_EQ(c<QComboBox>(p, "cmbInhoud")->itemText(3), QStringLiteral("Anders:           m³"));
     const QString tekst = p->GetData(true);
     BespaarRapportXML r;
     r.FromXML(tekst);

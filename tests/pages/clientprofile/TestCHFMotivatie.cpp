@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -413,6 +415,20 @@ TEST(CHFInformatie, TheWindowShowsTheHtmlWithoutFollowingOrLoadingAnything)
     EXPECT_TRUE(venster.Browser()->toPlainText().contains(QStringLiteral("Toets NHG")));
     EXPECT_FALSE(venster.Browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://example.nl/x.png")))
                      .isValid());
+}
+
+TEST(CHFInformatie, SluitenClosesTheWindow)
+{
+    CHFInformatieVensterT venster(QStringLiteral("<p>Toets</p>"));
+    QPushButton *sluiten = venster.SluitenKnop();
+    ASSERT_NE(sluiten, nullptr);
+    EXPECT_EQ(sluiten->text(), QStringLiteral("Sluiten"));
+    EXPECT_EQ(venster.findChild<QPushButton *>(QStringLiteral("btnSluiten")), sluiten) << "a button of the window";
+    venster.show();
+    ASSERT_TRUE(venster.isVisible());
+    sluiten->click();
+    EXPECT_FALSE(venster.isVisible());
+    EXPECT_EQ(venster.result(), int(QDialog::Accepted));
 }
 
 } // namespace

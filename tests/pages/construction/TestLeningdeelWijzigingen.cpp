@@ -260,7 +260,7 @@ TEST_F(LeningdeelWijziging, TheHelpValuesWithoutNHGNameTheMarketValueTheRateIsBa
     EXPECT_EQ(links[2], QStringLiteral("Marktwaarde  \t\t = ") + FormatBedragKaal(true, true, 400000));
     // The percentage in Dutch whatever the system's language, as in the
     // page's description.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschottings\t\t = [0-9]+,[0-9]{2}% marktwaarde$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschotting\t\t = [0-9]+,[0-9]{2}% marktwaarde$"))
                     .match(links[3])
                     .hasMatch())
         << links[3].toStdString();

@@ -285,7 +285,7 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
     EXPECT_FALSE(w.node(kScenarioAdvies)->isDisabled());
     EXPECT_TRUE(w.node(kScenarioAdvies + 1)->isDisabled());
 
-    EXPECT_EQ(w.children(kBeheer), (QStringList{"Aktielijst (2, waarvan 1 open)", "Documenten",
+    EXPECT_EQ(w.children(kBeheer), (QStringList{"Actielijst (2, waarvan 1 open)", "Documenten",
                                                 "Abonnementen", "HDN Status"}));
     EXPECT_EQ(w.children(kAktielijst),
               (QStringList{"15-01-2026   Bel notaris", "10-02-2026   Taxatie opvragen"}));
@@ -306,7 +306,7 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
     EXPECT_EQ(
         hints,
         (QStringList{"tlbrNewHypBer: Nieuwe hypotheekberekening",
-                     "tlbrNewLosProduct: Nieuw los product", "tlbtnNewAktie: Nieuwe aktie",
+                     "tlbrNewLosProduct: Nieuw los product", "tlbtnNewAktie: Nieuwe actie",
                      "tlbtnNewOnderpand: Nieuw onderpand",
                      "tlbrDelete: Verwijder geselecteerd onderdeel",
                      "tlbtnCopy: Kopieer geselecteerd onderdeel",
@@ -716,7 +716,7 @@ TEST(NewDossierMain, ABlankActionIsNotAdded)
     EXPECT_EQ(w.dossier.Akties.getCount(), 0);
     EXPECT_EQ(w.saves, 0);
     EXPECT_EQ(w.dialogs.count(), 1);
-    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (0, waarvan 0 open)"));
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Actielijst (0, waarvan 0 open)"));
 
     omschrijving = QStringLiteral("Offerte tekenen");
     w.form().tlbtnNewAktie->trigger();
@@ -724,7 +724,7 @@ TEST(NewDossierMain, ABlankActionIsNotAdded)
     EXPECT_EQ(w.dossier.Akties.getAktie(0).Datum.getValue(), day(2026, 2, 20));
     EXPECT_EQ(w.saves, 1);
     EXPECT_EQ(w.children(kAktielijst), QStringList{"20-02-2026   Offerte tekenen"});
-    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (1, waarvan 1 open)"));
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Actielijst (1, waarvan 1 open)"));
 }
 
 TEST(NewDossierMain, SelectingAnActionEditsIt)
@@ -740,7 +740,7 @@ TEST(NewDossierMain, SelectingAnActionEditsIt)
     });
     w.select({kAktie + 1});
     EXPECT_TRUE(w.dossier.Akties.getAktie(1).Done.getValue());
-    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (2, waarvan 0 open)"));
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Actielijst (2, waarvan 0 open)"));
     EXPECT_EQ(w.saves, 1);
 }
 
@@ -1142,8 +1142,8 @@ TEST(NewDossierMain, DialogTexts)
     QStringList labels;
     for (QLabel *label : aktie.findChildren<QLabel *>())
         labels << label->text();
-    EXPECT_TRUE(labels.contains(QStringLiteral("Omschijving van de aktie")));
-    EXPECT_TRUE(labels.contains(QStringLiteral("Datum van de aktie")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Omschrijving van de actie")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Datum van de actie")));
 
     ScopedFormRunnerT runner([](QDialog &aForm) {
         static_cast<TfrmDossierNaamChange &>(aForm).edtNaam()->setText(QStringLiteral("Nieuw"));

@@ -345,7 +345,7 @@ protected:
                         << page_layout::afgebrokenRegels(*memo).join(QStringLiteral(" | ")).toStdString();
                 }
             }
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschottings\t\t = [0-9]+,[0-9]{2}% marktwaarde$"),
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschotting\t\t = [0-9]+,[0-9]{2}% marktwaarde$"),
                                            QRegularExpression::MultilineOption)
                             .match(form.memLeftInfo->toPlainText())
                             .hasMatch())

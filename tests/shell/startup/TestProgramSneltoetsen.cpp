@@ -1,7 +1,7 @@
 // The quick tests in the program: "&Sneltoets maximale hypotheek" of the
 // browse window and of the advice wizard opens S.14, whose "Bereken
-// resultaten" lists the shipped arrangements in S.11; "Maximaaltoets Juli
-// 2015" opens the NHG dialog, whose S.11 carries the July-norms caption;
+// resultaten" lists the shipped arrangements in S.11; "Maximaaltoets huidige
+// normen" opens the NHG dialog, whose S.11 carries the July-norms caption;
 // "Sneltoets consumptieve hypotheek" opens S.14a, which computes its amount
 // on the shipped housing ratios. With TARVO_PAGES_SCREENSHOT set the windows
 // are pictured beside that file.
@@ -119,7 +119,7 @@ TEST_F(ProgramSneltoetsen, TheBrowseWindowsQuickTestListsTheShippedArrangementsI
 
 TEST_F(ProgramSneltoetsen, TheJuly2015TestShowsS11UnderTheJulyNorms)
 {
-    QAction *item = browse->form()->action(kHulp, QStringLiteral("Maximaaltoets juli 2015"));
+    QAction *item = browse->form()->action(kHulp, QStringLiteral("Maximaaltoets huidige normen"));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     SneltoetsLoperT loper([](QDialog &aVenster) {

@@ -12,6 +12,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -75,6 +76,23 @@ protected:
     }
 };
 
+// The opened window shows its principal as an amount ("€ 120.000"), not as
+// the bare digits an edit with the focus shows to be typed over.
+TEST_F(MaandlastenVergelijker, TheOpenedWindowShowsThePrincipalInDutch)
+{
+    TfrmMaandlastenVergelijker v(opener);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QApplication::processEvents();
+    EXPECT_EQ(v.edtHoofdsom->text(), QStringLiteral("\u20ac 120.000"));
+    EXPECT_FALSE(v.edtHoofdsom->hasFocus());
+    EXPECT_TRUE(v.cxButton1->hasFocus()) << "Enter calculates at once";
+    // Once the adviser goes into it, it is typed over as before.
+    v.edtHoofdsom->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(v.edtHoofdsom->text(), QStringLiteral("120000"));
+}
+
 TEST_F(MaandlastenVergelijker, OpeningState)
 {
     TfrmMaandlastenVergelijker v(opener);
@@ -82,8 +100,12 @@ TEST_F(MaandlastenVergelijker, OpeningState)
     EXPECT_EQ(v.edtHoofdsom->GetFloatValue(), 120000.0);
     EXPECT_EQ(v.edtLooptijd->Value(), 360.0);
     ASSERT_EQ(v.cmbSchaal->count(), 7);
-    EXPECT_EQ(v.cmbSchaal->currentIndex(), 5);
-    EXPECT_EQ(v.cmbSchaal->currentText(), QStringLiteral("49,5 %"));
+    // The interest is deducted at 37,56 % at most in the shipped figures'
+    // year: the comparer opens there, not at the top bracket's 49,5 %.
+    EXPECT_EQ(v.cmbSchaal->currentIndex(), 4);
+    EXPECT_EQ(v.cmbSchaal->currentText(), QStringLiteral("37,56 %"));
+    EXPECT_TRUE(v.cmbSchaal->toolTip().contains(QStringLiteral("ten hoogste 37,56 %")))
+        << v.cmbSchaal->toolTip().toStdString();
     EXPECT_TRUE(v.chkRentesGelijk->isChecked());
     EXPECT_TRUE(v.chkAuto->isChecked());
     EXPECT_FALSE(v.edtAnn2->isEnabled());

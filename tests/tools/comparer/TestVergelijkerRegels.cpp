@@ -58,9 +58,31 @@ TEST(VergelijkerRegels, ZevenBelastingPercentagesUitDeJaarcijfers)
     EXPECT_DOUBLE_EQ(keuzes[2].percentage, 37.56);
     EXPECT_DOUBLE_EQ(keuzes[3].percentage, 35.75);
     EXPECT_DOUBLE_EQ(keuzes[4].percentage, 37.56);
-    EXPECT_DOUBLE_EQ(keuzes[std::size_t(kVergelijkerStandaardBelasting)].percentage, 49.5);
+    EXPECT_DOUBLE_EQ(keuzes[5].percentage, 49.5);
     EXPECT_EQ(keuzes[5].tekst, QStringLiteral("49,5 %"));
     EXPECT_DOUBLE_EQ(keuzes[6].percentage, 49.5);
+}
+
+// The comparer opens at the rate the interest is deducted at, at most, in the
+// figures' year: the shipped figures' 37,56 % (the second bracket below the
+// state-pension age), never the top bracket the law no longer deducts at.
+TEST(VergelijkerRegels, StandaardBelastingIsHetHoogsteAftrekpercentageVanHetJaar)
+{
+    const InstellingenObjectT cijfers{QString()};
+    const std::vector<BelastingKeuzeT> keuzes = VergelijkerBelastingKeuzes(cijfers);
+    const double maxAftrek = cijfers.getWaarde(QString::fromLatin1(Cijfer::MaxAftrekPercentageEigenWoning), 0.0);
+    ASSERT_GT(maxAftrek, 0.0) << "the figures name the year's highest deduction rate";
+    const int standaard = VergelijkerStandaardBelasting(keuzes, maxAftrek);
+    EXPECT_DOUBLE_EQ(keuzes[std::size_t(standaard)].percentage, maxAftrek);
+    EXPECT_EQ(standaard, 4) << "of two equal rates the one below the state-pension age";
+
+    // Other years' figures: the highest rate within the deduction's maximum.
+    std::vector<BelastingKeuzeT> lijst;
+    for (const double p : {0.0, 19.07, 36.97, 36.97, 49.5, 52.0})
+        lijst.push_back({QString(), p});
+    const std::pair<double, int> gevallen[] = {{37.05, 3}, {49.5, 4}, {60.0, 5}, {30.0, 1}, {10.0, 0}, {0.0, 0}};
+    for (const auto &[max, index] : gevallen)
+        EXPECT_EQ(VergelijkerStandaardBelasting(lijst, max), index) << "maximum " << max;
 }
 
 TEST(VergelijkerRegels, HoofdgegevensOntbrekenGeeftDeEersteMelding)

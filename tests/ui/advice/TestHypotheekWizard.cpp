@@ -4,6 +4,7 @@
 
 #include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -309,6 +310,27 @@ TEST(HypotheekWizard, TheInfoMenusRemoteSupportItemRunsTheProgramsAction)
     EXPECT_EQ(t.hulpOpAfstand, 1);
     item->trigger();
     EXPECT_EQ(t.hulpOpAfstand, 2);
+}
+
+// "Beel&d" -> "&Driedimensionale grafieken" is the user's choice the chart
+// pages follow: checkable, shown as stored, and stored when changed.
+TEST(HypotheekWizard, TheThreeDimensionalChartsItemKeepsTheUsersChoice)
+{
+    EnvironmentInstellingenObjectT &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    const bool eerder = instellingen.getGrafiekIn3D();
+    instellingen.setGrafiekIn3D(false);
+    {
+        AdviceWizardT t;
+        QAction *item = t.wizard->View()->MenuItem(QStringLiteral("Beel&d"), QStringLiteral("&Driedimensionale grafieken"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(instellingen.getGrafiekIn3D());
+        item->trigger();
+        EXPECT_FALSE(instellingen.getGrafiekIn3D());
+    }
+    instellingen.setGrafiekIn3D(eerder);
 }
 
 // --- saving ---------------------------------------------------------------------
