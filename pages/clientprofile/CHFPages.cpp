@@ -205,11 +205,11 @@ void CHFPageControllerT::Activate()
     CHFViewPlaneT &p = Plane();
     TfrmCHF &f = p.Form();
     const bool nhg = CHFIsNHG(fData.berekening);
-    p.TitleCaption->SetCaption(nhg ? QStringLiteral("Deze aanvraag voldoet aan de inkomens-en onderpandnormen van NHG")
+    p.TitleCaption->SetCaption(nhg ? QStringLiteral("Deze aanvraag voldoet aan de inkomens- en onderpandnormen van NHG")
                                    : QStringLiteral("Deze aanvraag voldoet aan de Gedragscode Hypothecaire "
                                                     "Financieringen (GHF)"));
     p.DescriptionCaption->SetCaption(QString());
-    f.lblVoldoet->setText(nhg ? QStringLiteral("De hypotheekaanvraag voldoet aan de inkomens-en onderpandnormen van NHG")
+    f.lblVoldoet->setText(nhg ? QStringLiteral("De hypotheekaanvraag voldoet aan de inkomens- en onderpandnormen van NHG")
                               : QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het "
                                                "GHF."));
     f.lblToetsrente->setText(QStringLiteral("Toetsrente van deze constructie:"));

@@ -175,7 +175,7 @@ QList<KlantProfielVraagT> standaardVragen(int aPagina)
         };
     case 24:
         return {
-            vraag("58. Wat weet u van verschillende nabestaandenvoorzieningen (Risicoverzekeringen, ANW, lijfrente) ?", {keuze("rgpQ1", "NabestaandenVraag1"), memo("edtWaaruitBlijkDat1", "NabestaandenVraag1a", "Waaruit blijkt dat?")}, {0, 1, 2, 3}, true),
+            vraag("58. Wat weet u van verschillende nabestaandenvoorzieningen (Risicoverzekeringen, ANW, lijfrente)?", {keuze("rgpQ1", "NabestaandenVraag1"), memo("edtWaaruitBlijkDat1", "NabestaandenVraag1a", "Waaruit blijkt dat?")}, {0, 1, 2, 3}, true),
             vraag("59. Waarvoor wilt u een nabestaandenvoorziening treffen?", {vink("chkAntwoord61_1", "NabestaandenVraag2_1", "(Aanvulling) van het nabestaandenpensioen of lijfrente."), vink("chkAntwoord61_2", "NabestaandenVraag2_2", "Eenmalige uitkering bij overlijden."), vink("chkAntwoord61_3", "NabestaandenVraag2_3", "Uitvaartverzorging."), vink("chkAntwoord61_4", "NabestaandenVraag2_4", "Aflossing van een hypotheekschuld."), vink("chkAntwoord61_5", "NabestaandenVraag2_5", "Voorziening voor de opvang van kinderen."), vink("chkAntwoord61_6", "NabestaandenVraag2_6", "Ik wil geen nabestaandenvoorziening treffen."), vink("chkAntwoord61_7", "NabestaandenVraag2_7", "Anders:"), tekst("edt1", "NabestaandenVraag2a")}, {}, true, "chkAntwoord61_7"),
             vraag("60. Bent u zich er bewust van dat bij een lager inkomen van u en/of partner, bijv. WW of AO, dezelfde kosten van de nabestaandenvoorziening doorgaan?", {keuze("rgpQ3", "NabestaandenVraag3")}, {10, 11, 12, 16}, true),
         };

@@ -19,8 +19,8 @@
 namespace {
 
 const QString kValideerUitleg = QStringLiteral(
-    "Ga naar het begin van deze aanvraag (Gegevens Cliënt) en zet \"Valideer voor geldig HDN-bericht\" aan in het "
-    "menu \"HDN\", doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
+    "Ga naar het begin van deze aanvraag (Gegevens Cliënt), kies in het menu \"HDN\" \"Aanzetten valideren voor "
+    "geldig HDN bericht\", doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
 const QString kToDoUitleg = QStringLiteral(
     "Ga naar het begin van deze aanvraag (Dashboard) en zet \"HDN validatie\" aan met de button \"HDN validatie\", "
     "doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");

@@ -116,7 +116,7 @@ void VoegBouwwerkToe(std::vector<OpzetRijT> &aRijen, const QString &aLabel, doub
     aRijen.push_back(BedragRij(aLabel, aBedrag));
     if (!anNHG || aBedrag <= 0)
         return;
-    const QString detail = anEnergie > 0 ? QStringLiteral("- incl. energiebesparende voorzieningen(") +
+    const QString detail = anEnergie > 0 ? QStringLiteral("- incl. energiebesparende voorzieningen (") +
                                                TabelBedrag(anEnergie) + QLatin1Char(')')
                                          : QStringLiteral("- geen energiebesparende voorzieningen");
     aRijen.push_back({detail, std::nullopt, true});

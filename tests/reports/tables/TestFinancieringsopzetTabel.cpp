@@ -308,7 +308,7 @@ TEST_F(Financieringsopzet, BuildingWorkShowsItsEnergySavingPartUnderNHGAndCounts
     };
     const QString meerwerk = QStringLiteral("Meerwerk|€ 10.000,-||");
     const QString verbouwing = QStringLiteral("Verbouwingskosten|€ 10.000,-||");
-    const QString incl = QStringLiteral("- incl. energiebesparende voorzieningen(€ 4.000,-)|||");
+    const QString incl = QStringLiteral("- incl. energiebesparende voorzieningen (€ 4.000,-)|||");
     const GevalT gevallen[] = {
         {0, true, 4000, {meerwerk, incl}},
         {0, false, 4000, {meerwerk}},
