@@ -459,6 +459,39 @@ TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)
     EXPECT_EQ(rtRij(*tabel, 1), (QStringList{"Nul", "-", "-", "0", "-", "-", "Nee", "5,00%"}));
 }
 
+// Tested on the construction's parts (300.000 at 3,60 % and 97.841 at
+// 3,45 %), the row's rate is the weighted 3,56 %, a rate no part has: the
+// column prints the parts' own rates, each once.
+TEST(ResultaatMaximaalOverzicht, ATestOnThePartsPrintsThePartsOwnRatesNotTheirWeightedMean)
+{
+    struct GevalT
+    {
+        std::vector<double> rentes;
+        QString verwacht;
+    };
+    const GevalT gevallen[] = {
+        {{3.60, 3.45}, QStringLiteral("3,60%\r3,45%")},
+        {{3.45, 3.60, 3.45}, QStringLiteral("3,45%\r3,60%")},
+        {{3.60, 3.60}, QStringLiteral("3,60%")},
+        // Without parts the lender's rate sheet gave the rate.
+        {{}, QStringLiteral("3,56%")},
+    };
+    for (const GevalT &g : gevallen) {
+        MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
+        auto r = rtMaximaal(1, "Kustlicht", 0, 0);
+        r->Rente = 3.56;
+        r->LeningdeelRentes = g.rentes;
+        info.Add(std::move(r));
+        EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), g.verwacht) << g.verwacht.toStdString();
+    }
+    // A status without amounts keeps its dash, parts or not.
+    MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
+    auto r = rtMaximaal(1, "Gestopt", 15, 15);
+    r->LeningdeelRentes = {3.60, 3.45};
+    info.Add(std::move(r));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), QStringLiteral("-"));
+}
+
 TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)
 {
     const CalculationResultsT leeg;
