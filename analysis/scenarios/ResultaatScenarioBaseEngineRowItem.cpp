@@ -127,6 +127,7 @@ const std::vector<RijRegelT> &rijRegels()
          false},
         {RijVeldT::Abonnementen, {C::AbonnementAdviseur, C::KostenBankpakket}, false},
         {RijVeldT::PremieLijfrente, {C::PremieLijfrente}, false},
+        {RijVeldT::Huur, {C::Huur}, false},
     };
     return theRegels;
 }
@@ -402,10 +403,12 @@ void ResultaatScenarioBaseEngineRowItemT::vulFiscaalVoordeel(
                           C::Inleg, C::PremieArbeidsongeschiktheid}) +
                   huishoudenAflossing(aJaar));
     double nettoWoonlast = woonlast - voordeel;
+    set(RijVeldT::OpbrengstZonnepanelen, 0.0);
     if (anOmgeving.zonnepanelen) {
         const double opbrengst = maandEuro(bedrag(aJaar, {C::OpbrengstZonnepanelen}));
         woonlast -= opbrengst;
         nettoWoonlast -= opbrengst;
+        set(RijVeldT::OpbrengstZonnepanelen, opbrengst);
     }
     fBruto.set(ItemVeldT::Woonlast, woonlast);
     fNetto.set(ItemVeldT::Woonlast, nettoWoonlast);

@@ -106,6 +106,10 @@ enum class RijVeldT : int
     EnergiebesparendEersteJaar,
     BreakEvenTotaal, // the refinancing's cumulative saving of the year
     BreakEvenKosten, // its refinancing costs
+    Huur,            // {72}: the rent the household pays in the year, a month
+    // {107} a month: the solar panels' yield, taken off the housing cost
+    // when the dossier specifies the panels; else 0
+    OpbrengstZonnepanelen,
     Aantal
 };
 

@@ -21,6 +21,11 @@ struct WoonlastenJaarT
     double nettoWoonlast = 0.0;
     // The interest after the fiscal advantage.
     double nettoHypotheekrente = 0.0;
+    // The rent paid in the year (the months before the mortgage starts) and
+    // the solar panels' yield: both in the housing cost above, the yield
+    // taken off.
+    double huur = 0.0;
+    double opbrengstZonnepanelen = 0.0;
 
     double belastingvoordeel() const { return brutoWoonlast - nettoWoonlast; }
     // With the other housing costs: what living in the home costs.

@@ -5,6 +5,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/Woonlasten.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/Instellingen.h"
 
@@ -186,6 +187,34 @@ TEST_F(ResultaatRijTest, TheFiscalAdvantageOfTheOwnHome)
                            60000.0);
     r.vul(leeg, omgeving);
     EXPECT_EQ(r.get(RijVeldT::FiscaalVoordeel), 0.0);
+}
+
+// The housing cost of a year holds the rent of the months before the
+// mortgage: the cost overview reads it as a figure of its own, as it reads
+// the solar panels' yield the cost leaves out, so its lines can add up to
+// the cost. Eleven months of 1.475 rent (16.225) and one of the mortgage
+// (900 interest, 61 repayment): 1.352 + 961 = 2.313 a month.
+TEST_F(ResultaatRijTest, TheRentAndTheSolarYieldInTheHousingCostAreFiguresOfTheirOwn)
+{
+    jaar.addResultItem(C::Huur, QStringLiteral("Huur"), 100.0, 16225.0);
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 900.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 61.0 * 12);
+    WoonlastenJaarT lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.huur, 1352.0);
+    EXPECT_EQ(lasten.opbrengstZonnepanelen, 0.0);
+    EXPECT_EQ(lasten.brutoWoonlast, 1352.0 + 75.0 + 61.0);
+    EXPECT_EQ(lasten.brutoWoonlast,
+              lasten.huur + lasten.brutoHypotheekrente + lasten.aflossing + lasten.premiesEnInleg);
+
+    // A yield of 480 a year is 40 a month off the cost; recorded only when
+    // the dossier specifies the panels, as the cost takes it off only then.
+    jaar.addResultItem(C::OpbrengstZonnepanelen, QStringLiteral("Zonnepanelen"), 100.0, 480.0);
+    EXPECT_EQ(WoonlastenVan(vul()).opbrengstZonnepanelen, 0.0);
+    omgeving.zonnepanelen = true;
+    lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.opbrengstZonnepanelen, 40.0);
+    EXPECT_EQ(lasten.brutoWoonlast, lasten.huur + lasten.brutoHypotheekrente + lasten.aflossing
+                                        + lasten.premiesEnInleg - lasten.opbrengstZonnepanelen);
 }
 
 TEST_F(ResultaatRijTest, TheMortgageFiguresOfTheYear)
