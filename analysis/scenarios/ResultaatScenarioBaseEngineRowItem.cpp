@@ -396,12 +396,17 @@ void ResultaatScenarioBaseEngineRowItemT::vulFiscaalVoordeel(
     const double brutoRente = fBruto.NettoBrutoWaarde(aJaar, {C::Hypotheekrente});
     fBruto.set(ItemVeldT::Hypotheekrente, brutoRente);
     fNetto.set(ItemVeldT::Hypotheekrente, brutoRente - voordeel);
-    double woonlast =
-        maandEuro(bedrag(aJaar, {C::Huur})) +
+    const double hypotheeklast =
         maandEuro(bedrag(aJaar,
                          {C::Hypotheekrente, C::PremieOverlijdensrisico, C::PremieKapitaalverzekering,
                           C::Inleg, C::PremieArbeidsongeschiktheid}) +
                   huishoudenAflossing(aJaar));
+    // The lender charges its administration while the mortgage costs
+    // anything; no interest, so no tax advantage comes off it.
+    const double administratie =
+        hypotheeklast > 0.0 ? RoundHalfEven(anOmgeving.administratiekosten) : 0.0;
+    set(RijVeldT::Administratiekosten, administratie);
+    double woonlast = maandEuro(bedrag(aJaar, {C::Huur})) + hypotheeklast + administratie;
     double nettoWoonlast = woonlast - voordeel;
     set(RijVeldT::OpbrengstZonnepanelen, 0.0);
     if (anOmgeving.zonnepanelen) {

@@ -15,5 +15,6 @@ WoonlastenJaarT WoonlastenVan(const ResultaatScenarioBaseEngineRowItemT &aRij)
     lasten.nettoWoonlast = aRij.getNetto().get(ItemVeldT::Woonlast);
     lasten.huur = aRij.get(RijVeldT::Huur);
     lasten.opbrengstZonnepanelen = aRij.get(RijVeldT::OpbrengstZonnepanelen);
+    lasten.administratiekosten = aRij.get(RijVeldT::Administratiekosten);
     return lasten;
 }

@@ -33,18 +33,18 @@ int LastenKolomRij(int aKolom, int anAantalRijen)
 
 namespace {
 
-// One line of the table: its label and its monthly figure of a year, given
-// the year's administration cost.
+// One line of the table: its label and its monthly figure of a year.
 struct LastenRegelT
 {
     const char *label;
-    std::function<double(const LastenRijT &, double)> waarde;
+    std::function<double(const LastenRijT &)> waarde;
 };
 
-// The cost lines above the gross total, in print order. Rent and the solar
-// panels' yield are lines only when a shown year has them: both are in the
-// housing cost, so a column without them would not add up to its total.
-std::vector<LastenRegelT> kostenRegels(const std::vector<const LastenRijT *> &someGetoond, bool aMetAdministratie)
+// The cost lines above the gross total, in print order. Rent, the solar
+// panels' yield and the lender's administration cost are lines only when a
+// shown year has them: all are in the housing cost, so a column without
+// them would not add up to its total.
+std::vector<LastenRegelT> kostenRegels(const std::vector<const LastenRijT *> &someGetoond)
 {
     const auto ergens = [&](double LastenRijT::*aVeld) {
         for (const LastenRijT *r : someGetoond)
@@ -53,25 +53,25 @@ std::vector<LastenRegelT> kostenRegels(const std::vector<const LastenRijT *> &so
         return false;
     };
     std::vector<LastenRegelT> regels{
-        {"Bruto Hypotheekrente", [](const LastenRijT &r, double) { return r.brutoHypotheekrente; }},
-        {"Aflossing", [](const LastenRijT &r, double) { return r.aflossing; }},
-        {"Premie/inleg", [](const LastenRijT &r, double) { return r.premiesEnInleg; }},
+        {"Bruto Hypotheekrente", [](const LastenRijT &r) { return r.brutoHypotheekrente; }},
+        {"Aflossing", [](const LastenRijT &r) { return r.aflossing; }},
+        {"Premie/inleg", [](const LastenRijT &r) { return r.premiesEnInleg; }},
     };
     if (ergens(&LastenRijT::huur))
-        regels.push_back({"Huur", [](const LastenRijT &r, double) { return r.huur; }});
+        regels.push_back({"Huur", [](const LastenRijT &r) { return r.huur; }});
     if (ergens(&LastenRijT::opbrengstZonnepanelen))
         regels.push_back(
-            {"Opbrengst zonnepanelen", [](const LastenRijT &r, double) { return -r.opbrengstZonnepanelen; }});
-    regels.push_back({"Overige woonlasten", [](const LastenRijT &r, double) { return r.overigeWoonlasten; }});
-    if (aMetAdministratie)
-        regels.push_back({"Administratiekosten geldverstrekker", [](const LastenRijT &, double a) { return a; }});
+            {"Opbrengst zonnepanelen", [](const LastenRijT &r) { return -r.opbrengstZonnepanelen; }});
+    regels.push_back({"Overige woonlasten", [](const LastenRijT &r) { return r.overigeWoonlasten; }});
+    if (ergens(&LastenRijT::administratiekosten))
+        regels.push_back(
+            {"Administratiekosten geldverstrekker", [](const LastenRijT &r) { return r.administratiekosten; }});
     return regels;
 }
 
 } // namespace
 
-std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen,
-                                                      double aAdministratiekosten)
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen)
 {
     const int n = int(someRijen.size());
     std::vector<const LastenRijT *> getoond(10, nullptr);
@@ -81,8 +81,7 @@ std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRi
             getoond[std::size_t(k)] = &someRijen[std::size_t(r - 1)];
             jaren.push_back(getoond[std::size_t(k)]);
         }
-    const bool metAdministratie = aAdministratiekosten > 0.0;
-    const std::vector<LastenRegelT> kosten = kostenRegels(jaren, metAdministratie);
+    const std::vector<LastenRegelT> kosten = kostenRegels(jaren);
     const int kostenAantal = int(kosten.size());
     // Nine year columns beside the labels are narrow: "€" and its figure
     // stay on one line.
@@ -100,14 +99,12 @@ std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRi
         const LastenRijT *rij = getoond[std::size_t(k)];
         if (!rij)
             continue;
-        // The lender charges the administration cost while the mortgage runs.
-        const double administratie = metAdministratie && rij->brutoWoonlast > 0.0 ? aAdministratiekosten : 0.0;
         tabel->setCellTexts(k, 0, QString::number(rij->jaar));
         // The totals are the sums of the whole euros printed above them: a
         // reader adding a column finds its total.
         double bruto = 0.0;
         for (int i = 0; i < kostenAantal; ++i) {
-            const double bedrag = std::round(kosten[std::size_t(i)].waarde(*rij, administratie));
+            const double bedrag = std::round(kosten[std::size_t(i)].waarde(*rij));
             bruto += bedrag;
             tabel->setCellTexts(k, i + 1, formatBedragOpmaak(bedrag, opmaak));
         }
@@ -119,11 +116,10 @@ std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRi
     return tabel;
 }
 
-std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine,
-                                                      double aAdministratiekosten)
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine)
 {
     std::vector<LastenRijT> rijen;
     for (int i = 0; i < anEngine.getRowCount(); ++i)
         rijen.push_back(WoonlastenVan(anEngine.getRowItems(i)));
-    return CreateLastenTabel(rijen, aAdministratiekosten);
+    return CreateLastenTabel(rijen);
 }

@@ -217,6 +217,36 @@ TEST_F(ResultaatRijTest, TheRentAndTheSolarYieldInTheHousingCostAreFiguresOfThei
                                         + lasten.premiesEnInleg - lasten.opbrengstZonnepanelen);
 }
 
+// The lender's administration cost (12 a month) is part of the housing cost
+// in a year the mortgage costs anything, gross and net alike: no interest,
+// so the fiscal advantage stays as it was. A year without mortgage cost
+// (the rent only) carries none; an average of 2,50 is rounded to whole
+// euros half to even, as the other figures are.
+TEST_F(ResultaatRijTest, TheLendersAdministrationCostIsInTheHousingCostWhileTheMortgageCosts)
+{
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12000.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 6000.0);
+    const ResultaatScenarioBaseEngineRowItemT zonder = vul();
+    omgeving.administratiekosten = 12.0;
+    const ResultaatScenarioBaseEngineRowItemT met = vul();
+    EXPECT_EQ(met.get(RijVeldT::Administratiekosten), 12.0);
+    EXPECT_EQ(met.getBruto().get(ItemVeldT::Woonlast), 1500.0 + 12.0);
+    EXPECT_EQ(met.getNetto().get(ItemVeldT::Woonlast), zonder.getNetto().get(ItemVeldT::Woonlast) + 12.0);
+    EXPECT_EQ(met.get(RijVeldT::FiscaalVoordeel), zonder.get(RijVeldT::FiscaalVoordeel));
+    EXPECT_EQ(WoonlastenVan(met).administratiekosten, 12.0);
+
+    omgeving.administratiekosten = 2.5;
+    EXPECT_EQ(vul().get(RijVeldT::Administratiekosten), 2.0);
+
+    CalculationYearResultsT huur(2026);
+    huur.addResultItem(C::Huur, QStringLiteral("Huur"), 100.0, 12000.0);
+    omgeving.administratiekosten = 12.0;
+    ResultaatScenarioBaseEngineRowItemT r;
+    r.vul(huur, omgeving);
+    EXPECT_EQ(r.get(RijVeldT::Administratiekosten), 0.0);
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Woonlast), 1000.0);
+}
+
 TEST_F(ResultaatRijTest, TheMortgageFiguresOfTheYear)
 {
     jaar.addResultItem(C::Hypotheek, QStringLiteral("Lening"), 100.0, 300000.4);

@@ -91,13 +91,14 @@ TEST(LastenTabel, LinesOfOneYearAndTheirStyle)
     EXPECT_EQ(tabel->getCellAlignments(5, 2), catRightJustify);
 }
 
-// The lender's € 12 a month of administration is a line of its own in every
-// year the mortgage costs anything, in both totals and never in the tax
-// advantage; a year without mortgage cost carries none of it.
+// The lender's € 12 a month of administration, which the year's housing
+// cost holds, is a line of its own, in both totals and never in the tax
+// advantage; a year without it (no mortgage cost) shows € 0 on the line.
 TEST(LastenTabel, TheLendersAdministrationCostIsPartOfTheMonthlyCost)
 {
-    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1120, 800}, {2028, 0, 0, 0, 140, 0, 0}};
-    const auto tabel = CreateLastenTabel(rijen, 12.0);
+    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1120 + 12, 800 + 12}, {2028, 0, 0, 0, 140, 0, 0}};
+    rijen[0].administratiekosten = 12;
+    const auto tabel = CreateLastenTabel(rijen);
     ASSERT_EQ(tabel->getRowCount(), 9);
     QStringList labels, kolom1, kolom9;
     for (int r = 0; r < 9; ++r) {
@@ -113,7 +114,10 @@ TEST(LastenTabel, TheLendersAdministrationCostIsPartOfTheMonthlyCost)
     EXPECT_EQ(kolom9, (QStringList{"2028", ltEuro(0), ltEuro(0), ltEuro(0), ltEuro(140), ltEuro(0), ltEuro(140),
                                    ltEuro(0), ltEuro(140)}));
     // Without the cost the table keeps its eight lines.
-    EXPECT_EQ(CreateLastenTabel(rijen, 0.0)->getRowCount(), 8);
+    rijen[0].administratiekosten = 0;
+    rijen[0].brutoWoonlast -= 12;
+    rijen[0].nettoWoonlast -= 12;
+    EXPECT_EQ(CreateLastenTabel(rijen)->getRowCount(), 8);
 }
 
 namespace {
@@ -137,10 +141,12 @@ double ltBedrag(const QString &aCel)
 // as they were.
 TEST(LastenTabel, RentAndTheSolarYieldAreLinesSoEveryColumnAddsUpToItsTotal)
 {
-    LastenRijT eerste{2026, 98, 61, 0, 3, 98 + 61 + 1352, 98 + 61 + 1352 - 235};
+    LastenRijT eerste{2026, 98, 61, 0, 3, 98 + 61 + 1352 + 12, 98 + 61 + 1352 + 12 - 235};
     eerste.huur = 1352;
-    const LastenRijT tweede{2027, 1167, 745, 0, 35, 1167 + 745, 1167 + 745 - 397};
-    const auto tabel = CreateLastenTabel({eerste, tweede}, 12.0);
+    eerste.administratiekosten = 12;
+    LastenRijT tweede{2027, 1167, 745, 0, 35, 1167 + 745 + 12, 1167 + 745 + 12 - 397};
+    tweede.administratiekosten = 12;
+    const auto tabel = CreateLastenTabel({eerste, tweede});
     ASSERT_EQ(tabel->getRowCount(), 10);
     QStringList labels;
     for (int r = 0; r < tabel->getRowCount(); ++r)
@@ -175,5 +181,6 @@ TEST(LastenTabel, RentAndTheSolarYieldAreLinesSoEveryColumnAddsUpToItsTotal)
     EXPECT_EQ(metZon->getCellTexts(1, 4), ltEuro(-40));
     EXPECT_EQ(metZon->getCellTexts(1, 6), ltEuro(1907));
 
+    tweede.administratiekosten = 0;
     EXPECT_EQ(CreateLastenTabel({tweede})->getRowCount(), 8);
 }
