@@ -55,7 +55,34 @@ double schuldBijBegin(const CalculationYearResultsT &aJaar, const CalculationRes
     return aPost.getBedrag() + afgelost;
 }
 
+// What an asset item was worth when the year began: the value the run
+// taxes in box 3 (the value on 1 January) of the item of that name and
+// share; an asset outside box 3 (the home) at its value in the year. The
+// documents name the current assets at the moment they name the debts, the
+// value the household typed, not a year's interest later.
+double bezitBijBegin(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    for (int i = 0; i < aJaar.getIBelastingItemCount(); ++i) {
+        const IBelastingResultItemT &b = aJaar.getIBelastingItems(i);
+        if (b.getSoort() == BelastingSoort::BezitBox3 && b.getTekst() == aPost.getTekst() &&
+            b.getEigenaarAandeel() == aPost.getEigenaarAandeel())
+            return b.getBedrag();
+    }
+    return aPost.getBedrag();
+}
+
 } // namespace
+
+double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
+{
+    double som = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = aJaar.getResultItems(i);
+        if (post.getCategorie() == Categorie::BezitSpecificatie && post.getBedrag() > 0)
+            som += bezitBijBegin(aJaar, post);
+    }
+    return som;
+}
 
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
 {
@@ -145,7 +172,9 @@ ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResult
         const CalculationResultItemT &post = eerste.getResultItems(i);
         if (post.getCategorie() != fKlasse || post.getBedrag() <= 0)
             continue;
-        const double bedrag = fKlasse == Categorie::SchuldSpecificatie ? schuldBijBegin(eerste, post) : post.getBedrag();
+        const double bedrag = fKlasse == Categorie::SchuldSpecificatie   ? schuldBijBegin(eerste, post)
+                              : fKlasse == Categorie::BezitSpecificatie ? bezitBijBegin(eerste, post)
+                                                                        : post.getBedrag();
         fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), bedrag);
         totaal += bedrag;
     }
@@ -344,12 +373,14 @@ bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn,
 
 // ---- Own capital and net disposable income ------------------------------------
 
-EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex, double anOverigeSchuld)
+EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex, double anOverigeSchuld,
+                                         BezitMomentT aBezitMoment)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
 {
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
-    const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
+    const double bezit = aBezitMoment == BezitMomentT::BeginVanJaar ? BezitBijBeginVanJaar(jaar)
+                                                                    : resultaatSom(jaar, Categorie::BezitSpecificatie);
     const double schuld = SchuldBijBeginVanJaar(jaar) + std::max(0.0, anOverigeSchuld);
     fRijen = {{QStringLiteral("Bezit"), bezit},
               {QStringLiteral("Schuld"), schuld},
@@ -447,6 +478,12 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationRe
                                                              double anOverigeSchuld)
 {
     return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld);
+}
+
+std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,
+                                                             double anOverigeSchuld)
+{
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::BeginVanJaar);
 }
 
 int ResultaatJaarIndex(const CalculationResultsT &aResultaten, int aJaar)

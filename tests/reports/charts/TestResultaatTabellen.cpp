@@ -351,6 +351,40 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalOfAnAdviceThatStartsNextYearIsItsFir
     EXPECT_EQ(rtRij(*CreateEigenVermogenTable(*run), 3), (QStringList{"Eigen vermogen", rtEuro(0)}));
 }
 
+// Savings of 32.000 as typed earn 440 in the run's first year (32.440 at
+// its end). The current situation names them as the year began, the moment
+// it names the debts at (the student loan of 35.400 as typed): 32.000, and
+// own capital 32.000 - 35.400 = -3.400. The home, outside box 3, keeps its
+// value; after the advice the year's end stands (what the withdrawals and
+// the interest leave).
+TEST(ResultaatEerstejaarTabellen, TheCurrentAssetsAreValuedAsTheYearBeganBesideTheDebts)
+{
+    auto run = MaakRun({{{Categorie::BezitSpecificatie, "Spaarrekening ING", 32440},
+                         {Categorie::BezitSpecificatie, "Woning", 350000},
+                         {Categorie::SchuldSpecificatie, "Hypotheek", 280000}},
+                        {{Categorie::BezitSpecificatie, "Spaarrekening ING", 32886}}});
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening ING"), 100, 32000);
+    // Another asset's box-3 value, or the same name of another owner, is none of its.
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Beleggingen"), 100, 5000);
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Woning"), 50, 1);
+
+    const auto bezit = CreateBezitSpecificatieTable(*run);
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Spaarrekening ING")), (QStringList{"Spaarrekening ING", rtEuro(32000)}));
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Woning")), (QStringList{"Woning", rtEuro(350000)}));
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Totaal")), (QStringList{"Totaal", rtEuro(382000)}));
+    EXPECT_DOUBLE_EQ(BezitBijBeginVanJaar(run->getYears(0)), 382000);
+
+    const auto nu = CreateHuidigEigenVermogenTable(*run, 0, 35400);
+    EXPECT_EQ(rtRij(*nu, 1), (QStringList{"Bezit", rtEuro(382000)}));
+    EXPECT_EQ(rtRij(*nu, 2), (QStringList{"Schuld", rtEuro(280000 + 35400)}));
+    EXPECT_EQ(rtRij(*nu, 3), (QStringList{"Eigen vermogen", rtEuro(382000 - 315400)}));
+
+    const auto naAdvies = CreateEigenVermogenTableInJaar(*run, 0);
+    EXPECT_EQ(rtRij(*naAdvies, 1), (QStringList{"Bezit", rtEuro(382440)}));
+    // A year without box-3 values (the second): its assets as they stand.
+    EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*run, 1), 1), (QStringList{"Bezit", rtEuro(32886)}));
+}
+
 TEST(ResultaatInfoTabel, OneCentredCellInThePlainStyleAtEightPoints)
 {
     const QString tekst = "Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van 70%.";
