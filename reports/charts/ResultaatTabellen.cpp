@@ -60,28 +60,64 @@ double schuldBijBegin(const CalculationYearResultsT &aJaar, const CalculationRes
 // share; an asset outside box 3 (the home) at its value in the year. The
 // documents name the current assets at the moment they name the debts, the
 // value the household typed, not a year's interest later.
-double bezitBijBegin(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+const IBelastingResultItemT *box3Waarde(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
 {
     for (int i = 0; i < aJaar.getIBelastingItemCount(); ++i) {
         const IBelastingResultItemT &b = aJaar.getIBelastingItems(i);
         if (b.getSoort() == BelastingSoort::BezitBox3 && b.getTekst() == aPost.getTekst() &&
             b.getEigenaarAandeel() == aPost.getEigenaarAandeel())
-            return b.getBedrag();
+            return &b;
     }
-    return aPost.getBedrag();
+    return nullptr;
+}
+
+double bezitBijBegin(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost);
+    return box3 ? box3->getBedrag() : aPost.getBedrag();
+}
+
+// What an asset item held once the year's own movements were made (the own
+// money an advice brings in taken off, the money paid in added), before the
+// year's interest: its value as the year began with its movements.
+double bezitNaMutaties(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost);
+    if (!box3)
+        return aPost.getBedrag();
+    double waarde = box3->getBedrag();
+    for (const MutationObjectT &m : aPost.getMutaties())
+        waarde += m.bijschrijving ? m.bedrag : -m.bedrag;
+    return std::max(0.0, waarde);
+}
+
+double bezitOp(const CalculationYearResultsT &aJaar, BezitMomentT aMoment)
+{
+    double som = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = aJaar.getResultItems(i);
+        if (post.getCategorie() != Categorie::BezitSpecificatie || post.getBedrag() <= 0)
+            continue;
+        switch (aMoment) {
+        case BezitMomentT::BeginVanJaar:
+            som += bezitBijBegin(aJaar, post);
+            break;
+        case BezitMomentT::NaMutaties:
+            som += bezitNaMutaties(aJaar, post);
+            break;
+        case BezitMomentT::EindVanJaar:
+            som += post.getBedrag();
+            break;
+        }
+    }
+    return som;
 }
 
 } // namespace
 
 double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
 {
-    double som = 0.0;
-    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
-        const CalculationResultItemT &post = aJaar.getResultItems(i);
-        if (post.getCategorie() == Categorie::BezitSpecificatie && post.getBedrag() > 0)
-            som += bezitBijBegin(aJaar, post);
-    }
-    return som;
+    return bezitOp(aJaar, BezitMomentT::BeginVanJaar);
 }
 
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
@@ -379,8 +415,7 @@ EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten,
 {
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
-    const double bezit = aBezitMoment == BezitMomentT::BeginVanJaar ? BezitBijBeginVanJaar(jaar)
-                                                                    : resultaatSom(jaar, Categorie::BezitSpecificatie);
+    const double bezit = bezitOp(jaar, aBezitMoment);
     const double schuld = SchuldBijBeginVanJaar(jaar) + std::max(0.0, anOverigeSchuld);
     fRijen = {{QStringLiteral("Bezit"), bezit},
               {QStringLiteral("Schuld"), schuld},
@@ -477,7 +512,7 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld)
 {
-    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld);
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::NaMutaties);
 }
 
 std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,

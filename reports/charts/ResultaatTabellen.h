@@ -176,12 +176,15 @@ double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar);
 // the year.
 double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar);
 
-// The moment a table values the assets at: as the year began (the current
-// situation, beside its debts as the year began) or at the year's end (after
-// the advice, what its withdrawals and the year's interest leave).
+// The moment a table values the assets at, beside debts as the year began:
+// as the year began (the current situation, as the household typed it);
+// once the year's own movements are made (the advice's year: the own money
+// brought in taken off, before the year's interest), assets outside box 3
+// at their value in the year; or at the year's end.
 enum class BezitMomentT
 {
     BeginVanJaar,
+    NaMutaties,
     EindVanJaar,
 };
 
@@ -241,8 +244,10 @@ std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationRes
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                                   const std::vector<OverigeSchuldT> &someOverige = {});
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten);
-// The own capital in the year at anIndex of the run (see ResultaatJaarIndex);
-// the other debts owed count in its debt, as in the debt table.
+// The own capital in the year at anIndex of the run (see ResultaatJaarIndex)
+// when the advice starts: its debts as the year began, its assets once the
+// own money is brought in (BezitMomentT::NaMutaties); the other debts owed
+// count in its debt, as in the debt table.
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld = 0.0);
 // The current own capital when the year at anIndex began: the assets and the

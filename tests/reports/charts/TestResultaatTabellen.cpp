@@ -353,10 +353,9 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalOfAnAdviceThatStartsNextYearIsItsFir
 
 // Savings of 32.000 as typed earn 440 in the run's first year (32.440 at
 // its end). The current situation names them as the year began, the moment
-// it names the debts at (the student loan of 35.400 as typed): 32.000, and
-// own capital 32.000 - 35.400 = -3.400. The home, outside box 3, keeps its
-// value; after the advice the year's end stands (what the withdrawals and
-// the interest leave).
+// it names the debts at (the student loan of 35.400 as typed): 32.000.
+// The home, outside box 3, keeps its value: 382.000 of assets against
+// 280.000 + 35.400 of debt. At the year's end the interest is in.
 TEST(ResultaatEerstejaarTabellen, TheCurrentAssetsAreValuedAsTheYearBeganBesideTheDebts)
 {
     auto run = MaakRun({{{Categorie::BezitSpecificatie, "Spaarrekening ING", 32440},
@@ -379,10 +378,37 @@ TEST(ResultaatEerstejaarTabellen, TheCurrentAssetsAreValuedAsTheYearBeganBesideT
     EXPECT_EQ(rtRij(*nu, 2), (QStringList{"Schuld", rtEuro(280000 + 35400)}));
     EXPECT_EQ(rtRij(*nu, 3), (QStringList{"Eigen vermogen", rtEuro(382000 - 315400)}));
 
-    const auto naAdvies = CreateEigenVermogenTableInJaar(*run, 0);
-    EXPECT_EQ(rtRij(*naAdvies, 1), (QStringList{"Bezit", rtEuro(382440)}));
+    const EigenVermogenTableT eindVanJaar(*run, 0, 0.0, BezitMomentT::EindVanJaar);
+    EXPECT_EQ(rtRij(eindVanJaar, 1), (QStringList{"Bezit", rtEuro(382440)}));
     // A year without box-3 values (the second): its assets as they stand.
     EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*run, 1), 1), (QStringList{"Bezit", rtEuro(32886)}));
+}
+
+// After the advice, in its year: savings of 32.000 on 1 January of which
+// the advice brings in 20.000 hold 12.000 when it starts, the figure the
+// text names as what is left; the year's 1,375 % interest makes 12.165 of it
+// by the year's end, which the own capital of the advice does not read. The
+// home (outside box 3) at 405.000, the loan as it began at 397.841 (397.780
+// at the year's end after 61 repaid): 405.000 + 12.000 - 397.841 = 19.159.
+TEST(ResultaatEerstejaarTabellen, TheOwnCapitalAfterTheAdviceTakesTheSavingsOnceTheOwnMoneyIsBroughtIn)
+{
+    auto run = MaakRun({{{Categorie::BezitSpecificatie, "Woning", 405000},
+                         {Categorie::SchuldSpecificatie, "Hypotheek", 397780},
+                         {Categorie::Aflossing, "Hypotheek", 61}}});
+    CalculationYearResultsT &jaar = run->getYears(0);
+    const MutatieLijstT inbreng{{QStringLiteral("Eigen geld"), 20000, false}};
+    jaar.addResultItem(Categorie::BezitSpecificatie, QStringLiteral("Spaarrekening ING"), &inbreng, nullptr, 100,
+                       12165);
+    jaar.addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening ING"), 100, 32000);
+    const auto ev = CreateEigenVermogenTableInJaar(*run, 0);
+    EXPECT_EQ(rtRij(*ev, 1), (QStringList{"Bezit", rtEuro(417000)}));
+    EXPECT_EQ(rtRij(*ev, 2), (QStringList{"Schuld", rtEuro(397841)}));
+    EXPECT_EQ(rtRij(*ev, 3), (QStringList{"Eigen vermogen", rtEuro(19159)}));
+    // A deposit of the year is in the account when the advice starts.
+    const MutatieLijstT storting{{QStringLiteral("Storting"), 500, true}};
+    jaar.addResultItem(Categorie::BezitSpecificatie, QStringLiteral("Beleggingen"), &storting, nullptr, 100, 5600);
+    jaar.addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Beleggingen"), 100, 5000);
+    EXPECT_EQ(rtRij(*CreateEigenVermogenTableInJaar(*run, 0), 1), (QStringList{"Bezit", rtEuro(417000 + 5500)}));
 }
 
 TEST(ResultaatInfoTabel, OneCentredCellInThePlainStyleAtEightPoints)
