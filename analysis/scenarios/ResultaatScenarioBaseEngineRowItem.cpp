@@ -396,11 +396,10 @@ void ResultaatScenarioBaseEngineRowItemT::vulFiscaalVoordeel(
     const double brutoRente = fBruto.NettoBrutoWaarde(aJaar, {C::Hypotheekrente});
     fBruto.set(ItemVeldT::Hypotheekrente, brutoRente);
     fNetto.set(ItemVeldT::Hypotheekrente, brutoRente - voordeel);
-    const double hypotheeklast =
-        maandEuro(bedrag(aJaar,
-                         {C::Hypotheekrente, C::PremieOverlijdensrisico, C::PremieKapitaalverzekering,
-                          C::Inleg, C::PremieArbeidsongeschiktheid}) +
-                  huishoudenAflossing(aJaar));
+    // The sum of the month's figures as the rows print them (interest,
+    // premiums and deposits, repayment, each in whole euros): the cost
+    // overview and the year table add up to the housing cost they print.
+    const double hypotheeklast = brutoRente + get(RijVeldT::PremiesEnInleg) + get(RijVeldT::Aflossing);
     // The lender charges its administration while the mortgage costs
     // anything; no interest, so no tax advantage comes off it.
     const double administratie =

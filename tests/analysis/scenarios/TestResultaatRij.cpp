@@ -222,6 +222,20 @@ TEST_F(ResultaatRijTest, TheRentAndTheSolarYieldInTheHousingCostAreFiguresOfThei
 // so the fiscal advantage stays as it was. A year without mortgage cost
 // (the rent only) carries none; an average of 2,50 is rounded to whole
 // euros half to even, as the other figures are.
+// The housing cost is the sum of its parts as the rows print them: 12.006
+// of interest (1.000,50 a month, 1.000 rounded half to even) and 6.006 of
+// repayment (500,50, 500) make 1.500, not 18.012 / 12 = 1.501, so a column
+// of interest, repayment and premiums adds up to the cost beside it.
+TEST_F(ResultaatRijTest, TheHousingCostIsTheSumOfItsPartsAsPrinted)
+{
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12006.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 6006.0);
+    const WoonlastenJaarT lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.brutoHypotheekrente, 1000.0);
+    EXPECT_EQ(lasten.aflossing, 500.0);
+    EXPECT_EQ(lasten.brutoWoonlast, 1500.0);
+}
+
 TEST_F(ResultaatRijTest, TheLendersAdministrationCostIsInTheHousingCostWhileTheMortgageCosts)
 {
     jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12000.0);
