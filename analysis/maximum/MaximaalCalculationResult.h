@@ -87,8 +87,11 @@ public:
     double ToetsinkomenTotaal = 0;       // per year
     double ExecutiewaardeGebruikt = 0;
     double PercentageVanExecutiewaarde = 0;
-    double Rente = 0;
+    double Rente = 0; // with the construction's parts: their rates weighted by amount
     double Rente2 = 0;
+    // The rates the construction's parts were tested at, in the parts'
+    // order; empty when the test used the lender's rate sheet.
+    std::vector<double> LeningdeelRentes;
     double RenteEffect = 0;
     double VerplichteRisicodekking = 0;
     double MaxAflossingsvrij = 0;

@@ -118,6 +118,9 @@ std::unique_ptr<MaximaalCalculationResultT> MaximaleHypotheekCalculationT::MaakR
     r->VerplichteRisicodekking = b.VerplichteRisicodekking;
     r->MaxAflossingsvrij = b.MaxAflossingsvrij;
     r->Rente = renteVanDeRun(b);
+    if (b.HeeftLeningdelen)
+        for (const TLeningDeel &d : b.Leningdelen)
+            r->LeningdeelRentes.push_back(d.Rente);
     r->Rente2 = b.RenteMaatschappij2;
     r->RenteEffect = b.RenteOpslag;
     r->BenodigdeInkomensstijging = b.BenodigdeInkomensstijging;

@@ -104,6 +104,10 @@ struct ResultaatScenarioBaseEngineT::HuishoudenT
     int leeftijdClient = 0;
     int leeftijdPartner = 0;
     bool zonnepanelen = false;
+    // The advice's monthly administration cost and the month it starts.
+    double administratiekosten = 0.0;
+    int adviesJaar = 0;
+    int adviesMaand = 1;
 };
 
 ResultaatScenarioBaseEngineT::ResultaatScenarioBaseEngineT(
@@ -312,6 +316,12 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
     h.leeftijdClient = leeftijdVandaag(h.geboorteClient);
     h.leeftijdPartner = h.heeftPartner ? leeftijdVandaag(h.geboortePartner) : 0;
     h.zonnepanelen = fDossier.ZonnePanelenSpecificatie.getValue();
+    if (const HypotheekBerekeningItemDataT *advies = this->advies();
+        advies && !fScenario.alleenHuidigeSituatie) {
+        h.administratiekosten = std::max(0.0, advies->administratiekosten.getValue());
+        h.adviesJaar = YearOfDate(advies->getIngangsdatum());
+        h.adviesMaand = MonthOfDate(advies->getIngangsdatum());
+    }
 
     const HypotheekBerekeningItemDataT *a = advies();
     BlackboxMaximaalT maximaal(&productDb());
@@ -455,6 +465,12 @@ void ResultaatScenarioBaseEngineT::bouwRij(int i, const HuishoudenT &h,
     o.heeftPartner = h.heeftPartner;
     o.uitgavenFactor = fUitgavenFactor;
     o.zonnepanelen = h.zonnepanelen;
+    // The year's monthly figures are averages over its twelve months: the
+    // year the advice starts carries its months from the start month on.
+    if (o.jaar > h.adviesJaar)
+        o.administratiekosten = h.administratiekosten;
+    else if (o.jaar == h.adviesJaar)
+        o.administratiekosten = h.administratiekosten * (13 - h.adviesMaand) / 12.0;
     o.leeftijdClient = h.leeftijdClient + i;
     o.leeftijdPartner = h.heeftPartner ? h.leeftijdPartner + i : 0;
     o.geboorteDatumClient = h.geboorteClient;

@@ -127,6 +127,7 @@ const std::vector<RijRegelT> &rijRegels()
          false},
         {RijVeldT::Abonnementen, {C::AbonnementAdviseur, C::KostenBankpakket}, false},
         {RijVeldT::PremieLijfrente, {C::PremieLijfrente}, false},
+        {RijVeldT::Huur, {C::Huur}, false},
     };
     return theRegels;
 }
@@ -395,17 +396,23 @@ void ResultaatScenarioBaseEngineRowItemT::vulFiscaalVoordeel(
     const double brutoRente = fBruto.NettoBrutoWaarde(aJaar, {C::Hypotheekrente});
     fBruto.set(ItemVeldT::Hypotheekrente, brutoRente);
     fNetto.set(ItemVeldT::Hypotheekrente, brutoRente - voordeel);
-    double woonlast =
-        maandEuro(bedrag(aJaar, {C::Huur})) +
-        maandEuro(bedrag(aJaar,
-                         {C::Hypotheekrente, C::PremieOverlijdensrisico, C::PremieKapitaalverzekering,
-                          C::Inleg, C::PremieArbeidsongeschiktheid}) +
-                  huishoudenAflossing(aJaar));
+    // The sum of the month's figures as the rows print them (interest,
+    // premiums and deposits, repayment, each in whole euros): the cost
+    // overview and the year table add up to the housing cost they print.
+    const double hypotheeklast = brutoRente + get(RijVeldT::PremiesEnInleg) + get(RijVeldT::Aflossing);
+    // The lender charges its administration while the mortgage costs
+    // anything; no interest, so no tax advantage comes off it.
+    const double administratie =
+        hypotheeklast > 0.0 ? RoundHalfEven(anOmgeving.administratiekosten) : 0.0;
+    set(RijVeldT::Administratiekosten, administratie);
+    double woonlast = maandEuro(bedrag(aJaar, {C::Huur})) + hypotheeklast + administratie;
     double nettoWoonlast = woonlast - voordeel;
+    set(RijVeldT::OpbrengstZonnepanelen, 0.0);
     if (anOmgeving.zonnepanelen) {
         const double opbrengst = maandEuro(bedrag(aJaar, {C::OpbrengstZonnepanelen}));
         woonlast -= opbrengst;
         nettoWoonlast -= opbrengst;
+        set(RijVeldT::OpbrengstZonnepanelen, opbrengst);
     }
     fBruto.set(ItemVeldT::Woonlast, woonlast);
     fNetto.set(ItemVeldT::Woonlast, nettoWoonlast);

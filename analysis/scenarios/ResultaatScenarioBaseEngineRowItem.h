@@ -106,6 +106,13 @@ enum class RijVeldT : int
     EnergiebesparendEersteJaar,
     BreakEvenTotaal, // the refinancing's cumulative saving of the year
     BreakEvenKosten, // its refinancing costs
+    Huur,            // {72}: the rent the household pays in the year, a month
+    // {107} a month: the solar panels' yield, taken off the housing cost
+    // when the dossier specifies the panels; else 0
+    OpbrengstZonnepanelen,
+    // The lender's administration cost, a month averaged over the year, in a
+    // year the new mortgage costs anything; in the housing cost
+    Administratiekosten,
     Aantal
 };
 
@@ -153,6 +160,9 @@ struct ResultaatRijOmgevingT
     bool heeftPartner = false;
     double uitgavenFactor = 100.0; // percent of the expenses shown
     bool zonnepanelen = false;     // the dossier specifies solar panels
+    // The lender's monthly administration cost averaged over the year's
+    // months of the new mortgage (0 without an advice or before it starts).
+    double administratiekosten = 0.0;
     // Ages in the year and birth dates of client and partner.
     int leeftijdClient = 0;
     int leeftijdPartner = 0;

@@ -13,5 +13,8 @@ WoonlastenJaarT WoonlastenVan(const ResultaatScenarioBaseEngineRowItemT &aRij)
     lasten.overigeWoonlasten = aRij.getBruto().get(ItemVeldT::OverigeWoonlast);
     lasten.brutoWoonlast = aRij.getBruto().get(ItemVeldT::Woonlast);
     lasten.nettoWoonlast = aRij.getNetto().get(ItemVeldT::Woonlast);
+    lasten.huur = aRij.get(RijVeldT::Huur);
+    lasten.opbrengstZonnepanelen = aRij.get(RijVeldT::OpbrengstZonnepanelen);
+    lasten.administratiekosten = aRij.get(RijVeldT::Administratiekosten);
     return lasten;
 }

@@ -14,13 +14,21 @@ struct WoonlastenJaarT
     double aflossing = 0.0;
     double premiesEnInleg = 0.0;
     double overigeWoonlasten = 0.0;
-    // The mortgage's housing cost (interest, repayment, premiums and
-    // deposits) before and after the fiscal advantage; without the other
+    // The housing cost (interest, repayment, premiums and deposits, the
+    // rent, the lender's administration cost, less the solar panels'
+    // yield) before and after the fiscal advantage; without the other
     // housing costs.
     double brutoWoonlast = 0.0;
     double nettoWoonlast = 0.0;
     // The interest after the fiscal advantage.
     double nettoHypotheekrente = 0.0;
+    // The rent paid in the year (the months before the mortgage starts) and
+    // the solar panels' yield: both in the housing cost above, the yield
+    // taken off.
+    double huur = 0.0;
+    double opbrengstZonnepanelen = 0.0;
+    // The lender's administration cost, in the housing cost above.
+    double administratiekosten = 0.0;
 
     double belastingvoordeel() const { return brutoWoonlast - nettoWoonlast; }
     // With the other housing costs: what living in the home costs.

@@ -39,7 +39,7 @@ const MotivatieCalamiteitT kMotivatieOL = {
     ",  hetgeen een tekort geeft voor ", true, ".", false, "\r", false,
     "Op basis van de GHF norm dient, naast de eventuele dekking die al in het scenario doorgerekend is, het "
     "volgende bedrag verzekerd te worden:\r\r",
-    {"", ""}, "op het leven van ", true,
+    {"", ""}, " op het leven van ", true,
     "Op basis van de GHF norm is, naast de eventuele dekking die al in het scenario doorgerekend is, is geen "
     "aanvullende dekking nodig.\r\r",
     {&MotVarT::b_MaxHypGHFinJaarOLClient, &MotVarT::b_MaxHypGHFinJaarOLpartner},

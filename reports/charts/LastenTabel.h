@@ -31,11 +31,10 @@ using LastenRijT = WoonlastenJaarT;
 int LastenKolomRij(int aKolom, int anAantalRijen);
 
 // 8 rows and 10 columns; a column whose row is beyond the run stays empty.
-// With the lender's monthly administration cost (aAdministratiekosten, the
-// cost the rate page warns of) a line of its own follows the other housing
-// costs, in every year the mortgage costs anything, and both totals count
-// it: it is no interest, so no tax advantage comes off it.
-std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen,
-                                                      double aAdministratiekosten = 0.0);
-std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine,
-                                                      double aAdministratiekosten = 0.0);
+// Rent (the months before the mortgage starts), the solar panels' yield
+// (taken off) and the lender's administration cost (the cost the rate page
+// warns of; no interest, so no tax advantage comes off it) are lines of
+// their own when a shown year has them. The gross total is the sum of the
+// cost lines as printed, the net total the gross minus the tax advantage.
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen);
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine);

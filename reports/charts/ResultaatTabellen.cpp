@@ -55,7 +55,70 @@ double schuldBijBegin(const CalculationYearResultsT &aJaar, const CalculationRes
     return aPost.getBedrag() + afgelost;
 }
 
+// What an asset item was worth when the year began: the value the run
+// taxes in box 3 (the value on 1 January) of the item of that name and
+// share; an asset outside box 3 (the home) at its value in the year. The
+// documents name the current assets at the moment they name the debts, the
+// value the household typed, not a year's interest later.
+const IBelastingResultItemT *box3Waarde(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    for (int i = 0; i < aJaar.getIBelastingItemCount(); ++i) {
+        const IBelastingResultItemT &b = aJaar.getIBelastingItems(i);
+        if (b.getSoort() == BelastingSoort::BezitBox3 && b.getTekst() == aPost.getTekst() &&
+            b.getEigenaarAandeel() == aPost.getEigenaarAandeel())
+            return &b;
+    }
+    return nullptr;
+}
+
+double bezitBijBegin(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost);
+    return box3 ? box3->getBedrag() : aPost.getBedrag();
+}
+
+// What an asset item held once the year's own movements were made (the own
+// money an advice brings in taken off, the money paid in added), before the
+// year's interest: its value as the year began with its movements.
+double bezitNaMutaties(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost);
+    if (!box3)
+        return aPost.getBedrag();
+    double waarde = box3->getBedrag();
+    for (const MutationObjectT &m : aPost.getMutaties())
+        waarde += m.bijschrijving ? m.bedrag : -m.bedrag;
+    return std::max(0.0, waarde);
+}
+
+double bezitOp(const CalculationYearResultsT &aJaar, BezitMomentT aMoment)
+{
+    double som = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = aJaar.getResultItems(i);
+        if (post.getCategorie() != Categorie::BezitSpecificatie || post.getBedrag() <= 0)
+            continue;
+        switch (aMoment) {
+        case BezitMomentT::BeginVanJaar:
+            som += bezitBijBegin(aJaar, post);
+            break;
+        case BezitMomentT::NaMutaties:
+            som += bezitNaMutaties(aJaar, post);
+            break;
+        case BezitMomentT::EindVanJaar:
+            som += post.getBedrag();
+            break;
+        }
+    }
+    return som;
+}
+
 } // namespace
+
+double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
+{
+    return bezitOp(aJaar, BezitMomentT::BeginVanJaar);
+}
 
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
 {
@@ -145,7 +208,9 @@ ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResult
         const CalculationResultItemT &post = eerste.getResultItems(i);
         if (post.getCategorie() != fKlasse || post.getBedrag() <= 0)
             continue;
-        const double bedrag = fKlasse == Categorie::SchuldSpecificatie ? schuldBijBegin(eerste, post) : post.getBedrag();
+        const double bedrag = fKlasse == Categorie::SchuldSpecificatie   ? schuldBijBegin(eerste, post)
+                              : fKlasse == Categorie::BezitSpecificatie ? bezitBijBegin(eerste, post)
+                                                                        : post.getBedrag();
         fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), bedrag);
         totaal += bedrag;
     }
@@ -344,12 +409,13 @@ bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn,
 
 // ---- Own capital and net disposable income ------------------------------------
 
-EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex, double anOverigeSchuld)
+EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex, double anOverigeSchuld,
+                                         BezitMomentT aBezitMoment)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
 {
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
-    const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
+    const double bezit = bezitOp(jaar, aBezitMoment);
     const double schuld = SchuldBijBeginVanJaar(jaar) + std::max(0.0, anOverigeSchuld);
     fRijen = {{QStringLiteral("Bezit"), bezit},
               {QStringLiteral("Schuld"), schuld},
@@ -446,7 +512,13 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld)
 {
-    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld);
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::NaMutaties);
+}
+
+std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,
+                                                             double anOverigeSchuld)
+{
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::BeginVanJaar);
 }
 
 int ResultaatJaarIndex(const CalculationResultsT &aResultaten, int aJaar)
@@ -501,6 +573,23 @@ QString maximaalPercentage(double aRente)
     return QString::asprintf("%3.2f", aRente).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
+// The rate the lender's row was tested at. Tested on the construction's
+// parts, each part's own rate (each rate once, in the parts' order, a line
+// apiece): their weighted mean matches none of the rates the household
+// signs for.
+QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r)
+{
+    QStringList rentes;
+    for (double rente : r.LeningdeelRentes) {
+        const QString tekst = maximaalPercentage(rente);
+        if (rente > 0 && !rentes.contains(tekst))
+            rentes << tekst;
+    }
+    if (!rentes.isEmpty())
+        return rentes.join(QLatin1Char('\r'));
+    return r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente()) : QStringLiteral("-");
+}
+
 } // namespace
 
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
@@ -539,8 +628,7 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
         };
         tabel->setCellTexts(0, rij, r.ProductNaam());
         tabel->setCellTexts(1, rij, bedragOfStreep(bedragen && r.MaxLening() != 0, r.MaxLening()));
-        tabel->setCellTexts(2, rij, bedragen && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
-                                                                           : QStringLiteral("-"));
+        tabel->setCellTexts(2, rij, bedragen ? maximaalWerkelijkeRente(r) : QStringLiteral("-"));
         tabel->setCellTexts(3, rij, bedragen && r.VerplichteRisicodekking > 0 ? resultaatEuro(r.VerplichteRisicodekking)
                                                                                : QStringLiteral("0"));
         tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));

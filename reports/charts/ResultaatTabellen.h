@@ -171,6 +171,22 @@ struct ResultEVT
 // What the run's debts owed when that year began (their balance at its end
 // and what was repaid on them in it): the debt the documents name.
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar);
+// What the run's assets were worth when that year began: each asset taxed
+// in box 3 at its value on 1 January, any other (the home) at its value in
+// the year.
+double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar);
+
+// The moment a table values the assets at, beside debts as the year began:
+// as the year began (the current situation, as the household typed it);
+// once the year's own movements are made (the advice's year: the own money
+// brought in taken off, before the year's interest), assets outside box 3
+// at their value in the year; or at the year's end.
+enum class BezitMomentT
+{
+    BeginVanJaar,
+    NaMutaties,
+    EindVanJaar,
+};
 
 // Assets, debts and own capital of one year of the run: the first, or the
 // one at anIndex; the debts as the year began.
@@ -180,7 +196,7 @@ public:
     // anOverigeSchuld: the debts the run does not hold (OverigeSchuldT),
     // owed beside its own.
     explicit EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex = 0,
-                                 double anOverigeSchuld = 0.0);
+                                 double anOverigeSchuld = 0.0, BezitMomentT aBezitMoment = BezitMomentT::EindVanJaar);
     int getRowCount() const override { return 4; }
     int getColumnCount() const override { return 2; }
     QString getCellTexts(int aColumn, int aRow) const override;
@@ -220,6 +236,7 @@ private:
 std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
+// The asset items of the first year as it began (see BezitBijBeginVanJaar).
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten);
 // The debt items as they stood when the year at anIndex began, and after
@@ -227,9 +244,16 @@ std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationRes
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                                   const std::vector<OverigeSchuldT> &someOverige = {});
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten);
-// The own capital in the year at anIndex of the run (see ResultaatJaarIndex);
-// the other debts owed count in its debt, as in the debt table.
+// The own capital in the year at anIndex of the run (see ResultaatJaarIndex)
+// when the advice starts: its debts as the year began, its assets once the
+// own money is brought in (BezitMomentT::NaMutaties); the other debts owed
+// count in its debt, as in the debt table.
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
+                                                             double anOverigeSchuld = 0.0);
+// The current own capital when the year at anIndex began: the assets and the
+// debts (the other debts with them) at that one moment, as the household
+// typed them for a run that starts this year.
+std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld = 0.0);
 // The index of the first year of the run from aJaar (a calendar year) on: an
 // advice that starts after the run's first year is read from its own start,

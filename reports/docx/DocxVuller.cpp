@@ -172,6 +172,9 @@ KolomBehoefteT kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> 
     return uit;
 }
 
+// The most rows a table keeps together on one page.
+constexpr int kKorteTabelRijen = 10;
+
 // aTabelStijl: the template has the table style "Tabel", which a table
 // that is neither plain nor framed takes. Such a report table opens with
 // its heading row, which repeats on every page the table runs over.
@@ -224,15 +227,20 @@ QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool 
     for (int c : zichtbaar)
         xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(twips(c));
     xml += QStringLiteral("</w:tblGrid>");
+    // A short table stays on one page: split, its heading row would repeat
+    // over a row or two (or over none) on the next.
+    const bool bijElkaar = t.getRowCount() <= kKorteTabelRijen;
     for (int r = 0; r < t.getRowCount(); ++r) {
         xml += QStringLiteral("<w:tr>");
         if (r == 0 && (anInhoud.opmaak2 == 1 || stijl))
             xml += QStringLiteral("<w:trPr><w:tblHeader/></w:trPr>");
+        const QString houdBij =
+            bijElkaar && r + 1 < t.getRowCount() ? QStringLiteral("<w:keepNext/>") : QString();
         for (int c : zichtbaar) {
             xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
                                   "<w:p><w:pPr>%2<w:spacing w:before=\"0\" w:after=\"0\"/>%3</w:pPr>%4</w:p></w:tc>")
                        .arg(twips(c))
-                       .arg(aCelTabs, celUitlijning(t.getCellAlignments(c, r)),
+                       .arg(houdBij + aCelTabs, celUitlijning(t.getCellAlignments(c, r)),
                             t.getCellImageTexts(c, r).isEmpty() ? runs(t.getCellTexts(c, r), celOpmaak(t, c, r))
                                                                 : aPlaatje(t.getCellImageTexts(c, r)));
         }

@@ -443,12 +443,11 @@ void PFAGeneratorT::FillCostsOverview()
     if (!Item() || !dossier || !Heeft(QStringLiteral("TabelLastenoverzicht")))
         return;
     const ScenariosGeneratorT lasten(ScenarioVerzoekT::voor(*dossier, Item(), ScenarioSoort::Geen, 0));
-    // The lender's monthly administration cost is part of what the loan
-    // costs a month, as the rate page warns.
-    const double administratie = Item()->administratiekosten.getValue();
+    // The engine's rows hold the lender's monthly administration cost, as
+    // the year appendix and the results page show it.
     Report().InsertTableFromResults(true, QStringLiteral("TabelLastenoverzicht"), lasten.getEngine(),
-                                    [administratie](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
-                                        return CreateLastenTabel(e, administratie);
+                                    [](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
+                                        return CreateLastenTabel(e);
                                     },
                                     false, 1);
 }

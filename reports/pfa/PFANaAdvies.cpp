@@ -154,10 +154,9 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
         return true;
     const ScenariosGeneratorT lasten(ScenarioVerzoekT::voor(*dossier, item, ScenarioSoort::Geen, 0));
     const ResultaatScenarioBaseEngineT &engine = lasten.getEngine();
-    const double administratie = item ? item->administratiekosten.getValue() : 0.0;
     report.InsertTableFromResults(true, QStringLiteral("TabelLastenNaAdvies"), engine,
-                                  [administratie](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
-                                      return CreateLastenTabel(e, administratie);
+                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
+                                      return CreateLastenTabel(e);
                                   },
                                   false, 1);
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {

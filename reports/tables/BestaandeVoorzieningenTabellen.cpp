@@ -343,8 +343,12 @@ ReportT::TablePtr CreateTabelSamenvattingOpgegevenVermogen(const HuidigeSituatie
         schrijf(vermogen, TabelBedrag(vermogen.JaarlijkseOpbrengst.getValue()), QStringLiteral("n.v.t."),
                 QStringLiteral("n.v.t."));
     }
-    AddRow(*tabel);
-    schrijfSomRegel(*tabel, "Gemiddeld", 4, sommen.gemiddeldPerMaand(), QStringLiteral("Maand"));
+    // Without a periodic deposit an average of "€ 0,-" says nothing: the
+    // table ends with its last asset.
+    if (sommen.gemiddeldPerMaand() > 0) {
+        AddRow(*tabel);
+        schrijfSomRegel(*tabel, "Gemiddeld", 4, sommen.gemiddeldPerMaand(), QStringLiteral("Maand"));
+    }
     return tabel;
 }
 

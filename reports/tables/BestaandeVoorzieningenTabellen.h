@@ -32,8 +32,8 @@ struct PremieSommenT
 // with the lines it writes. Without any counted product: an empty 8 × 8.
 ReportT::TablePtr CreateTabelSamenvattingBestaandeVoorzieningen(const HuidigeSituatieFieldT &aSituatie);
 
-// Savings balances, share holdings and real estate, an empty row and the
-// average monthly deposit ("Gemiddeld", also when 0). None declared: no
+// Savings balances, share holdings and real estate; with periodic deposits
+// an empty row and their average a month ("Gemiddeld"). None declared: no
 // table.
 ReportT::TablePtr CreateTabelSamenvattingOpgegevenVermogen(const HuidigeSituatieFieldT &aSituatie);
 

@@ -53,7 +53,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
                       double overige = 0.0;
                       for (const OverigeSchuldT &schuld : OverigeSchulden(s))
                           overige += std::max(0.0, schuld.bedrag);
-                      return CreateEigenVermogenTableInJaar(r, aJaar, overige);
+                      return CreateHuidigEigenVermogenTable(r, aJaar, overige);
                   })),
         dossierRij("TabelSamenvattingBestaandeVoorzieningen"),
         dossierRij("TabelSamenvattingOpgegevenVermogen"),

@@ -313,3 +313,26 @@ TEST_F(VerbruiktTest, AlimonyToAnExPartnerCountsPerYear)
     EXPECT_NEAR(verbruikt() - basis, H.getHuidigeSituatie().InkomenGegevens.getAlimentatieClient(true), 1e-6);
     EXPECT_GT(verbruikt() - basis, 0);
 }
+
+// Tested on the construction's parts, the result keeps each part's own rate
+// beside their mean weighted by amount: (300.000 × 3,60 + 97.841 × 3,45) /
+// 397.841 = 3,5631, rounded 3,56.
+TEST_F(ResultaatTest, ATestOnThePartsKeepsEachPartsRateBesideTheirWeightedMean)
+{
+    test.RenteMaatschappij = 4.1;
+    std::unique_ptr<MaximaalCalculationResultT> zonderDelen = MaximaleHypotheekCalculationT::MaakResultaat(test);
+    EXPECT_DOUBLE_EQ(zonderDelen->AnnuiteitenRente(), 4.1);
+    EXPECT_TRUE(zonderDelen->LeningdeelRentes.empty());
+
+    TLeningDeel eerste;
+    eerste.Bedrag = 300000;
+    eerste.Rente = 3.60;
+    TLeningDeel tweede;
+    tweede.Bedrag = 97841;
+    tweede.Rente = 3.45;
+    test.Leningdelen = {eerste, tweede};
+    test.HeeftLeningdelen = true;
+    std::unique_ptr<MaximaalCalculationResultT> r = MaximaleHypotheekCalculationT::MaakResultaat(test);
+    EXPECT_DOUBLE_EQ(r->AnnuiteitenRente(), 3.56);
+    EXPECT_EQ(r->LeningdeelRentes, (std::vector<double>{3.60, 3.45}));
+}

@@ -5,6 +5,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/Woonlasten.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/Instellingen.h"
 
@@ -186,6 +187,78 @@ TEST_F(ResultaatRijTest, TheFiscalAdvantageOfTheOwnHome)
                            60000.0);
     r.vul(leeg, omgeving);
     EXPECT_EQ(r.get(RijVeldT::FiscaalVoordeel), 0.0);
+}
+
+// The housing cost of a year holds the rent of the months before the
+// mortgage: the cost overview reads it as a figure of its own, as it reads
+// the solar panels' yield the cost leaves out, so its lines can add up to
+// the cost. Eleven months of 1.475 rent (16.225) and one of the mortgage
+// (900 interest, 61 repayment): 1.352 + 961 = 2.313 a month.
+TEST_F(ResultaatRijTest, TheRentAndTheSolarYieldInTheHousingCostAreFiguresOfTheirOwn)
+{
+    jaar.addResultItem(C::Huur, QStringLiteral("Huur"), 100.0, 16225.0);
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 900.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 61.0 * 12);
+    WoonlastenJaarT lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.huur, 1352.0);
+    EXPECT_EQ(lasten.opbrengstZonnepanelen, 0.0);
+    EXPECT_EQ(lasten.brutoWoonlast, 1352.0 + 75.0 + 61.0);
+    EXPECT_EQ(lasten.brutoWoonlast,
+              lasten.huur + lasten.brutoHypotheekrente + lasten.aflossing + lasten.premiesEnInleg);
+
+    // A yield of 480 a year is 40 a month off the cost; recorded only when
+    // the dossier specifies the panels, as the cost takes it off only then.
+    jaar.addResultItem(C::OpbrengstZonnepanelen, QStringLiteral("Zonnepanelen"), 100.0, 480.0);
+    EXPECT_EQ(WoonlastenVan(vul()).opbrengstZonnepanelen, 0.0);
+    omgeving.zonnepanelen = true;
+    lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.opbrengstZonnepanelen, 40.0);
+    EXPECT_EQ(lasten.brutoWoonlast, lasten.huur + lasten.brutoHypotheekrente + lasten.aflossing
+                                        + lasten.premiesEnInleg - lasten.opbrengstZonnepanelen);
+}
+
+// The lender's administration cost (12 a month) is part of the housing cost
+// in a year the mortgage costs anything, gross and net alike: no interest,
+// so the fiscal advantage stays as it was. A year without mortgage cost
+// (the rent only) carries none; an average of 2,50 is rounded to whole
+// euros half to even, as the other figures are.
+// The housing cost is the sum of its parts as the rows print them: 12.006
+// of interest (1.000,50 a month, 1.000 rounded half to even) and 6.006 of
+// repayment (500,50, 500) make 1.500, not 18.012 / 12 = 1.501, so a column
+// of interest, repayment and premiums adds up to the cost beside it.
+TEST_F(ResultaatRijTest, TheHousingCostIsTheSumOfItsPartsAsPrinted)
+{
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12006.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 6006.0);
+    const WoonlastenJaarT lasten = WoonlastenVan(vul());
+    EXPECT_EQ(lasten.brutoHypotheekrente, 1000.0);
+    EXPECT_EQ(lasten.aflossing, 500.0);
+    EXPECT_EQ(lasten.brutoWoonlast, 1500.0);
+}
+
+TEST_F(ResultaatRijTest, TheLendersAdministrationCostIsInTheHousingCostWhileTheMortgageCosts)
+{
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12000.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 6000.0);
+    const ResultaatScenarioBaseEngineRowItemT zonder = vul();
+    omgeving.administratiekosten = 12.0;
+    const ResultaatScenarioBaseEngineRowItemT met = vul();
+    EXPECT_EQ(met.get(RijVeldT::Administratiekosten), 12.0);
+    EXPECT_EQ(met.getBruto().get(ItemVeldT::Woonlast), 1500.0 + 12.0);
+    EXPECT_EQ(met.getNetto().get(ItemVeldT::Woonlast), zonder.getNetto().get(ItemVeldT::Woonlast) + 12.0);
+    EXPECT_EQ(met.get(RijVeldT::FiscaalVoordeel), zonder.get(RijVeldT::FiscaalVoordeel));
+    EXPECT_EQ(WoonlastenVan(met).administratiekosten, 12.0);
+
+    omgeving.administratiekosten = 2.5;
+    EXPECT_EQ(vul().get(RijVeldT::Administratiekosten), 2.0);
+
+    CalculationYearResultsT huur(2026);
+    huur.addResultItem(C::Huur, QStringLiteral("Huur"), 100.0, 12000.0);
+    omgeving.administratiekosten = 12.0;
+    ResultaatScenarioBaseEngineRowItemT r;
+    r.vul(huur, omgeving);
+    EXPECT_EQ(r.get(RijVeldT::Administratiekosten), 0.0);
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Woonlast), 1000.0);
 }
 
 TEST_F(ResultaatRijTest, TheMortgageFiguresOfTheYear)

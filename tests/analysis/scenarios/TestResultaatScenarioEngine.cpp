@@ -6,6 +6,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "calculation/maximum/MinimaalInkomen.h"
+#include "core/base/Dates.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "tests/analysis/factory/FactoryTestSupport.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
@@ -59,6 +60,39 @@ TEST_F(ResultaatEngineTest, TheFactorysReferenceAdviceInThePlainScenario)
     EXPECT_EQ(r.getKolomWaarde(K::Hypotheekrente), 992.0 - r.getKolomWaarde(K::FiscaalVoordeel));
     EXPECT_EQ(r.getKolomWaarde(K::WoonlastBruto) - r.getKolomWaarde(K::WoonlastNetto),
               r.getKolomWaarde(K::FiscaalVoordeel));
+}
+
+// The lender's administration cost of 12 a month is in the housing cost of
+// every year of the factory's reference advice, gross and net (the columns
+// "Last hyp./huur"), the fiscal advantage untouched. Starting on 1 October,
+// the first year averages three months of it over twelve: 12 x 3 / 12 = 3.
+TEST_F(ResultaatEngineTest, TheLendersAdministrationCostIsInTheHousingCostFromTheAdvicesStart)
+{
+    NewDossierDataT dossier;
+    factory_test::maakReferentieHuishouden(dossier);
+    factory_test::maakReferentieAdvies(dossier);
+    HypotheekBerekeningItemDataT &item = referentieAdvies(dossier);
+    const auto zonder = engine(dossier, ScenarioSoort::Geen);
+    item.administratiekosten.setValue(12.0);
+    const auto met = engine(dossier, ScenarioSoort::Geen);
+    ASSERT_GE(met->getRowCount(), 30);
+    ASSERT_EQ(met->getRowCount(), zonder->getRowCount());
+    for (int i : {0, 1, 10, 29}) {
+        SCOPED_TRACE(i);
+        const ResultaatScenarioBaseEngineRowItemT &m = met->getRowItems(i);
+        const ResultaatScenarioBaseEngineRowItemT &z = zonder->getRowItems(i);
+        EXPECT_EQ(m.get(RijVeldT::Administratiekosten), 12.0);
+        EXPECT_EQ(m.getKolomWaarde(K::WoonlastBruto), z.getKolomWaarde(K::WoonlastBruto) + 12.0);
+        EXPECT_EQ(m.getKolomWaarde(K::WoonlastNetto), z.getKolomWaarde(K::WoonlastNetto) + 12.0);
+        EXPECT_EQ(m.get(RijVeldT::FiscaalVoordeel), z.get(RijVeldT::FiscaalVoordeel));
+    }
+
+    item.Ingangsdatum.setValue(MakeDate(1, 10, 2026));
+    const auto oktober = engine(dossier, ScenarioSoort::Geen);
+    ASSERT_GE(oktober->getRowCount(), 2);
+    EXPECT_EQ(oktober->getRowItems(0).getJaar(), 2026);
+    EXPECT_EQ(oktober->getRowItems(0).get(RijVeldT::Administratiekosten), 3.0);
+    EXPECT_EQ(oktober->getRowItems(1).get(RijVeldT::Administratiekosten), 12.0);
 }
 
 // Every kind the result pages show, and the current situation alone: a row

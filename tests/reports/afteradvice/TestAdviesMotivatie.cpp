@@ -264,7 +264,7 @@ TEST_F(AdviesMotivatie, SinglePersonSentences)
          QStringLiteral("1\tBij het overlijden van Jan Jansen") + kBody +
              QStringLiteral("€ 150.000,-\rOp basis van de GHF norm dient, naast de eventuele dekking die al in het "
                             "scenario doorgerekend is, het volgende bedrag verzekerd te worden:\r\r"
-                            "€ 50.000,-op het leven van Jan Jansen.\r")},
+                            "€ 50.000,- op het leven van Jan Jansen.\r")},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.naam);

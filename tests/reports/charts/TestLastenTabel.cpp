@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Aantallen, LastenKolommen,
 
 TEST(LastenTabel, LinesOfOneYearAndTheirStyle)
 {
-    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1100, 780}, {2028, 800, 220, 60, 140, 900, 900}};
+    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1120, 800}, {2028, 800, 220, 60, 140, 1080, 1080}};
     const auto tabel = CreateLastenTabel(rijen);
     QStringList labels, kolom1;
     for (int r = 0; r < 8; ++r) {
@@ -75,12 +75,12 @@ TEST(LastenTabel, LinesOfOneYearAndTheirStyle)
     }
     EXPECT_EQ(labels, (QStringList{"", "Bruto Hypotheekrente", "Aflossing", "Premie/inleg", "Overige woonlasten",
                                    "Totale Bruto last", "Belastingvoordeel", "Totale netto last"}));
-    EXPECT_EQ(kolom1, (QStringList{"2027", ltEuro(850), ltEuro(210), ltEuro(60), ltEuro(130), ltEuro(1100 + 130),
-                                   ltEuro(1100 - 780), ltEuro(780 + 130)}));
+    EXPECT_EQ(kolom1, (QStringList{"2027", ltEuro(850), ltEuro(210), ltEuro(60), ltEuro(130), ltEuro(1120 + 130),
+                                   ltEuro(1120 - 800), ltEuro(800 + 130)}));
     // Equal gross and net costs: no tax advantage; the last column is row 2.
     EXPECT_EQ(tabel->getCellTexts(9, 6), QStringLiteral("€\u00A00"));
     // Nine year columns are narrow: no amount may break after its sign.
-    EXPECT_EQ(tabel->getCellTexts(1, 5), QStringLiteral("€\u00A01.230"));
+    EXPECT_EQ(tabel->getCellTexts(1, 5), QStringLiteral("€\u00A01.250"));
     for (int k = 1; k <= 9; ++k)
         for (int r = 1; r < tabel->getRowCount(); ++r)
             EXPECT_FALSE(tabel->getCellTexts(k, r).contains(QLatin1Char(' '))) << k << "," << r;
@@ -91,13 +91,14 @@ TEST(LastenTabel, LinesOfOneYearAndTheirStyle)
     EXPECT_EQ(tabel->getCellAlignments(5, 2), catRightJustify);
 }
 
-// The lender's € 12 a month of administration is a line of its own in every
-// year the mortgage costs anything, in both totals and never in the tax
-// advantage; a year without mortgage cost carries none of it.
+// The lender's € 12 a month of administration, which the year's housing
+// cost holds, is a line of its own, in both totals and never in the tax
+// advantage; a year without it (no mortgage cost) shows € 0 on the line.
 TEST(LastenTabel, TheLendersAdministrationCostIsPartOfTheMonthlyCost)
 {
-    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1100, 780}, {2028, 0, 0, 0, 140, 0, 0}};
-    const auto tabel = CreateLastenTabel(rijen, 12.0);
+    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1120 + 12, 800 + 12}, {2028, 0, 0, 0, 140, 0, 0}};
+    rijen[0].administratiekosten = 12;
+    const auto tabel = CreateLastenTabel(rijen);
     ASSERT_EQ(tabel->getRowCount(), 9);
     QStringList labels, kolom1, kolom9;
     for (int r = 0; r < 9; ++r) {
@@ -109,9 +110,77 @@ TEST(LastenTabel, TheLendersAdministrationCostIsPartOfTheMonthlyCost)
                                    "Administratiekosten geldverstrekker", "Totale Bruto last", "Belastingvoordeel",
                                    "Totale netto last"}));
     EXPECT_EQ(kolom1, (QStringList{"2027", ltEuro(850), ltEuro(210), ltEuro(60), ltEuro(130), ltEuro(12),
-                                   ltEuro(1100 + 130 + 12), ltEuro(1100 - 780), ltEuro(780 + 130 + 12)}));
+                                   ltEuro(1120 + 130 + 12), ltEuro(1120 - 800), ltEuro(800 + 130 + 12)}));
     EXPECT_EQ(kolom9, (QStringList{"2028", ltEuro(0), ltEuro(0), ltEuro(0), ltEuro(140), ltEuro(0), ltEuro(140),
                                    ltEuro(0), ltEuro(140)}));
     // Without the cost the table keeps its eight lines.
-    EXPECT_EQ(CreateLastenTabel(rijen, 0.0)->getRowCount(), 8);
+    rijen[0].administratiekosten = 0;
+    rijen[0].brutoWoonlast -= 12;
+    rijen[0].nettoWoonlast -= 12;
+    EXPECT_EQ(CreateLastenTabel(rijen)->getRowCount(), 8);
+}
+
+namespace {
+
+// The printed whole euros of a cell ("€ 1.352" → 1352, "€ -20" → -20).
+double ltBedrag(const QString &aCel)
+{
+    QString t = aCel;
+    t.remove(QStringLiteral("€")).remove(QChar(0x00A0)).remove(QLatin1Char('.'));
+    return t.trimmed().toDouble();
+}
+
+} // namespace
+
+// The first year of a purchase: the mortgage starts on 1 December, so the
+// year's months average one month of the loan (300.000 at 3,60 % and 97.841
+// at 3,45 %: 1.181 interest / 12 = 98) beside eleven months of the rent
+// (1.475 × 11 / 12 = 1.352), which the housing cost holds. The rent is a
+// line of its own and every column adds up to its total; a run with solar
+// panels takes their yield off as a line, and without either the lines stay
+// as they were.
+TEST(LastenTabel, RentAndTheSolarYieldAreLinesSoEveryColumnAddsUpToItsTotal)
+{
+    LastenRijT eerste{2026, 98, 61, 0, 3, 98 + 61 + 1352 + 12, 98 + 61 + 1352 + 12 - 235};
+    eerste.huur = 1352;
+    eerste.administratiekosten = 12;
+    LastenRijT tweede{2027, 1167, 745, 0, 35, 1167 + 745 + 12, 1167 + 745 + 12 - 397};
+    tweede.administratiekosten = 12;
+    const auto tabel = CreateLastenTabel({eerste, tweede});
+    ASSERT_EQ(tabel->getRowCount(), 10);
+    QStringList labels;
+    for (int r = 0; r < tabel->getRowCount(); ++r)
+        labels << tabel->getCellTexts(0, r);
+    EXPECT_EQ(labels, (QStringList{"", "Bruto Hypotheekrente", "Aflossing", "Premie/inleg", "Huur",
+                                   "Overige woonlasten", "Administratiekosten geldverstrekker", "Totale Bruto last",
+                                   "Belastingvoordeel", "Totale netto last"}));
+    // 98 + 61 + 0 + 1.352 + 3 + 12 = 1.526; after the advantage 1.291.
+    EXPECT_EQ(tabel->getCellTexts(1, 4), ltEuro(1352));
+    EXPECT_EQ(tabel->getCellTexts(1, 7), ltEuro(1526));
+    EXPECT_EQ(tabel->getCellTexts(1, 9), ltEuro(1291));
+    // The year without rent: 1.167 + 745 + 35 + 12 = 1.959.
+    EXPECT_EQ(tabel->getCellTexts(2, 4), ltEuro(0));
+    EXPECT_EQ(tabel->getCellTexts(2, 7), ltEuro(1959));
+    for (int k : {1, 2, 9}) {
+        double som = 0;
+        for (int r = 1; r <= 6; ++r)
+            som += ltBedrag(tabel->getCellTexts(k, r));
+        EXPECT_EQ(som, ltBedrag(tabel->getCellTexts(k, 7))) << k;
+        EXPECT_EQ(ltBedrag(tabel->getCellTexts(k, 7)) - ltBedrag(tabel->getCellTexts(k, 8)),
+                  ltBedrag(tabel->getCellTexts(k, 9)))
+            << k;
+    }
+
+    // Panels yielding 40 a month come off the housing cost: 1.167 + 745 - 40
+    // + 35 = 1.907.
+    LastenRijT zon{2027, 1167, 745, 0, 35, 1167 + 745 - 40, 1167 + 745 - 40 - 397};
+    zon.opbrengstZonnepanelen = 40;
+    const auto metZon = CreateLastenTabel({zon});
+    ASSERT_EQ(metZon->getRowCount(), 9);
+    EXPECT_EQ(metZon->getCellTexts(0, 4), "Opbrengst zonnepanelen");
+    EXPECT_EQ(metZon->getCellTexts(1, 4), ltEuro(-40));
+    EXPECT_EQ(metZon->getCellTexts(1, 6), ltEuro(1907));
+
+    tweede.administratiekosten = 0;
+    EXPECT_EQ(CreateLastenTabel({tweede})->getRowCount(), 8);
 }

@@ -351,6 +351,66 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalOfAnAdviceThatStartsNextYearIsItsFir
     EXPECT_EQ(rtRij(*CreateEigenVermogenTable(*run), 3), (QStringList{"Eigen vermogen", rtEuro(0)}));
 }
 
+// Savings of 32.000 as typed earn 440 in the run's first year (32.440 at
+// its end). The current situation names them as the year began, the moment
+// it names the debts at (the student loan of 35.400 as typed): 32.000.
+// The home, outside box 3, keeps its value: 382.000 of assets against
+// 280.000 + 35.400 of debt. At the year's end the interest is in.
+TEST(ResultaatEerstejaarTabellen, TheCurrentAssetsAreValuedAsTheYearBeganBesideTheDebts)
+{
+    auto run = MaakRun({{{Categorie::BezitSpecificatie, "Spaarrekening ING", 32440},
+                         {Categorie::BezitSpecificatie, "Woning", 350000},
+                         {Categorie::SchuldSpecificatie, "Hypotheek", 280000}},
+                        {{Categorie::BezitSpecificatie, "Spaarrekening ING", 32886}}});
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening ING"), 100, 32000);
+    // Another asset's box-3 value, or the same name of another owner, is none of its.
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Beleggingen"), 100, 5000);
+    run->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Woning"), 50, 1);
+
+    const auto bezit = CreateBezitSpecificatieTable(*run);
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Spaarrekening ING")), (QStringList{"Spaarrekening ING", rtEuro(32000)}));
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Woning")), (QStringList{"Woning", rtEuro(350000)}));
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Totaal")), (QStringList{"Totaal", rtEuro(382000)}));
+    EXPECT_DOUBLE_EQ(BezitBijBeginVanJaar(run->getYears(0)), 382000);
+
+    const auto nu = CreateHuidigEigenVermogenTable(*run, 0, 35400);
+    EXPECT_EQ(rtRij(*nu, 1), (QStringList{"Bezit", rtEuro(382000)}));
+    EXPECT_EQ(rtRij(*nu, 2), (QStringList{"Schuld", rtEuro(280000 + 35400)}));
+    EXPECT_EQ(rtRij(*nu, 3), (QStringList{"Eigen vermogen", rtEuro(382000 - 315400)}));
+
+    const EigenVermogenTableT eindVanJaar(*run, 0, 0.0, BezitMomentT::EindVanJaar);
+    EXPECT_EQ(rtRij(eindVanJaar, 1), (QStringList{"Bezit", rtEuro(382440)}));
+    // A year without box-3 values (the second): its assets as they stand.
+    EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*run, 1), 1), (QStringList{"Bezit", rtEuro(32886)}));
+}
+
+// After the advice, in its year: savings of 32.000 on 1 January of which
+// the advice brings in 20.000 hold 12.000 when it starts, the figure the
+// text names as what is left; the year's 1,375 % interest makes 12.165 of it
+// by the year's end, which the own capital of the advice does not read. The
+// home (outside box 3) at 405.000, the loan as it began at 397.841 (397.780
+// at the year's end after 61 repaid): 405.000 + 12.000 - 397.841 = 19.159.
+TEST(ResultaatEerstejaarTabellen, TheOwnCapitalAfterTheAdviceTakesTheSavingsOnceTheOwnMoneyIsBroughtIn)
+{
+    auto run = MaakRun({{{Categorie::BezitSpecificatie, "Woning", 405000},
+                         {Categorie::SchuldSpecificatie, "Hypotheek", 397780},
+                         {Categorie::Aflossing, "Hypotheek", 61}}});
+    CalculationYearResultsT &jaar = run->getYears(0);
+    const MutatieLijstT inbreng{{QStringLiteral("Eigen geld"), 20000, false}};
+    jaar.addResultItem(Categorie::BezitSpecificatie, QStringLiteral("Spaarrekening ING"), &inbreng, nullptr, 100,
+                       12165);
+    jaar.addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening ING"), 100, 32000);
+    const auto ev = CreateEigenVermogenTableInJaar(*run, 0);
+    EXPECT_EQ(rtRij(*ev, 1), (QStringList{"Bezit", rtEuro(417000)}));
+    EXPECT_EQ(rtRij(*ev, 2), (QStringList{"Schuld", rtEuro(397841)}));
+    EXPECT_EQ(rtRij(*ev, 3), (QStringList{"Eigen vermogen", rtEuro(19159)}));
+    // A deposit of the year is in the account when the advice starts.
+    const MutatieLijstT storting{{QStringLiteral("Storting"), 500, true}};
+    jaar.addResultItem(Categorie::BezitSpecificatie, QStringLiteral("Beleggingen"), &storting, nullptr, 100, 5600);
+    jaar.addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Beleggingen"), 100, 5000);
+    EXPECT_EQ(rtRij(*CreateEigenVermogenTableInJaar(*run, 0), 1), (QStringList{"Bezit", rtEuro(417000 + 5500)}));
+}
+
 TEST(ResultaatInfoTabel, OneCentredCellInThePlainStyleAtEightPoints)
 {
     const QString tekst = "Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van 70%.";
@@ -457,6 +517,39 @@ TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)
     info.Add(std::move(r));
     const auto tabel = CreateMaximaalOverzichtTable(info, -1);
     EXPECT_EQ(rtRij(*tabel, 1), (QStringList{"Nul", "-", "-", "0", "-", "-", "Nee", "5,00%"}));
+}
+
+// Tested on the construction's parts (300.000 at 3,60 % and 97.841 at
+// 3,45 %), the row's rate is the weighted 3,56 %, a rate no part has: the
+// column prints the parts' own rates, each once.
+TEST(ResultaatMaximaalOverzicht, ATestOnThePartsPrintsThePartsOwnRatesNotTheirWeightedMean)
+{
+    struct GevalT
+    {
+        std::vector<double> rentes;
+        QString verwacht;
+    };
+    const GevalT gevallen[] = {
+        {{3.60, 3.45}, QStringLiteral("3,60%\r3,45%")},
+        {{3.45, 3.60, 3.45}, QStringLiteral("3,45%\r3,60%")},
+        {{3.60, 3.60}, QStringLiteral("3,60%")},
+        // Without parts the lender's rate sheet gave the rate.
+        {{}, QStringLiteral("3,56%")},
+    };
+    for (const GevalT &g : gevallen) {
+        MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
+        auto r = rtMaximaal(1, "Kustlicht", 0, 0);
+        r->Rente = 3.56;
+        r->LeningdeelRentes = g.rentes;
+        info.Add(std::move(r));
+        EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), g.verwacht) << g.verwacht.toStdString();
+    }
+    // A status without amounts keeps its dash, parts or not.
+    MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
+    auto r = rtMaximaal(1, "Gestopt", 15, 15);
+    r->LeningdeelRentes = {3.60, 3.45};
+    info.Add(std::move(r));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), QStringLiteral("-"));
 }
 
 TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)

@@ -174,6 +174,36 @@ TEST_F(DocxReport, ARunOfABlankAloneIsKept)
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("Jan Jansen"))) << tekst.toStdString();
 }
 
+// A short table (a heading and two assets) keeps its rows together: split
+// over a page, its heading would repeat over the last row alone. Every cell
+// of a row but the last keeps with the next; a long table runs over pages
+// as it must.
+TEST_F(DocxReport, AShortTableKeepsItsRowsOnOnePage)
+{
+    for (const int rijen : {3, 11}) {
+        SCOPED_TRACE(rijen);
+        const QString pad = map.path() + QStringLiteral("/tabel%1.dotx").arg(rijen);
+        docx_test::schrijfSjabloon(pad, docx_test::bladwijzerAlinea(QStringLiteral("tabel"), 1));
+        const auto report = nieuw(pad);
+        ASSERT_TRUE(report->HasDocument());
+        FilledInReportTableT tabel(rijen, 2);
+        for (int r = 0; r < rijen; ++r)
+            tabel.setCellTexts(0, r, QStringLiteral("Rij %1").arg(r));
+        report->InsertTable(QStringLiteral("tabel"), &tabel, false, 0);
+        report->SetOutputFile(uit);
+        report->SaveDescription();
+        report->Generate();
+        const QByteArray document = deel(uit, QStringLiteral("word/document.xml"));
+        EXPECT_EQ(xmlFout(document), QString());
+        EXPECT_EQ(aantal(document, QStringLiteral("w:keepNext")), rijen == 3 ? (rijen - 1) * 2 : 0);
+        if (rijen == 3) {
+            const qsizetype laatste = document.lastIndexOf("<w:tr>");
+            ASSERT_GE(laatste, 0);
+            EXPECT_FALSE(document.mid(laatste).contains("<w:keepNext/>")) << "the last row ends the group";
+        }
+    }
+}
+
 TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)
 {
     const auto report = nieuw(sjabloon);

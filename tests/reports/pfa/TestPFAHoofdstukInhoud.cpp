@@ -7,6 +7,8 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 #include "tests/reports/pfa/PFATestSupport.h"
 
+#include "analysis/scenarios/ScenariosGenerator.h"
+
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
@@ -358,6 +360,9 @@ TEST_F(PFAHoofdstukInhoud, TheCostsOverviewCarriesTheLendersAdministrationCost)
     for (const double kosten : {12.0, 0.0}) {
         SCOPED_TRACE(kosten);
         advies().administratiekosten.setValue(kosten);
+        // The engine's rows hold the cost; making documents starts on an
+        // empty scenario cache, as the reporting process clears it.
+        ScenariosGeneratorT::ClearCache();
         GeneratorOpnameT opname({bladwijzer});
         const auto g = generator(opname, &advies());
         g->FillCostsOverview();

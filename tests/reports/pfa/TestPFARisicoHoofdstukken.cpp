@@ -108,7 +108,7 @@ protected:
              "Waarom is een overlijdensrisicoverzekering wel/niet geadviseerd?",
              {"1Bij het overlijden van Jan Jansen is op basis van het resterende inkomen de maximale hypotheek "
               "volgens de GHF norm € 170.000,-,  hetgeen een tekort geeft voor Marie Jansen van € 30.000,-.",
-              "€ 30.000,-op het leven van Jan Jansen.",
+              "€ 30.000,- op het leven van Jan Jansen.",
               ", bij verzekeraar Verzekeraar Noord.",
               "De premie voor deze verzekering bedraagt € 11,- en heeft een looptijd van 240 maanden."}},
             {"Advies Motivatie Werkloosheid",

@@ -155,7 +155,10 @@ TEST_F(BestaandeVoorzieningen, WithoutProductsAnEmptyEightByEight)
     EXPECT_EQ(tabel->getCellTexts(0, 0), QString());
 }
 
-TEST_F(BestaandeVoorzieningen, DeclaredAssetsWithoutDepositsStillShowTheAverage)
+// The savings account of 12.500 without a deposit: the table ends with the
+// assets, no "Gemiddeld € 0,-" line; a deposit of 300 a quarter gives the
+// average of 100 a month below an empty row.
+TEST_F(BestaandeVoorzieningen, DeclaredAssetsShowTheAverageDepositOnlyWhenThereIsOne)
 {
     EXPECT_EQ(CreateTabelSamenvattingOpgegevenVermogen(situatie), nullptr);
     AnalyseHuidigVermogenDataT &spaar = vz().BestaandeSpaartegoeden.addNew();
@@ -167,19 +170,20 @@ TEST_F(BestaandeVoorzieningen, DeclaredAssetsWithoutDepositsStillShowTheAverage)
     huis.JaarlijkseOpbrengst.setValue(6000);
     const auto tabel = CreateTabelSamenvattingOpgegevenVermogen(situatie);
     ASSERT_NE(tabel, nullptr);
-    ASSERT_EQ(tabel->getRowCount(), 5);
+    ASSERT_EQ(tabel->getRowCount(), 3);
     ASSERT_EQ(tabel->getColumnCount(), 6);
     EXPECT_EQ(tabel->getCellTexts(3, 0), QStringLiteral("Huidige waarde / jaarlijkse opbrengst"));
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Spaarrekening"));
     EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 12.500,-"));
     EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("|||€ 6.000,-|n.v.t.|n.v.t."));
-    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("|||||"));
-    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Gemiddeld||||€ 0,-|Maand"));
-    EXPECT_EQ(tabel->getCellAlignments(4, 4), catRightJustify);
 
     spaar.PeriodiekeInleg.setValue(300);
     spaar.TermijnInleg.setValue(termijnKwartaal);
-    EXPECT_EQ(CreateTabelSamenvattingOpgegevenVermogen(situatie)->getCellTexts(4, 4), QStringLiteral("€ 100,-"));
+    const auto metInleg = CreateTabelSamenvattingOpgegevenVermogen(situatie);
+    ASSERT_EQ(metInleg->getRowCount(), 5);
+    EXPECT_EQ(Rij(*metInleg, 3), QStringLiteral("|||||"));
+    EXPECT_EQ(Rij(*metInleg, 4), QStringLiteral("Gemiddeld||||€ 100,-|Maand"));
+    EXPECT_EQ(metInleg->getCellAlignments(4, 4), catRightJustify);
 }
 
 } // namespace

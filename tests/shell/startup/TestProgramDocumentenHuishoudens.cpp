@@ -171,11 +171,14 @@ QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabell
 }
 
 // The first year's column of the costs overview: each line's label with
-// its amount (the cell after the label is the first year's), and that year.
+// its amount (the cell after the label is the first year's), and that year;
+// the cost lines above the gross total (rent, the solar panels' yield and
+// the lender's administration cost among them when the table has them).
 struct EersteJaarLastenT
 {
     int jaar = 0;
     QMap<QString, qint64> regels;
+    qint64 somKosten = 0;
 };
 EersteJaarLastenT eersteJaarLasten(const QStringList &someAlineas)
 {
@@ -189,6 +192,15 @@ EersteJaarLastenT eersteJaarLasten(const QStringList &someAlineas)
         const qsizetype i = someAlineas.indexOf(QString::fromUtf8(label), rente);
         if (i >= 0 && i + 1 < someAlineas.size())
             uit.regels.insert(QString::fromUtf8(label), euros(someAlineas[i + 1]));
+    }
+    // A line is its label and nine year cells; the panels' yield is taken off
+    // ("€ -40").
+    const qsizetype bruto = someAlineas.indexOf(QStringLiteral("Totale Bruto last"), rente);
+    for (qsizetype i = rente; bruto > rente && i < bruto; i += 10) {
+        const QString cel = someAlineas.value(i + 1);
+        const qsizetype cijfer = cel.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+        const qsizetype min = cel.indexOf(QLatin1Char('-'));
+        uit.somKosten += (min >= 0 && min < cijfer ? -1 : 1) * euros(cel);
     }
     return uit;
 }
@@ -497,6 +509,11 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         const EersteJaarLastenT lasten =
             eersteJaarLasten(pfa_document::hoofdstuk(tekst, QStringLiteral("Lastenoverzicht"), grenzen));
         ASSERT_EQ(lasten.regels.size(), 7) << "the costs overview's first year";
+        // Its column adds up: the cost lines to the gross total, the gross
+        // less the tax advantage to the net.
+        const auto som = [&lasten](const char *aLabel) { return lasten.regels.value(QString::fromUtf8(aLabel)); };
+        EXPECT_EQ(lasten.somKosten, som("Totale Bruto last"));
+        EXPECT_EQ(som("Totale Bruto last") - som("Belastingvoordeel"), som("Totale netto last"));
         const QMap<QString, qint64> rij = jaarRij(jaartabel, lasten.jaar);
         ASSERT_FALSE(rij.isEmpty()) << "the year table has the overview's first year " << lasten.jaar;
         const auto l = [&lasten](const char *aLabel) { return lasten.regels.value(QString::fromUtf8(aLabel)); };

@@ -85,24 +85,36 @@ const RisicoMotivatieT kRisico[] = {
 
 // The figures of one lender's row in the chapter "Maximaal leenbedrag", as
 // a maximum test gave them.
+QString alsProcent(double aRente) { return QLocale(QLocale::Dutch).toString(aRente, 'f', 2) + QLatin1Char('%'); }
+
 struct MaximumRijT
 {
     double maximum = 0;
     double maximumGHF = 0;
-    double rente = 0;
+    double rente = 0; // tested on parts: their rates weighted by amount
     double toetsrente = 0;
     // Not in the row: what the test income falls short of the mortgage
     // asked, a year (0 when it carries it).
     double tekortPerJaar = 0;
+    // The row's rate as printed: tested on the construction's parts, each
+    // part's own rate once, a line apiece (read as one paragraph); else the
+    // lender's.
+    QString renteTekst;
 
     static MaximumRijT van(const MaximaalCalculationResultT &aResultaat)
     {
-        return {aResultaat.MaxLening(), aResultaat.MaxLeningGHF(), aResultaat.AnnuiteitenRente(),
-                aResultaat.ToetsRente(), aResultaat.TekortToetsinkomen().perJaar};
+        QStringList rentes;
+        for (double r : aResultaat.LeningdeelRentes)
+            if (!rentes.contains(alsProcent(r)))
+                rentes << alsProcent(r);
+        return {aResultaat.MaxLening(),
+                aResultaat.MaxLeningGHF(),
+                aResultaat.AnnuiteitenRente(),
+                aResultaat.ToetsRente(),
+                aResultaat.TekortToetsinkomen().perJaar,
+                rentes.isEmpty() ? alsProcent(aResultaat.AnnuiteitenRente()) : rentes.join(QString())};
     }
 };
-
-QString alsProcent(double aRente) { return QLocale(QLocale::Dutch).toString(aRente, 'f', 2) + QLatin1Char('%'); }
 
 // The row of aProduct in the chapter holds the figures of aVerwacht: the
 // maximum, the maximum by the code of conduct, the rate and the test rate;
@@ -115,7 +127,7 @@ void verwachtMaximumRij(const QStringList &aHoofdstuk, const QString &aProduct, 
     ASSERT_GE(rij, 0) << aProduct.toStdString() << '\n' << alles;
     ASSERT_GT(aVerwacht.maximum, 0);
     EXPECT_EQ(aHoofdstuk.value(rij + 1), pfa_document::alsBedrag(aVerwacht.maximum)) << alles;
-    EXPECT_EQ(aHoofdstuk.value(rij + 2), alsProcent(aVerwacht.rente)) << alles;
+    EXPECT_EQ(aHoofdstuk.value(rij + 2), aVerwacht.renteTekst) << alles;
     EXPECT_EQ(aHoofdstuk.value(rij + 5), pfa_document::alsBedrag(aVerwacht.maximumGHF)) << alles;
     EXPECT_EQ(aHoofdstuk.value(rij + 7), alsProcent(aVerwacht.toetsrente)) << alles;
     EXPECT_TRUE(aHoofdstuk.contains(QStringLiteral("Rentevastperiode:") + aPeriode)) << alles;
