@@ -88,8 +88,9 @@ CellAlignmentT ResultaatTabelBasisT::getCellAlignments(int aColumn, int) const
 
 // ---- Year table -------------------------------------------------------------
 
-ReportTableFromCalculationResultsT::ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten)
-    : ResultaatTabelBasisT({}, {}), fResultaten(aResultaten)
+ReportTableFromCalculationResultsT::ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten,
+                                                                       double anOverigeSchuld)
+    : ResultaatTabelBasisT({}, {}), fResultaten(aResultaten), fOverigeSchuld(std::max(0.0, anOverigeSchuld))
 {
 }
 
@@ -112,7 +113,7 @@ QString ReportTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) 
     const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
     const double uitgaven = resultaatSom(jaar, Categorie::Uitgaven);
     const double bezit = resultaatSom(jaar, Categorie::Bezit);
-    const double schuld = resultaatSom(jaar, Categorie::Schuld);
+    const double schuld = resultaatSom(jaar, Categorie::Schuld) + fOverigeSchuld;
     switch (aColumn) {
     case 0:
         return QString::number(fResultaten.startYear() + aRow - 1);
@@ -406,9 +407,10 @@ QString ReportInfoTableT::getCellTexts(int aColumn, int aRow) const
 
 // ---- Builders -----------------------------------------------------------------
 
-std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten)
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten,
+                                                                double anOverigeSchuld)
 {
-    return std::make_unique<ReportTableFromCalculationResultsT>(aResultaten);
+    return std::make_unique<ReportTableFromCalculationResultsT>(aResultaten, anOverigeSchuld);
 }
 
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten)

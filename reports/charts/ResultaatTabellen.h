@@ -51,13 +51,17 @@ private:
 class ReportTableFromCalculationResultsT : public ResultaatTabelBasisT
 {
 public:
-    explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten);
+    // anOverigeSchuld: what the obligations the run does not hold (credits,
+    // student loans) owe; it stands in every year's debts and capital, so
+    // the year table owes what the debt and equity tables owe.
+    explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten, double anOverigeSchuld = 0);
     int getRowCount() const override;
     int getColumnCount() const override { return 7; }
     QString getCellTexts(int aColumn, int aRow) const override;
 
 private:
     const CalculationResultsT &fResultaten;
+    double fOverigeSchuld;
 };
 
 // The items of one category (2 income, 3 expenses, 105 assets, 106 debts)
@@ -217,7 +221,9 @@ private:
 };
 
 // The builders; the report places and frees what they return.
-std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten);
+// The year table; anOverigeSchuld as in ReportTableFromCalculationResultsT.
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten,
+                                                                double anOverigeSchuld = 0);
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);

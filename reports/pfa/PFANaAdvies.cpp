@@ -28,6 +28,7 @@
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/charts/ScenarioGrafieken.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/pfa/PFAToetsinkomen.h"
 
 #include <QStringList>
@@ -163,10 +164,13 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
         // The run starts in this year; the advice holds from its own start
         // (a home bought next year has neither value nor debt this year).
+        // The credits and student loans the run does not hold stay owed after
+        // the advice, at the balance the current situation's tables count.
         const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
+        const double overige = OverigeSchuldTotaal(situatie);
         report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *run,
-                                      [start](const CalculationResultsT &r) {
-                                          return CreateEigenVermogenTableInJaar(r, start);
+                                      [start, overige](const CalculationResultsT &r) {
+                                          return CreateEigenVermogenTableInJaar(r, start, overige);
                                       });
         report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, start,
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {

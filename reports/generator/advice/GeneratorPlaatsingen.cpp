@@ -50,10 +50,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
                   })),
         plaatsRij("TabelEigenVermogenHS", BronT::Resultaten,
                   AdviesJaarTabelBouwerT([](const CalculationResultsT &r, int aJaar, const HuidigeSituatieFieldT &s) {
-                      double overige = 0.0;
-                      for (const OverigeSchuldT &schuld : OverigeSchulden(s))
-                          overige += std::max(0.0, schuld.bedrag);
-                      return CreateEigenVermogenTableInJaar(r, aJaar, overige);
+                      return CreateEigenVermogenTableInJaar(r, aJaar, OverigeSchuldTotaal(s));
                   })),
         dossierRij("TabelSamenvattingBestaandeVoorzieningen"),
         dossierRij("TabelSamenvattingOpgegevenVermogen"),

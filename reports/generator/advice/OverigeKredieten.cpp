@@ -78,6 +78,14 @@ std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituat
     return schulden;
 }
 
+double OverigeSchuldTotaal(const HuidigeSituatieFieldT &aSituatie)
+{
+    double totaal = 0.0;
+    for (const OverigeSchuldT &schuld : OverigeSchulden(aSituatie))
+        totaal += std::max(0.0, schuld.bedrag);
+    return totaal;
+}
+
 std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSituatie,
                                                const std::function<bool()> &aMetValutaTeken,
                                                TDateTime aPeildatum)

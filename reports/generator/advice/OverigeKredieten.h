@@ -34,3 +34,6 @@ void FillOverigeKredieten(ReportGeneratorT &aGenerator);
 // The obligations as debts beside the mortgage, for the debt table above the
 // columns: each under its kind (and lender when typed), at its balance.
 std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituatie);
+// What those obligations owe together: the one figure every debt and equity
+// table adds to the mortgage, before and after the advice alike.
+double OverigeSchuldTotaal(const HuidigeSituatieFieldT &aSituatie);

@@ -26,6 +26,7 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/GoudseBeleggingVariabelen.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/NIABasisPolisVariabelen.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/variables/DocVar.h"
@@ -290,9 +291,12 @@ void ReportGeneratorT::vulAdviesberekening()
     if (fPdfMode)
         return;
     fDiensten.PlaatsTijdlijn(Report(), QStringLiteral("TimeLineSC"), fSituatie, fItem);
+    // The credits and student loans stay debts after the advice: the year
+    // table owes them at their balance, as the current situation's tables do.
     Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), this,
                                     [](ReportGeneratorT *g) {
-                                        return CreateTableFromCalculationResults(g->ScenarioResultaten());
+                                        return CreateTableFromCalculationResults(g->ScenarioResultaten(),
+                                                                                 OverigeSchuldTotaal(g->Situatie()));
                                     });
     // These two are placed without asking the template.
     Report().InsertChart(QStringLiteral("GrafiekBezittingenSchuldenScenario"),

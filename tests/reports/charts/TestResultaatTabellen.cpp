@@ -74,6 +74,32 @@ TEST(ResultaatJaarTabel, OneRowPerYearWithBalancesAndNetAssets)
     EXPECT_EQ(tabel->getCellTexts(0, 4), "??");
 }
 
+// A couple with a student loan buying a home: the run holds only the
+// mortgage, the loan is owed beside it in every year of the table, at its
+// balance, and lowers the capital by as much. A negative balance owes nothing.
+TEST(ResultaatJaarTabel, TheObligationsBesideTheMortgageStandInEveryYearsDebtsAndCapital)
+{
+    struct GevalT
+    {
+        const char *naam;
+        double overige;
+        double schuld;
+    };
+    const GevalT gevallen[] = {{"DUO", 26400, 226400}, {"geen", 0, 200000}, {"negatief", -500, 200000}};
+    const auto run = chart_test::SaldoRun(3, 48000, 30000);
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const auto tabel = CreateTableFromCalculationResults(*run, geval.overige);
+        ASSERT_EQ(tabel->getRowCount(), 4);
+        for (int rij = 1; rij <= 3; ++rij) {
+            EXPECT_EQ(tabel->getCellTexts(4, rij), rtEuro(300000)) << "the assets are the run's";
+            EXPECT_EQ(tabel->getCellTexts(5, rij), rtEuro(geval.schuld));
+            EXPECT_EQ(tabel->getCellTexts(6, rij), rtEuro(300000 - geval.schuld));
+        }
+        EXPECT_EQ(tabel->getCellTexts(3, 1), rtEuro(18000)) << "a debt's balance is no expense";
+    }
+}
+
 struct RtKlasseGevalT
 {
     int categorie;

@@ -224,4 +224,17 @@ TEST_F(OverigeKredietenTest, TheDebtTableTotalsEveryObligation)
     EXPECT_EQ(ev->getCellTexts(1, 3), QStringLiteral("€ -24.500"));
 }
 
+// The after-advice tables add one figure for the obligations: what they owe
+// together, the same 24.500 the current debt table totals; a balance below
+// zero (an overpaid credit) owes nothing.
+TEST_F(OverigeKredietenTest, TheObligationsOweOneTotalForEveryTable)
+{
+    EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 0.0) << "no obligations: no debt";
+    krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29).Soort.setValue(7);
+    krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9);
+    krediet(QStringLiteral("AF-3"), 5000.0, 0.0, 6.0);
+    krediet(QStringLiteral("TE-4"), 1000.0, -250.0, 6.0);
+    EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 24500.0);
+}
+
 } // namespace
