@@ -12,6 +12,7 @@
 #include "reports/documents/VergelijkComposer.h"
 #include "reports/framework/Report.h"
 #include "reports/framework/Word97Line.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "ui/controls/FormHint.h"
 #include "ui/controls/StringGridControlAdapter.h"
@@ -264,7 +265,8 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
     if (aGenerator.Heeft(QStringLiteral("TabelVergelijking"))) {
         const auto tabel = CreateJaarVergelijkingTabel({huidig, &scenario},
                                                        {huidigeSituatie, QStringLiteral("Nieuwe situatie")},
-                                                       sgEuro(aGenerator));
+                                                       sgEuro(aGenerator),
+                                                       OverigeSchuldTotaal(aGenerator.Situatie()));
         aGenerator.Report().InsertTable(QStringLiteral("TabelVergelijking"), tabel.get(), true, 0);
     }
 

@@ -532,6 +532,20 @@ TEST(JaarVergelijkingTabel, TwoRunsSideBySidePerYear)
     EXPECT_NE(tabel->getCellTexts(1, 1), tabel->getCellTexts(2, 1));
 }
 
+// A student loan no run holds is owed now and after the advice: both runs'
+// capital is lowered by it, the balances of income and expenses are not.
+TEST(JaarVergelijkingTabel, TheObligationsBesideTheMortgageLowerBothRunsCapital)
+{
+    auto huidig = chart_test::SaldoRun(2, 40000, 30000);
+    auto nieuw = chart_test::SaldoRun(2, 45000, 30000);
+    const auto tabel = CreateJaarVergelijkingTabel({huidig.get(), nieuw.get()}, {}, true, 26400);
+    for (int rij = 1; rij <= 2; ++rij) {
+        EXPECT_EQ(tabel->getCellTexts(1, rij), FormatBedragKaal(true, true, 10000.0));
+        EXPECT_EQ(tabel->getCellTexts(3, rij), FormatBedragKaal(true, true, 73600.0));
+        EXPECT_EQ(tabel->getCellTexts(4, rij), FormatBedragKaal(true, true, 73600.0));
+    }
+}
+
 TEST(JaarVergelijkingTabel, ALongerSecondRunGetsItsRows)
 {
     auto kort = chart_test::SaldoRun(2, 40000, 30000);
