@@ -15,6 +15,7 @@
 #include "calculation/scenario/Inkomensvorming.h"
 #include "model/ModelDossier.h"
 #include "model/VerplichtingMaandtermijn.h"
+#include "model/VerplichtingNaam.h"
 #include "model/WoningOZB.h"
 
 #include "core/base/Clock.h"
@@ -415,9 +416,12 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
         const double maandlast = VerplichtingMaandtermijn(v, peildatum);
         if (maandlast <= 0.0 || v.Afgelost.getValue() != 0)
             continue;
+        // The name the debts table gives it; a credit of no known lender by
+        // its place in the list.
+        const QString verstrekker = VerplichtingVerstrekker(v);
         PeriodiekBedragT last = PeriodiekeBedragen::kredietlast(
-            v.NaamVerstrekker.getValue().isEmpty() ? QStringLiteral("Verplichting %1").arg(i + 1)
-                                                   : v.NaamVerstrekker.getValue());
+            IsStudielening(v) ? VerplichtingNaam(v)
+                              : (verstrekker.isEmpty() ? QStringLiteral("Verplichting %1").arg(i + 1) : verstrekker));
         last.jaarbedrag = 12.0 * maandlast;
         last.persoon = -1;
         last.stoptBijOverlijden = false;

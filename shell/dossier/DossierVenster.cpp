@@ -23,6 +23,8 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,8 +99,10 @@ void DossierControllerT::Show()
     QString map = fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString();
     if (!map.isEmpty() && !map.endsWith(QLatin1Char('/')))
         map += QLatin1Char('/');
+    // The folder is made when something is put in it (a document made, a
+    // file added, the explorer opened): a dossier never given a document
+    // leaves no empty folder behind.
     fDocumentenMap = map + Dossier().DossierID.getValue();
-    DossierDocumentenT(fDocumentenMap).maakMap();
     vulPersonen();
     vulWoonsituatie();
     vulBerekeningen();
@@ -501,15 +505,25 @@ void DossierControllerT::vergelijken()
         return;
     }
     QString fout;
+    // The comparison is written into the dossier's folder: made for it, and
+    // taken away again (only when still empty) when no document came.
+    const bool nieuweMap = !QFileInfo::exists(fDocumentenMap);
+    const auto ruimOp = [this, nieuweMap] {
+        if (nieuweMap)
+            QDir().rmdir(fDocumentenMap);
+    };
     try {
         HourglassGuardT busy;
+        DossierDocumentenT(fDocumentenMap).maakMap();
         fout = fServices.vergelijker->generate(ids, fDocumentenMap + QLatin1Char('/'),
                                                Dossier().DossierMotivatie.getValue(), fAangevinkt);
     } catch (...) {
+        ruimOp();
         ShowMessageEx(kNietGegenereerd + ExceptionText(std::current_exception()));
         return;
     }
     if (!fout.isEmpty()) {
+        ruimOp();
         ShowMessageEx(fout);
         return;
     }

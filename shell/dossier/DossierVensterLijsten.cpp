@@ -238,8 +238,9 @@ void DossierControllerT::vulDocumenten()
     for (const QString &map : mappen) {
         std::vector<DossierDocumentenT::DocumentT> documenten;
         if (!DossierDocumentenT(map).lijst(documenten)) {
-            // A calculation without documents has no folder yet.
-            if (map == fDocumentenMap)
+            // A dossier or calculation without documents has no folder yet;
+            // only an own folder that is there and cannot be read is told.
+            if (map == fDocumentenMap && QFileInfo::exists(map))
                 ShowMessageEx(kGeenMap.arg(fDocumentenMap));
             continue;
         }
@@ -337,7 +338,10 @@ void DossierControllerT::verkenner()
 void DossierControllerT::bestandenToevoegen(const QStringList &aPaden)
 {
     QStringList mislukt;
-    const int gekopieerd = DossierDocumentenT(fDocumentenMap).voegToe(aPaden, mislukt);
+    const DossierDocumentenT documenten(fDocumentenMap);
+    if (!aPaden.isEmpty())
+        documenten.maakMap();
+    const int gekopieerd = documenten.voegToe(aPaden, mislukt);
     for (const QString &pad : mislukt)
         ShowMessageEx(kKopieMislukt.arg(pad));
     if (gekopieerd > 0) {

@@ -1,6 +1,7 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 
 #include "model/VerplichtingMaandtermijn.h"
+#include "model/VerplichtingNaam.h"
 #include "core/base/Clock.h"
 #include "core/base/ProgramFormat.h"
 #include "model/ModelBerekeningItem.h"
@@ -70,10 +71,7 @@ std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituat
     const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
     for (int i = 0; i < kredieten.getCount(); ++i) {
         const VerplichtingBKRDataT &krediet = kredieten.getItems(i);
-        QString naam = krediet.Soort.getDisplayName();
-        if (const QString verstrekker = krediet.NaamVerstrekker.getValue().trimmed(); !verstrekker.isEmpty())
-            naam += QStringLiteral(" ") + verstrekker;
-        schulden.push_back({naam, krediet.UitstaandSaldo.getValue()});
+        schulden.push_back({VerplichtingNaam(krediet), krediet.UitstaandSaldo.getValue()});
     }
     return schulden;
 }

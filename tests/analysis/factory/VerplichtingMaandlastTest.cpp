@@ -8,6 +8,7 @@
 
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/factory/VerzekeringBlackboxCache.h"
+#include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "model/ModelVerplichtingen.h"
 #include "model/VerplichtingMaandtermijn.h"
@@ -141,6 +142,22 @@ TEST_F(VerplichtingMaandlastTest, TheCurrentSituationPaysTheStudentLoan)
     EXPECT_NEAR(som(met->getYears(0), Categorie::VerplichtingenKredieten), 12.0 * maand, 0.01);
     EXPECT_NEAR(som(met->getYears(0), Categorie::Uitgaven) - som(zonder->getYears(0), Categorie::Uitgaven),
                 12.0 * maand, 0.01);
+}
+
+// The expense a student loan costs is named as the debts table names it,
+// also when the lender list's "Onbekend" was left standing.
+TEST_F(VerplichtingMaandlastTest, TheStudentLoansExpenseIsNamedAsAStudentLoan)
+{
+    VerplichtingBKRDataT &v = voegToe({"", kStudielening, 18000.0, 18000.0, 2.0, 0.0, kSF15, 0.0, 0.0});
+    v.NaamVerstrekker.setValue(QStringLiteral("Onbekend"));
+    const auto r = draai(nullptr);
+    QStringList namen;
+    const CalculationYearResultsT &jaar = r->getYears(0);
+    for (int i = 0; i < jaar.getResultItemCount(); ++i)
+        if (jaar.getResultItems(i).getCategorie() == Categorie::Uitgaven)
+            namen << jaar.getResultItems(i).getTekst();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Studielening DUO"))) << namen.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(namen.contains(QStringLiteral("Onbekend"))) << namen.join(QStringLiteral(", ")).toStdString();
 }
 
 // DUO's term ends the charge: SF15 repaying since 1 January 2012 pays its

@@ -184,13 +184,14 @@ TEST_F(OverigeKredietenTest, TheDebtTableTotalsEveryObligation)
     VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29);
     duo.Soort.setValue(7);
     duo.NaamVerstrekker.setValue(QStringLiteral("DUO"));
-    krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9);
+    // The lender list's "Onbekend" left standing names no lender.
+    krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9).NaamVerstrekker.setValue(QStringLiteral("Onbekend"));
     // Paid off: nothing owed, no row of € 0.
     krediet(QStringLiteral("AF-3"), 5000.0, 0.0, 6.0);
 
     const std::vector<OverigeSchuldT> schulden = OverigeSchulden(dossier->HuidigeSituatie);
     ASSERT_EQ(schulden.size(), 3u);
-    EXPECT_EQ(schulden[0].naam, duo.Soort.getDisplayName() + QStringLiteral(" DUO"));
+    EXPECT_EQ(schulden[0].naam, QStringLiteral("Studielening DUO"));
     EXPECT_DOUBLE_EQ(schulden[0].bedrag, 18000.0);
     EXPECT_EQ(schulden[1].naam, lijst().getItems(1).Soort.getDisplayName()) << "no lender typed: the kind alone";
     EXPECT_DOUBLE_EQ(schulden[1].bedrag, 6500.0);

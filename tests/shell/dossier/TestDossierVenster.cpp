@@ -168,7 +168,7 @@ TEST_F(DossierVensterTest, TheCaptionIsTheNameOrTheTitleAndTheWindowIsRegistered
     EXPECT_EQ(registry.getControllers(), 1);
     EXPECT_EQ(f().pgcntrlMain->currentIndex(), 0);
     EXPECT_FALSE(f().btnSave->isEnabled());
-    EXPECT_TRUE(QDir(venster->DocumentenMap()).exists()) << "made when the window opens";
+    EXPECT_FALSE(QDir(venster->DocumentenMap()).exists()) << "made only when something is put in it";
     EXPECT_TRUE(venster->DocumentenMap().endsWith(dossier().DossierID.getValue()));
 
     auto tweede = dossiers.nieuw();
@@ -447,6 +447,27 @@ TEST_F(DossierVensterTest, LooseScenariosAreComparedOnlyWithEachOther)
     EXPECT_EQ(tweede->Form().pgcntrlMain->currentIndex(), 0);
 }
 
+// The comparison's folder is made for it; one that brings no document
+// leaves no empty folder behind.
+TEST_F(DossierVensterTest, AComparisonThatFailsLeavesNoEmptyFolder)
+{
+    for (const QString &id : {berekening(QStringLiteral("L1"), QStringLiteral("nvt")),
+                              berekening(QStringLiteral("L2"), QStringLiteral("nvt"))})
+        koppel(id);
+    dossier().updateSummary();
+    storage->save();
+    DossierVensterServicesT falend = services();
+    auto weigeraar = std::make_shared<WeigerendeVergelijkerT>();
+    falend.vergelijker = weigeraar;
+    venster = new DossierControllerT(storage, std::move(falend)); // the registry owns it once shown
+    venster->Show();
+    vink({0, 1});
+    f().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_EQ(weigeraar->gevraagd, 1);
+    EXPECT_EQ(dialogs.texts().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(venster->DocumentenMap()));
+}
+
 TEST_F(DossierVensterTest, OpeningWithEveryRowOnNeeCopiesNothingAndOpensTheCalculation)
 {
     vulDossier(dossier(), false);
@@ -694,6 +715,7 @@ TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensio
 {
     open();
     const QString map = venster->DocumentenMap();
+    ASSERT_TRUE(QDir().mkpath(map)); // as a document made on tab "Rapportage" does
     const std::pair<const char *, int> bestanden[] = {{"oud.pdf", 3600 * 48}, {"rapport.docx", 60}, {"midden.txt", 3600}};
     for (const auto &[naam, leeftijd] : bestanden) {
         QFile bestand(map + QLatin1Char('/') + QString::fromLatin1(naam));
@@ -753,6 +775,50 @@ TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensio
     EXPECT_EQ(items(f().lstvwBestanden).size(), 4);
 }
 
+// A dossier made, named and saved without a document leaves no folder in
+// the output folder: the first file put in makes it, and the explorer opens
+// it (made then, so there is something to open).
+TEST_F(DossierVensterTest, ADossierWithoutDocumentsLeavesNoFolderUntilAFileIsPutIn)
+{
+    vulDossier(dossier(), false);
+    open();
+    const QString map = venster->DocumentenMap();
+    f().pgcntrlMain->setCurrentIndex(2);
+    f().actie(QStringLiteral("Documenten|Verversen"))->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "a folder not made yet is no fault to tell";
+    EXPECT_TRUE(items(f().lstvwBestanden).isEmpty());
+    f().edtDossierNaam->setText(QStringLiteral("Familie Jansen"));
+    f().btnSave->click();
+    f().memoDossierMotivatie->setPlainText(QStringLiteral("Eerste woning"));
+    f().btnBewaren->click();
+    EXPECT_EQ(dossier().DossierNaam.getValue(), QStringLiteral("Familie Jansen")) << "the name was saved";
+    EXPECT_FALSE(QFileInfo::exists(map)) << "saving puts nothing in the folder";
+    EXPECT_TRUE(QDir(rapporten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    venster->bestandenToevoegen({});
+    EXPECT_FALSE(QFileInfo::exists(map)) << "nothing to add makes no folder";
+
+    QTemporaryDir elders;
+    const QString bijlage = elders.filePath(QStringLiteral("bijlage.pdf"));
+    {
+        QFile bestand(bijlage);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("x");
+    }
+    venster->bestandenToevoegen({bijlage});
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("/bijlage.pdf"))) << "the first file makes the folder";
+    EXPECT_EQ(items(f().lstvwBestanden), QStringList{QStringLiteral("bijlage.pdf")});
+}
+
+TEST_F(DossierVensterTest, TheExplorerOpensTheDossiersFolderMadeForIt)
+{
+    open();
+    const QString map = venster->DocumentenMap();
+    f().actie(QStringLiteral("Documenten|Verkenner openen"))->trigger();
+    EXPECT_EQ(geopendBestand, QStringList{map});
+    EXPECT_TRUE(QDir(map).exists());
+}
+
 // On a laptop's screen the documents list shows the documents' whole names
 // (the program names them after the date, the kind and the household) and
 // their sizes in kilobytes under the caption "Grootte".
@@ -760,6 +826,7 @@ TEST_F(DossierVensterTest, TheDocumentsListShowsWholeNamesAndSizesOnALaptop)
 {
     open();
     const QString naam = QStringLiteral("2026-12-30 Adviesrapport Mevr. A. de Boer en Dhr. G. de Boer.docx");
+    ASSERT_TRUE(QDir().mkpath(venster->DocumentenMap()));
     QFile bestand(venster->DocumentenMap() + QLatin1Char('/') + naam);
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     bestand.write(QByteArray(1339923, 'x'));
@@ -826,6 +893,7 @@ TEST_F(DossierVensterTest, PrintingRefusesPrnFilesAndHandsTheRestToThePrinter)
     open();
     DossierVensterServicesT s = services();
     s.printer = printer;
+    ASSERT_TRUE(QDir().mkpath(venster->DocumentenMap()));
     for (const char *naam : {"a.prn", "b.pdf"}) {
         QFile bestand(venster->DocumentenMap() + QLatin1Char('/') + QString::fromLatin1(naam));
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
