@@ -13,6 +13,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
@@ -161,18 +162,19 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                       return CreateLastenTabel(e, administratie);
                                   },
                                   false, 1);
+    // The credits and student loans the run does not hold stay owed after
+    // the advice, each at its balance of the year as its charges repay it.
+    const VerplichtingVerloopDatumsT schuldDatums = OverigeSchuldDatums(item ? item->Ingangsdatum.getValue() : TDateTime(0.0));
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
         // The run starts in this year; the advice holds from its own start
         // (a home bought next year has neither value nor debt this year).
-        // The credits and student loans the run does not hold stay owed after
-        // the advice, at the balance the current situation's tables count.
         const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
-        const double overige = OverigeSchuldTotaal(situatie);
-        report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *run,
-                                      [start, overige](const CalculationResultsT &r) {
-                                          return CreateEigenVermogenTableInJaar(r, start, overige);
+        const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(*run, situatie, schuldDatums);
+        report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *metSchulden,
+                                      [start](const CalculationResultsT &r) {
+                                          return CreateEigenVermogenTableInJaar(r, start);
                                       });
-        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, start,
+        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *metSchulden, start,
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });
@@ -196,9 +198,15 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                   [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
                                       return CreateGHFvsToetsinkomenGrafiek(e, QString(), QString());
                                   });
+    // The capital per year owes the obligations as the own-funds table does:
+    // each row's debts are those at its year's end.
     report.InsertChartFromObjects(true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
-                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
-                                      return CreateEigenVermogenInJarenGrafiek(e, QString(), QString());
+                                  [&situatie, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+                                      ScenarioGrafiekRijenT rijen = ScenarioGrafiekRijen(e);
+                                      for (int i = 0; i < e.getRowCount() && i < int(rijen.size()); ++i)
+                                          rijen[std::size_t(i)].schuld += OverigeSchuldOp(
+                                              situatie, FirstDayOfYearOf(e.getRowItems(i).getJaar() + 1), schuldDatums);
+                                      return CreateEigenVermogenInJarenGrafiek(rijen, QString(), QString());
                                   });
     return true;
 }

@@ -292,15 +292,15 @@ void ReportGeneratorT::vulAdviesberekening()
         return;
     fDiensten.PlaatsTijdlijn(Report(), QStringLiteral("TimeLineSC"), fSituatie, fItem);
     // The credits and student loans stay debts after the advice: the year
-    // table owes them at their balance, as the current situation's tables do.
-    Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), this,
-                                    [](ReportGeneratorT *g) {
-                                        return CreateTableFromCalculationResults(g->ScenarioResultaten(),
-                                                                                 OverigeSchuldTotaal(g->Situatie()));
-                                    });
+    // table and the debts chart owe each at its balance of the year, as its
+    // charges repay it.
+    const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(
+        ScenarioResultaten(), fSituatie, OverigeSchuldDatums(fItem ? fItem->getIngangsdatum() : TDateTime(0.0)));
+    Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), metSchulden.get(),
+                                    [](const CalculationResultsT *r) { return CreateTableFromCalculationResults(*r); });
     // These two are placed without asking the template.
     Report().InsertChart(QStringLiteral("GrafiekBezittingenSchuldenScenario"),
-                         *CreateBezittingenSchuldenGrafiek(ScenarioResultaten()), false);
+                         *CreateBezittingenSchuldenGrafiek(*metSchulden), false);
     Report().InsertChart(QStringLiteral("GrafiekInkomstenUitgavenScenario"),
                          *CreateInkomstenUitgavenGrafiek(ScenarioResultaten()), false);
     if (Heeft(QStringLiteral("TabelKolomOverzicht")))

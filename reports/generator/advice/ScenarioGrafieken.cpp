@@ -251,7 +251,16 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
     if (std::none_of(bladwijzers.begin(), bladwijzers.end(),
                      [&](const QString &b) { return aGenerator.Heeft(b); }))
         return;
-    const CalculationResultsT &scenario = aGenerator.ScenarioResultaten();
+    // Both situations owe the credits and student loans beside their runs'
+    // debts, each at its balance of the year: the current one keeps them
+    // all, the advice pays off those it takes over on its start.
+    const std::unique_ptr<CalculationResultsT> huidigMetSchulden =
+        MetOverigeSchulden(*aGenerator.HuidigeResultaten(), aGenerator.Situatie(), OverigeSchuldDatums(0.0));
+    const std::unique_ptr<CalculationResultsT> scenarioMetSchulden =
+        MetOverigeSchulden(aGenerator.ScenarioResultaten(), aGenerator.Situatie(),
+                           OverigeSchuldDatums(aGenerator.Item()->getIngangsdatum()));
+    huidig = huidigMetSchulden.get();
+    const CalculationResultsT &scenario = *scenarioMetSchulden;
     const int jaar = aGenerator.JarenTotAOW;
     const QString huidigeSituatie = QStringLiteral("Huidige situatie");
 
@@ -265,8 +274,7 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
     if (aGenerator.Heeft(QStringLiteral("TabelVergelijking"))) {
         const auto tabel = CreateJaarVergelijkingTabel({huidig, &scenario},
                                                        {huidigeSituatie, QStringLiteral("Nieuwe situatie")},
-                                                       sgEuro(aGenerator),
-                                                       OverigeSchuldTotaal(aGenerator.Situatie()));
+                                                       sgEuro(aGenerator));
         aGenerator.Report().InsertTable(QStringLiteral("TabelVergelijking"), tabel.get(), true, 0);
     }
 

@@ -10,6 +10,12 @@
 #include "calculation/engine/CalculationResults.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/OverigeKredieten.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+#include "core/base/Clock.h"
+#include "reports/charts/JaarVergelijkingTabel.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "tests/reports/charts/ChartTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +242,105 @@ TEST_F(OverigeKredietenTest, TheObligationsOweOneTotalForEveryTable)
     krediet(QStringLiteral("AF-3"), 5000.0, 0.0, 6.0);
     krediet(QStringLiteral("TE-4"), 1000.0, -250.0, 6.0);
     EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 24500.0);
+}
+
+} // namespace
+
+namespace {
+
+QString okEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// A household with DUO's 18.000 (SF15 at 2,29 %, the charge 118,25 from
+// today, 1 January 2026) and a loan of 6.500 the advice of 1 March 2027 takes
+// into the mortgage; a run of three years with a mortgage of 200.000 at each
+// year's end and assets of 300.000. After k months DUO's balance is
+// 18.000 × (1 + i)^k - 118,25 × ((1 + i)^k - 1) / i with i = 0,0229 / 12:
+// 16.982,56 at the end of 2026, 15.941,57 of 2027, 14.876,49 of 2028.
+class OverigeSchuldVerloopTest : public OverigeKredietenTest
+{
+protected:
+    void SetUp() override
+    {
+        OverigeKredietenTest::SetUp();
+        VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29);
+        duo.Soort.setValue(7);
+        duo.StudieAflossysteem.setValue(1);
+        duo.Maandtermijn.setValue(0.0);
+        VerplichtingBKRDataT &lening = krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9);
+        lening.Soort.setValue(5);
+        lening.Maandtermijn.setValue(0.0);
+        lening.Aflossen.setValue(2);
+        std::vector<std::vector<chart_test::PostT>> jaren(
+            3, {{Categorie::Inkomen, "Loon", 48000},
+                {Categorie::Uitgaven, "Lasten", 30000},
+                {Categorie::Bezit, "Woning", 300000},
+                {Categorie::BezitSpecificatie, "Woning", 300000},
+                {Categorie::Schuld, "Hypotheek", 200000},
+                {Categorie::SchuldSpecificatie, "Hypotheek", 200000}});
+        run = chart_test::MaakRun(jaren);
+    }
+
+    ScopedClockOverrideT fKlok{MakeDate(1, 1, 2026)};
+    std::unique_ptr<CalculationResultsT> run;
+    const TDateTime adviesStart = MakeDate(1, 3, 2027);
+};
+
+// The year table after the advice owes DUO at its falling balance and the
+// loan until the advice takes it over; the one without the advice keeps the
+// loan. The income and expenses are the run's.
+TEST_F(OverigeSchuldVerloopTest, EveryYearOwesTheObligationsAtTheirBalanceOfThatYear)
+{
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(0.0));
+    const auto naTabel = CreateTableFromCalculationResults(*na);
+    const auto zonderTabel = CreateTableFromCalculationResults(*zonder);
+    struct JaarT
+    {
+        int rij;
+        double duo;
+        double lening; // after the advice
+    };
+    const JaarT jaren[] = {{1, 16982.56, 6500.0}, {2, 15941.57, 0.0}, {3, 14876.49, 0.0}};
+    for (const JaarT &j : jaren) {
+        SCOPED_TRACE(j.rij);
+        EXPECT_EQ(naTabel->getCellTexts(5, j.rij), okEuro(200000 + j.duo + j.lening));
+        EXPECT_EQ(naTabel->getCellTexts(6, j.rij), okEuro(100000 - j.duo - j.lening));
+        EXPECT_EQ(zonderTabel->getCellTexts(5, j.rij), okEuro(200000 + j.duo + 6500.0));
+        EXPECT_EQ(naTabel->getCellTexts(3, j.rij), okEuro(18000)) << "a debt's repayment is no second expense";
+    }
+    // The run itself is left as it was.
+    EXPECT_EQ(CreateTableFromCalculationResults(*run)->getCellTexts(5, 1), okEuro(200000));
+
+    // Both situations side by side: each capital lowered by its own debts.
+    const auto vergelijking = CreateJaarVergelijkingTabel({zonder.get(), na.get()}, {}, true);
+    EXPECT_EQ(vergelijking->getCellTexts(3, 2), FormatBedragKaal(true, true, 100000 - 15941.57 - 6500.0));
+    EXPECT_EQ(vergelijking->getCellTexts(4, 2), FormatBedragKaal(true, true, 100000 - 15941.57));
+}
+
+// The own funds after the advice, in its year, owe the mortgage and DUO's
+// balance when that year starts (what the year table's previous year owes at
+// its end), not the balance typed today; the loan the advice takes over is
+// owed no more.
+TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvicesYear)
+{
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto eigen = CreateEigenVermogenTableInJaar(*na, 1);
+    ASSERT_EQ(eigen->getCellTexts(0, 2), QStringLiteral("Schuld"));
+    EXPECT_EQ(eigen->getCellTexts(1, 2), okEuro(200000 + 16982.56));
+    EXPECT_EQ(eigen->getCellTexts(1, 3), okEuro(300000 - 200000 - 16982.56));
+    // Today the year starts at the typed balances.
+    const auto nu = CreateEigenVermogenTableInJaar(*na, 0);
+    EXPECT_EQ(nu->getCellTexts(1, 2), okEuro(200000 + 18000 + 6500));
+    // Before the advice's start both situations owe both; on it, DUO's
+    // balance after 14 months alone.
+    for (const TDateTime start : {adviesStart, TDateTime(0.0)})
+        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
+                    16982.56 + 6500.0, 0.01);
+    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
+                0.01);
 }
 
 } // namespace
