@@ -39,9 +39,7 @@ double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum, cons
         return saldo;
     // DUO charges nothing before the repayment starts; the balance is then
     // the one typed.
-    TDateTime vanaf = someDatums.saldoDatum;
-    if (studie && v.StartAflossing.getValue() > vanaf)
-        vanaf = v.StartAflossing.getValue();
+    const TDateTime vanaf = VerplichtingBegindatum(v, someDatums.saldoDatum);
     const int maanden = std::min(kSaldoLangsteLooptijd, MonthsBetween(aDatum, vanaf));
     const double termijn = studie ? VerplichtingMaandtermijn(v, peildatum) : 0.0;
     const double maandrente = v.Rente.getValue() / 1200.0;
