@@ -24,14 +24,18 @@ bool isSaldoDatum(TDateTime aDatum)
 
 } // namespace
 
-double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum, const VerplichtingVerloopDatumsT &someDatums)
+double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum,
+                           const VerplichtingVerloopDatumsT &someDatums)
 {
     if (v.Afgelost.getValue() != kSaldoLopend)
         return 0.0;
-    if (isSaldoDatum(someDatums.adviesStart) && v.Aflossen.getValue() != kSaldoNietAflossen && aDatum >= someDatums.adviesStart)
+    if (isSaldoDatum(someDatums.adviesStart) && v.Aflossen.getValue() != kSaldoNietAflossen &&
+        aDatum >= someDatums.adviesStart)
         return 0.0;
-    const TDateTime peildatum = isSaldoDatum(someDatums.peildatum) ? someDatums.peildatum : someDatums.saldoDatum;
-    if (const TDateTime einde = VerplichtingEinddatum(v, peildatum); isSaldoDatum(einde) && aDatum >= einde)
+    const TDateTime peildatum =
+        isSaldoDatum(someDatums.peildatum) ? someDatums.peildatum : someDatums.saldoDatum;
+    if (const TDateTime einde = VerplichtingEinddatum(v, peildatum);
+        isSaldoDatum(einde) && aDatum >= einde)
         return 0.0;
     double saldo = std::max(0.0, v.UitstaandSaldo.getValue());
     const bool studie = IsStudielening(v);

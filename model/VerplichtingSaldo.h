@@ -34,4 +34,5 @@ struct VerplichtingVerloopDatumsT
 //   negative mortgage registration are not repaid and keep their balance;
 //   from its typed end date it owes nothing.
 // A registration of a credit already paid off owes nothing.
-double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum, const VerplichtingVerloopDatumsT &someDatums);
+double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum,
+                           const VerplichtingVerloopDatumsT &someDatums);

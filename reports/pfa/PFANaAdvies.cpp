@@ -84,6 +84,19 @@ const QStringList &naAdviesEngineBladwijzers()
     return namen;
 }
 
+// The engine's rows for the chart, each row's debts with what the
+// obligations beside the mortgage owe at its year's end.
+ScenarioGrafiekRijenT pfaRijenMetOverigeSchulden(const ResultaatScenarioBaseEngineT &anEngine,
+                                                 const HuidigeSituatieFieldT &aSituatie,
+                                                 const VerplichtingVerloopDatumsT &someDatums)
+{
+    ScenarioGrafiekRijenT rijen = ScenarioGrafiekRijen(anEngine);
+    for (int i = 0; i < anEngine.getRowCount() && i < int(rijen.size()); ++i)
+        rijen[std::size_t(i)].schuld +=
+            OverigeSchuldOp(aSituatie, FirstDayOfYearOf(anEngine.getRowItems(i).getJaar() + 1), someDatums);
+    return rijen;
+}
+
 } // namespace
 
 bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
@@ -164,7 +177,8 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                   false, 1);
     // The credits and student loans the run does not hold stay owed after
     // the advice, each at its balance of the year as its charges repay it.
-    const VerplichtingVerloopDatumsT schuldDatums = OverigeSchuldDatums(item ? item->Ingangsdatum.getValue() : TDateTime(0.0));
+    const VerplichtingVerloopDatumsT schuldDatums =
+        OverigeSchuldDatums(item ? item->Ingangsdatum.getValue() : TDateTime(0.0));
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
         // The run starts in this year; the advice holds from its own start
         // (a home bought next year has neither value nor debt this year).
@@ -200,13 +214,11 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                   });
     // The capital per year owes the obligations as the own-funds table does:
     // each row's debts are those at its year's end.
-    report.InsertChartFromObjects(true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
-                                  [&situatie, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
-                                      ScenarioGrafiekRijenT rijen = ScenarioGrafiekRijen(e);
-                                      for (int i = 0; i < e.getRowCount() && i < int(rijen.size()); ++i)
-                                          rijen[std::size_t(i)].schuld += OverigeSchuldOp(
-                                              situatie, FirstDayOfYearOf(e.getRowItems(i).getJaar() + 1), schuldDatums);
-                                      return CreateEigenVermogenInJarenGrafiek(rijen, QString(), QString());
-                                  });
+    report.InsertChartFromObjects(
+        true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
+        [&situatie, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+            return CreateEigenVermogenInJarenGrafiek(pfaRijenMetOverigeSchulden(e, situatie, schuldDatums),
+                                                     QString(), QString());
+        });
     return true;
 }

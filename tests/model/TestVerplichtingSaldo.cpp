@@ -49,7 +49,10 @@ struct SaldoGevalT
     std::vector<SaldoPuntT> punten;
 };
 
-void PrintTo(const SaldoGevalT &g, std::ostream *os) { *os << g.geval; }
+void PrintTo(const SaldoGevalT &g, std::ostream *os)
+{
+    *os << g.geval;
+}
 
 // The balance typed on 1 January 2026, the charge named on the same day.
 const TDateTime kSaldoVandaag = MakeDate(1, 1, 2026);
@@ -77,7 +80,8 @@ TEST_P(VerplichtingSaldoTest, TheChargeRepaysTheBalanceMonthByMonth)
         v.StudieAflossysteem.setValue(kSaldoSF15);
     const VerplichtingVerloopDatumsT datums{kSaldoVandaag, kSaldoVandaag, g.adviesStart};
     for (const SaldoPuntT &p : g.punten)
-        EXPECT_NEAR(VerplichtingSaldoOp(v, p.datum, datums), p.saldo, 0.01) << DateToText(p.datum).toStdString();
+        EXPECT_NEAR(VerplichtingSaldoOp(v, p.datum, datums), p.saldo, 0.01)
+            << DateToText(p.datum).toStdString();
 }
 
 // DUO's 18.000 on SF15 at 2,29 %: i = 0,0229 / 12, the annuity
@@ -88,7 +92,9 @@ const VerplichtingT kSaldoDUO{kSaldoStudielening, 18000, 18000, 2.29};
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, VerplichtingSaldoTest,
     ::testing::Values(
-        SaldoGevalT{"DUOVanafVandaag", kSaldoDUO, 0,
+        SaldoGevalT{"DUOVanafVandaag",
+                    kSaldoDUO,
+                    0,
                     {{MakeDate(1, 6, 2025), 18000.0},
                      {kSaldoVandaag, 18000.0},
                      {MakeDate(1, 1, 2027), 16982.56},
@@ -104,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaldoGevalT{"DUOGestart",
                     {kSaldoStudielening, 12000, 18000, 2.29, 0, 0, MakeDate(1, 1, 2021)},
                     0,
-                    {{MakeDate(1, 1, 2027), 10843.70}, {MakeDate(1, 6, 2035), 0.0}, {MakeDate(1, 1, 2036), 0.0}}},
+                    {{MakeDate(1, 1, 2027), 10843.70},
+                     {MakeDate(1, 6, 2035), 0.0},
+                     {MakeDate(1, 1, 2036), 0.0}}},
         // The repayment starts in 2028: nothing repaid before, the same
         // schedule from then on, the term ending in 2043.
         SaldoGevalT{"DUOStartLater",

@@ -24,12 +24,14 @@ class CalamiteitenVerplichtingen : public scenarios_test::ResultaatTest
 protected:
     // The household, with DUO's 18.000 on SF15 at 2,29 % on the client when
     // asked: 118,25 a month in every year of the scenarios.
-    static std::unique_ptr<NewDossierDataT> huishouden(const NewDossierDataT &aBron, bool aMetStudielening)
+    static std::unique_ptr<NewDossierDataT> huishouden(const NewDossierDataT &aBron,
+                                                       bool aMetStudielening)
     {
         auto d = std::make_unique<NewDossierDataT>();
         d->assign(aBron);
         if (aMetStudielening) {
-            AnalyseInkomenDataT &inkomen = d->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
+            AnalyseInkomenDataT &inkomen =
+                d->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
             VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
             duo.Soort.setValue(7);
             duo.Contractant.setValue(0);
@@ -46,7 +48,8 @@ protected:
     {
         return VerzamelCalamiteitenWaarden(
             aDossier, aPartner, aHuidig,
-            ScenarioCalamiteitBron(aDossier, nullptr, nullptr, &referentie::referentieAdvies(aDossier)));
+            ScenarioCalamiteitBron(aDossier, nullptr, nullptr,
+                                   &referentie::referentieAdvies(aDossier)));
     }
 
     ScopedClockOverrideT fKlok{referentie::referentieVandaag()};
@@ -78,7 +81,8 @@ TEST_F(CalamiteitenVerplichtingen, EveryCalamityPaysTheStudentLoansChargeAsTheLi
         // The household's own credits come first; the loan is the last one.
         const VerplichtingenBKRFieldT &lijst =
             met->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject().Verplichtingen;
-        const double termijn = VerplichtingMaandtermijn(lijst.getItems(lijst.getCount() - 1), Today());
+        const double termijn =
+            VerplichtingMaandtermijn(lijst.getItems(lijst.getCount() - 1), Today());
         ASSERT_NEAR(termijn, 118.25, 0.005);
         const CalamiteitenWaardenT a = waarden(*zonder, g.partner, g.huidig);
         const CalamiteitenWaardenT b = waarden(*met, g.partner, g.huidig);
@@ -102,7 +106,8 @@ TEST_F(CalamiteitenVerplichtingen, EveryCalamityPaysTheStudentLoansChargeAsTheLi
                 // A single client's death leaves no household: nothing to pay.
                 if (*x == 0.0 && *y == 0.0)
                     continue;
-                EXPECT_NEAR(*x - *y, termijn, 1.0) << a.regels[r].omschrijving.toStdString() << " " << k;
+                EXPECT_NEAR(*x - *y, termijn, 1.0)
+                    << a.regels[r].omschrijving.toStdString() << " " << k;
                 ++vergeleken;
             }
         // Unemployment and the four disabilities at least, each in three years.
