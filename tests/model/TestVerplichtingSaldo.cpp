@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {MakeDate(1, 1, 2029), 16982.56},
                      {MakeDate(1, 12, 2042), 118.03},
                      {MakeDate(1, 1, 2043), 0.0}}},
+        // A typed 50 a month repays less than the annuity: 14.664,48 is left
+        // after 179 months, and DUO remits it when the term ends.
+        SaldoGevalT{"DUOOpgegevenTermijn",
+                    {kSaldoStudielening, 18000, 18000, 2.29, 50},
+                    0,
+                    {{MakeDate(1, 1, 2027), 17810.22},
+                     {MakeDate(1, 12, 2040), 14664.48},
+                     {MakeDate(1, 1, 2041), 0.0}}},
         // 10.000 at 6 %: 200 a month less 50 interest, then less 49,25.
         SaldoGevalT{"Persoonlijke lening",
                     {kSaldoAflopend, 10000, 10000, 6.0, 200},
@@ -142,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {kSaldoOverigObligo, 4000, 4000, 5.0, 0, 0, 0, MakeDate(1, 7, 2027)},
                     0,
                     {{MakeDate(1, 1, 2027), 4000.0}, {MakeDate(1, 7, 2027), 0.0}}},
+        // An overpaid credit owes nothing, and its charge repays nothing.
+        SaldoGevalT{"Negatief saldo",
+                    {kSaldoAflopend, -250, 1000, 6.0, 100},
+                    0,
+                    {{kSaldoVandaag, 0.0}, {MakeDate(1, 6, 2026), 0.0}}},
         // A registration of a credit paid off owes nothing.
         SaldoGevalT{"Afgelost",
                     {kSaldoAflopend, 3000, 3000, 5.0, 0, 0, 0, 0, 1},
