@@ -2,13 +2,20 @@
 
 // A reference dossier for the maximum-mortgage test from the dossier: built
 // with the model's classes on the shipped product database, with in-memory
-// rule tables.
+// rule tables, or with the program's own lender rules.
 
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "tests/analysis/maximum/VerscheeptRegelsTestSupport.h"
 #include "tests/calculation/maximum/NormToetsTestSupport.h"
+
+#include <QStringList>
+
+#include <memory>
 
 // Item i of a model list, appending empty items up to it.
 template <class L> auto &item(L &aLijst, int i)
@@ -105,4 +112,34 @@ public:
 
     HuidigeSituatieFieldT H{QStringLiteral("HuidigeSituatie")};
     HypotheekBerekeningItemDataT berekening;
+};
+
+// The reference dossier on the shipped product database with the program's
+// own lender rules, as start-up arranges them. Today is 30-12-2026; the
+// loan starts on 01-04-2027 with its one part of 210,000 over 30 years.
+class VerscheeptReferentieDossierT : public ReferentieDossierT
+{
+public:
+    VerscheeptReferentieDossierT() : ReferentieDossierT(&verscheeptDb().db()), fRegelsVanProgramma(verscheeptDb().db())
+    {
+        berekening.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
+        vulLeningdeel(0, 210000, 30);
+    }
+
+    // The maximum of the dossier as it stands, at the reference lender
+    // alone.
+    std::unique_ptr<MaximaleHypotheekCalculationT> bereken()
+    {
+        std::unique_ptr<MaximaleHypotheekCalculationT> c =
+            MaximaleHypotheekCalculationT::Create(H, berekening, {false, false, true}, &productDb);
+        c->BerekenVoorMaatschappij(kLener, QString());
+        return c;
+    }
+
+    // An explanation's lines as one text, to look for a line in.
+    static QString tekst(const QStringList &someRegels) { return someRegels.join(QLatin1Char('\n')); }
+
+private:
+    ScopedClockOverrideT fKlok{MakeDate(30, 12, 2026)};
+    ProgrammaRegelsT fRegelsVanProgramma;
 };

@@ -16,12 +16,10 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
-#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
-#include "tests/analysis/maximum/VerscheeptRegelsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +63,9 @@ struct HuishoudenT
 // The shipped database and rules; the household replaces the reference
 // dossier's single client. Today is 30-12-2026, the loan starts on
 // 01-04-2027.
-class PensioenInMaximumTest : public ReferentieDossierT, public ::testing::Test
+class PensioenInMaximumTest : public VerscheeptReferentieDossierT, public ::testing::Test
 {
 protected:
-    PensioenInMaximumTest() : ReferentieDossierT(&verscheeptDb().db()), regelsVanProgramma(verscheeptDb().db())
-    {
-        berekening.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
-        vulLeningdeel(0, 210000, 30);
-    }
-
     void zetHuishouden(const HuishoudenT &h)
     {
         HuidigeSituatieDataT &hs = H.getHuidigeSituatie();
@@ -103,19 +95,6 @@ protected:
         anItem.Vakantiegeld.setValue(aGepensioneerd ? 0.0 : 8.0);
         anItem.Pensioen.setValue(aGepensioneerd ? kPensioen : 0.0);
     }
-
-    std::unique_ptr<MaximaleHypotheekCalculationT> bereken()
-    {
-        std::unique_ptr<MaximaleHypotheekCalculationT> c =
-            MaximaleHypotheekCalculationT::Create(H, berekening, {false, false, true}, &productDb);
-        c->BerekenVoorMaatschappij(kLener, QString());
-        return c;
-    }
-
-    static QString tekst(const QStringList &someRegels) { return someRegels.join(QLatin1Char('\n')); }
-
-    ScopedClockOverrideT klok{MakeDate(30, 12, 2026)};
-    ProgrammaRegelsT regelsVanProgramma;
 };
 
 } // namespace

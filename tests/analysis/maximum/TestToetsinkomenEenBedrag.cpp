@@ -8,12 +8,10 @@
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
-#include "tests/analysis/maximum/VerscheeptRegelsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +19,9 @@ namespace {
 
 constexpr double kAdminkostenPerJaar = 12.5 * 12;
 
-class ToetsinkomenEenBedragTest : public ReferentieDossierT, public ::testing::Test
+class ToetsinkomenEenBedragTest : public VerscheeptReferentieDossierT, public ::testing::Test
 {
 protected:
-    ToetsinkomenEenBedragTest() : ReferentieDossierT(&verscheeptDb().db()), regelsVanProgramma(verscheeptDb().db())
-    {
-        berekening.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
-        vulLeningdeel(0, 210000, 30);
-    }
-
     // A salary a month with 8 % holiday pay, employed for years.
     static void zetSalaris(InkomenItemDataT &anItem, double aPerMaand)
     {
@@ -55,19 +47,6 @@ protected:
             ink.SpecInkomenPartner.InkomenLoon.setValue(true);
         }
     }
-
-    std::unique_ptr<MaximaleHypotheekCalculationT> bereken()
-    {
-        std::unique_ptr<MaximaleHypotheekCalculationT> c =
-            MaximaleHypotheekCalculationT::Create(H, berekening, {false, false, true}, &productDb);
-        c->BerekenVoorMaatschappij(kLener, QString());
-        return c;
-    }
-
-    static QString tekst(const QStringList &someRegels) { return someRegels.join(QLatin1Char('\n')); }
-
-    ScopedClockOverrideT klok{MakeDate(30, 12, 2026)};
-    ProgrammaRegelsT regelsVanProgramma;
 };
 
 } // namespace

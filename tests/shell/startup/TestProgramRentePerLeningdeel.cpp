@@ -14,12 +14,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "core/base/Dates.h"
-#include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
-#include "pages/dashboard/InventarisatiePage.h"
-#include "pages/mortgage/OnderpandKeuzePage.h"
-#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
@@ -28,10 +23,9 @@
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/InkomenInvoer.h"
-#include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
-#include "tests/shell/startup/WoningInvoer.h"
+#include "tests/shell/startup/VerhogingWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -80,60 +74,20 @@ protected:
 
     static woning_invoer::HuidigeWoningT woning(const VerhogingT &v)
     {
-        woning_invoer::HuidigeWoningT w = woning_invoer::koopwoningJansen();
-        woning_invoer::KoopwoningT &k = *w.koop;
-        k.marktwaarde = v.marktwaarde;
-        k.wozWaarde = v.marktwaarde;
-        k.executiewaarde = v.marktwaarde * 0.9;
-        k.hypothecaireInschrijving = v.huidigeSchuld + v.verhoging + 20000;
-        k.geldverstrekker = QStringLiteral("Oranjebank");
-        k.hypotheeknummer = QStringLiteral("OB-2015-0601");
-        k.delen.front().oorspronkelijk = v.huidigeSchuld + 40000;
-        k.delen.front().box1 = v.huidigeSchuld;
-        return w;
+        return verhoging_walk::koopwoningBijOranjebank(
+            {.marktwaarde = v.marktwaarde,
+             .executiewaarde = v.marktwaarde * 0.9,
+             .hypothecaireInschrijving = v.huidigeSchuld + v.verhoging + 20000,
+             .oorspronkelijk = v.huidigeSchuld + 40000,
+             .schuld = v.huidigeSchuld});
     }
 
     void naarMaximaal(const VerhogingT &v)
     {
         inkomen_invoer::BaanT baan = inkomen_invoer::eva();
         baan.bedrag = 4600;
-        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, alleenstaande()));
-        ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {baan}, {}));
-        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning(v)));
-        const QString omschrijving = QStringLiteral("Verhoging verbouwing");
-        ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
-        auto *dashboard = page<InventarisatiePageControllerT>();
-        ASSERT_NE(dashboard, nullptr) << waar();
-        dashboard->KiesAdvies(QStringLiteral("btnVerhogen"));
-        forward();
-        auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << waar();
-        keuze->KiesOnderpand(0);
-        keuze->KiesMutatie(3);
-        forward();
-        ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(*this, 0.0));
-        ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
-        forward();
-        auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << waar();
-        fee->Plane().VastBedrag1->SetValue(1500);
-        forward();
-        auto *h4 = page<VerhogingGegevensPageControllerT>();
-        ASSERT_NE(h4, nullptr) << waar();
-        OversluitenViewPlaneT &p = h4->Plane();
-        for (auto [veld, bedrag] :
-             {std::pair{p.edtVerbouwingsbedrag, v.verhoging}, std::pair{p.edtOverdrachtsbelasting, 0.0}}) {
-            veld->SetValue(bedrag);
-            veld->DoChange();
-            veld->DoExit();
-        }
-        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
-            const WizardPageControllerT *voor = wizard->CurrentPage();
-            forward();
-            ASSERT_NE(wizard->CurrentPage(), voor) << waar();
-        }
+        ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarMaximaal(*this, alleenstaande(), baan, woning(v), v.verhoging));
         auto *maximaal = page<MaximaalPageControllerT>();
-        ASSERT_NE(maximaal, nullptr) << waar();
         if (maximaal->Plane().cbToetsRVP->getValue() != v.toetsRVP) {
             maximaal->Plane().cbToetsRVP->setValue(v.toetsRVP);
             maximaal->Plane().cbToetsRVP->DoChange();
@@ -146,27 +100,14 @@ TEST_P(ProgramRentePerLeningdeel, TheNewPartHasOneRateOnePeriodAndTheNormsTestRa
 {
     const VerhogingT &v = GetParam();
     ASSERT_NO_FATAL_FAILURE(naarMaximaal(v));
-    auto *maximaal = page<MaximaalPageControllerT>();
-    int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0);
-    maximaal->SelecteerRegel(rij);
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    verhoging_walk::MaximaalRegelT m1;
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::kiesMaatschappij(*this, verhoging_walk::kOranjebank, &m1));
+    const MaximaalCalculationResultT *ob = m1.resultaat;
     const double maximumRente = ob->AnnuiteitenRente();
     const double toetsrente = ob->ToetsRente();
-    const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
-    dialogs.addAnswer(IDYES);
-    forward();
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
-    ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
-    dialogs.clear();
-    forward();
+    const QString &kolom = m1.annuiteitenRente;
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarLeningdeel(*this, verhoging_walk::kOranjebankAnnuiteit));
     auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << waar();
     LeningdeelViewPlaneT &p = c2->Plane();
     EXPECT_EQ(p.cmbxRentevastperiode->GetText(), QString::fromLatin1(v.periode)) << "M.1's period";
     EXPECT_DOUBLE_EQ(maximumRente, p.edtRente->GetValue()) << "M.1 shows " << kolom.toStdString();

@@ -21,13 +21,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/clientprofile/CHFPages.h"
-#include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
-#include "pages/dashboard/InventarisatiePage.h"
-#include "pages/mortgage/OnderpandKeuzePage.h"
-#include "pages/mortgage/ScenarioSelectiePage.h"
-#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
-#include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 
@@ -37,14 +31,12 @@
 #include <optional>
 #include <typeinfo>
 
-#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/InkomenInvoer.h"
-#include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
-#include "tests/shell/startup/WoningInvoer.h"
+#include "tests/shell/startup/VerhogingWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -62,79 +54,28 @@ protected:
         ProgramVerscheeptTest::TearDown();
     }
 
-    // Eva's own home with its one annuity part at Oranjebank, room enough
-    // in the registration for the increase.
-    static woning_invoer::HuidigeWoningT koopwoningBijOranjebank()
-    {
-        woning_invoer::HuidigeWoningT w = woning_invoer::koopwoningJansen();
-        woning_invoer::KoopwoningT &k = *w.koop;
-        k.marktwaarde = 300000;
-        k.wozWaarde = 300000;
-        k.executiewaarde = 270000;
-        k.hypothecaireInschrijving = 250000;
-        k.geldverstrekker = QStringLiteral("Oranjebank");
-        k.hypotheeknummer = QStringLiteral("OB-2015-0601");
-        k.delen.front().oorspronkelijk = 211600;
-        k.delen.front().box1 = 150000;
-        return w;
-    }
-
-    // The household on its tabs, then the dashboard's "Verhogen", the
-    // current home as the collateral and its increase, H.1 and the fee.
+    // The household on its tabs, Eva's own home with its one annuity part
+    // at Oranjebank (room enough in the registration for the increase), to
+    // M.1 with the renovation of € 40.000.
     void naarVerhoging()
     {
-        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
-        ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {fBaan}, {}));
-        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, koopwoningBijOranjebank()));
-        const QString omschrijving = QStringLiteral("Verhoging verbouwing");
-        ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
-        auto *dashboard = page<InventarisatiePageControllerT>();
-        ASSERT_NE(dashboard, nullptr) << waar();
-        dashboard->KiesAdvies(QStringLiteral("btnVerhogen"));
-        forward();
-        auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << waar();
-        keuze->KiesOnderpand(0);
-        keuze->KiesMutatie(3);
-        forward();
-        ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(*this, 0.0));
-        ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
-        forward();
-        auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << waar();
-        fee->Plane().VastBedrag1->SetValue(1500);
-        forward();
-        auto *h4 = page<VerhogingGegevensPageControllerT>();
-        ASSERT_NE(h4, nullptr) << waar();
-        OversluitenViewPlaneT &p = h4->Plane();
-        for (auto [veld, bedrag] : {std::pair{p.edtVerbouwingsbedrag, 40000.0}, std::pair{p.edtOverdrachtsbelasting, 0.0}}) {
-            veld->SetValue(bedrag);
-            veld->DoChange();
-            veld->DoExit();
-        }
-        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
-            const WizardPageControllerT *voor = wizard->CurrentPage();
-            forward();
-            ASSERT_NE(wizard->CurrentPage(), voor) << waar();
-        }
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << waar();
+        ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarMaximaal(*this, persoon_invoer::alleenstaandeJansen(), fBaan,
+                                                             verhoging_walk::koopwoningBijOranjebank(
+                                                                 {.marktwaarde = 300000,
+                                                                  .executiewaarde = 270000,
+                                                                  .hypothecaireInschrijving = 250000,
+                                                                  .oorspronkelijk = 211600,
+                                                                  .schuld = 150000}),
+                                                             40000.0));
     }
 
     // M.1: Oranjebank's row, the lender of the current mortgage; C.1 with
     // its annuity part; then on to the results.
     void bijOranjebankNaarResultaten()
     {
-        auto *maximaal = page<MaximaalPageControllerT>();
-        ASSERT_NE(maximaal, nullptr) << waar();
-        for (int r = 1; r < maximaal->RijAantal(); ++r)
-            if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-                maximaal->SelecteerRegel(r);
-        ASSERT_EQ(maximaal->GekozenId(), QStringLiteral("OB"));
-        dialogs.addAnswer(IDYES);
-        forward();
-        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << waar();
-        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(verhoging_walk::kiesMaatschappij(*this, verhoging_walk::kOranjebank));
+        QString code;
+        ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarConstructie(*this, code));
         dialogs.addAnswer(IDYES);
         forward();
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTot(
@@ -215,16 +156,9 @@ TEST_F(ProgramVerhogingWalk, TheReasonForGoingBeyondTheNormIsKeptWhenTheIncrease
 {
     fBaan.bedrag = 2250;
     ASSERT_NO_FATAL_FAILURE(naarVerhoging());
-    auto *maximaal = page<MaximaalPageControllerT>();
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            maximaal->SelecteerRegel(r);
-    ASSERT_EQ(maximaal->GekozenId(), QStringLiteral("OB"));
-    dialogs.addAnswer(IDYES);
-    forward();
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
-    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::kiesMaatschappij(*this, verhoging_walk::kOranjebank));
+    QString code;
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarConstructie(*this, code));
     ASSERT_NO_FATAL_FAILURE(verderTotNormoverschrijding());
 
     const QString reden = QStringLiteral("Overige reden (toelichting verplicht)");
@@ -267,27 +201,13 @@ TEST_F(ProgramVerhogingWalk, TheReasonForGoingBeyondTheNormIsKeptWhenTheIncrease
 TEST_F(ProgramVerhogingWalk, TheNewPartHasOneRateOnTheMaximumPageAndOnTheConstruction)
 {
     ASSERT_NO_FATAL_FAILURE(naarVerhoging());
-    auto *maximaal = page<MaximaalPageControllerT>();
-    int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0);
-    maximaal->SelecteerRegel(rij);
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    verhoging_walk::MaximaalRegelT m1;
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::kiesMaatschappij(*this, verhoging_walk::kOranjebank, &m1));
+    const MaximaalCalculationResultT *ob = m1.resultaat;
     const double maximumRente = ob->AnnuiteitenRente();
-    const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
-    dialogs.addAnswer(IDYES);
-    forward();
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
-    ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
-    dialogs.clear();
-    forward();
-    auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << waar();
-    LeningdeelViewPlaneT &p = c2->Plane();
+    const QString &kolom = m1.annuiteitenRente;
+    ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarLeningdeel(*this, verhoging_walk::kOranjebankAnnuiteit));
+    LeningdeelViewPlaneT &p = page<LeningdeelPageControllerT>()->Plane();
     ASSERT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast")) << "the maximum's period";
     ASSERT_GT(p.edtRente->GetValue(), 0);
     EXPECT_DOUBLE_EQ(maximumRente, p.edtRente->GetValue()) << "M.1 shows " << kolom.toStdString();

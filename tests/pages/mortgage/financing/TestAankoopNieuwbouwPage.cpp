@@ -371,6 +371,39 @@ TEST_F(NieuwbouwPagina, TonenShowsTheForcedSaleValuesOfThePagesAmounts)
     EXPECT_DOUBLE_EQ(b.behoefte, pagina->financieringsbehoefte());
 }
 
+// The extra work typed on the page is part of the market value the
+// calculation gives every page, check and document, while the property's
+// own value (the property tab's) stays as typed.
+TEST_F(NieuwbouwPagina, TheExtraWorkTypedIsPartOfTheCalculationsMarketValue)
+{
+    struct GevalT
+    {
+        const char *naam;
+        double aanneemsom;
+        double anderMeerwerk;
+        double volumeMeerwerk;
+        double marktwaarde; // by hand: the three added
+    };
+    const GevalT gevallen[] = {
+        {"other extra work", 385000, 12500, 0, 397500},
+        {"both kinds of extra work", 385000, 12500, 7500, 405000},
+        {"volume extra work only", 340000, 0, 20000, 360000},
+        {"no extra work", 450000, 0, 0, 450000},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        open();
+        vasteKosten();
+        typ(*p().edtAanneemsom, g.aanneemsom);
+        typ(*p().edtMeerwerk, g.anderMeerwerk);
+        typ(*p().edtVolumeMeerwerk, g.volumeMeerwerk);
+        pagina->StoreData();
+        EXPECT_EQ(nieuwbouw().Meerwerk.getValue(), g.anderMeerwerk) << "\"Ander meerwerk\" is the extra work";
+        EXPECT_DOUBLE_EQ(item().getMarktwaarde(dossier.HuidigeSituatie), g.marktwaarde);
+        EXPECT_EQ(pand().VVW.getValue(), 450000) << "the property tab's value";
+    }
+}
+
 TEST_F(NieuwbouwPagina, TheInformationButtonsShowTheNHGAndSubsidyReasons)
 {
     nhgReden = QStringLiteral("De koopsom is te hoog voor NHG.");

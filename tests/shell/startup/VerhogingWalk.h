@@ -1,0 +1,165 @@
+#pragma once
+
+// The road of an increase at the lender of the current mortgage, walked as
+// an adviser does on the shipped data: a single client with one salary
+// typed on the household's tabs, her own home with its one annuity part at
+// Oranjebank; the dashboard's "Verhogen", the current home as the
+// collateral, H.1 (passing on 01-03-2027), the advice fee of € 1.500 and
+// H.4 with the renovation the increase pays, to M.1; there Oranjebank's row,
+// then C.1 with its annuity product and loan part 1's C.2.
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/base/Dates.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/increase/VerhogingPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+
+#include <QString>
+
+#include <utility>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/InkomenInvoer.h"
+#include "tests/shell/startup/NieuwAdviesWalk.h"
+#include "tests/shell/startup/PersoonInvoer.h"
+#include "tests/shell/startup/ProgramVerscheeptTest.h"
+#include "tests/shell/startup/WoningInvoer.h"
+
+#include <gtest/gtest.h>
+
+namespace verhoging_walk {
+
+// Oranjebank's id in M.1's rows and its annuity product on C.1.
+inline const QString kOranjebank = QStringLiteral("OB");
+inline const QString kOranjebankAnnuiteit = QStringLiteral("OBAN");
+
+// The current home's figures the walks vary.
+struct HuidigeHypotheekT
+{
+    double marktwaarde;
+    double executiewaarde;
+    double hypothecaireInschrijving;
+    double oorspronkelijk; // the part's amount at its start
+    double schuld;         // what is left of it
+};
+
+// Eva's own home (its WOZ value the market value) with its one annuity part
+// at Oranjebank.
+inline woning_invoer::HuidigeWoningT koopwoningBijOranjebank(const HuidigeHypotheekT &h)
+{
+    woning_invoer::HuidigeWoningT w = woning_invoer::koopwoningJansen();
+    woning_invoer::KoopwoningT &k = *w.koop;
+    k.marktwaarde = h.marktwaarde;
+    k.wozWaarde = h.marktwaarde;
+    k.executiewaarde = h.executiewaarde;
+    k.hypothecaireInschrijving = h.hypothecaireInschrijving;
+    k.geldverstrekker = QStringLiteral("Oranjebank");
+    k.hypotheeknummer = QStringLiteral("OB-2015-0601");
+    k.delen.front().oorspronkelijk = h.oorspronkelijk;
+    k.delen.front().box1 = h.schuld;
+    return w;
+}
+
+// The household on its tabs, then the dashboard's "Verhogen", the current
+// home as the collateral and its increase, H.1, the fee, H.4 with the
+// renovation of aVerbouwing and no transfer tax, and "Volgende" to M.1.
+inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::HuishoudenT &aHuishouden,
+                         const inkomen_invoer::BaanT &aBaan, const woning_invoer::HuidigeWoningT &aWoning,
+                         double aVerbouwing)
+{
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(t, aHuishouden));
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(t, {aBaan}, {}));
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(t, aWoning));
+    const QString omschrijving = QStringLiteral("Verhoging verbouwing");
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(t, omschrijving));
+    auto *dashboard = t.page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << t.waar();
+    dashboard->KiesAdvies(QStringLiteral("btnVerhogen"));
+    t.forward();
+    auto *keuze = t.page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << t.waar();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(3);
+    t.forward();
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(t, 0.0));
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(t, omschrijving, MakeDate(1, 3, 2027)));
+    t.forward();
+    auto *fee = t.page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << t.waar();
+    fee->Plane().VastBedrag1->SetValue(1500);
+    t.forward();
+    auto *h4 = t.page<VerhogingGegevensPageControllerT>();
+    ASSERT_NE(h4, nullptr) << t.waar();
+    OversluitenViewPlaneT &p = h4->Plane();
+    for (auto [veld, bedrag] :
+         {std::pair{p.edtVerbouwingsbedrag, aVerbouwing}, std::pair{p.edtOverdrachtsbelasting, 0.0}}) {
+        veld->SetValue(bedrag);
+        veld->DoChange();
+        veld->DoExit();
+    }
+    for (int i = 0; i < 6 && !t.page<MaximaalPageControllerT>(); ++i) {
+        const WizardPageControllerT *voor = t.wizard->CurrentPage();
+        t.forward();
+        ASSERT_NE(t.wizard->CurrentPage(), voor) << t.waar();
+    }
+    ASSERT_NE(t.page<MaximaalPageControllerT>(), nullptr) << t.waar();
+}
+
+// What M.1 shows in the row of a lender: its result and the text of its
+// annuity-rate column.
+struct MaximaalRegelT
+{
+    const MaximaalCalculationResultT *resultaat = nullptr;
+    QString annuiteitenRente;
+};
+
+// On M.1: the row of the lender with that id chosen; what it shows in
+// aRegel.
+inline void kiesMaatschappij(ProgramVerscheeptTest &t, const QString &anId, MaximaalRegelT *aRegel = nullptr)
+{
+    auto *maximaal = t.page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr) << t.waar();
+    int rij = -1;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == anId)
+            rij = r;
+    ASSERT_GT(rij, 0) << "M.1 lists no " << anId.toStdString();
+    maximaal->SelecteerRegel(rij);
+    ASSERT_EQ(maximaal->GekozenId(), anId);
+    if (!aRegel)
+        return;
+    aRegel->resultaat = maximaal->Resultaat(anId);
+    ASSERT_NE(aRegel->resultaat, nullptr) << anId.toStdString();
+    aRegel->annuiteitenRente = maximaal->Grid().Cel(mkAnnRente, rij);
+}
+
+// From M.1 with its row chosen: "Volgende", the question on the lender's
+// figures answered "Ja", and on C.1 loan part 1 gets the lender's annuity
+// product; its code in aCode.
+inline void naarConstructie(ProgramVerscheeptTest &t, QString &aCode)
+{
+    t.dialogs.addAnswer(IDYES);
+    t.forward();
+    auto *overzicht = t.page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << t.waar();
+    aCode = constructie_walk::kiesAnnuiteit(*overzicht);
+    ASSERT_FALSE(aCode.isEmpty()) << "C.1 offers no product";
+}
+
+// From M.1 with its row chosen on to loan part 1's C.2, the part the
+// product anAnnuiteit on C.1.
+inline void naarLeningdeel(ProgramVerscheeptTest &t, const QString &anAnnuiteit)
+{
+    QString code;
+    ASSERT_NO_FATAL_FAILURE(naarConstructie(t, code));
+    ASSERT_EQ(code, anAnnuiteit);
+    t.dialogs.clear();
+    t.forward();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << t.waar();
+}
+
+} // namespace verhoging_walk
