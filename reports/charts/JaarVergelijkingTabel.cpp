@@ -8,9 +8,8 @@
 
 std::unique_ptr<FilledInReportTableT>
 CreateJaarVergelijkingTabel(const std::vector<const CalculationResultsT *> &someRuns, const QStringList &someNamen,
-                            bool anEuro, double anOverigeSchuld)
+                            bool anEuro)
 {
-    const double overige = std::max(0.0, anOverigeSchuld);
     const int k = int(someRuns.size());
     // The longest run sets the rows, so a run longer than the first one
     // cannot write outside the table.
@@ -36,7 +35,7 @@ CreateJaarVergelijkingTabel(const std::vector<const CalculationResultsT *> &some
             tabel->setCellTexts(i + 1, y + 1,
                                 FormatBedragKaal(anEuro, true, som(Categorie::Inkomen) - som(Categorie::Uitgaven)));
             tabel->setCellTexts(k + 1 + i, y + 1,
-                                FormatBedragKaal(anEuro, true, som(Categorie::Bezit) - som(Categorie::Schuld) - overige));
+                                FormatBedragKaal(anEuro, true, som(Categorie::Bezit) - som(Categorie::Schuld)));
         }
     }
     return tabel;

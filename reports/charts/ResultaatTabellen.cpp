@@ -88,9 +88,8 @@ CellAlignmentT ResultaatTabelBasisT::getCellAlignments(int aColumn, int) const
 
 // ---- Year table -------------------------------------------------------------
 
-ReportTableFromCalculationResultsT::ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten,
-                                                                       double anOverigeSchuld)
-    : ResultaatTabelBasisT({}, {}), fResultaten(aResultaten), fOverigeSchuld(std::max(0.0, anOverigeSchuld))
+ReportTableFromCalculationResultsT::ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten)
+    : ResultaatTabelBasisT({}, {}), fResultaten(aResultaten)
 {
 }
 
@@ -113,7 +112,7 @@ QString ReportTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) 
     const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
     const double uitgaven = resultaatSom(jaar, Categorie::Uitgaven);
     const double bezit = resultaatSom(jaar, Categorie::Bezit);
-    const double schuld = resultaatSom(jaar, Categorie::Schuld) + fOverigeSchuld;
+    const double schuld = resultaatSom(jaar, Categorie::Schuld);
     switch (aColumn) {
     case 0:
         return QString::number(fResultaten.startYear() + aRow - 1);
@@ -407,10 +406,9 @@ QString ReportInfoTableT::getCellTexts(int aColumn, int aRow) const
 
 // ---- Builders -----------------------------------------------------------------
 
-std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten,
-                                                                double anOverigeSchuld)
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten)
 {
-    return std::make_unique<ReportTableFromCalculationResultsT>(aResultaten, anOverigeSchuld);
+    return std::make_unique<ReportTableFromCalculationResultsT>(aResultaten);
 }
 
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten)

@@ -51,17 +51,16 @@ private:
 class ReportTableFromCalculationResultsT : public ResultaatTabelBasisT
 {
 public:
-    // anOverigeSchuld: what the obligations the run does not hold (credits,
-    // student loans) owe; it stands in every year's debts and capital, so
-    // the year table owes what the debt and equity tables owe.
-    explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten, double anOverigeSchuld = 0);
+    // The debts of each year are those the run holds; the documents give it
+    // the obligations beside the mortgage at each year's own balance
+    // (MetOverigeSchulden), never one balance for every year.
+    explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten);
     int getRowCount() const override;
     int getColumnCount() const override { return 7; }
     QString getCellTexts(int aColumn, int aRow) const override;
 
 private:
     const CalculationResultsT &fResultaten;
-    double fOverigeSchuld;
 };
 
 // The items of one category (2 income, 3 expenses, 105 assets, 106 debts)
@@ -221,9 +220,8 @@ private:
 };
 
 // The builders; the report places and frees what they return.
-// The year table; anOverigeSchuld as in ReportTableFromCalculationResultsT.
-std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten,
-                                                                double anOverigeSchuld = 0);
+// The year table (ReportTableFromCalculationResultsT).
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);

@@ -231,9 +231,9 @@ TEST_F(OverigeKredietenTest, TheDebtTableTotalsEveryObligation)
     EXPECT_EQ(ev->getCellTexts(1, 3), QStringLiteral("€ -24.500"));
 }
 
-// The after-advice tables add one figure for the obligations: what they owe
-// together, the same 24.500 the current debt table totals; a balance below
-// zero (an overpaid credit) owes nothing.
+// The current situation's own funds add one figure for the obligations:
+// what they owe together, the same 24.500 the current debt table totals; a
+// balance below zero (an overpaid credit) owes nothing.
 TEST_F(OverigeKredietenTest, TheObligationsOweOneTotalForEveryTable)
 {
     EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 0.0) << "no obligations: no debt";
