@@ -10,6 +10,7 @@
 #include "calculation/engine/CalculationResults.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/OverigeKredieten.h"
+#include "analysis/factory/HypotheekCalculator.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Clock.h"
@@ -18,6 +19,9 @@
 #include "tests/reports/charts/ChartTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <map>
 
 namespace {
 
@@ -341,6 +345,63 @@ TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvi
                     16982.56 + 6500.0, 0.01);
     EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
                 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// The advice report's year table of a household with DUO's 18.000 (SF15 at
+// 2,29 %, the charge 118,25 a month from today, 15 March 2026), run as the
+// program runs it: every year owes the mortgage and the loan's balance at
+// that year's end, 10 months repaid by the end of 2026, 22 by 2027, 34 by
+// 2028: 18.000 × (1 + i)^k - 118,25 × ((1 + i)^k - 1) / i with
+// i = 0,0229 / 12 gives 17.153,75, 16.116,72 and 15.055,70; from 2041 it is
+// gone. The same household without the loan owes the rest. The year
+// comparison's capital, now and after the advice, is lower by as much.
+TEST_F(OverigeKredietenTest, TheAdviceReportsYearTableOwesTheStudentLoanAtEachYearsBalance)
+{
+    const QString jaartabel = QStringLiteral("TabelOverzichtScenario");
+    const QString vergelijking = QStringLiteral("TabelVergelijking");
+    // Per year: the year table's debts, the comparison's capital now and
+    // after the advice.
+    using PerJaarT = std::map<int, std::array<double, 3>>;
+    const auto lees = [&]() {
+        GeneratorOpnameT opname({jaartabel, vergelijking});
+        opname.diensten.Bereken = [](HypotheekCalculatorT &aCalculator, int aJaren) {
+            aCalculator.Bereken(aJaren, {}, false);
+        };
+        const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+        EXPECT_TRUE(g->Fill(67, -1, QString()));
+        PerJaarT perJaar;
+        if (const StoredReportTableT *tabel = opname.log->table(jaartabel))
+            for (int r = 1; r < tabel->getRowCount(); ++r)
+                perJaar[tabel->getCellTexts(0, r).toInt()][0] = BedragUitTekst(tabel->getCellTexts(5, r));
+        if (const StoredReportTableT *tabel = opname.log->table(vergelijking))
+            for (int r = 1; r < tabel->getRowCount(); ++r)
+                for (int k = 1; k <= 2; ++k)
+                    perJaar[tabel->getCellTexts(0, r).toInt()][std::size_t(k)] =
+                        BedragUitTekst(tabel->getCellTexts(2 + k, r));
+        return perJaar;
+    };
+    const PerJaarT zonder = lees();
+    ASSERT_GT(zonder.size(), 20u);
+    VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29);
+    duo.Soort.setValue(7);
+    duo.StudieAflossysteem.setValue(1);
+    duo.Maandtermijn.setValue(0.0);
+    const PerJaarT met = lees();
+    ASSERT_EQ(met.size(), zonder.size());
+    const std::pair<int, double> verwacht[] = {{2026, 17153.75}, {2027, 16116.72}, {2028, 15055.70},
+                                               {2041, 0.0},      {2045, 0.0}};
+    for (const auto &[jaar, saldo] : verwacht) {
+        ASSERT_TRUE(met.count(jaar)) << jaar;
+        // Whole euros in the tables: a euro either way.
+        EXPECT_NEAR(met.at(jaar)[0] - zonder.at(jaar)[0], saldo, 1.0) << jaar << " debts";
+        // The comparison lowers the capital of both situations by it.
+        EXPECT_NEAR(zonder.at(jaar)[1] - met.at(jaar)[1], saldo, 1.0) << jaar << " capital now";
+        EXPECT_NEAR(zonder.at(jaar)[2] - met.at(jaar)[2], saldo, 1.0) << jaar << " capital after the advice";
+    }
 }
 
 } // namespace
