@@ -14,12 +14,17 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Clock.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "reports/charts/JaarVergelijkingTabel.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "tests/reports/charts/ChartTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QChartView>
+#include <QXYSeries>
+
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -322,6 +327,37 @@ TEST_F(OverigeSchuldVerloopTest, EveryYearOwesTheObligationsAtTheirBalanceOfThat
     const auto vergelijking = CreateJaarVergelijkingTabel({zonder.get(), na.get()}, {}, true);
     EXPECT_EQ(vergelijking->getCellTexts(3, 2), FormatBedragKaal(true, true, 100000 - 15941.57 - 6500.0));
     EXPECT_EQ(vergelijking->getCellTexts(4, 2), FormatBedragKaal(true, true, 100000 - 15941.57));
+}
+
+// The current situation's chart of assets and debts draws the debts its
+// debt table counts: each year the mortgage, DUO's balance of that year and
+// the loan, which only the advice takes over.
+TEST_F(OverigeSchuldVerloopTest, TheCurrentSituationsDebtChartDrawsEachYearsBalance)
+{
+    const auto rij = std::find_if(GeneratorPlaatsingen().begin(), GeneratorPlaatsingen().end(),
+                                  [](const GeneratorPlaatsingT &r) {
+                                      return r.Bladwijzer == QStringLiteral("GrafiekBezittingenSchuldenHS");
+                                  });
+    ASSERT_NE(rij, GeneratorPlaatsingen().end());
+    const auto *bouwer = std::get_if<SchuldenGrafiekBouwerT>(&rij->Bouwer);
+    ASSERT_NE(bouwer, nullptr);
+    // Drawn as lines, the user's choice put back at once.
+    EnvironmentInstellingenObjectT &omgeving = EnvironmentInstellingenObjectT::getInstance();
+    const bool staven = omgeving.getBarGrafiek();
+    omgeving.setBarGrafiek(false);
+    const ReportT::ChartPtr grafiek = (*bouwer)(*run, 0, dossier->HuidigeSituatie);
+    omgeving.setBarGrafiek(staven);
+    auto *view = qobject_cast<QChartView *>(grafiek.get());
+    ASSERT_NE(view, nullptr);
+    // The debts are drawn first, the assets after them.
+    auto *schuld = qobject_cast<QXYSeries *>(view->chart()->series().value(0));
+    ASSERT_NE(schuld, nullptr);
+    ASSERT_EQ(schuld->count(), 3);
+    const double duo[] = {16982.56, 15941.57, 14876.49};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_DOUBLE_EQ(schuld->at(j).x(), 40 + j) << "by the client's age";
+        EXPECT_NEAR(schuld->at(j).y(), 200000 + duo[j] + 6500, 0.01) << 2026 + j;
+    }
 }
 
 // The own funds after the advice, in its year, owe the mortgage and DUO's
