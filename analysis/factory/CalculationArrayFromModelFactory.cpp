@@ -36,9 +36,14 @@ bool isDatum(TDateTime aDatum)
 // deductible financing costs.
 double aftrekbareFinancieringskosten(const HypotheekBerekeningItemDataT &anAdvies)
 {
+    // A new build's interest lost while it is built is financed as a cost
+    // of the loan, and deducted as one in the year the loan starts.
+    const double renteverlies = anAdvies.getFinancieringSoort() == FinancieringSoortT::Nieuwbouw
+                                    ? anAdvies.AankoopNieuwbouw.getNieuwbouw().Renteverlies.getValue()
+                                    : 0.0;
     return anAdvies.getNotariskostenHypotheek() + anAdvies.getTaxatiekosten() +
            anAdvies.getAfsluitprovisieBedrag() + anAdvies.getBorgtochtprovisieNHG() +
-           anAdvies.getBereidstellingsProvisie() + anAdvies.getOverigeFinancieringskosten();
+           anAdvies.getBereidstellingsProvisie() + anAdvies.getOverigeFinancieringskosten() + renteverlies;
 }
 
 // Repays what is left of a current loan part on the date the advice replaces

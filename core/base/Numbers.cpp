@@ -260,6 +260,18 @@ QString FixedText(double aValue, int aDecimals, QChar aDecimalSeparator)
     return text;
 }
 
+QString ProcentTekst(double aValue, int aMaxDecimals)
+{
+    QString text = FixedText(aValue, aMaxDecimals, u',');
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text + QStringLiteral(" %");
+}
+
 QString FloatToDotText(double aValue) { return FixedText(aValue, 2, u'.'); }
 QString FloatToText4(double aValue) { return FixedText(aValue, 4, u','); }
 QString FloatToDotText3(double aValue) { return FixedText(aValue, 3, u'.'); }

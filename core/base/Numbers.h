@@ -75,6 +75,10 @@ QString IntToText(std::int64_t aValue);
 QString IntToTextOrOnbekend(int aValue);
 // FloatToText + "%"; "onbekend" for 0.
 QString PercentageText(double aValue);
+// A rate as a Dutch text gives it: decimal comma, at most aMaxDecimals
+// decimals without trailing zeros, a space before the sign ("2,29 %",
+// "4,5 %", "0 %").
+QString ProcentTekst(double aValue, int aMaxDecimals = 2);
 // Fixed decimals, at least one integer digit, no grouping. Halves of the
 // binary value round away from zero, as the classic number formatting did.
 QString FixedText(double aValue, int aDecimals, QChar aDecimalSeparator = u',');

@@ -81,7 +81,7 @@ public:
     // The row still holds the opening's token. The test is a write to that
     // row, so until the save ends no other workstation can take the lock.
     void check(BDEObjectStoreT &aStore) override;
-    // Writes the tree as a new calculation "Kopie van <omschrijving>" that
+    // Writes the tree as a new calculation "Kopie <omschrijving>" that
     // this opening then holds, and raises EBerekeningOvergenomenError naming
     // the lock's holder.
     void refused(BDEObjectTreeStorageT &aStorage, const ESaveRefusedError &aRefusal) override;
@@ -108,5 +108,5 @@ inline const QString kAlsKopieBewaard =
                    "berekening \"%1\"%2; u werkt verder in die kopie.");
 inline const QString kInHetzelfdeDossier = QStringLiteral(" in hetzelfde dossier");
 inline const QString kNietVerwijderd = QStringLiteral("\rDe berekening is daarom niet verwijderd.");
-inline const QString kKopieVan = QStringLiteral("Kopie van ");
+inline const QString kKopie = QStringLiteral("Kopie ");
 } // namespace DossierBewerkingTeksten

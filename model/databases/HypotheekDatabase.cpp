@@ -535,7 +535,7 @@ void HypotheekDatabaseT::copyDossier(const QString &aHypotheekId, QString &aNieu
     auto kopieStorage = newDossier();
     kopieStorage->getObject()->assign(*bron->getObject());
     auto &kopie = static_cast<NewDossierDataT &>(*kopieStorage->getObject());
-    markeerAlsKopie(kopie, QStringLiteral("Kopie ")
+    markeerAlsKopie(kopie, DossierBewerkingTeksten::kKopie
                                + kopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue());
     kopieStorage->save();
     kopieerSchade(aHypotheekId, kopie.HypotheekId.getValue());
@@ -554,7 +554,7 @@ KopieT HypotheekDatabaseT::bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, Bewer
         const QString naam = !omschrijving.isEmpty()                                    ? omschrijving
             : !dossier->BrowseOnlyOmschrijving.getValue().trimmed().isEmpty()          ? dossier->BrowseOnlyOmschrijving.getValue().trimmed()
                                                                                        : dossier->BrowseOnlyNaamClient.getValue().trimmed();
-        markeerAlsKopie(*dossier, DossierBewerkingTeksten::kKopieVan + naam);
+        markeerAlsKopie(*dossier, DossierBewerkingTeksten::kKopie + naam);
     }
     // The copy is this opening's from the first row on: written with its
     // lock fields, so no other workstation can take it before the token is.

@@ -207,7 +207,7 @@ public:
     // source is unknown or locked.
     void copyDossier(const QString &aHypotheekId, QString &aNieuwId);
     // Keeps the tree of an opening whose save was refused: written whole as
-    // a new calculation "Kopie van <omschrijving>" (marked as copyDossier
+    // a new calculation "Kopie <omschrijving>" (marked as copyDossier
     // marks a copy), with its connected non-life calculation, in the person
     // dossiers of the original; aSlot then holds the copy's lock, so the
     // opening goes on in the copy. The original's rows are not touched.

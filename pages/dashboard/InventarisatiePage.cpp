@@ -424,7 +424,7 @@ QString DashboardOmschrijving(const QString &aDossierOmschrijving, const QString
     // perhaps for another: a calculation's own name is never replaced by it.
     if (!aEigenOmschrijving.trimmed().isEmpty())
         return aEigenOmschrijving;
-    return DossierBewerkingTeksten::kKopieVan + dossier;
+    return DossierBewerkingTeksten::kKopie + dossier;
 }
 
 InventarisatiePageControllerT::InventarisatiePageControllerT()

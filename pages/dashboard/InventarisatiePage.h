@@ -92,7 +92,7 @@ private:
 // (its general data's) wins, as the adviser typed it last. In a dossier that
 // holds other calculations that text may be another's: a calculation keeps
 // its own name there, and one without a name yet shows the dossier's as a
-// copy ("Kopie van ..."), which the adviser may clear to start empty.
+// copy ("Kopie ..."), which the adviser may clear to start empty.
 QString DashboardOmschrijving(const QString &aDossierOmschrijving, const QString &aEigenOmschrijving,
                               bool aAndereBerekeningen);
 

@@ -88,9 +88,18 @@ const AanvragerRijT kWerkRijen[] = {
 PageRowSpecT aanvragerRijSpec(const AanvragerRijT &r)
 {
     const int breedte = r.soort == PageControlKindT::List ? 260 : 0;
-    return {QString::fromUtf8(r.caption),
-            {r.soort, aanvragerNaam(r.voor, true, r.na), breedte},
-            {r.soort, aanvragerNaam(r.voor, false, r.na), breedte}};
+    PageRowSpecT rij{QString::fromUtf8(r.caption),
+                     {r.soort, aanvragerNaam(r.voor, true, r.na), breedte},
+                     {r.soort, aanvragerNaam(r.voor, false, r.na), breedte}};
+    if (r.soort == PageControlKindT::Check) {
+        // Each person's box carries the row's words itself: a click on them
+        // ticks it as a click on the square does, and in a couple's row it
+        // is clear whose box the words belong to. The row then has no
+        // caption of its own beside them.
+        rij.control.text = rij.partner.text = rij.caption.chopped(rij.caption.endsWith(QLatin1Char(':')) ? 1 : 0);
+        rij.caption.clear();
+    }
+    return rij;
 }
 
 PageFormSpecT aanvragerGroepen()
@@ -133,11 +142,11 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
             return AddControl(EnumerationControlAdapterDecoratorT::make<EnumerationControlAdapterOfT<E>>(
                 c("cmbx", aNa), l("cmbx", aNa), nullptr));
         };
-        p.HoofdAanspr = rij(AddBoolean(c("chkbx", "HoofdAanspr"), l("chkbx", "HoofdAanspr")), "HOHoofdAansprakelijk");
+        p.HoofdAanspr = rij(AddBoolean(c("chkbx", "HoofdAanspr"), nullptr), "HOHoofdAansprakelijk");
         p.Geboorteplaats = rij(AddString(c("edt", "Geboorteplaats"), l("edt", "Geboorteplaats")), "HOGeboortePlaats");
         p.GeboorteLand = rij(keuze.operator()<LandWerkgeverTypeEnumerationT>("GeboorteLand"), "HOGeboorteLand");
         p.Kinderaantal = rij(AddInteger(c("edt", "Kinderaantal"), l("edt", "Kinderaantal")), "HOKinderAantal");
-        p.Huwelijkontb = rij(AddBoolean(c("chkbx", "Huwelijkontb"), l("chkbx", "Huwelijkontb")), "HOHuwelijkOntbondenscheiding");
+        p.Huwelijkontb = rij(AddBoolean(c("chkbx", "Huwelijkontb"), nullptr), "HOHuwelijkOntbondenscheiding");
         p.DatumHuwelijkOntbonden = rij(AddDate(c("clndr", "DatumHuwelijkOntbonden"), l("clndr", "DatumHuwelijkOntbonden")),
                                        "HOHuwelijkOntbondenDatum");
         p.Klantsegment = rij(keuze.operator()<KlantsegmentTypeEnumerationT>("Klantsegment"), "HOKlantsegment");
@@ -149,7 +158,7 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
         if (auto *duur = qobject_cast<TQDWCustomNumEdit *>(c("edt", "Inkomenduur")))
             duur->setSpecialValueText(kHDNInkomenduurOnbepaald, QStringLiteral("onbepaald"));
         p.Overwerkduur = rij(AddInteger(c("edt", "Overwerkduur"), l("edt", "Overwerkduur")), "HOOverwerkDuurInMnd", true);
-        p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar"), l("chkbx", "ambtenaar")), "HOIsAmbtenaar");
+        p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar"), nullptr), "HOIsAmbtenaar");
         p.Branche = rij(keuze.operator()<BrancheTypeEnumerationT>("Branche"), "HOBranche");
         p.SoortVerblijfsVergunning =
             rij(keuze.operator()<VerblijfsVergunningTypeEnumerationT>("SoortVerblijfsVergunning"), "HOVerblijfsVergunning");

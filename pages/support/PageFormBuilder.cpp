@@ -272,12 +272,17 @@ private:
         for (const PageRowSpecT &spec : fSpec.rows) {
             QLabel *caption =
                 newLabel(spec.caption, QStringLiteral("lbl") + spec.control.name, &fBox);
+            // A check box that carries its own words is named by them.
+            auto naam = [&spec](const PageControlSpecT &aControl) {
+                return spec.caption.isEmpty() ? aControl.text : spec.caption;
+            };
             fGrid->addWidget(caption, row, 0);
             QWidget *rijControl = nullptr;
             if (!spec.control.name.isEmpty()) {
                 const QString name = spec.control.name;
+                const QString woorden = naam(spec.control);
                 rijControl = control(spec.control, name,
-                                     aTwoPersons ? kClient + QStringLiteral(" - ") + spec.caption : spec.caption);
+                                     aTwoPersons ? kClient + QStringLiteral(" - ") + woorden : woorden);
                 fLabels[name] = caption;
                 if (!aTwoPersons && !spec.beside.name.isEmpty())
                     fGrid->addWidget(line(rijControl, control(spec.beside, spec.beside.name, spec.caption)), row, 1);
@@ -286,7 +291,7 @@ private:
             }
             if (aTwoPersons && !spec.partner.name.isEmpty()) {
                 QWidget *partner = control(spec.partner, spec.partner.name,
-                                           kPartner + QStringLiteral(" - ") + spec.caption);
+                                           kPartner + QStringLiteral(" - ") + naam(spec.partner));
                 fGrid->addWidget(partner, row, 2);
                 fPartnerColumn << partner;
             }

@@ -32,7 +32,7 @@ const BelastingMarkeringT kBelastingMarkeringen[] = {
     {BelastingOverzichtComposerT::Arbeidskorting, &PersoonlijkT::arbeidskorting},
     {BelastingOverzichtComposerT::Ouderenkorting, &PersoonlijkT::ouderenkorting},
     {BelastingOverzichtComposerT::AanvullendeOuderenkorting, &PersoonlijkT::aanvullendeOuderenkorting},
-    {BelastingOverzichtComposerT::AlleenstaandeOuderkorting, &PersoonlijkT::alleenstaandeOuderenkorting1},
+    {BelastingOverzichtComposerT::AlleenstaandeOuderenkorting, &PersoonlijkT::alleenstaandeOuderenkorting1},
     {BelastingOverzichtComposerT::KortingMaatschappelijk, &PersoonlijkT::kortingMaatschappelijkeBeleggingen},
     {BelastingOverzichtComposerT::KortingDurfkapitaal, &PersoonlijkT::kortingDurfkapitaal},
     {BelastingOverzichtComposerT::OuderenToeslag, &PersoonlijkT::ouderentoeslag},
@@ -68,7 +68,7 @@ const BelastingBedragRegelT kBelastingBox3Regels[] = {
      BelastingOverzichtComposerT::VrijstellingBedrijfssparen, false},
     {"AF: Vrijstelling kinderen", &PersoonlijkT::vrijstellingKinderen, false,
      BelastingOverzichtComposerT::VrijstellingKinderen, false},
-    {"AF: Ouderen toeslag op vrijstelling", &PersoonlijkT::ouderentoeslag, false,
+    {"AF: Ouderentoeslag op vrijstelling", &PersoonlijkT::ouderentoeslag, false,
      BelastingOverzichtComposerT::OuderenToeslag, false},
     {"BIJ: Drempel schuld box III", &PersoonlijkT::schuldendrempel, false, BelastingOverzichtComposerT::DrempelSchuld,
      false},
@@ -79,7 +79,7 @@ const BelastingBedragRegelT kBelastingKortingen[] = {
     {"AF: Arbeidskorting", &PersoonlijkT::arbeidskorting, false, BelastingOverzichtComposerT::Arbeidskorting, true},
     {"AF: Werkbonus", &PersoonlijkT::werkbonus, false, BelastingOverzichtComposerT::Arbeidskorting, true},
     {"AF: Kindgebonden budget", &PersoonlijkT::kindgebondenBudget, false, kBelastingGeenVlag, true},
-    {"AF: Inkomenafhankelijke combinatiekorting", &PersoonlijkT::inkomensafhankelijkeCombinatiekorting, false,
+    {"AF: Inkomensafhankelijke combinatiekorting", &PersoonlijkT::inkomensafhankelijkeCombinatiekorting, false,
      kBelastingGeenVlag, true},
     {"AF: Ouderenkorting", &PersoonlijkT::ouderenkorting, false, BelastingOverzichtComposerT::Ouderenkorting, true},
     {"AF: Aanvullende ouderenkorting", &PersoonlijkT::aanvullendeOuderenkorting, false,
@@ -87,9 +87,9 @@ const BelastingBedragRegelT kBelastingKortingen[] = {
 };
 
 const BelastingBedragRegelT kBelastingBeleggingsKortingen[] = {
-    {"AF: Korting a.g.v. maatschappelijk beleggen", &PersoonlijkT::kortingMaatschappelijkeBeleggingen, false,
+    {"AF: Heffingskorting voor maatschappelijke beleggingen", &PersoonlijkT::kortingMaatschappelijkeBeleggingen, false,
      BelastingOverzichtComposerT::KortingMaatschappelijk, true},
-    {"AF: Korting a.g.v. beleggen in durfkapitaal", &PersoonlijkT::kortingDurfkapitaal, false,
+    {"AF: Heffingskorting voor beleggingen in durfkapitaal", &PersoonlijkT::kortingDurfkapitaal, false,
      BelastingOverzichtComposerT::KortingDurfkapitaal, true},
 };
 
@@ -212,11 +212,11 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     };
     const auto spacer = [&](int aBlanks) { findOrAddRow(&p, QString(aBlanks, u' '), 0); };
 
-    addItemGroup(p, QStringLiteral("Persoonlijke Inkomensbestanddelen"), {0}, aPerson, {1});
+    addItemGroup(p, QStringLiteral("Persoonlijke inkomensbestanddelen"), {0}, aPerson, {1});
     // The notional rental value of the own home is a joint income beside
     // kind 14: without it the line shows the interest alone while the
     // taxable income below it holds both.
-    addShareGroup(p, QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"), aShare,
+    addShareGroup(p, QStringLiteral("Niet-persoonlijke inkomensbestanddelen"), aShare,
                   {BelastingSoort::GezamenlijkInkomen, BelastingSoort::Eigenwoningforfait},
                   {BelastingSoort::AftrekEigenWoning, BelastingSoort::GezamenlijkeAftrek});
     addAmountRow(&p, QStringLiteral("Belastbaar inkomen"), 1, r.belastbaarInkomen);
@@ -228,6 +228,7 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
         addItemGroup(p, QStringLiteral("Belast tegen bijzonder tarief 20%"), {17}, aPerson, {});
     GridRowT &box1 = addAmountRow(&p, QStringLiteral("Subtotaal belasting box I"), 0, r.belastingBox1);
     box1.SetStyle(FontStyleT::fsBold);
+    box1.ownAmounts = true;
     for (const Box1CorrectieT &correctie : r.box1Correcties) {
         if (correctie.bedrag > 0)
             addAmountRow(&box1, QStringLiteral("BIJ: ") + correctie.naam, 0, correctie.bedrag);
@@ -253,8 +254,8 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     addAmountRow(&p, QStringLiteral("Subtotaal belasting box III"), 0, r.belastingBox3).SetStyle(FontStyleT::fsBold);
     spacer(7);
     regels(kBelastingKortingen);
-    if (belastingBoven(r.alleenstaandeOuderenkorting1) || hasLineFlag(AlleenstaandeOuderkorting, aPerson))
-        addAmountRow(&p, QStringLiteral("AF: Alleenstaande Ouderkorting"), 0,
+    if (belastingBoven(r.alleenstaandeOuderenkorting1) || hasLineFlag(AlleenstaandeOuderenkorting, aPerson))
+        addAmountRow(&p, QStringLiteral("AF: Alleenstaande-ouderenkorting"), 0,
                      r.alleenstaandeOuderenkorting1 + r.alleenstaandeOuderenkorting2)
             .SetStyle(FontStyleT::fsBold);
     regels(kBelastingBeleggingsKortingen);
@@ -265,8 +266,8 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     totaal.SetColour(QColor(255, 0, 0));
     spacer(9);
     if (belastingBoven(r.erfbelasting)) {
-        addItemGroup(p, QStringLiteral("Successierecht verschuldigd over"), {26}, aPerson, {27});
-        addAmountRowWithHint(&p, QStringLiteral("Successierecht"), 0, &r.erfbelastingToelichting, r.erfbelasting)
+        addItemGroup(p, QStringLiteral("Erfbelasting verschuldigd over"), {26}, aPerson, {27});
+        addAmountRowWithHint(&p, QStringLiteral("Erfbelasting"), 0, &r.erfbelastingToelichting, r.erfbelasting)
             .SetStyle(FontStyleT::fsBold);
         spacer(10);
     }

@@ -25,7 +25,7 @@ public:
         Arbeidskorting, // also keeps the work bonus
         Ouderenkorting,
         AanvullendeOuderenkorting,
-        AlleenstaandeOuderkorting,
+        AlleenstaandeOuderenkorting,
         KortingMaatschappelijk,
         KortingDurfkapitaal,
         OuderenToeslag,

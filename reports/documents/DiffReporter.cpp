@@ -209,5 +209,5 @@ QString DiffReporterT::objectTitle(const DataObjectT &anObject)
             return static_cast<const LeningdeelDataT &>(anObject).Soort.getDisplayName();
         return QString::fromUtf8(titel.title);
     }
-    return QStringLiteral("onbekende class:") + anObject.className();
+    return QStringLiteral("onbekende class: ") + anObject.className();
 }

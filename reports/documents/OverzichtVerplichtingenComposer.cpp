@@ -39,7 +39,7 @@ void verplichtingBedrag(LineListT &aLines, const QString &aLabel, const DataFloa
 
 void verplichtingRente(LineListT &aLines, const QString &aLabel, const DataFloatFieldT &aField)
 {
-    verplichtingVeld(aLines, aLabel, aField, [&] { return FloatToText3(aField.getValue()); });
+    verplichtingVeld(aLines, aLabel, aField, [&] { return ProcentTekst(aField.getValue()); });
 }
 
 void verplichtingKeuze(LineListT &aLines, const QString &aLabel, const DataEnumerationFieldT &aField)

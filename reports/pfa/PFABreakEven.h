@@ -7,7 +7,13 @@
 // monthly cost from another repayment or term is no interest saved.
 // Document variables written:
 //   PFABEPMaanden      the shortest fixed-rate period in months ("120")
-//   PFABEPBesparing    the interest saved by its end ("€ 9.340")
+//   PFABEPBesparing    the interest saved by its end ("€ 9.340"; below zero
+//                      when the new loan costs more interest)
+//   PFABEPBesparingZin the sentence of that figure: what is saved, or what
+//                      the new loan costs more ("... kost de nieuwe
+//                      hypotheek u € 40.686 meer aan rente ...")
+//   PFABEPGeenVoordeelZin  why there is no advantage: the saving falls
+//                      short of the costs, or there is no saving at all
 //   PFABEPKosten       the costs of refinancing ("€ 4.100")
 //   PFABEPVoordeel     the advantage ("€ 5.240"; "€ 0" without one)
 //   PFABEPPerMaand     the advantage per month of the period

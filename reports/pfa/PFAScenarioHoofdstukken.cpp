@@ -1,6 +1,7 @@
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 
 #include "core/base/Numbers.h"
+#include "core/base/Texts.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -118,12 +119,13 @@ bool psHeeftEenVan(const PFAGeneratorT &g, std::initializer_list<const char *> s
                        [&g](const char *n) { return g.Heeft(QString::fromUtf8(n)); });
 }
 
-// The person's full name from the person set the advice variables filled;
+// The person's full name from the person set the advice variables filled,
+// as a title (the set writes it as inside a sentence: "de heer ...");
 // empty when that set is not there.
 QString psVolledigeNaam(PFAGeneratorT &g, bool aPartner)
 {
     const DocVarPersoonT *set = aPartner ? g.DocVar().PartnerSet() : g.DocVar().ClientSet();
-    return set ? set->VolledigeNaam : QString();
+    return set ? CapitalizeFirst(set->VolledigeNaam) : QString();
 }
 
 // The variables every scenario sets for the person.

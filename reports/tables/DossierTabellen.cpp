@@ -89,6 +89,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         SituatieTabelBouwerT(&CreateRisicoProfielBereidheidTabel)),
         dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateRisicoProfielScore)),
+        dossierTabelRij("RisicoProfielTotaal", "CreateRisicoProfielTotaal", SoortT::Situatie, A,
+                        RegelT::HeeftKlantProfiel, SituatieTabelBouwerT(&CreateRisicoProfielTotaal)),
         dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
                         RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielIndicatie)),

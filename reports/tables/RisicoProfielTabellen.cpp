@@ -190,6 +190,32 @@ ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituati
     return tabel;
 }
 
+ReportT::TablePtr CreateRisicoProfielTotaal(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    auto tabel = std::make_unique<FilledInReportTableT>(1, 1);
+    tabel->basic = true;
+    if (!profiel.Ingevuld()) {
+        tabel->setCellTexts(0, 0, kGeenKlantProfiel);
+        return tabel;
+    }
+    const auto som = [](const std::array<int, 7> &someScores) {
+        int totaal = 0;
+        for (const int score : someScores)
+            if (score != kRisicoNietGevraagd)
+                totaal += score;
+        return totaal;
+    };
+    tabel->setCellTexts(0, 0,
+                        QStringLiteral("Samen geven uw antwoorden een risico-score van %1: %2 voor uw kennis en ervaring "
+                                       "en %3 voor uw risicobereidheid. Daarmee is uw risicoprofiel %4.")
+                            .arg(profiel.Totaal)
+                            .arg(som(profiel.Kennis))
+                            .arg(som(profiel.Bereidheid))
+                            .arg(RisicoProfielNaam(profiel, profiel.Totaal).toLower()));
+    return tabel;
+}
+
 ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSituatie)
 {
     const RisicoProfielT profiel = rpProfielVan(aSituatie);

@@ -35,6 +35,11 @@ ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT
 // are left out of the document (DossierTabellen.h).
 inline const QString kGeenKlantProfiel = QStringLiteral("Er is geen klantprofiel ingevoerd in deze berekening.");
 ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituatie);
+// Under the two score tables: how their totals make the profile's score, in
+// one sentence ("Samen geven uw antwoorden een risico-score van 26: 8 voor
+// uw kennis en ervaring en 18 voor uw risicobereidheid. Daarmee is uw
+// risicoprofiel neutraal."); without a profile the text above.
+ReportT::TablePtr CreateRisicoProfielTotaal(const HuidigeSituatieFieldT &aSituatie);
 // The profile picture.
 ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSituatie);
 // The five profile bands with their scores: "< B1 + 1", "B1 + 1 - B2", ...,

@@ -107,7 +107,10 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             (re.compile(r'niet-annuitai'), 'niet-annu\u00eftai'),
             (re.compile(r'(?<![{\w])[Cc]lient(?![}\w])'), 'cli\u00ebnt'),
             (re.compile(r'\bCHF\b'), 'GHF'),
-            (re.compile(r'\b[Ee]-mail adres'), 'e-mailadres')]
+            (re.compile(r'\b[Ee]-mail adres'), 'e-mailadres'),
+            # The tax credits by their names in Dutch tax law.
+            (re.compile(r'[Oo]uderkorting'), 'ouderenkorting'),
+            (re.compile(r'[Ii]nkomenafhankelijk'), 'inkomensafhankelijk')]
 # Two spaces between two words ("vraag  4", "Tarvo -  hypotheekberekeningen").
 # Three or more line up a text's columns, and spaces after a sentence's end,
 # a colon or a line break, or before a colon or a tab, line up its lines;
@@ -532,7 +535,10 @@ class DutchTexts(unittest.TestCase):
                              ('Zijn er kinderen ? (en/of kinderen van de partner)', ['a space before "?" (Dutch: none)']),
                              ('ook de huidige hypotheekgegevens worden verzonden  ?', ['a space before "?" (Dutch: none)']),
                              ('Indien u een e-mail adres heeft', ['e-mail adres (Dutch: e-mailadres)']),
-                             ('E-mail adres:', ['E-mail adres (Dutch: e-mailadres)'])]:
+                             ('E-mail adres:', ['E-mail adres (Dutch: e-mailadres)']),
+                             ('AF: Alleenstaande Ouderkorting', ['Ouderkorting (Dutch: ouderenkorting)']),
+                             ('AF: Inkomenafhankelijke combinatiekorting',
+                              ['Inkomenafhankelijk (Dutch: inkomensafhankelijk)'])]:
             self.assertEqual(faults_in_text(text), faults, text)
         # A template's variable, a name with "client" inside, a sentence's
         # end, lined-up columns, markup and a date's format are no fault.

@@ -176,30 +176,52 @@ bool TfrmSpecEigenInbreng::ControleerInbreng(bool aFocus)
     return true;
 }
 
+double TfrmSpecEigenInbreng::TotaalTegoeden() const
+{
+    double totaal = 0;
+    for (const RegelT &r : fRegels)
+        totaal += SpecBedragWaarde(r.edtTegoed->text());
+    return totaal;
+}
+
 void TfrmSpecEigenInbreng::WerkTotalenBij()
 {
     if (!ControleerInbreng(false))
         return;
-    const double beschikbaar = TotaalInbreng() - SpecBedragWaarde(edtGebruiktOverig->text());
+    const double overig = SpecBedragWaarde(edtGebruiktOverig->text());
+    const double beschikbaar = TotaalInbreng() - overig;
     const double uitReserves = std::max(0.0, beschikbaar);
-    if (fVorigBeschikbaar && !fGebruikHierGetypt && uitReserves != *fVorigBeschikbaar) {
+    if (!fGebruikHierGetypt) {
         const double hier = edtGebruikHier->Value();
-        edtGebruikHier->SetFloatValue(hier == *fVorigBeschikbaar ? uitReserves : std::max(hier, uitReserves));
+        if (fVorigBeschikbaar && uitReserves != *fVorigBeschikbaar)
+            edtGebruikHier->SetFloatValue(hier == *fVorigBeschikbaar ? uitReserves : std::max(hier, uitReserves));
+        else if (!fVorigBeschikbaar && hier == 0 && uitReserves > 0)
+            // Parts chosen before and no own money yet for this post: the
+            // chosen parts are this post's, as they were meant.
+            edtGebruikHier->SetFloatValue(uitReserves);
     }
     fVorigBeschikbaar = uitReserves;
-    edtInbrengTotaal->setText(SpecBedragTekst(uitReserves));
+    // What the balances can give this post, whether or not a part of them
+    // is chosen yet: the adviser sees at once what there is to choose from.
+    const double uitTegoeden = std::max(0.0, TotaalTegoeden() - overig);
+    edtInbrengTotaal->setText(SpecBedragTekst(uitTegoeden));
     const double rest = beschikbaar - edtGebruikHier->Value();
     edtInbreng0->setText(SpecBedragTekst(std::max(-rest, 0.0)));
     // Own money beyond the reserves is allowed; the adviser reads where it
-    // then comes from.
-    lblRekeningCourant->setText(rest >= 0 ? QString() : RekeningCourantTekst(-rest));
+    // then comes from, and how to take it from a balance that could give it.
+    lblRekeningCourant->setText(rest >= 0 ? QString()
+                                          : RekeningCourantTekst(-rest, uitTegoeden > std::max(0.0, beschikbaar)));
 }
 
-QString RekeningCourantTekst(double aBedrag)
+QString RekeningCourantTekst(double aBedrag, bool aTegoedenVrij)
 {
-    return FormatBedragKaal(aBedrag, true) +
-           QStringLiteral(" van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel moet van de "
-                          "rekening-courant komen.");
+    QString tekst = FormatBedragKaal(aBedrag, true) +
+                    QStringLiteral(" van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel moet van de "
+                                   "rekening-courant komen.");
+    if (aTegoedenVrij)
+        tekst += QStringLiteral(" Komt het uit een tegoed hierboven, vul dan bij dat tegoed achter \"gebruik ik\" in "
+                                "hoeveel u ervan gebruikt.");
+    return tekst;
 }
 
 void TfrmSpecEigenInbreng::accept()

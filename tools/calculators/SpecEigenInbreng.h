@@ -51,11 +51,15 @@ public:
                          AnalyseHuidigVermogenDataT *anItem = nullptr);
     const std::vector<RegelT> &KoppelInbrengRegels() const { return fRegels; }
 
-    // Recomputes the totals when the rows pass their check. Until the
-    // adviser has typed in "Ik gebruik voor deze post", that amount
-    // follows the total the reserves give when it was that total, and is
-    // raised to it when the reserves give more (an amount partly from the
-    // current account is then covered, not doubled). The dialog
+    // Recomputes the totals when the rows pass their check. "Totaal
+    // beschikbaar uit reserves" is what the balances can give this post
+    // (their sum less what is used elsewhere), from the opening on. Until
+    // the adviser has typed in "Ik gebruik voor deze post", that amount
+    // follows what the chosen parts give when it was that amount, and is
+    // raised to it when they give more (an amount partly from the current
+    // account is then covered, not doubled); opened with no own money for
+    // this post and parts chosen before, it starts at what they give. The
+    // dialog
     // does so at every key typed in an amount, so the totals follow the
     // adviser without a refresh; a failing row is said but takes no focus
     // then, which would move her next keys into another field.
@@ -68,6 +72,8 @@ public:
     // its message and, with aFocus, takes the focus.
     bool ControleerRegel(int anIndex, bool aFocus = true);
     double TotaalInbreng() const;
+    // The balances of the rows together.
+    double TotaalTegoeden() const;
     bool HeeftTegoeden() const { return !fRegels.empty(); }
 
     // OK: the rows first; a failing one keeps the dialog open.
@@ -103,8 +109,9 @@ private:
 // and back (0 when not an amount).
 QString SpecBedragTekst(double aBedrag);
 // The line under the totals when aBedrag (above 0) must come from the
-// current account.
-QString RekeningCourantTekst(double aBedrag);
+// current account; aTegoedenVrij: the balances hold more than is chosen of
+// them, and the line says where to choose it.
+QString RekeningCourantTekst(double aBedrag, bool aTegoedenVrij = false);
 double SpecBedragWaarde(const QString &aTekst);
 
 // Fills the dialog from the provisions (savings, then shares, each item

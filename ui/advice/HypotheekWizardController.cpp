@@ -683,6 +683,9 @@ void HypotheekItemControllerT::AppendCaption(QString &aCaption) const
 
 const QString HypotheekWizardControllerT::kHDNValidatieAan = QStringLiteral("HDN Validatie aan");
 const QString HypotheekWizardControllerT::kHDNValidatieUit = QString();
+const QString HypotheekWizardControllerT::kTabVerlatenVraag =
+    QStringLiteral("%1 worden niet opgeslagen, wilt u doorgaan?\rAls u ze wilt bewaren, kies dan \"Nee\" en druk "
+                   "eerst op \"Volgende\".");
 const QString HypotheekWizardControllerT::kHDNMenuVerborgen =
     QStringLiteral("Menu HDN uit: tegel \"Controle op correcte invoer voor HDN\" op het dashboard");
 
@@ -1033,7 +1036,7 @@ bool HypotheekWizardControllerT::CanChangeTab()
         return false;
     const QString caption = QStringLiteral(" \u201C")
         + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral("\u201D");
-    const QString question = QStringLiteral("%1 worden niet opgeslagen, wilt u doorgaan?");
+    const QString question = kTabVerlatenVraag;
     if (page->Modified()) {
         if (returnsToAskingTab()) {
             if (!storeCurrentPage())
@@ -1041,7 +1044,10 @@ bool HypotheekWizardControllerT::CanChangeTab()
         } else {
             if (!page->Validate())
                 return false;
-            if (!Confirm(question.arg(QStringLiteral("De gegevens ingevoerd op deze pagina van de tab") + caption)))
+            // On the main page the jump is a step forward, which stores the
+            // page: nothing is lost, so nothing is asked.
+            if (ProcessCount() > 2
+                && !Confirm(question.arg(QStringLiteral("De gegevens ingevoerd op deze pagina van de tab") + caption)))
                 return false;
         }
     }

@@ -344,6 +344,9 @@ public:
     static const QString kHDNValidatieAan;
     static const QString kHDNValidatieUit;
     static const QString kHDNMenuVerborgen;
+    // Asked before a change of tab would lose what was typed (%1: which
+    // data); it says how to keep it.
+    static const QString kTabVerlatenVraag;
 
 protected:
     void Start() override;

@@ -312,8 +312,9 @@ void GridDataT::fillRow(GridRowT &aRow, int aLevel)
     }
     setText(fCounter, 0, QStringLiteral(" -"));
     // Opened: the amounts appear on the children.
-    for (int k = 0; k < fValueColumns; ++k)
-        setText(fCounter, k + 2, QString());
+    if (!aRow.ownAmounts)
+        for (int k = 0; k < fValueColumns; ++k)
+            setText(fCounter, k + 2, QString());
     for (int i = 0; i < aRow.RowCount(); ++i)
         fillRow(aRow.getRows(i), aLevel + 1);
 }

@@ -99,6 +99,10 @@ public:
 
     bool underlinePrevious = false;
     bool collapsed = true;
+    // A figure of its own that its children explain rather than add up to
+    // (a tax levied, below it the corrections of the income it was levied
+    // on): it keeps its amounts when opened.
+    bool ownAmounts = false;
 
 private:
     GridRowT(const QString &aText, bool anUnderlinePrevious);

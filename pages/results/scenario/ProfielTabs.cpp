@@ -514,13 +514,14 @@ bool ProfielTabsT::controleer()
             TabT tab;
             int vragen;
             JaNeeNVTControlAdapterT *(ResultaatScenarioBaseViewPlaneT::*adapter)(int) const;
+            const char *thema;
         } checklists[] = {
             {TabT::tabChecklistAO, TfrmResultaatScenarioBase::kChecklistAOVragen,
-             &ResultaatScenarioBaseViewPlaneT::GetChecklistAOAdapter},
+             &ResultaatScenarioBaseViewPlaneT::GetChecklistAOAdapter, "Arbeidsongeschiktheidsverzekering"},
             {TabT::tabChecklistWW, TfrmResultaatScenarioBase::kChecklistWWVragen,
-             &ResultaatScenarioBaseViewPlaneT::GetChecklistWWAdapter},
+             &ResultaatScenarioBaseViewPlaneT::GetChecklistWWAdapter, "Werkeloosheidsverzekering"},
             {TabT::tabChecklistOL, TfrmResultaatScenarioBase::kChecklistORVVragen,
-             &ResultaatScenarioBaseViewPlaneT::GetChecklistORVAdapter},
+             &ResultaatScenarioBaseViewPlaneT::GetChecklistORVAdapter, "Overlijdensrisicoverzekering"},
         };
         for (const auto &lijst : checklists) {
             if (!isZichtbaar(lijst.tab))
@@ -528,8 +529,15 @@ bool ProfielTabsT::controleer()
             for (int vraag = 1; vraag <= lijst.vragen && resultaat; ++vraag) {
                 JaNeeNVTControlAdapterT *adapter = (fPlane.*lijst.adapter)(vraag);
                 if (adapter && (adapter->IsEmpty() || adapter->GetValue() == 0)) {
+                    // The tab shows the questions by their words, not their
+                    // numbers: the message names the words too.
+                    const QString tekst =
+                        TfrmResultaatScenarioBase::ChecklistVragen(QLatin1String(lijst.thema)).value(vraag - 1);
+                    QString melding = QStringLiteral("Vraag %1 moet nog beantwoord worden").arg(vraag);
+                    if (!tekst.isEmpty())
+                        melding += QStringLiteral(": \u201C") + tekst + QStringLiteral("\u201D");
                     if (fFout)
-                        fFout(QStringLiteral("Vraag %1 moet nog beantwoord worden").arg(vraag));
+                        fFout(melding);
                     resultaat = false;
                 }
             }

@@ -1,5 +1,6 @@
 #include "pages/results/scenario/ResultaatScenarioForm.h"
 
+#include "model/PFAChecklisten.h"
 #include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/support/PageFormBuilder.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -319,6 +320,16 @@ QString TfrmResultaatScenarioBase::ChecklistNaam(const QString &aThema, int aVra
     return QStringLiteral("cmbVraag%1PFAChecklist%2").arg(aVraag).arg(aThema);
 }
 
+QStringList TfrmResultaatScenarioBase::ChecklistVragen(const QString &aThema)
+{
+    QStringList vragen;
+    for (const PFAChecklistT &lijst : PFAChecklistTabel())
+        if (lijst.naam == aThema)
+            for (const PFAChecklistGroepT &groep : lijst.groepen)
+                vragen << groep.vragen;
+    return vragen;
+}
+
 QWidget *TfrmResultaatScenarioBase::bouwTabelTab()
 {
     RsfMakerT m(fControls);
@@ -615,15 +626,27 @@ void TfrmResultaatScenarioBase::bouwBijTabs()
             groepStapel->addWidget(memo);
             stapel->addWidget(groep, 1);
         } else {
-            auto *rooster = new QGridLayout;
+            // The list's own questions, as the report-advice checklist asks
+            // them and the document prints them: the answers are the same
+            // fields.
+            const QStringList vragen = ChecklistVragen(rsfNaam(b.memo));
+            auto *scroll = new QScrollArea(tab);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            auto *inhoud = new QWidget(scroll);
+            auto *rooster = new QGridLayout(inhoud);
             for (int v = 1; v <= b.vragen; ++v) {
                 const QString naam = ChecklistNaam(rsfNaam(b.memo), v);
-                m.rij(*rooster, v - 1, QStringLiteral("Vraag %1").arg(v), QStringLiteral("lbl") + naam,
-                      PageControlKindT::List, naam, 140);
+                QWidget *keuze = m.rij(*rooster, v - 1, vragen.value(v - 1), QStringLiteral("lbl") + naam,
+                                       PageControlKindT::List, naam, 140);
+                rooster->setAlignment(keuze, Qt::AlignTop);
+                if (auto *label = qobject_cast<QLabel *>(fControls.find(QStringLiteral("lbl") + naam)))
+                    label->setWordWrap(true);
             }
-            rooster->setColumnStretch(2, 1);
-            stapel->addLayout(rooster);
-            stapel->addStretch(1);
+            rooster->setColumnStretch(0, 1);
+            rooster->setRowStretch(b.vragen, 1);
+            scroll->setWidget(inhoud);
+            stapel->addWidget(scroll, 1);
         }
         pgCtrl->addTab(tab, rsfNaam(b.caption));
     }

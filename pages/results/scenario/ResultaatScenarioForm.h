@@ -17,6 +17,7 @@
 #include "ui/controls/BaseForm.h"
 
 #include <QString>
+#include <QStringList>
 
 class QChartView;
 class QCheckBox;
@@ -76,6 +77,9 @@ public:
 
     // "cmbVraag<n>PFAChecklist<thema>"
     static QString ChecklistNaam(const QString &aThema, int aVraag);
+    // The questions of a checklist tab in number order, as the report
+    // advice's checklist of that name asks them.
+    static QStringList ChecklistVragen(const QString &aThema);
 
     // The wheel on a profile tab's scroll box: while profile tab 1 to 4 is
     // shown, scrolls that tab's box by the system's wheel lines (down for a

@@ -68,6 +68,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         dossierRij("RisicoProfielKennisTabel"),
         dossierRij("RisicoProfielBereidheidTabel"),
         dossierRij("RisicoProfielScore"),
+        dossierRij("RisicoProfielTotaal"),
         dossierRij("RisicoProfielIndicatie"),
         dossierRij("RisicoProfielLegenda"),
         dossierRij("TabelWoonsituatie"),

@@ -8,6 +8,7 @@
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/JaarVergelijkingTabel.h"
 #include "reports/charts/ReportBaseChart.h"
+#include "reports/charts/SamenstellingInkomenTabel.h"
 #include "reports/charts/TaartGrafiekPlotter.h"
 #include "reports/documents/VergelijkComposer.h"
 #include "reports/framework/Report.h"
@@ -57,8 +58,9 @@ void sgJaaroverzicht(ReportGeneratorT &aGenerator, const QString &aBladwijzer, i
     if (!aGenerator.Heeft(aBladwijzer))
         return;
     // The comparison entries own their results: copies of the two runs.
+    // The run's name heads its column: written as the adviser reads it.
     const CalculationResultsInfoT huidig(aHuidig.Copy(), CategorieSetT{}, CategorieSetT{},
-                                         QStringLiteral("HuidigeSituatie"));
+                                         QStringLiteral("Huidige situatie"));
     std::optional<CalculationResultsInfoT> advies;
     if (anAdvies)
         advies.emplace(anAdvies->Copy(), CategorieSetT{}, CategorieSetT{},
@@ -195,6 +197,15 @@ void InsertCompositionChart(ReportGeneratorT &aGenerator, const QString &aBladwi
     sgPlaats(aGenerator, aBladwijzer, grafiek, true);
 }
 
+bool InsertSamenstellingInkomen(ReportGeneratorT &aGenerator, const QString &aBladwijzer,
+                                const CalculationResultsT &aResultaten, int aJaarIndex)
+{
+    const std::unique_ptr<ReportTableT> tabel = CreateSamenstellingInkomenTabel(aResultaten, aJaarIndex);
+    if (tabel && aGenerator.Heeft(aBladwijzer))
+        aGenerator.Report().InsertTable(aBladwijzer, tabel.get(), true, 0);
+    return tabel != nullptr;
+}
+
 void InsertVermogenChart(ReportGeneratorT &aGenerator, const QString &aBladwijzer,
                          const CalculationResultsT &aResultaten)
 {
@@ -247,7 +258,8 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
         "GrafiekSamenstellingSchuldenScenario", "JaaroverzichtInkomstenUitgaven",
         "JaaroverzichtVermogen", "JaaroverzichtBelasting",
         "GrafiekSamenstellingInkomstenHS", "GrafiekSamenstellingUitgavenHS",
-        "GrafiekSamenstellingBezittingenHS", "GrafiekSamenstellingSchuldenHS"};
+        "GrafiekSamenstellingBezittingenHS", "GrafiekSamenstellingSchuldenHS",
+        "TabelSamenstellingInkomenHS", "TabelSamenstellingInkomenScenario"};
     if (std::none_of(bladwijzers.begin(), bladwijzers.end(),
                      [&](const QString &b) { return aGenerator.Heeft(b); }))
         return;
@@ -287,14 +299,23 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
         for (const SamenstellingT &r : someRijen)
             InsertCompositionChart(aGenerator, QString::fromUtf8(r.bladwijzer), aResultaten, jaar, r.categorie);
     };
-    if (aGenerator.Heeft(QStringLiteral("DocVarKolommen")))
+    // The heading over the state-pension year's make-up stands only when the
+    // run reaches that year with an income: its figures are the table's.
+    if (aGenerator.Heeft(QStringLiteral("DocVarKolommen"))) {
+        aGenerator.Report().SetVariable(
+            QStringLiteral("HeeftSamenstellingAOWScenario"),
+            InsertSamenstellingInkomen(aGenerator, QStringLiteral("TabelSamenstellingInkomenScenario"), scenario, jaar));
         samenstelling(scenario, {{"GrafiekSamenstellingInkomstenScenario", 2},
                                  {"GrafiekSamenstellingUitgavenScenario", 3},
                                  {"GrafiekSamenstellingBezittingenScenario", 0},
                                  {"GrafiekSamenstellingSchuldenScenario", 1}});
+    }
     InsertJaaroverzichtInkomstenUitgaven(aGenerator, jaar, *huidig, &scenario);
     InsertJaaroverzichtVermogen(aGenerator, jaar, *huidig, &scenario);
     InsertJaaroverzichtBelasting(aGenerator, jaar, *huidig, &scenario);
+    aGenerator.Report().SetVariable(
+        QStringLiteral("HeeftSamenstellingAOWHS"),
+        InsertSamenstellingInkomen(aGenerator, QStringLiteral("TabelSamenstellingInkomenHS"), *huidig, jaar));
     samenstelling(*huidig, {{"GrafiekSamenstellingInkomstenHS", 2},
                             {"GrafiekSamenstellingUitgavenHS", 3},
                             {"GrafiekSamenstellingBezittingenHS", 105},

@@ -20,7 +20,7 @@ class CalculationResultsT;
 class ReportGeneratorT;
 class StringGridControlAdapterT;
 
-// The overviews of year aJaarIndex: the current situation ("HuidigeSituatie")
+// The overviews of year aJaarIndex: the current situation ("Huidige situatie")
 // beside the advice (described by the item's description) when given.
 void InsertJaaroverzichtInkomstenUitgaven(ReportGeneratorT &aGenerator, int aJaarIndex,
                                           const CalculationResultsT &aHuidig, const CalculationResultsT *anAdvies);
@@ -39,6 +39,11 @@ void InsertGridParagraph(ReportGeneratorT &aGenerator, StringGridControlAdapterT
 // and 106 for the current situation) of year aJaarIndex, square.
 void InsertCompositionChart(ReportGeneratorT &aGenerator, const QString &aBladwijzer,
                             const CalculationResultsT &aResultaten, int aJaarIndex, int aCategorie);
+// The table of the make-up of the run's income in year aJaarIndex (state
+// pension, pension, other income, box 1 and the credits, the net
+// disposable income); answers whether the run has those figures.
+bool InsertSamenstellingInkomen(ReportGeneratorT &aGenerator, const QString &aBladwijzer,
+                                const CalculationResultsT &aResultaten, int aJaarIndex);
 // One series "Vermogen" (assets less debts).
 void InsertVermogenChart(ReportGeneratorT &aGenerator, const QString &aBladwijzer,
                          const CalculationResultsT &aResultaten);

@@ -56,13 +56,32 @@ struct SgtInhoudT
     double som; // the sum of the yearly amounts
 };
 
+// The rows up to the last that holds a figure: the years after the end of
+// the run (the loan repaid, nothing paid or received) are rows of zeros that
+// say nothing. A row's year is its label, no figure.
+int sgtGetoondeRijen(const ResultaatScenarioBaseEngineT &anEngine, const std::vector<SgtKolomT> &someKolommen)
+{
+    int rijen = anEngine.getRowCount();
+    const auto leeg = [&](int aRij) {
+        const ResultaatScenarioBaseEngineRowItemT &regel = anEngine.getRowItems(aRij);
+        return std::all_of(someKolommen.begin(), someKolommen.end(), [&regel](const SgtKolomT &k) {
+            return k.nummer == ResultaatKolom::Jaar ||
+                   ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(k.nummer, regel) == 0.0;
+        });
+    };
+    while (rijen > 1 && leeg(rijen - 1))
+        --rijen;
+    return rijen;
+}
+
 std::vector<SgtInhoudT> sgtInhoud(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
                                   const ScenarioSommeerKolomT &aSommeer)
 {
     const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = anEngine.getKolommen();
-    const int rijen = anEngine.getRowCount();
+    const std::vector<SgtKolomT> kolommen = sgtKolommen(catalogus);
+    const int rijen = sgtGetoondeRijen(anEngine, kolommen);
     std::vector<SgtInhoudT> inhoud;
-    for (const SgtKolomT &k : sgtKolommen(catalogus)) {
+    for (const SgtKolomT &k : kolommen) {
         const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(k.nummer);
         SgtInhoudT kolom{k.plaats, item.getCaption(), {}, aSommeer && aSommeer(k.nummer), 0.0};
         // A caption that says already which it is ("Last hyp./huur (bruto)")
@@ -100,7 +119,7 @@ ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine,
                                          const ScenarioSommeerKolomT &aSommeer)
 {
     const std::vector<SgtInhoudT> inhoud = sgtInhoud(anEngine, aBruto, aSommeer);
-    const int rijen = anEngine.getRowCount();
+    const int rijen = ScenarioGridRijen(anEngine);
     const bool somt = std::any_of(inhoud.begin(), inhoud.end(), [](const SgtInhoudT &k) { return k.somt; });
     // A place beyond the number of columns (a gap in the places) still gets
     // its own column.
@@ -118,6 +137,11 @@ ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine,
             tabel->setCellTexts(kolom, rijen + 2, sgtTotaal(k));
     }
     return tabel;
+}
+
+int ScenarioGridRijen(const ResultaatScenarioBaseEngineT &anEngine)
+{
+    return sgtGetoondeRijen(anEngine, sgtKolommen(anEngine.getKolommen()));
 }
 
 void SetScenarioGridBookmarks(ReportT &aReport, ResultaatScenarioBaseEngineT &anEngine, const QString &aNaam,

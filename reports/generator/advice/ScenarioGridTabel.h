@@ -24,6 +24,11 @@ inline constexpr int kScenarioGridTabelKolommen = 12;
 // grid sums none.
 using ScenarioSommeerKolomT = std::function<bool(int aNummer)>;
 
+// The year rows a table shows: the engine's rows up to the last that holds
+// a figure in one of the table's columns (the year aside); the rows of
+// zeros after the end of the run are left out.
+int ScenarioGridRijen(const ResultaatScenarioBaseEngineT &anEngine);
+
 // aBruto: the scenario is shown in gross amounts (the captions of columns
 // that are always gross, and of the mortgage interest, say " (Bruto)");
 // else the captions of always-net columns and of the interest say

@@ -1,5 +1,6 @@
 #include "reports/generator/advice/ScenarioTabellen.h"
 
+
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
@@ -7,6 +8,7 @@
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/base/Texts.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -238,5 +240,6 @@ QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPa
     QString namen = aClient ? aClient->VolledigeNaam : QString();
     if (aPartner && !aPartner->Absent && !aPartner->VolledigeNaam.isEmpty())
         namen += QStringLiteral(" en ") + aPartner->VolledigeNaam;
-    return namen;
+    // A title: the names are written as inside a sentence ("de heer ...").
+    return CapitalizeFirst(namen);
 }

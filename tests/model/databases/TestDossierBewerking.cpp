@@ -188,7 +188,7 @@ TEST_P(DossierBewerkingTest, AfterATakeOverTheFirstHoldersSaveBecomesACopyAndHis
     EXPECT_EQ(a->vraag(QStringLiteral("zet Visser")), QStringLiteral("ok"));
     const auto [kopieId, melding] = weigering(a->vraag(QStringLiteral("bewaar")));
     const QString verwacht = kOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(kDagLater))
-        + kAlsKopieBewaard.arg(QStringLiteral("Kopie van Aankoop Jansen"), kInHetzelfdeDossier);
+        + kAlsKopieBewaard.arg(QStringLiteral("Kopie Aankoop Jansen"), kInHetzelfdeDossier);
     EXPECT_EQ(melding, QString(verwacht).replace(QLatin1Char('\r'), QStringLiteral(" | ")));
     ASSERT_EQ(kopieId.size(), 32);
     EXPECT_NE(kopieId, id);
@@ -198,7 +198,7 @@ TEST_P(DossierBewerkingTest, AfterATakeOverTheFirstHoldersSaveBecomesACopyAndHis
     EXPECT_EQ(achternaamVan(kopieId), QStringLiteral("Visser")) << "A's change kept";
     {
         auto kopie = herlees(kopieId);
-        EXPECT_EQ(dossier(*kopie).BrowseOnlyOmschrijving.getValue(), QStringLiteral("Kopie van Aankoop Jansen"));
+        EXPECT_EQ(dossier(*kopie).BrowseOnlyOmschrijving.getValue(), QStringLiteral("Kopie Aankoop Jansen"));
         EXPECT_EQ(dossier(*kopie).LockedBy.getValue(), QStringLiteral("anna")) << "A goes on in the copy";
     }
     EXPECT_EQ(berekeningenVanPersoon(QStringLiteral("Jansen")), (QStringList{id, kopieId}));
@@ -407,7 +407,7 @@ TEST_P(DossierBewerkingTest, ASaveAfterTheForcedUnlockIsKeptAsACopy)
         FAIL() << "the save must be refused";
     } catch (const EBerekeningOvergenomenError &geweigerd) {
         EXPECT_EQ(geweigerd.message(),
-                  kSlotVerwijderd + kAlsKopieBewaard.arg(QStringLiteral("Kopie van Aankoop Jansen"), kInHetzelfdeDossier));
+                  kSlotVerwijderd + kAlsKopieBewaard.arg(QStringLiteral("Kopie Aankoop Jansen"), kInHetzelfdeDossier));
         EXPECT_TRUE(geweigerd.houder().lockedBy.isEmpty());
         EXPECT_EQ(achternaamVan(geweigerd.kopieId()), QStringLiteral("Visser"));
         EXPECT_EQ(bewerking.slot->hypotheekId, geweigerd.kopieId()) << "the opening goes on in its copy";

@@ -530,8 +530,8 @@ TEST(DashboardOmschrijving, TheDossiersDescriptionWinsAndANewCalculationBesideOt
         bool andere;
         const char *getoond;
     } cases[] = {
-        {"Aankoop nieuwbouw 425.000", "", true, "Kopie van Aankoop nieuwbouw 425.000"},
-        {"Aankoop nieuwbouw 425.000", "  ", true, "Kopie van Aankoop nieuwbouw 425.000"},
+        {"Aankoop nieuwbouw 425.000", "", true, "Kopie Aankoop nieuwbouw 425.000"},
+        {"Aankoop nieuwbouw 425.000", "  ", true, "Kopie Aankoop nieuwbouw 425.000"},
         {"Aankoop nieuwbouw 425.000", "", false, "Aankoop nieuwbouw 425.000"},
         // Beside others a calculation keeps its own name; alone the dossier's wins.
         {"Aankoop nieuwbouw 425.000", "Oversluiten 250.000", true, "Oversluiten 250.000"},

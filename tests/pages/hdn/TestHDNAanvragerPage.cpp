@@ -8,6 +8,11 @@
 
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
 namespace {
 
 using namespace hdn_pagina_test;
@@ -219,6 +224,63 @@ TEST_F(HDNAanvragerPagina, AlimonyTicksTheEarlierDivorce)
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.meldingen.last(), QStringLiteral("Indien de partner alimentatie van ex-partner ontvangt moet de "
                                                     "indikatie partner huwelijkontbonden aan staan."));
+}
+
+// Each of a couple's boxes carries its row's words, and a click on the
+// words ticks and unticks it as a click on the square does; the page stores
+// what was clicked, and messages name the box by the same words.
+TEST_F(HDNAanvragerPagina, AClickOnABoxsWordsTicksItForEachPerson)
+{
+    metPartner();
+    client().HOHoofdAansprakelijk.setValue(false);
+    partner().HOHoofdAansprakelijk.setValue(false);
+    open();
+    QWidget &form = p().Form();
+    form.resize(1100, 900);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct RijT
+    {
+        const char *naam;
+        const char *woorden;
+        BooleanControlAdapterT *HDNAanvragerPersoonT::*adapter;
+    };
+    const RijT rijen[] = {
+        {"HoofdAanspr", "Hoofdelijk aansprakelijk", &HDNAanvragerPersoonT::HoofdAanspr},
+        {"Huwelijkontb", "Eerder huwelijk ontbonden", &HDNAanvragerPersoonT::Huwelijkontb},
+        {"ambtenaar", "Ambtenaar", &HDNAanvragerPersoonT::Ambtenaar},
+    };
+    for (const RijT &r : rijen)
+        for (const bool isClient : {true, false}) {
+            const QString naam = (isClient ? QStringLiteral("chkbxClient") : QStringLiteral("chkbxPartner")) +
+                                 QLatin1String(r.naam);
+            SCOPED_TRACE(naam.toStdString());
+            auto *box = qobject_cast<QCheckBox *>(p().Form().Controls().find(naam));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            EXPECT_EQ(box->text(), QLatin1String(r.woorden)) << "the words the adviser reads beside the square";
+            const QString persoon = isClient ? QStringLiteral("Cliënt - ") : QStringLiteral("Partner - ");
+            EXPECT_EQ(p().Form().Controls().caption(naam), persoon + QLatin1String(r.woorden));
+            // The middle of the words, well clear of the square.
+            QStyleOptionButton optie;
+            optie.initFrom(box);
+            optie.text = box->text();
+            const QRect tekstvak = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &optie, box);
+            const int breedte = box->fontMetrics().horizontalAdvance(box->text());
+            ASSERT_GT(breedte, 0) << "no words to click on";
+            const QPoint woorden(tekstvak.x() + breedte / 2, tekstvak.center().y());
+            BooleanControlAdapterT *adapter = (isClient ? p().Client : p().Partner).*r.adapter;
+            const bool was = adapter->GetValue();
+            QTest::mouseClick(box, Qt::LeftButton, {}, woorden);
+            EXPECT_NE(adapter->GetValue(), was) << "a click on the words ticks the box";
+            QTest::mouseClick(box, Qt::LeftButton, {}, woorden);
+            EXPECT_EQ(adapter->GetValue(), was) << "and a second unticks it";
+        }
+    QTest::mouseClick(qobject_cast<QCheckBox *>(p().Form().Controls().find(QStringLiteral("chkbxPartnerHoofdAanspr"))),
+                      Qt::LeftButton, {}, QPoint(60, 8));
+    pagina.Leave();
+    EXPECT_FALSE(client().HOHoofdAansprakelijk.getValue());
+    EXPECT_TRUE(partner().HOHoofdAansprakelijk.getValue()) << "the partner's click is hers alone";
 }
 
 } // namespace

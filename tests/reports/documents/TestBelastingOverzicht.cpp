@@ -14,10 +14,13 @@
 #include "ui/controls/StringGridControlAdapter.h"
 
 #include <QTableWidget>
+#include <QTableWidgetItem>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using PersoonlijkT = InkomstenBelastingPersoonlijkResultT;
 
 class BelastingOverzichtTest : public ::testing::Test
 {
@@ -104,8 +107,8 @@ TEST_F(BelastingOverzichtTest, JointIncomeIsSplitByTheClientsShare)
     GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
     GridRowT *partner = composer.findRow(nullptr, QStringLiteral("Partner"));
     ASSERT_TRUE(client && partner);
-    GridRowT *groepC = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
-    GridRowT *groepP = partner->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    GridRowT *groepC = client->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
+    GridRowT *groepP = partner->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
     ASSERT_TRUE(groepC && groepP);
     ASSERT_EQ(groepC->RowCount(), 1);
     EXPECT_EQ(groepC->getRows(0).Text(), QStringLiteral("BIJ: Rente (60%)"));
@@ -126,7 +129,7 @@ TEST_F(BelastingOverzichtTest, TheOwnHomeLineHoldsTheNotionalRentalValueBesideTh
     composer.composeYear(0);
     GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
     ASSERT_NE(client, nullptr);
-    GridRowT *groep = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    GridRowT *groep = client->FindChild(QStringLiteral("Niet-persoonlijke inkomensbestanddelen"));
     ASSERT_NE(groep, nullptr);
     ASSERT_EQ(groep->RowCount(), 2);
     EXPECT_EQ(groep->getRows(0).Text(), QStringLiteral("BIJ: Eigenwoningforfait (100%)"));
@@ -154,11 +157,83 @@ TEST_F(BelastingOverzichtTest, TheSingleParentsCombinationCreditAndTotal)
     composer.composeYear(0);
     GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
     ASSERT_NE(client, nullptr);
-    GridRowT *iack = client->FindChild(QStringLiteral("AF: Inkomenafhankelijke combinatiekorting"));
+    GridRowT *iack = client->FindChild(QStringLiteral("AF: Inkomensafhankelijke combinatiekorting"));
     ASSERT_NE(iack, nullptr);
     EXPECT_EQ(iack->getCells(2).text, QStringLiteral("€ 3.032"));
     EXPECT_EQ(client->FindChild(QStringLiteral("AF: Arbeidskorting"))->getCells(2).text,
               QStringLiteral("€ 5.528"));
     EXPECT_EQ(client->FindChild(QStringLiteral("Totaal belasting"))->getCells(2).text,
               QStringLiteral("€ 6.818"));
+}
+
+// Every credit line under the name Dutch tax law gives the credit: the
+// composer's own list of credits, each set alone for one client.
+TEST_F(BelastingOverzichtTest, EveryCreditStandsUnderItsDutchName)
+{
+    const struct
+    {
+        double PersoonlijkT::*waarde;
+        const char *naam;
+    } gevallen[] = {
+        {&PersoonlijkT::algemeneHeffingskorting, "AF: Algemene heffingskorting"},
+        {&PersoonlijkT::arbeidskorting, "AF: Arbeidskorting"},
+        {&PersoonlijkT::werkbonus, "AF: Werkbonus"},
+        {&PersoonlijkT::inkomensafhankelijkeCombinatiekorting, "AF: Inkomensafhankelijke combinatiekorting"},
+        {&PersoonlijkT::ouderenkorting, "AF: Ouderenkorting"},
+        {&PersoonlijkT::aanvullendeOuderenkorting, "AF: Aanvullende ouderenkorting"},
+        {&PersoonlijkT::alleenstaandeOuderenkorting1, "AF: Alleenstaande-ouderenkorting"},
+        {&PersoonlijkT::kortingMaatschappelijkeBeleggingen, "AF: Heffingskorting voor maatschappelijke beleggingen"},
+        {&PersoonlijkT::kortingDurfkapitaal, "AF: Heffingskorting voor beleggingen in durfkapitaal"},
+        {&PersoonlijkT::ouderentoeslag, "AF: Ouderentoeslag op vrijstelling"},
+    };
+    for (const auto &geval : gevallen) {
+        CalculationResultsT eenJaar;
+        eenJaar.setStartYear(2040);
+        eenJaar.append(std::make_unique<CalculationYearResultsT>(2040));
+        eenJaar.getYears(0).getInkomstenBelastingen().client.*geval.waarde = 777;
+        BelastingOverzichtComposerT composer(nullptr, false, &eenJaar);
+        composer.composeYear(0);
+        GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
+        ASSERT_NE(client, nullptr);
+        const GridRowT *regel = client->FindChild(QString::fromUtf8(geval.naam));
+        ASSERT_NE(regel, nullptr) << geval.naam;
+        EXPECT_EQ(regel->getCells(2).text, QStringLiteral("€ 777")) << geval.naam;
+    }
+}
+
+// The document opens every line of the overview: the box 1 tax keeps its
+// figure beside the income corrections listed under it, as a group's total
+// gives way to its parts.
+TEST_F(BelastingOverzichtTest, TheBoxOneTaxKeepsItsFigureWhenItsCorrectionsAreOpened)
+{
+    InkomstenBelastingPersoonlijkResultT &c = belasting(0).client;
+    c.belastingBox1 = 13423;
+    c.box1Correcties = {{QStringLiteral("Eigenwoningforfait"), 1302},
+                        {QStringLiteral("Aftrekbare kosten eigen woning"), -9800}};
+    resultaten.getYears(0).addIBelastingItem(0, QStringLiteral("Loon cliënt"), 100, 55080);
+    BelastingOverzichtComposerT composer(&adapter, false, &resultaten);
+    composer.compose(0);
+    GridDataT &data = *adapter.Data();
+    for (int i = 0; i < data.RowCount(); ++i)
+        data.getRows(i).ExpandAll();
+    data.Fill();
+    const auto regel = [&](const QString &aNaam) {
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.item(r, 1) && grid.item(r, 1)->text().trimmed() == aNaam)
+                return r;
+        return -1;
+    };
+    const int box1 = regel(QStringLiteral("Subtotaal belasting box I"));
+    ASSERT_GE(box1, 0);
+    ASSERT_NE(grid.item(box1, 2), nullptr);
+    EXPECT_EQ(grid.item(box1, 2)->text(), QStringLiteral("€ 13.423"));
+    const int forfait = regel(QStringLiteral("BIJ: Eigenwoningforfait"));
+    const int aftrek = regel(QStringLiteral("AF: Aftrekbare kosten eigen woning"));
+    EXPECT_EQ(forfait, box1 + 1) << "the corrections stand under the tax they explain";
+    ASSERT_GE(aftrek, 0);
+    EXPECT_EQ(grid.item(aftrek, 2)->text(), QStringLiteral("€ 9.800"));
+    // A group that only adds up its lines still gives way to them.
+    const int persoonlijk = regel(QStringLiteral("Persoonlijke inkomensbestanddelen"));
+    ASSERT_GE(persoonlijk, 0);
+    EXPECT_TRUE(!grid.item(persoonlijk, 2) || grid.item(persoonlijk, 2)->text().isEmpty());
 }

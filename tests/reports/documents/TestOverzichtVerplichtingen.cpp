@@ -148,6 +148,23 @@ TEST_F(OverzichtVerplichtingenTest, ARegisteredObligationIsWrittenUnderThePagesC
               "Maandpercentage;BKR code;Ontstaan;Afgelost/hersteld;Krediet aflossen;Aflossen tot;Type verstrekker;"
               "Naam verstrekker");
     EXPECT_TRUE(r.contains(QStringLiteral("Uitstaand saldo|\t€ 24.000"))) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Rente per jaar|\t2,57 %"))) << r.join(u'\n').toStdString();
+}
+
+// The yearly rate as the obligations page shows it, with a decimal comma
+// and its sign; a rate of 0 (an interest-free loan) is a rate too.
+TEST_F(OverzichtVerplichtingenTest, TheRateReadsAsADutchPercentage)
+{
+    auto &bkr = static_cast<VerplichtingBKRDataT &>(inkomen().Verplichtingen.addNew());
+    bkr.Soort.setValue(7);
+    inkomen().SpecInkomenClient.VerplichtingenOverig.setValue(true);
+    for (const auto &[rente, tekst] : {std::pair{2.29, "2,29 %"}, std::pair{2.3, "2,3 %"}, std::pair{4.0, "4 %"},
+                                       std::pair{0.0, "0 %"}}) {
+        bkr.Rente.setValue(rente);
+        EXPECT_EQ(regels().filter(QStringLiteral("Rente per jaar")),
+                  QStringList{QStringLiteral("Rente per jaar|\t") + QString::fromUtf8(tekst)})
+            << tekst;
+    }
 }
 
 // A DUO student loan's instalment is seldom typed: the line names the one

@@ -4,6 +4,8 @@
 // the zip file opened with libzip, a part's text taken out, and its XML
 // parsed with namespace processing (an unbound prefix is an error).
 
+#include "reports/docx/TekstMaat.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDomDocument>
@@ -15,6 +17,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <zip.h>
 
@@ -270,6 +274,76 @@ inline QString documentVariabelen(const QString &aBestand)
                       e.attribute(QStringLiteral("w:val")).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     regels.sort();
     return regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Where the text of a paragraph ends before each of its tabs, and where that
+// tab takes it: the paragraph's own stops, then the document's default
+// stops (LibreOffice's 1,25 cm when the document gives none), with the
+// report font's widths at 10 points.
+struct TabSprongT
+{
+    QString label; // the text before the tab
+    double eind;   // where that text ends, in twips
+    double doel;   // where the tab takes the next text
+};
+
+inline std::vector<TabSprongT> tabSprongen(const QDomElement &aAlinea, double aStandaardStop)
+{
+    std::vector<double> stops;
+    for (const QDomElement &tab : elementen(aAlinea.firstChildElement(QStringLiteral("w:pPr")), QStringLiteral("w:tab")))
+        stops.push_back(tab.attribute(QStringLiteral("w:pos")).toDouble());
+    std::sort(stops.begin(), stops.end());
+    std::vector<TabSprongT> sprongen;
+    double x = 0;
+    QString tekst;
+    for (const QDomElement &run : elementen(aAlinea, QStringLiteral("w:r"))) {
+        const bool vet = !run.firstChildElement(QStringLiteral("w:rPr")).firstChildElement(QStringLiteral("w:b")).isNull();
+        for (QDomElement e = run.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QStringLiteral("w:t")) {
+                x += tekstmaat::Twips(e.text(), 10, vet);
+                tekst += e.text();
+            } else if (e.tagName() == QStringLiteral("w:tab")) {
+                const auto stop = std::upper_bound(stops.begin(), stops.end(), x);
+                const double doel = stop != stops.end() ? *stop : (std::floor(x / aStandaardStop) + 1) * aStandaardStop;
+                sprongen.push_back({tekst, x, doel});
+                x = doel;
+                tekst.clear();
+            }
+        }
+    }
+    return sprongen;
+}
+
+// The lines of a document's main part (table cells aside: they have their
+// own width and no stops) where a label that ends in a colon is followed by
+// a tab: how many, and the labels that end less than a space's width before
+// the value the tab brings ("Beroep:Projectleider" on the page).
+struct LabelsTegenWaardeT
+{
+    int labels = 0;
+    QStringList tegenElkaar;
+};
+
+inline LabelsTegenWaardeT LabelsTegenWaarde(const QString &aBestand)
+{
+    const QDomDocument document = dom(deel(aBestand, QStringLiteral("word/document.xml")));
+    const QDomDocument instellingen = dom(deel(aBestand, QStringLiteral("word/settings.xml")));
+    const QDomElement standaard = instellingen.documentElement().firstChildElement(QStringLiteral("w:defaultTabStop"));
+    const double standaardStop = standaard.isNull() ? 709 : standaard.attribute(QStringLiteral("w:val")).toDouble();
+    const double spatie = tekstmaat::Twips(QStringLiteral(" "), 10, false);
+    LabelsTegenWaardeT uit;
+    for (const QDomElement &alinea : elementen(document.documentElement(), QStringLiteral("w:p"))) {
+        if (alinea.parentNode().toElement().tagName() == QStringLiteral("w:tc"))
+            continue;
+        for (const TabSprongT &s : tabSprongen(alinea, standaardStop)) {
+            if (!s.label.trimmed().endsWith(QLatin1Char(':')))
+                continue;
+            ++uit.labels;
+            if (s.doel - s.eind < spatie)
+                uit.tegenElkaar << s.label.trimmed();
+        }
+    }
+    return uit;
 }
 
 } // namespace docx_test

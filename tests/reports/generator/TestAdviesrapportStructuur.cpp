@@ -228,7 +228,7 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     EXPECT_FALSE(plaatshouders.contains(QStringLiteral("InventarisatieKosten")));
     // Nor the scenario's section beside the table: the need once.
     EXPECT_EQ(tekst.count(QStringLiteral("Financieringsbehoefte")), 1) << tekst.toStdString();
-    for (const char *deel : {"Opgesteld voor De heer Kees Referentie", "Geboortedatum", "Gewenste hypotheek",
+    for (const char *deel : {"Opgesteld voor de heer Kees Referentie", "Geboortedatum", "Gewenste hypotheek",
                              "Aankoop bestaande bouw", "Financieringsbehoefte", "Productgegevens: TEST-STAMP"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel;
 
@@ -370,3 +370,91 @@ TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
 }
 
 } // namespace
+
+// A label and its value never run together on the page ("Beroep:Projectleider"):
+// on every line of the report a label that ends in a colon stands at least a
+// space's width before the value its tab brings, in the report's font.
+TEST_F(AdviesrapportStructuur, ALabelAndItsValueStandApartOnEveryLine)
+{
+    const docx_test::LabelsTegenWaardeT gevonden = docx_test::LabelsTegenWaarde(maak());
+    EXPECT_GE(gevonden.labels, 20) << "the inventory's and the income's lines";
+    EXPECT_TRUE(gevonden.tegenElkaar.isEmpty()) << gevonden.tegenElkaar.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The chapter of the state-pension year says what its heading promises: the
+// make-up of the income in that year in figures, from AOW to the net
+// disposable income, with the box 1 tax after the credits; the year
+// overview of taxes gives the box 1 tax with its figure beside the lines
+// under it.
+TEST_F(AdviesrapportStructuur, TheStatePensionYearsChapterGivesTheIncomesMakeUp)
+{
+    const QString uit = maak();
+    const QString tekst = docx_test::tekst(docx_test::deel(uit, QStringLiteral("word/document.xml")));
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Samenstelling in het jaar van de AOW"));
+    const qsizetype volgende = tekst.indexOf(QStringLiteral("Bij overlijden, arbeidsongeschiktheid en werkloosheid"), kop);
+    ASSERT_GE(kop, 0);
+    ASSERT_GT(volgende, kop);
+    const QString hoofdstuk = tekst.mid(kop, volgende - kop);
+    qsizetype vorige = 0;
+    for (const char *regel : {"Samenstelling inkomen ", "AOW", "Pensioen", "Overig inkomen", "Bruto-inkomen",
+                              "Belasting box 1", "AF: Heffingskortingen", "Subtotaal belasting box 1",
+                              "Overige uitgaven", "Netto besteedbaar inkomen"}) {
+        const qsizetype plaats = hoofdstuk.indexOf(QString::fromUtf8(regel), vorige);
+        EXPECT_GT(plaats, 0) << regel << '\n' << hoofdstuk.toStdString();
+        if (plaats > 0)
+            vorige = plaats;
+    }
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Per maand")));
+
+    // The year overviews head the current situation's column as it reads.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Huidige situatie")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("HuidigeSituatie")));
+
+    // The year overview of taxes: every box 1 subtotal line (one a person)
+    // holds its amount, also where the income's corrections stand under it.
+    const QString box1 = QStringLiteral("Subtotaal belasting box I");
+    static const QRegularExpression metBedrag(QStringLiteral("^Subtotaal belasting box I\\s*€"));
+    int regels = 0;
+    for (qsizetype i = tekst.indexOf(box1); i >= 0; i = tekst.indexOf(box1, i + 1)) {
+        if (tekst.mid(i, box1.size() + 1) == box1 + QLatin1Char('I'))
+            continue; // box II
+        ++regels;
+        EXPECT_TRUE(metBedrag.match(tekst.mid(i, 80)).hasMatch()) << tekst.mid(i, 120).toStdString();
+    }
+    EXPECT_GE(regels, 1);
+}
+
+// The column overview's state-pension year gives the advice's make-up in
+// figures under its heading, as the advice report gives the current one.
+TEST_F(AdviesrapportStructuur, TheColumnOverviewsStatePensionYearGivesTheAdvicesMakeUp)
+{
+    const QString uit = maak(QStringLiteral("Kolommen overzicht.dotx"));
+    const QString tekst = docx_test::tekst(docx_test::deel(uit, QStringLiteral("word/document.xml")));
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Samenstelling in het jaar van de AOW"));
+    ASSERT_GE(kop, 0) << tekst.toStdString();
+    const QString hoofdstuk = tekst.mid(kop);
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Samenstelling inkomen "))) << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Subtotaal belasting box 1")));
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Netto besteedbaar inkomen")));
+}
+
+// The client profile's two score tables add up to its score, in words,
+// before the profile they explain.
+TEST_F(AdviesrapportStructuur, TheProfilesTablesAddUpToItsScore)
+{
+    KlantProfielNewDataT &p =
+        dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew();
+    p.Risicobereidheid.setValue(true);
+    p.Algemeen1Vraag2.setValue(8); // 4
+    p.RisicoVraag1.setValue(1);    // 7
+    const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+    const qsizetype profiel = tekst.indexOf(QStringLiteral("Wat is uw risicobereidheid"));
+    ASSERT_GE(profiel, 0) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Algemene risicobereidheid")));
+    const qsizetype som = tekst.indexOf(
+        QStringLiteral("Samen geven uw antwoorden een risico-score van 11: 4 voor uw kennis en ervaring en 7 voor uw "
+                       "risicobereidheid."),
+        profiel);
+    EXPECT_GT(som, profiel);
+    EXPECT_LT(som, tekst.indexOf(QStringLiteral("Risico-score: 11"), profiel)) << "before the profile it explains";
+}

@@ -351,7 +351,7 @@ TEST_F(HuishoudenTest, AGeneratedDocumentShowsTheHouseholdVariables)
     EXPECT_EQ(w.value("CijferBelastingjaar").toString(), "2026");
     EXPECT_EQ(w.value("BurgerlijkeStaat").toString(), "Gehuwd");
     EXPECT_EQ(w.value("SoortAanvraag").toString(), "Aankoop bestaande bouw");
-    EXPECT_EQ(w.value("clientVolledigeNaam").toString(), "De heer Kees Referentie");
+    EXPECT_EQ(w.value("clientVolledigeNaam").toString(), "de heer Kees Referentie");
     EXPECT_EQ(w.value("partnerVolledigeNaam").toString(), "mevrouw Anna Referentie");
     EXPECT_TRUE(w.value("HeeftPartner").toBool());
     EXPECT_TRUE(w.value("IsBestaandeBouw").toBool());

@@ -100,6 +100,8 @@ TEST(PersoonTeksten, MonthsAndKindsOfEmployment)
         EXPECT_EQ(DienstverbandSoortTekst(soort), tekst) << soort;
 }
 
+// The full name stands inside a sentence ("Opgesteld voor de heer ...",
+// "Cliënt: mevrouw ..."): both salutations in small letters.
 TEST_F(PersoonTest, FullNameByGenderAndBirthName)
 {
     struct GevalT
@@ -111,7 +113,7 @@ TEST_F(PersoonTest, FullNameByGenderAndBirthName)
     const std::vector<GevalT> gevallen{
         {1, "", "mevrouw A.M. van Dijk"},
         {1, "Jansen", "mevrouw A.M. van Dijk-Jansen"},
-        {0, "", "De heer A.M. van Dijk"},
+        {0, "", "de heer A.M. van Dijk"},
     };
     for (const GevalT &c : gevallen) {
         PersoonsGegevensFieldT &p = persoon(true);

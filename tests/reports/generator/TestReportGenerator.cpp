@@ -230,7 +230,7 @@ TEST(GeneratorPlaatsingen, EachBookmarkOnceInTheDocumentsOrderWithItsBuilder)
         else
             EXPECT_NE(rij.Bouwer.index(), 0u);
     }
-    EXPECT_EQ(rijen.size(), 48u);
+    EXPECT_EQ(rijen.size(), 49u);
     EXPECT_EQ(rijen.front().Bladwijzer, QStringLiteral("TabelPersoonlijkeGegevens"));
     EXPECT_EQ(rijen[2].Bladwijzer, QStringLiteral("TabelInkomenHS"));
     EXPECT_EQ(rijen.back().Bladwijzer, QStringLiteral("GrafiekInkomenCalamiteitenPartner"));

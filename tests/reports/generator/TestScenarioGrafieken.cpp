@@ -235,3 +235,23 @@ TEST_F(ScenarioGrafiekenTest, TheShippedAdviceReportShowsTheComparisonGraphs)
 }
 
 } // namespace
+
+// The state-pension year's make-up goes to its bookmark as a table when the
+// run reaches that year; a year beyond the run gives nothing, and the
+// heading over it is left out (the answer the report sets it from).
+TEST_F(ScenarioGrafiekenTest, TheMakeUpOfTheStatePensionYearIsATableOnlyForAYearTheRunHas)
+{
+    GeneratorOpnameT opname({"TabelSamenstellingInkomenHS"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    EXPECT_TRUE(InsertSamenstellingInkomen(*g, QStringLiteral("TabelSamenstellingInkomenHS"), *huidig, 4));
+    const QStringList tabellen = opname.callsBeginningWith(QStringLiteral("InsertTable(TabelSamenstellingInkomenHS,"));
+    ASSERT_EQ(tabellen.size(), 1) << opname.calls().join(QLatin1Char('\n')).toStdString();
+    // The header and nine lines (no other taxes), three columns.
+    EXPECT_TRUE(tabellen[0].startsWith(QStringLiteral("InsertTable(TabelSamenstellingInkomenHS,10x3,1,0,"
+                                                      "Samenstelling inkomen 2030|Per jaar|Per maand")))
+        << tabellen[0].toStdString();
+
+    opname.log->calls.clear();
+    EXPECT_FALSE(InsertSamenstellingInkomen(*g, QStringLiteral("TabelSamenstellingInkomenHS"), *huidig, 5));
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
+}

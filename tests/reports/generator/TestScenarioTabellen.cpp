@@ -85,6 +85,10 @@ TEST(ScenarioNamen, TheTitleNamesThePartnerOnlyWhenThereIsOne)
     partner.Absent = false;
     partner.VolledigeNaam.clear();
     EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
+    // The set's names as inside a sentence; the title begins with a capital.
+    client.VolledigeNaam = QStringLiteral("de heer J. Jansen");
+    partner.VolledigeNaam = QStringLiteral("mevrouw E. Jansen");
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("De heer J. Jansen en mevrouw E. Jansen"));
 }
 
 class ScenarioTabellenTest : public GeneratorTest
@@ -129,7 +133,7 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
 {
     const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
     ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
-    const int rijen = engine.getRowCount();
+    const int rijen = ScenarioGridRijen(engine);
     ASSERT_GT(rijen, 0);
     const auto tabel = BuildScenarioGridTable(engine, false);
     ASSERT_TRUE(tabel);
@@ -182,6 +186,39 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
     EXPECT_TRUE(metSom->getCellTexts(somKolom, rijen + 1).isEmpty());
 }
 
+// The years after the end of the run hold nothing (the reference loan is
+// repaid before the engine's last years): the table stops at the last year
+// with a figure, and what it leaves out is rows of zeros only.
+TEST_F(ScenarioTabellenTest, TheYearsOfZerosAfterTheEndOfTheRunAreLeftOut)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const int alle = engine.getRowCount();
+    const int getoond = ScenarioGridRijen(engine);
+    ASSERT_GT(getoond, 0);
+    ASSERT_LT(getoond, alle) << "the reference run ends before the engine's last year";
+    const auto tabel = BuildScenarioGridTable(engine, false);
+    ASSERT_EQ(tabel->getRowCount(), getoond + 1);
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = engine.getKolommen();
+    const auto figuren = [&](int aRij) {
+        int n = 0;
+        for (int nummer = 0; nummer < catalogus.getCount(); ++nummer) {
+            const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(nummer);
+            const int plaats = item.getStandaardPositie();
+            if (nummer == ResultaatKolom::Jaar || !item.heeftKolom() || !item.isStandaardZichtbaar() || plaats < 1 ||
+                plaats > 12)
+                continue;
+            n += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(nummer, engine.getRowItems(aRij)) != 0.0;
+        }
+        return n;
+    };
+    EXPECT_GT(figuren(getoond - 1), 0) << "the last row shown has a figure";
+    for (int rij = getoond; rij < alle; ++rij)
+        EXPECT_EQ(figuren(rij), 0) << "row " << rij << " left out holds a figure";
+    // The last row shown is the engine's row of that year.
+    EXPECT_EQ(tabel->getCellTexts(0, getoond), engine.getRowItems(getoond - 1).getCelWaarde(ResultaatKolom::JaarLeeftijd).trimmed());
+}
+
 // The interest column follows the engine's mode and names it; its figure is
 // the one the costs overview reads for the year (gross, or gross less the
 // fiscal advantage).
@@ -219,7 +256,7 @@ TEST_F(ScenarioTabellenTest, ATemplateFilledInPlaceGetsTheGridAsBookmarkTextsPer
     InsertScenarioGridTable(*g, engine, QStringLiteral("TabelScenarioBNClient"), false);
 
     EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
-    const int rijen = engine.getRowCount();
+    const int rijen = ScenarioGridRijen(engine);
     int kolommen = 0;
     for (int kolom = 0; kolom < tabel->getColumnCount(); ++kolom) {
         const QString kop = tabel->getCellTexts(kolom, 0);

@@ -5,6 +5,7 @@
 // chapter's figures beside its chart.
 
 #include "tests/reports/pfa/PFATestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -134,6 +135,8 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     ZetPFABreakEven(report, bep);
     EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels({{"PFABEPMaanden", "120"},
                                                             {"PFABEPBesparing", "€ 9.340"},
+                                                            {"PFABEPBesparingZin", "Tot het einde van de kortste rentevaste periode van 120 maanden bespaart u € 9.340 aan rente."},
+                                                            {"PFABEPGeenVoordeelZin", "De bespaarde rente haalt de kosten binnen die periode niet in; daarom is uw voordeel € 0."},
                                                             {"PFABEPKosten", "€ 4.100"},
                                                             {"PFABEPVoordeel", "€ 5.240"},
                                                             {"PFABEPPerMaand", "€ 44"},
@@ -154,6 +157,24 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     EXPECT_EQ(zonder.at("PFABEPTerugverdientijd"), QStringLiteral("Geen voordeel bij oversluiten"));
     EXPECT_EQ(zonder.at("PFAMetBEPVoordeel"), QStringLiteral("false"));
     EXPECT_EQ(zonder.at("PFAGeenBEPVoordeel"), QStringLiteral("true"));
+
+    // The new loan costs more interest than the old: the chapter says what
+    // it costs, and why nothing is earned back; no saving "€ -".
+    bep.besparingEindeRVP = -40686.2;
+    log->calls.clear();
+    ZetPFABreakEven(report, bep);
+    const auto duurder = geschreven(*log);
+    EXPECT_EQ(duurder.at("PFABEPBesparingZin"),
+              QStringLiteral("Tot het einde van de kortste rentevaste periode van 120 maanden kost de nieuwe hypotheek "
+                             "u € 40.686 meer aan rente dan uw huidige hypotheek."));
+    EXPECT_EQ(duurder.at("PFABEPGeenVoordeelZin"),
+              QStringLiteral("Omdat u met de nieuwe hypotheek meer rente betaalt, verdient u de kosten van het "
+                             "oversluiten niet terug; daarom is uw voordeel € 0."));
+    for (const auto &[naam, tekst] : duurder) {
+        if (naam != QStringLiteral("PFABEPBesparing")) {
+            EXPECT_FALSE(tekst.contains(QStringLiteral("€ -"))) << naam.toStdString();
+        }
+    }
 
     // Not a refinancing: nothing.
     log->calls.clear();
@@ -542,6 +563,59 @@ TEST_F(PFAHoofdstukTekstenRun, TheTitlePageNamesTheOffice)
                                                 "mevrouw Anna Referentie|Opgesteld door |Hypotheekhuis Noord|"
                                                 "Dorpsstraat 12|9711 AB| |Groningen|Inhoudsopgave|")))
         << tekst.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The client-profile appendix of the shipped chapter: the willingness rows
+// under their own subjects (not the knowledge subjects' names) and the
+// sentence that adds both tables' totals to the profile's score.
+TEST_F(PFAHoofdstukTekstenRun, TheProfileAppendixAddsItsTablesUpToTheProfilesScore)
+{
+    KlantProfielNewDataT &p = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                  .AlgemeneGegevens.getAnalyseAlgemeen()
+                                  .KlantProfielNew.getKlantProfielNew();
+    p.Risicobereidheid.setValue(true);
+    p.Pensioen.setValue(true);
+    p.Algemeen1Vraag2.setValue(8); // 4
+    p.PensioenVraag1.setValue(1);  // 4
+    p.RisicoVraag1.setValue(1);    // 7
+    p.RisicoVraag2.setValue(5);    // 2: W1 = 9
+    p.PensioenVraag5.setValue(11); // 2
+    p.PensioenVraag6.setValue(14); // 2
+    p.PensioenVraag7.setValue(18); // 5: W8 = 9
+    const QString tekst = maakMet({84});
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Bijlage: uw klantprofiel|"));
+    ASSERT_GE(kop, 0) << tekst.toStdString();
+    const QString bijlage = tekst.mid(kop);
+    EXPECT_EQ(bijlage.count(QStringLiteral("Algemene Financiële productkennis")), 1) << bijlage.toStdString();
+    EXPECT_TRUE(bijlage.contains(QStringLiteral("Algemene risicobereidheid"))) << bijlage.toStdString();
+    EXPECT_TRUE(bijlage.contains(QStringLiteral("Samen geven uw antwoorden een risico-score van 26: 8 voor uw kennis "
+                                                "en ervaring en 18 voor uw risicobereidheid.")))
+        << bijlage.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The shipped chapters of the current situation, the mortgage and the
+// appendices on the reference run (those that need no product database;
+// the new mortgage's summary is the one with lines of labels and values):
+// no line puts a label against its value on the page.
+TEST_F(PFAHoofdstukTekstenRun, NoChapterPutsALabelAgainstItsValue)
+{
+    neemMee({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 21, 23, 24, 25, 26, 27, 28, 29, 30, 149, 154,
+             83, 84, 85, 86});
+    const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
+                                                          &referentie::referentieAdvies(*dossier), QString(),
+                                                          PFAGeneratorT::MetProgrammaDiensten(diensten));
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    const docx_test::LabelsTegenWaardeT gevonden = docx_test::LabelsTegenWaarde(uitkomst.document);
+    EXPECT_GE(gevonden.labels, 10) << "the new mortgage's summary";
+    EXPECT_TRUE(gevonden.tegenElkaar.isEmpty()) << gevonden.tegenElkaar.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

@@ -41,10 +41,10 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
     return -1;
 }
 
-TEST(DossierTabellen, ThirtyFiveBookmarksEachOnceWithABuilderOfItsKind)
+TEST(DossierTabellen, ThirtySixBookmarksEachOnceWithABuilderOfItsKind)
 {
     const auto &tabellen = DossierTabellen();
-    ASSERT_EQ(tabellen.size(), 35u);
+    ASSERT_EQ(tabellen.size(), 36u);
     std::set<QString> gezien;
     for (const DossierTabelT &tabel : tabellen) {
         SCOPED_TRACE(tabel.Bladwijzer.toStdString());

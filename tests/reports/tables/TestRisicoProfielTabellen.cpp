@@ -13,6 +13,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using tabel_test::Kolom;
@@ -240,8 +244,7 @@ TEST_F(RisicoProfielTabellen, WillingToTakeRiskOnTwoSubjectsRaisesTheDisabilityS
     ASSERT_EQ(tabel->getRowCount(), 6);
     EXPECT_EQ(Rij(*tabel, 0),
               QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|Score"));
-    EXPECT_EQ(tabel->getCellTexts(0, 3),
-              QStringLiteral("Inkomenssituatie bij Arbeidsongeschiktheid"));
+    EXPECT_EQ(tabel->getCellTexts(0, 3), QStringLiteral("Arbeidsongeschiktheid"));
     EXPECT_EQ(tabel->getCellTexts(6, 3), QStringLiteral("22"));
     EXPECT_TRUE(tabel->getCellTextsItalic(6, 3));
     // 39 and 28 are "Zeer hoog", 22 too.
@@ -417,6 +420,104 @@ TEST_F(RisicoProfielTabellen, PicturesLiveInTheGeneralLayoutFolder)
     const QString map = EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder();
     EXPECT_TRUE(map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')));
     EXPECT_EQ(plaatje("KPLeeg.png"), map + QStringLiteral("KPLeeg.png"));
+}
+
+} // namespace
+
+namespace {
+
+// Each of the seven willingness subjects asked alone: its row carries the
+// name its theme has in the questionnaire, never a knowledge subject's.
+TEST_F(RisicoProfielTabellen, EachWillingnessRowCarriesItsOwnThemesName)
+{
+    using ThemaT = DataBooleanFieldT &(*)(KlantProfielNewDataT &);
+    const struct
+    {
+        ThemaT thema;
+        const char *label;
+    } gevallen[] = {
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Risicobereidheid; }, "Algemene risicobereidheid"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Hypotheken2; }, "Hypotheken"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Vermogensopbouw; }, "Vermogensopbouw"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Werkloosheid; }, "Werkloosheid"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Arbeidsongeschiktheid; },
+         "Arbeidsongeschiktheid"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Nabestaanden; }, "Nabestaanden"},
+        {[](KlantProfielNewDataT &p) -> DataBooleanFieldT & { return p.Pensioen; }, "Pensioen"},
+    };
+    const auto &kennis = RisicoKennisOnderwerpen();
+    for (const auto &geval : gevallen) {
+        HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
+        KlantProfielNewDataT &p =
+            eigen.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew();
+        geval.thema(p).setValue(true);
+        const auto tabel = CreateRisicoProfielBereidheidTabel(eigen);
+        ASSERT_EQ(tabel->getRowCount(), 4) << geval.label;
+        EXPECT_EQ(tabel->getCellTexts(0, 1), QString::fromUtf8(geval.label));
+        EXPECT_EQ(std::find(kennis.begin(), kennis.end(), tabel->getCellTexts(0, 1).toStdString()), kennis.end())
+            << geval.label << " is a knowledge subject's label";
+    }
+}
+
+// The two tables' totals are the sums of their rows' scores, each score in
+// the score column and its picture in the column of its band; the sentence
+// under them adds both totals to the profile's score: the knowledge 4 + 4,
+// the willingness 9 + 9 (answers of the general and the pension questions),
+// together 26 as "Risico-score: 26" says.
+TEST_F(RisicoProfielTabellen, TheTotalsAddUpToTheProfilesScore)
+{
+    profiel().Risicobereidheid.setValue(true);
+    profiel().Pensioen.setValue(true);
+    profiel().Algemeen1Vraag2.setValue(8); // knows little: 4
+    profiel().PensioenVraag1.setValue(1);  // knows little: 4
+    profiel().RisicoVraag1.setValue(1);    // 7
+    profiel().RisicoVraag2.setValue(5);    // 2
+    profiel().RisicoVraag3.setValue(9);    // 0
+    profiel().RisicoVraag4.setValue(12);   // 0: W1 = 9
+    profiel().PensioenVraag5.setValue(11); // 2
+    profiel().PensioenVraag6.setValue(14); // 2
+    profiel().PensioenVraag7.setValue(18); // 5: W8 = 9
+
+    const auto kennis = CreateRisicoProfielKennisTabel(situatie);
+    const auto bereid = CreateRisicoProfielBereidheidTabel(situatie);
+    const auto controleer = [](const ReportTableT &aTabel, int aBanden, int aTotaal) {
+        const int totaalRij = aTabel.getRowCount() - 2;
+        const int scoreKolom = aBanden + 1;
+        EXPECT_EQ(aTabel.getCellTexts(scoreKolom, 0), QStringLiteral("Score"));
+        int som = 0;
+        std::vector<int> perBand(std::size_t(aBanden) + 1, 0);
+        for (int rij = 1; rij < totaalRij; ++rij) {
+            const int score = aTabel.getCellTexts(scoreKolom, rij).toInt();
+            som += score;
+            int gemarkeerd = 0;
+            for (int kolom = 1; kolom <= aBanden; ++kolom) {
+                if (QFileInfo(aTabel.getCellImageTexts(kolom, rij)).fileName() != QStringLiteral("KPLeeg.png")) {
+                    ++gemarkeerd;
+                    perBand[std::size_t(kolom)] += score;
+                }
+            }
+            EXPECT_EQ(gemarkeerd, 1) << "row " << rij << ": one answer marked";
+        }
+        for (int kolom = 1; kolom <= aBanden; ++kolom)
+            EXPECT_EQ(aTabel.getCellTexts(kolom, totaalRij).toInt(), perBand[std::size_t(kolom)]) << "band " << kolom;
+        EXPECT_EQ(som, aTotaal);
+        EXPECT_EQ(aTabel.getCellTexts(scoreKolom, totaalRij), QString::number(aTotaal));
+    };
+    controleer(*kennis, 4, 8);
+    controleer(*bereid, 5, 18);
+    EXPECT_EQ(Kolom(*bereid, 0).mid(1, 2), QStringList({"Algemene risicobereidheid", "Pensioen"}));
+
+    const RisicoProfielT berekend = BerekenRisicoProfiel(profiel());
+    ASSERT_EQ(berekend.Totaal, 26);
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0).value(1), QStringLiteral("Risico-score: 26"));
+    EXPECT_EQ(CreateRisicoProfielTotaal(situatie)->getCellTexts(0, 0),
+              QStringLiteral("Samen geven uw antwoorden een risico-score van 26: 8 voor uw kennis en ervaring en 18 "
+                             "voor uw risicobereidheid. Daarmee is uw risicoprofiel ") +
+                  RisicoProfielNaam(berekend, 26).toLower() + QLatin1Char('.'));
+
+    // Nothing asked: no sums, the text that says so.
+    HuidigeSituatieFieldT leeg{QStringLiteral("HuidigeSituatie")};
+    EXPECT_EQ(CreateRisicoProfielTotaal(leeg)->getCellTexts(0, 0), kGeenKlantProfiel);
 }
 
 } // namespace

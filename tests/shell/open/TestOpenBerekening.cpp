@@ -388,7 +388,7 @@ TEST_P(OpenBerekeningTest, ATakenOverLockIsInTheHistoryAndTheFirstHoldersSaveBec
     } catch (const EBerekeningOvergenomenError &geweigerd) {
         EXPECT_EQ(geweigerd.message(),
                   DossierBewerkingTeksten::kOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(later))
-                      + DossierBewerkingTeksten::kAlsKopieBewaard.arg(QStringLiteral("Kopie van Oversluiten"), QString()));
+                      + DossierBewerkingTeksten::kAlsKopieBewaard.arg(QStringLiteral("Kopie Oversluiten"), QString()));
         kopieId = geweigerd.kopieId();
     }
     EXPECT_EQ(dossier(*herlees(id)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Bakker, Piet"));

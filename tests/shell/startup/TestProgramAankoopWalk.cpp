@@ -1385,7 +1385,7 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
             QTableWidget *grid = venster->grdBelastingOverzicht;
             for (int r = 0; r < grid->rowCount(); ++r)
                 if (grid->item(r, 1) &&
-                    grid->item(r, 1)->text().trimmed() == QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen")) {
+                    grid->item(r, 1)->text().trimmed() == QStringLiteral("Niet-persoonlijke inkomensbestanddelen")) {
                     if (grid->item(r, 0) && grid->item(r, 0)->text().contains(QLatin1Char('+'))) {
                         grid->setCurrentCell(r, 1);
                         emit grid->cellDoubleClicked(r, 1);
@@ -1447,7 +1447,7 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
     };
     // The client's own-home line opened: what it adds and takes off.
     const auto eigenWoning = [&bedrag](const QStringList &aRegels) {
-        const qsizetype van = aRegels.indexOf(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen="));
+        const qsizetype van = aRegels.indexOf(QStringLiteral("Niet-persoonlijke inkomensbestanddelen="));
         double som = 0;
         for (qsizetype i = van + 1; van >= 0 && i < aRegels.size() && !aRegels[i].startsWith(QStringLiteral("Belastbaar"));
              ++i) {
@@ -1493,7 +1493,7 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
         // Gerrit: pension and state pension at the rate above the
         // state-pension age, his general and elderly credits: 1.621.
         const double zijnInkomen = 15000 + kAOWSamen;
-        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen"), 1), zijnInkomen, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke inkomensbestanddelen"), 1), zijnInkomen, 1.0) << toon(2027);
         EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I"), 1), box1(zijnInkomen, 0.0), 1.0)
             << toon(2027);
         EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting"), 1),
@@ -1514,7 +1514,7 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
         EXPECT_EQ(bedrag(ink, QStringLiteral("Pensioen partner")), 15000) << toon(2033);
         EXPECT_EQ(bedrag(ink, QStringLiteral("AOW partner")), std::round(kAOWSamen)) << toon(2033);
         const QStringList &bel = gelezen[2033].belasting;
-        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen")), salaris + aow, 1.0) << toon(2033);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke inkomensbestanddelen")), salaris + aow, 1.0) << toon(2033);
         const double eigen = eigenWoning(bel);
         const double belastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"));
         EXPECT_NEAR(salaris + aow + eigen, belastbaar, 1.0) << toon(2033);
@@ -1777,7 +1777,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     ASSERT_EQ(dossier.Scenarios.getCount(), 2);
     auto *dashboard = page<InventarisatiePageControllerT>();
     ASSERT_NE(dashboard, nullptr) << meldingen().toStdString();
-    EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie van ") + eerste);
+    EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie ") + eerste);
     schermafdruk(QStringLiteral("-tweede-berekening-dashboard"));
     typeTekst(*dashboard->Plane().edtOmschrijving, QString());
     typeTekst(*dashboard->Plane().edtOmschrijving, QStringLiteral("Oversluiten 250.000"));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "tests/shell/startup/NieuwbouwWalk.h"
@@ -85,6 +86,8 @@ struct EigenInbrengUitkomstT
 {
     QString dialoogMelding;
     QString rekeningCourant;
+    // "Totaal beschikbaar uit reserves" as the dialog opened.
+    QString totaalBijOpenen;
     double eigenGeld = 0;
     QString naastEigenGeld;
 };
@@ -99,6 +102,7 @@ EigenInbrengUitkomstT specificeerEigenInbreng(AankoopNieuwbouwViewPlaneT &p, con
             aDialoog.show();
             aDialoog.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&aDialoog));
+            uit.totaalBijOpenen = f.edtInbrengTotaal->text();
             // Into the field as the adviser does: focus, the text selected,
             // typed over.
             const auto typ = [](QLineEdit *anEdit, const QString &aTekst) {
@@ -130,6 +134,47 @@ EigenInbrengUitkomstT specificeerEigenInbreng(AankoopNieuwbouwViewPlaneT &p, con
     if (naast && naast->isVisible())
         uit.naastEigenGeld = naast->text();
     return uit;
+}
+
+// What the adviser typed and left on the financing page, and the own money
+// she specified, is kept when she clicks another tab: the click asks
+// nothing, and the page shows it all when she comes back.
+TEST_F(ProgramNieuwbouw, AnotherTabClickedFromTheFinancingPageKeepsItsInputWithoutAQuestion)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    p.edtAanneemsom->SetValue(350000);
+    p.edtAanneemsom->DoExit();
+    p.chkbxEigendom->SetValue(true);
+    p.chkbxEigendom->DoChange();
+    specificeerEigenInbreng(p, QString(), QStringLiteral("20000"));
+    ASSERT_EQ(p.edtEigenGeld->GetValue(), 20000);
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+
+    int ander = -1;
+    for (int tab = 0; tab < wizard->View()->Tabs()->count() && ander < 0; ++tab)
+        if (tab != tabHypotheek && tab != tabInventarisatie && wizard->View()->IsTabVisible(tab))
+            ander = tab;
+    ASSERT_GE(ander, 0);
+    dialogs.clear();
+    QTabBar *balk = wizard->View()->Tabs()->tabBar();
+    QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(ander).center());
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), ander);
+    EXPECT_EQ(page<AankoopNieuwbouwGegevensPageControllerT>(), nullptr);
+
+    closeAnalysis();
+    dialogs.clear();
+    naarSituatiepagina();
+    h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h3->Plane().edtAanneemsom->GetValue(), 350000);
+    EXPECT_TRUE(h3->Plane().chkbxEigendom->GetValue());
+    EXPECT_EQ(h3->Plane().edtEigenGeld->GetValue(), 20000);
+    EXPECT_EQ(h3->Plane().lblTotaalBedrag->GetCaption(), behoefte);
 }
 
 TEST_F(ProgramNieuwbouw, OwnMoneyWithoutSavingsInTheInventoryIsSaidBesideTheAmount)
@@ -204,11 +249,13 @@ TEST_F(ProgramNieuwbouwMetSpaargeld, ABalanceChosenIsTheOwnMoneyOnOkWithoutTypin
     AankoopNieuwbouwViewPlaneT &p = h3->Plane();
     EigenInbrengUitkomstT uit = specificeerEigenInbreng(p, QStringLiteral("10000"), QString());
     EXPECT_TRUE(uit.dialoogMelding.isEmpty()) << uit.dialoogMelding.toStdString();
+    EXPECT_EQ(uit.totaalBijOpenen, QStringLiteral("€ 25.000")) << "the savings, before anything is typed";
     EXPECT_EQ(uit.eigenGeld, 10000);
     EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
 
     // Less from the savings: less own money.
     uit = specificeerEigenInbreng(p, QStringLiteral("4000"), QString());
+    EXPECT_EQ(uit.totaalBijOpenen, QStringLiteral("€ 25.000")) << "with 10.000 of them chosen before";
     EXPECT_EQ(uit.eigenGeld, 4000);
 
     // An amount she types for the post is hers: above what she takes from
@@ -216,7 +263,7 @@ TEST_F(ProgramNieuwbouwMetSpaargeld, ABalanceChosenIsTheOwnMoneyOnOkWithoutTypin
     // page says nothing, the savings in the inventory would cover it.
     uit = specificeerEigenInbreng(p, QStringLiteral("6000"), QStringLiteral("9000"));
     EXPECT_EQ(uit.eigenGeld, 9000);
-    EXPECT_EQ(uit.rekeningCourant, RekeningCourantTekst(3000));
+    EXPECT_EQ(uit.rekeningCourant, RekeningCourantTekst(3000, true)) << "and says where to take it from the savings";
     EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
 }
 

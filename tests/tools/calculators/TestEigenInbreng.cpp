@@ -174,7 +174,7 @@ TEST(SpecEigenInbreng, TenItemsTenRowsAndOkWritesThem)
             r.edtInbreng->SetFloatValue(50);
         f.edtGebruikHier->SetFloatValue(600);
         f.WerkTotalenBij();
-        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("€ 500"));
+        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("€ 5.500")) << "the ten balances together";
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("€ 100"));
         EXPECT_TRUE(f.lblRekeningCourant->text().startsWith(QStringLiteral("€ 100 van deze inbreng")));
         // Covered by the rows: no word of the current account.
@@ -228,6 +228,7 @@ TEST(SpecEigenInbreng, TheTotalsFollowEveryKeyTyped)
         auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
         EuroControlT *inbreng = f.KoppelInbrengRegels()[0].edtInbreng;
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("€ 40.000")) << "nothing taken from the savings yet";
+        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("€ 40.000")) << "what the savings can give";
         // On the screen, as the adviser has it: an amount typed is read
         // while its edit has the focus.
         f.show();
@@ -236,10 +237,11 @@ TEST(SpecEigenInbreng, TheTotalsFollowEveryKeyTyped)
         inbreng->setFocus();
         inbreng->selectAll();
         const std::pair<char, const char *> stappen[] = {
-            {'4', "€ 4"}, {'0', "€ 40"}, {'0', "€ 400"}, {'0', "€ 4.000"}, {'0', "€ 40.000"}};
-        for (const auto &[toets, totaal] : stappen) {
+            {'4', "€ 39.996"}, {'0', "€ 39.960"}, {'0', "€ 39.600"}, {'0', "€ 36.000"}, {'0', "€ 0"}};
+        for (const auto &[toets, rekeningCourant] : stappen) {
             QTest::keyClick(inbreng, toets);
-            EXPECT_EQ(f.edtInbrengTotaal->text(), QString::fromUtf8(totaal)) << toets;
+            EXPECT_EQ(f.edtInbreng0->text(), QString::fromUtf8(rekeningCourant)) << toets;
+            EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("€ 40.000")) << toets;
         }
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("€ 0"));
         EXPECT_TRUE(f.lblRekeningCourant->text().isEmpty());
@@ -257,6 +259,78 @@ TEST(SpecEigenInbreng, TheTotalsFollowEveryKeyTyped)
     });
     EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 40000), 40000.0);
     EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.getValue(), 40000.0);
+}
+
+// What the reserves can give this post stands there when the dialog opens,
+// before a part of any balance is chosen: the balances together less what
+// the calculation's own money already uses elsewhere, never below 0. With
+// own money for the post and nothing chosen, the line under the totals
+// says where to choose it.
+TEST(SpecEigenInbreng, TheTotalFromTheReservesStandsThereOnOpening)
+{
+    struct CaseT
+    {
+        const char *wat;
+        std::initializer_list<double> tegoeden;
+        double aandelen;
+        double elders;
+        const char *totaal;
+    };
+    const CaseT cases[] = {
+        {"one balance", {10000}, 0, 0, "€ 10.000"},
+        {"savings and shares", {10000, 2500}, 1500.5, 0, "€ 14.000,50"},
+        {"own money used elsewhere", {10000}, 0, 3000, "€ 7.000"},
+        {"more used elsewhere than there is", {2000}, 0, 3000, "€ 0"},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.wat);
+        VoorzieningenT v(c.tegoeden);
+        if (c.aandelen > 0) {
+            AnalyseHuidigVermogenDataT &aandeel = v.data.BestaandeAandelentegoeden.getItems(0);
+            aandeel.Omschrijving.setValue(QStringLiteral("Aandelen"));
+            aandeel.HuidigeWaarde.setValue(c.aandelen);
+            v.data.AantalBestaandeAandelentegoeden.setValue(1);
+        }
+        HypotheekBerekeningItemDataT berekening;
+        berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        berekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(c.elders + 1000);
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+            EXPECT_EQ(f.edtInbrengTotaal->text(), QString::fromUtf8(c.totaal));
+            EXPECT_EQ(f.edtGebruikHier->Value(), 1000) << "the post's own money as it was";
+            EXPECT_TRUE(f.lblRekeningCourant->text().startsWith(QStringLiteral("€ ")));
+            // The balances could give it: the line says where to choose it.
+            const bool vrij = SpecBedragWaarde(QString::fromUtf8(c.totaal)) > 0;
+            EXPECT_EQ(f.lblRekeningCourant->text().contains(QStringLiteral("achter \"gebruik ik\"")), vrij);
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 1000), 1000.0);
+    }
+}
+
+// Parts of the balances chosen before, and no own money yet for this post:
+// opening takes what they give as the post's own money, so OK gives it
+// without typing it a second time. Own money the post already has is kept.
+TEST(SpecEigenInbreng, PartsChosenBeforeAreThePostsOwnMoneyWhenItHasNone)
+{
+    const std::pair<double, double> cases[] = {{0, 10000}, {4000, 4000}, {12000, 12000}};
+    for (const auto &[huidig, uitkomst] : cases) {
+        SCOPED_TRACE(huidig);
+        VoorzieningenT v{25000};
+        v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.setValue(10000);
+        HypotheekBerekeningItemDataT berekening;
+        berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        berekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(huidig);
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+            EXPECT_EQ(f.edtGebruikHier->Value(), uitkomst);
+            EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("€ 25.000"));
+            f.btnOk->click();
+            return f.result();
+        });
+        EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, huidig), uitkomst);
+        EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.getValue(), 10000.0);
+    }
 }
 
 TEST(SpecEigenInbreng, OwnMoneyUsedIsDepositsDepotsAndTheKindsOwnMoney)

@@ -526,7 +526,8 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.requests().at(0).text,
                   QStringLiteral("De gegevens ingevoerd op deze pagina van de tab \u201CPersoon\u201D worden niet opgeslagen, "
-                                 "wilt u doorgaan?"));
+                                 "wilt u doorgaan?\rAls u ze wilt bewaren, kies dan \"Nee\" en druk eerst op "
+                                 "\"Volgende\"."));
         EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Bevestiging"));
         // A modified page that does not validate is refused without a question.
         static_cast<PageT *>(t.wizard->CurrentPage())->valid = false;
@@ -544,7 +545,8 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
         EXPECT_FALSE(t.wizard->CanChangeTab());
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.requests().at(0).text,
-                  QStringLiteral("De gegevens ingevoerd in de tab \u201CPersoon\u201D worden niet opgeslagen, wilt u doorgaan?"));
+                  QStringLiteral("De gegevens ingevoerd in de tab \u201CPersoon\u201D worden niet opgeslagen, wilt u doorgaan?"
+                                 "\rAls u ze wilt bewaren, kies dan \"Nee\" en druk eerst op \"Volgende\"."));
         EXPECT_EQ(t.wizard->ProcessCount(), 4);
         EXPECT_EQ(t.shown(), QStringLiteral("S1"));
         t.dialogs.addAnswer(IDYES);
@@ -566,6 +568,27 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
         t.wizard->View()->Tabs()->setCurrentIndex(tabInkomen);
         t.run();
         EXPECT_EQ(t.shown(), QStringLiteral("I1"));
+    }
+}
+
+// The main page is left by a step forward when a tab is clicked, which
+// stores it: changes on it are kept, so the adviser is asked nothing. A
+// change that does not pass the page's check still keeps her there.
+TEST(HypotheekWizard, AChangedMainPageIsStoredByTheTabChangeWithoutAQuestion)
+{
+    for (const bool geldig : {true, false}) {
+        SCOPED_TRACE(geldig);
+        AdviceWizardT t;
+        ASSERT_EQ(t.wizard->ProcessCount(), 2);
+        t.main->SetModified(true);
+        t.main->valid = geldig;
+        t.dialogs.addAnswer(IDNO);
+        t.wizard->View()->Tabs()->setCurrentIndex(tabInkomen);
+        t.run();
+        EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.shown(), geldig ? QStringLiteral("I1") : QStringLiteral("Main"));
+        EXPECT_EQ(t.wizard->View()->GetSelectedTab(), geldig ? tabInkomen : tabInventarisatie);
+        EXPECT_EQ(t.saves, geldig ? 1 : 0) << "left forward: stored and saved";
     }
 }
 

@@ -60,9 +60,11 @@ public:
         if (!fReken || fBehoefte->bezig() || (fLaden && !fRekenTijdensLaden))
             return;
         leesKeuzes();
+        const int opgeslagen = fReken->opslagen;
         fBehoefte->Herbereken();
         toonUitkomsten();
         toonGefinancierdAdvies();
+        naOpslaan(opgeslagen);
     }
 
     // Reaches the need the adviser typed by moving own money.
@@ -72,6 +74,7 @@ public:
         p.edtBehoefte->SetVisible(true);
         p.edtBehoefte->SetEnabled(true);
         leesKeuzes();
+        const int opgeslagen = fReken ? fReken->opslagen : 0;
         fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
             if (fPiepBijOnbereikbaar)
                 fDiensten.piep();
@@ -79,6 +82,7 @@ public:
         });
         toonUitkomsten();
         toonGefinancierdAdvies();
+        naOpslaan(opgeslagen);
     }
 
     // The user's rounding of the desired need, up or down.
@@ -126,6 +130,20 @@ public:
     const QString &nhgReden() const { return fNhgReden; }
 
 protected:
+    // What the page keeps in its object beside the sheet: the choices the
+    // arithmetic does not carry. Part of every store of the page.
+    virtual void BewaarNaastBlad() {}
+    // The totals store the sheet into the object as the adviser goes: with
+    // the rest of the page beside it, what the page shows is then in the
+    // object, so it counts as unchanged from here and leaving it any way
+    // loses nothing. Only a value typed after it is the page's own still.
+    void naOpslaan(int anOpgeslagenVoor)
+    {
+        if (!fReken || fLaden || fReken->opslagen == anOpgeslagenVoor)
+            return;
+        BewaarNaastBlad();
+        this->SetModified(false);
+    }
     // The page's choices that are no amounts into the arithmetic.
     virtual void leesKeuzes() = 0;
     // The sheet and the results of the last totals onto the page.

@@ -182,15 +182,25 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        if (!vrij) {
-            n.EigenWoningReserveNotDefault.setValue(false);
-            n.EigenWoningReservePartnerNotDefault.setValue(false);
-        }
-        situatie::BewaarAankoopKeuzes(p, n);
+        BewaarNaastBlad();
     }
     eindigTransfer();
     if (!aLaden)
         Herbereken();
+}
+
+void NieuwbouwPaginaT::BewaarNaastBlad()
+{
+    if (!fNieuwbouw)
+        return;
+    NieuwbouwDataT &n = *fNieuwbouw;
+    // Without the special tax situation the reserves always follow their
+    // defaults.
+    if (!(fBerekening && fBerekening->BijzondereFiscaleSituatie.getValue())) {
+        n.EigenWoningReserveNotDefault.setValue(false);
+        n.EigenWoningReservePartnerNotDefault.setValue(false);
+    }
+    situatie::BewaarAankoopKeuzes(Plane(), n);
 }
 
 void NieuwbouwPaginaT::toonUitkomsten()

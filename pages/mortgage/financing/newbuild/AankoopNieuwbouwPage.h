@@ -136,6 +136,7 @@ public:
                  const ScenarioTotalenT &aTotalen = {});
     // Loads (true) the page from the new-build object or stores it (false).
     void TransferData(bool aLaden) override;
+    void BewaarNaastBlad() override;
 
     // The wizard's steps, each page's own: the base page has the shared parts.
     void Activate() override;

@@ -170,11 +170,17 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        situatie::BewaarAankoopKeuzes(p, a);
+        BewaarNaastBlad();
     }
     eindigTransfer();
     if (!aLaden)
         Herbereken();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::BewaarNaastBlad()
+{
+    if (fAankoop)
+        situatie::BewaarAankoopKeuzes(Plane(), *fAankoop);
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
@@ -364,7 +370,9 @@ void AankoopBestaandeBouwGegevensPageControllerT::Changed(ControlAdapterT *anAda
             p.chckbxAktesOpEenDag->SetValue(false);
         p.chckbxAktesOpEenDag->SetEnabled(!service);
         herbereken = true;
-    } else if (anAdapter == p.chckbxGedeeldPerceel) {
+    } else if (anAdapter == p.chckbxGedeeldPerceel || anAdapter == p.chkbxEigendom
+               || anAdapter == p.ChkbxKoopsubsidie) {
+        // The totals store the page: a choice ticked is kept at once.
         herbereken = true;
     } else if (anAdapter == p.chckbxStartersvrijstellingClient || anAdapter == p.chckbxStartersvrijstellingPartner) {
         // The adviser's answer replaces the proposal of the birth dates.

@@ -139,6 +139,7 @@ public:
                  HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen = {});
     // Loads (true) the page from the purchase or stores it (false).
     void TransferData(bool aLaden) override;
+    void BewaarNaastBlad() override;
 
     // The wizard's steps, each page's own: the base page has the shared parts.
     void Activate() override;

@@ -257,31 +257,43 @@ void OversluitenPaginaT::TransferData(bool aLaden)
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        ov::ZetVlag(d, afkoop, p.chkbxHeeftAfkoopExpartner->GetValue());
-        ov::ZetVlag(d, eigendom, p.chkbxEigendom->GetValue());
-        if (p.cmbFondsen && oversluiten) {
-            if (p.cmbFondsen->IsEmpty())
-                oversluiten->ING_VPH2_Fondskeuze.clear();
-            else
-                oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
-        }
-        // The values after renovation: those not given, or all without a
-        // renovation, are the current home's.
-        if (fHuidig) {
-            const HSKoopFieldT &koop = fHuidig->getHuidigeWoonsituatie().Koop;
-            const bool geenVerbouwing = fBlad.waarde(ov::kVerbouwingsbedrag) == 0;
-            const std::pair<QString, const DataFloatFieldT *> waarden[] = {
-                {QStringLiteral("WOZWaardeNaVerbouwing"), &koop.WOZwaarde},
-                {QStringLiteral("EWWaardeNaVerbouwing"), &koop.Executiewaarde},
-                {QStringLiteral("OZBWaardeNaVerbouwing"), &koop.OZB},
-                {QStringLiteral("VOVWaardeNaVerbouwing"), &koop.VVW}};
-            for (const auto &[na, huidig] : waarden)
-                if (geenVerbouwing || ov::IsLeeg(d, na))
-                    ov::ZetGetal(d, na, huidig->getValue());
-        }
+        BewaarNaastBlad();
     }
     rekenTransfer();
     eindigTransfer();
+}
+
+void OversluitenPaginaT::BewaarNaastBlad()
+{
+    if (!fData || !fReken)
+        return;
+    OversluitenViewPlaneT &p = Plane();
+    DataObjectT &d = *fData;
+    OversluitenDataT *oversluiten = fReken->omgeving().oversluiten;
+    const QString afkoop = QStringLiteral("HeeftAfkoopExpartner");
+    const QString eigendom = QStringLiteral("VerkrijgenInEigendom");
+    ov::ZetVlag(d, afkoop, p.chkbxHeeftAfkoopExpartner->GetValue());
+    ov::ZetVlag(d, eigendom, p.chkbxEigendom->GetValue());
+    if (p.cmbFondsen && oversluiten) {
+        if (p.cmbFondsen->IsEmpty())
+            oversluiten->ING_VPH2_Fondskeuze.clear();
+        else
+            oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+    }
+    // The values after renovation: those not given, or all without a
+    // renovation, are the current home's.
+    if (fHuidig) {
+        const HSKoopFieldT &koop = fHuidig->getHuidigeWoonsituatie().Koop;
+        const bool geenVerbouwing = fBlad.waarde(ov::kVerbouwingsbedrag) == 0;
+        const std::pair<QString, const DataFloatFieldT *> waarden[] = {
+            {QStringLiteral("WOZWaardeNaVerbouwing"), &koop.WOZwaarde},
+            {QStringLiteral("EWWaardeNaVerbouwing"), &koop.Executiewaarde},
+            {QStringLiteral("OZBWaardeNaVerbouwing"), &koop.OZB},
+            {QStringLiteral("VOVWaardeNaVerbouwing"), &koop.VVW}};
+        for (const auto &[na, huidig] : waarden)
+            if (geenVerbouwing || ov::IsLeeg(d, na))
+                ov::ZetGetal(d, na, huidig->getValue());
+    }
 }
 
 void OversluitenPaginaT::toonUitkomsten()

@@ -449,4 +449,25 @@ TEST_F(AankoopStarters, ALoanOverTheHomesValueCannotGetNHGAndThePageSaysByHowMuc
     EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 0);
 }
 
+// The page stores itself with its totals: an amount typed and left, and the
+// choices beside the sheet, are in the object at once and the page counts
+// as unchanged, so another tab clicked loses nothing and asks nothing; an
+// amount still being typed is the page's own until its field is left.
+TEST_F(AankoopPagina, WhatIsTypedAndLeftOrTickedIsInTheObjectAndThePageUnchanged)
+{
+    open();
+    ASSERT_FALSE(pagina->Modified());
+    typ(*p().edtVerbouwingskosten, 15000);
+    EXPECT_EQ(aankoop().Verbouwingskosten.getValue(), 15000);
+    EXPECT_FALSE(pagina->Modified());
+    ASSERT_FALSE(aankoop().VerkrijgenInEigendom.getValue());
+    p().chkbxEigendom->SetValue(true);
+    p().chkbxEigendom->DoChange();
+    EXPECT_TRUE(aankoop().VerkrijgenInEigendom.getValue());
+    EXPECT_FALSE(pagina->Modified());
+    p().edtVerbouwingskosten->SetValue(20000);
+    p().edtVerbouwingskosten->DoChange();
+    EXPECT_TRUE(pagina->Modified()) << "typed, not yet left";
+}
+
 } // namespace

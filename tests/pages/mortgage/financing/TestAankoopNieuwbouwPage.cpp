@@ -5,6 +5,7 @@
 
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -453,3 +455,62 @@ TEST_F(NieuwbouwPagina, ResidualDebtUnderNHGFromAMortgageWithoutNHGBlocks)
 }
 
 } // namespace
+
+// The interest lost while the home is built is a financing cost: it raises
+// the financing costs and the need by its own amount, and own money lowers
+// the need, never that cost.
+TEST_F(NieuwbouwPagina, TheInterestLossDuringConstructionIsAFinancingCostOfTheNeed)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtAanneemsom, 360000);
+    typ(*p().edtMeerwerk, 15000);
+    const double kosten = BedragUitTekst(p().lblFinancieringsBedrag->GetCaption());
+    const double behoefte = p().edtBehoefte->GetValue();
+    typ(*p().edtRenteverlies, 9375);
+    EXPECT_DOUBLE_EQ(BedragUitTekst(p().lblFinancieringsBedrag->GetCaption()), kosten + 9375);
+    EXPECT_DOUBLE_EQ(p().edtBehoefte->GetValue(), behoefte + 9375);
+    tools.inbreng = 20000;
+    pagina->SpecificeerEigenInbreng();
+    EXPECT_DOUBLE_EQ(p().edtBehoefte->GetValue(), behoefte + 9375 - 20000);
+    EXPECT_DOUBLE_EQ(BedragUitTekst(p().lblFinancieringsBedrag->GetCaption()), kosten + 9375);
+    EXPECT_EQ(p().edtRenteverlies->GetValue(), 9375) << "own money leaves the interest loss as typed";
+}
+
+// The page stores itself with its totals, so what the adviser typed and
+// left, or ticked, is in the object at once and the page counts as
+// unchanged: leaving it by another tab loses nothing and asks nothing. An
+// amount still being typed is the page's own until its field is left.
+TEST_F(NieuwbouwPagina, WhatIsTypedAndLeftOrTickedIsInTheObjectAndThePageUnchanged)
+{
+    open();
+    ASSERT_FALSE(pagina->Modified());
+    struct StapT
+    {
+        const char *wat;
+        std::function<void()> doe;
+        std::function<bool()> bewaard;
+    };
+    const StapT stappen[] = {
+        {"an amount typed and left", [&] { typ(*p().edtMeerwerk, 12500); },
+         [&] { return nieuwbouw().Meerwerk.getValue() == 12500; }},
+        {"a choice on the sheet", [&] { vink(*p().chckbxGedeeldPerceel, true); },
+         [&] { return nieuwbouw().GedeeldPerceel.getValue(); }},
+        {"a choice beside the sheet", [&] { vink(*p().chkbxEigendom, true); },
+         [&] { return nieuwbouw().VerkrijgenInEigendom.getValue(); }},
+    };
+    for (const StapT &stap : stappen) {
+        SCOPED_TRACE(stap.wat);
+        ASSERT_FALSE(stap.bewaard()) << "not so before";
+        stap.doe();
+        EXPECT_TRUE(stap.bewaard());
+        EXPECT_FALSE(pagina->Modified());
+    }
+    p().edtVolumeMeerwerk->SetValue(4000);
+    p().edtVolumeMeerwerk->DoChange();
+    EXPECT_TRUE(pagina->Modified()) << "typed, not yet left: leaving would lose it";
+    EXPECT_EQ(nieuwbouw().VolumeMeerwerk.getValue(), 0);
+    p().edtVolumeMeerwerk->DoExit();
+    EXPECT_FALSE(pagina->Modified());
+    EXPECT_EQ(nieuwbouw().VolumeMeerwerk.getValue(), 4000);
+}

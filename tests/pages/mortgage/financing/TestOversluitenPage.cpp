@@ -457,4 +457,28 @@ TEST(OversluitenVariant, TheIncreaseFormHasItsOwnRowsAndCaptions)
               QStringLiteral("Extra lenen om te beleggen"));
 }
 
+// The page stores itself with its totals: an amount typed and left, and the
+// choices beside the sheet, are in the object at once and the page counts
+// as unchanged, so another tab clicked loses nothing and asks nothing.
+TEST_F(OversluitenPagina, WhatIsTypedAndLeftOrTickedIsInTheObjectAndThePageUnchanged)
+{
+    open();
+    const auto vlag = [&](const char *aNaam) {
+        auto *veld = dynamic_cast<DataBooleanFieldT *>(data().getFieldForPath(QLatin1String(aNaam)));
+        return veld && veld->getValue();
+    };
+    ASSERT_FALSE(pagina->Modified());
+    typ(*p().edtVerbouwingsbedrag, 15000);
+    EXPECT_EQ(data().Verbouwingsbedrag.getValue(), 15000);
+    EXPECT_FALSE(pagina->Modified());
+    for (const auto &[vak, naam] : {std::pair{p().chkbxEigendom, "VerkrijgenInEigendom"},
+                                    std::pair{p().chkbxHeeftAfkoopExpartner, "HeeftAfkoopExpartner"}}) {
+        SCOPED_TRACE(naam);
+        ASSERT_FALSE(vlag(naam));
+        vink(*vak, true);
+        EXPECT_TRUE(vlag(naam));
+        EXPECT_FALSE(pagina->Modified());
+    }
+}
+
 } // namespace

@@ -315,7 +315,10 @@ TEST_F(ProfielTabsTest, AChecklistNamesOnlyItsFirstOpenQuestion)
     for (int vraagNr : {1, 3, 4, 6})
         v().GetChecklistAOAdapter(vraagNr)->SetValue(1);
     tabs().setCurrentIndex(TabT::tabTabel);
-    EXPECT_EQ(fouten, QStringList{QStringLiteral("Vraag 2 moet nog beantwoord worden")});
+    EXPECT_EQ(fouten, QStringList{QStringLiteral("Vraag 2 moet nog beantwoord worden: \u201CIs bij het bepalen van het "
+                                                 "inkomensverlies rekening gehouden met de wettelijke uitkeringen (WIA: "
+                                                 "WGA en IVA) en met de aanvullingen van de werkgever?\u201D")})
+        << "the tab shows the question by its words";
     EXPECT_EQ(tabs().currentIndex(), TabT::tabChecklistAO);
 
     v().GetChecklistAOAdapter(2)->SetValue(2);

@@ -10,6 +10,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "core/platform/PlatformPaths.h"
+#include "model/PFAChecklisten.h"
 #include "pages/results/scenario/ScenarioGridBron.h"
 #include "pages/results/scenario/ScenarioGridColumnsHandler.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -157,6 +158,39 @@ TEST_F(RsbViewTest, ChecklistQuestionsHaveAnAdapterOnlyWithinTheirNumbers)
     EXPECT_EQ(view.GetChecklistAOAdapter(7), nullptr);
     EXPECT_EQ(view.GetChecklistWWAdapter(4), nullptr);
     EXPECT_EQ(view.GetChecklistORVAdapter(14), nullptr);
+}
+
+// The checklist tabs ask each question by its own words, those of the AFM
+// checklist whose answers they share and which the document prints: never
+// "Vraag <n>". The words wrap, so a long question stays readable beside
+// its box.
+TEST_F(RsbViewTest, EachChecklistTabAsksItsQuestionsInTheirOwnWords)
+{
+    ResultaatScenarioBaseViewPlaneT view;
+    TfrmResultaatScenarioBase &f = view.getForm();
+    const std::pair<const char *, int> tabs[] = {{"Arbeidsongeschiktheidsverzekering", pfaArbeidsongeschiktheid},
+                                                 {"Werkeloosheidsverzekering", pfaWerkeloosheid},
+                                                 {"Overlijdensrisicoverzekering", pfaOverlijdensrisico}};
+    for (const auto &[thema, lijst] : tabs) {
+        SCOPED_TRACE(thema);
+        QStringList gedrukt;
+        for (const PFAChecklistGroepT &groep : PFAChecklistTabel().at(size_t(lijst)).groepen)
+            gedrukt << groep.vragen;
+        ASSERT_EQ(gedrukt.size(), PFAChecklistTabel().at(size_t(lijst)).aantal);
+        for (int n = 1; n <= gedrukt.size(); ++n) {
+            const QString naam =
+                QStringLiteral("lbl") + TfrmResultaatScenarioBase::ChecklistNaam(QLatin1String(thema), n);
+            auto *label = qobject_cast<QLabel *>(f.Controls().find(naam));
+            ASSERT_NE(label, nullptr) << naam.toStdString();
+            EXPECT_EQ(label->text(), gedrukt.at(n - 1)) << n;
+            EXPECT_FALSE(label->text().startsWith(QStringLiteral("Vraag "))) << n;
+            EXPECT_TRUE(label->wordWrap()) << n;
+        }
+    }
+    EXPECT_TRUE(qobject_cast<QLabel *>(f.Controls().find(
+                    QStringLiteral("lblcmbVraag1PFAChecklistOverlijdensrisicoverzekering")))
+                    ->text()
+                    .startsWith(QStringLiteral("Is met de consument besproken wat een overlijden")));
 }
 
 TEST_F(RsbViewTest, RightAfterConstructionTheSecondTitleIsHiddenAndTheViewButtonsAreOn)
