@@ -1,5 +1,7 @@
 #include "model/ModelVerplichtingen.h"
 
+#include <algorithm>
+
 TARVO_DATA_CLASS_DEFINITION(VerplichtingBKRDataT, DataObjectT)
 
 double VerplichtingBKRDataT::getAflossingsPercentage() const
@@ -14,26 +16,33 @@ double VerplichtingBKRDataT::getAflossingsPercentage() const
     }
 }
 
-int VerplichtingBKRDataT::getResterendeLooptijd() const
+bool VerplichtingBKRDataT::isAflopend() const
 {
     const int soort = Soort.getValue();
-    if (soort == 0 || soort == 6)
-        return -1;
-    double saldo = UitstaandSaldo.getValue();
+    return soort != 0 && soort != 6;
+}
+
+double VerplichtingBKRDataT::aflossingInMaand(double aSaldo) const
+{
     const double maandrente = Rente.getValue() / 12.0 / 100.0;
-    const double p = getAflossingsPercentage();
     const int wijze = Afloswijze.getValue();
     const bool overLimiet = wijze >= 6 && wijze <= 10;
+    const double termijn =
+        Maandtermijn.getValue() + getAflossingsPercentage() * (overLimiet ? Limiet.getValue() : aSaldo);
+    return std::max(0.0, termijn - aSaldo * maandrente);
+}
+
+int VerplichtingBKRDataT::getResterendeLooptijd() const
+{
+    if (!isAflopend())
+        return -1;
+    double saldo = UitstaandSaldo.getValue();
     int maanden = 0;
     while (saldo > 0.0) {
         if (maanden == 360)
             return -1;
         ++maanden;
-        const double termijn = Maandtermijn.getValue() + p * (overLimiet ? Limiet.getValue() : saldo);
-        double aflossing = termijn - saldo * maandrente;
-        if (aflossing < 0.0)
-            aflossing = 0.0;
-        saldo -= aflossing;
+        saldo -= aflossingInMaand(saldo);
     }
     // A balance gone in the 360th month still counts as never repaid.
     return maanden >= 360 ? -1 : maanden;

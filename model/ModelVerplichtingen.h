@@ -41,6 +41,13 @@ public:
     // Months until the balance is repaid; -1 for revolving credit, negative
     // mortgage registrations and contracts not repaid within 359 months.
     int getResterendeLooptijd() const;
+    // False for the kinds no instalment repays: revolving credit and a
+    // negative mortgage registration.
+    bool isAflopend() const;
+    // What one month's charge repays at a balance: the instalment plus the
+    // repayment method's percentage of the balance (or of the limit), less
+    // the month's interest on the balance; never below 0.
+    double aflossingInMaand(double aSaldo) const;
 };
 
 class VerplichtingenBKRFieldT : public FixedListFieldT<VerplichtingBKRDataT, "VerplichtingenBKRFieldT">

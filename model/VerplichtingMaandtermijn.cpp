@@ -38,3 +38,10 @@ TDateTime VerplichtingEinddatum(const VerplichtingBKRDataT &v, TDateTime aPeilda
         return studieschuld::EindeAflossing(studieleningVan(v), aPeildatum);
     return 0;
 }
+
+TDateTime VerplichtingBegindatum(const VerplichtingBKRDataT &v, TDateTime aVanaf)
+{
+    if (v.Soort.getValue() == kSoortStudielening && v.StartAflossing.getValue() > aVanaf)
+        return v.StartAflossing.getValue();
+    return aVanaf;
+}

@@ -19,3 +19,8 @@ double VerplichtingMaandtermijn(const VerplichtingBKRDataT &v, TDateTime aPeilda
 // a student loan without one when DUO's term ends
 // (studieschuld::EindeAflossing); 0 for any other without an end date.
 TDateTime VerplichtingEinddatum(const VerplichtingBKRDataT &v, TDateTime aPeildatum);
+
+// The day the charge is first paid from aVanaf on: aVanaf itself, or a
+// student loan's first month of repayment when that lies later (DUO charges
+// nothing before it).
+TDateTime VerplichtingBegindatum(const VerplichtingBKRDataT &v, TDateTime aVanaf);

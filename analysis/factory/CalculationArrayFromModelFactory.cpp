@@ -431,7 +431,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
         last.persoon = -1;
         last.stoptBijOverlijden = false;
         last.eigenaarAandeel = aandeelVan(v.Contractant.getValue());
-        last.startDatum = runStart;
+        // DUO charges from the first month of repayment, as the balance
+        // after the advice falls from then on.
+        last.startDatum = VerplichtingBegindatum(v, runStart);
         const TDateTime einde = VerplichtingEinddatum(v, peildatum);
         last.eindDatum = isDatum(einde) ? einde : kGeenDatum;
         if (fAdvies != nullptr && v.Aflossen.getValue() != 0 && isDatum(adviesStart()))

@@ -51,6 +51,9 @@ private:
 class ReportTableFromCalculationResultsT : public ResultaatTabelBasisT
 {
 public:
+    // The debts of each year are those the run holds; the documents give it
+    // the obligations beside the mortgage at each year's own balance
+    // (MetOverigeSchulden), never one balance for every year.
     explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten);
     int getRowCount() const override;
     int getColumnCount() const override { return 7; }
@@ -233,6 +236,7 @@ private:
 };
 
 // The builders; the report places and frees what they return.
+// The year table (ReportTableFromCalculationResultsT).
 std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);

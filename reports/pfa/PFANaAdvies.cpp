@@ -13,6 +13,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
@@ -28,6 +29,7 @@
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/charts/ScenarioGrafieken.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/pfa/PFAToetsinkomen.h"
 
 #include <QStringList>
@@ -80,6 +82,19 @@ const QStringList &naAdviesEngineBladwijzers()
                                       QStringLiteral("GrafiekVermogenAdvies"), QStringLiteral("GHFvsToetsinkomen"),
                                       QStringLiteral("eigenvermogeninjarenAdvies")};
     return namen;
+}
+
+// The engine's rows for the chart, each row's debts with what the
+// obligations beside the mortgage owe at its year's end.
+ScenarioGrafiekRijenT pfaRijenMetOverigeSchulden(const ResultaatScenarioBaseEngineT &anEngine,
+                                                 const HuidigeSituatieFieldT &aSituatie,
+                                                 const VerplichtingVerloopDatumsT &someDatums)
+{
+    ScenarioGrafiekRijenT rijen = ScenarioGrafiekRijen(anEngine);
+    for (int i = 0; i < anEngine.getRowCount() && i < int(rijen.size()); ++i)
+        rijen[std::size_t(i)].schuld +=
+            OverigeSchuldOp(aSituatie, FirstDayOfYearOf(anEngine.getRowItems(i).getJaar() + 1), someDatums);
+    return rijen;
 }
 
 } // namespace
@@ -159,15 +174,20 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                       return CreateLastenTabel(e);
                                   },
                                   false, 1);
+    // The credits and student loans the run does not hold stay owed after
+    // the advice, each at its balance of the year as its charges repay it.
+    const VerplichtingVerloopDatumsT schuldDatums =
+        OverigeSchuldDatums(item ? item->Ingangsdatum.getValue() : TDateTime(0.0));
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
         // The run starts in this year; the advice holds from its own start
         // (a home bought next year has neither value nor debt this year).
         const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
-        report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *run,
+        const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(*run, situatie, schuldDatums);
+        report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *metSchulden,
                                       [start](const CalculationResultsT &r) {
                                           return CreateEigenVermogenTableInJaar(r, start);
                                       });
-        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, start,
+        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *metSchulden, start,
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });
@@ -191,9 +211,13 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                   [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
                                       return CreateGHFvsToetsinkomenGrafiek(e, QString(), QString());
                                   });
-    report.InsertChartFromObjects(true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
-                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
-                                      return CreateEigenVermogenInJarenGrafiek(e, QString(), QString());
-                                  });
+    // The capital per year owes the obligations as the own-funds table does:
+    // each row's debts are those at its year's end.
+    report.InsertChartFromObjects(
+        true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
+        [&situatie, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+            return CreateEigenVermogenInJarenGrafiek(pfaRijenMetOverigeSchulden(e, situatie, schuldDatums),
+                                                     QString(), QString());
+        });
     return true;
 }

@@ -11,6 +11,7 @@
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/JaarGrafiekPlotters.h"
 #include "reports/charts/ResultaatTabellen.h"
+#include "calculation/engine/CalculationResults.h"
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/charts/TaartGrafiekPlotter.h"
 
@@ -50,10 +51,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
                   })),
         plaatsRij("TabelEigenVermogenHS", BronT::Resultaten,
                   AdviesJaarTabelBouwerT([](const CalculationResultsT &r, int aJaar, const HuidigeSituatieFieldT &s) {
-                      double overige = 0.0;
-                      for (const OverigeSchuldT &schuld : OverigeSchulden(s))
-                          overige += std::max(0.0, schuld.bedrag);
-                      return CreateHuidigEigenVermogenTable(r, aJaar, overige);
+                      return CreateHuidigEigenVermogenTable(r, aJaar, OverigeSchuldTotaal(s));
                   })),
         dossierRij("TabelSamenvattingBestaandeVoorzieningen"),
         dossierRij("TabelSamenvattingOpgegevenVermogen"),
@@ -89,14 +87,18 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         dossierRij("TabelInventarisatiePolissenUitgebreid"),
         dossierRij("tabelZonnepanelen"),
         plaatsRij("GrafiekBezittingenSchuldenHS", BronT::Resultaten,
-                  ResultaatGrafiekBouwerT(&CreateBezittingenSchuldenGrafiek)),
+                  SchuldenGrafiekBouwerT([](const CalculationResultsT &r, int, const HuidigeSituatieFieldT &s) {
+                      return CreateBezittingenSchuldenGrafiek(*MetOverigeSchulden(r, s, OverigeSchuldDatums(0.0)));
+                  })),
         plaatsRij("GrafiekInkomstenUitgavenHS", BronT::Resultaten,
                   ResultaatGrafiekBouwerT(&CreateInkomstenUitgavenGrafiek)),
         plaatsRij("GrafiekBesteedbaarInkomenHS", BronT::Resultaten,
                   ResultaatGrafiekBouwerT(&CreateBesteedbaarInkomenGrafiek)),
         plaatsRij("GrafiekNBIHS", BronT::ResultatenVanaf0, ResultaatJaarGrafiekBouwerT(&CreateNBIGrafiek)),
         plaatsRij("GrafiekVermogenHS", BronT::ResultatenVanaf0,
-                  ResultaatJaarGrafiekBouwerT(&CreateEigenVermogenGrafiek)),
+                  SchuldenGrafiekBouwerT([](const CalculationResultsT &r, int aJaar, const HuidigeSituatieFieldT &s) {
+                      return CreateEigenVermogenGrafiek(*MetOverigeSchulden(r, s, OverigeSchuldDatums(0.0)), aJaar);
+                  })),
         plaatsRij("GrafiekOverlijdenClient", BronT::Situatie, SituatieGrafiekBouwerT(&CreateOverlijdenGrafiekClient)),
         plaatsRij("GrafiekOverlijdenPartner", BronT::Situatie,
                   SituatieGrafiekBouwerT(&CreateOverlijdenGrafiekPartner)),
@@ -164,7 +166,13 @@ void PlaatsGeneratorRij(ReportT &aReport, const GeneratorPlaatsingT &aRij, const
         aReport.InsertChartFromResults(aan, bw, aBronnen.Resultaten, *b);
     else if (const auto *b = std::get_if<ResultaatJaarGrafiekBouwerT>(&aRij.Bouwer))
         aReport.InsertChartFromResultsYear(aan, bw, aBronnen.Resultaten, 0, *b);
-    else if (const auto *b = std::get_if<SituatieGrafiekBouwerT>(&aRij.Bouwer))
+    else if (const auto *b = std::get_if<SchuldenGrafiekBouwerT>(&aRij.Bouwer)) {
+        const HuidigeSituatieFieldT &situatie = aBronnen.Situatie;
+        aReport.InsertChartFromResultsYear(aan, bw, aBronnen.Resultaten, 0,
+                                           [b, &situatie](const CalculationResultsT &r, int aJaar) {
+                                               return (*b)(r, aJaar, situatie);
+                                           });
+    } else if (const auto *b = std::get_if<SituatieGrafiekBouwerT>(&aRij.Bouwer))
         aReport.InsertChartFromField(aan, bw, aBronnen.Situatie, *b);
     else if (const auto *b = std::get_if<RootTabelBouwerT>(&aRij.Bouwer)) {
         // The builders change the dossier while they run scenarios on it.

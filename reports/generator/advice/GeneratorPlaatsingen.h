@@ -46,9 +46,15 @@ using CalamiteitGrafiekBouwerT =
 // the current situation for what the run does not hold.
 using AdviesJaarTabelBouwerT =
     std::function<ReportT::TablePtr(const CalculationResultsT &, int, const HuidigeSituatieFieldT &)>;
+// A chart of the results in a year (index 0 for one of every year) whose
+// run owes the credits and student loans beside the mortgage at their
+// balance of each year (MetOverigeSchulden, the situation without the
+// advice), so the debts drawn are those the debt table counts.
+using SchuldenGrafiekBouwerT =
+    std::function<ReportT::ChartPtr(const CalculationResultsT &, int, const HuidigeSituatieFieldT &)>;
 using PlaatsBouwerT = std::variant<std::monostate, ResultaatTabelBouwerT, ResultaatGrafiekBouwerT,
                                    ResultaatJaarGrafiekBouwerT, SituatieGrafiekBouwerT, RootTabelBouwerT,
-                                   CalamiteitGrafiekBouwerT, AdviesJaarTabelBouwerT>;
+                                   CalamiteitGrafiekBouwerT, AdviesJaarTabelBouwerT, SchuldenGrafiekBouwerT>;
 
 struct GeneratorPlaatsingT
 {

@@ -2,7 +2,11 @@
 
 #include "model/VerplichtingMaandtermijn.h"
 #include "model/VerplichtingNaam.h"
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
+#include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -18,6 +22,22 @@ namespace {
 
 // The fiscal treatment of an own-home (box 1) credit.
 constexpr int kKredietBox1 = 2;
+
+// The share of an obligation's debt that is the client's, as the run
+// counts its charge: the partner's own none, a joint one half.
+double kredietAandeel(const HuidigeSituatieFieldT &aSituatie, const VerplichtingBKRDataT &aKrediet)
+{
+    if (!aSituatie.heeftPartner())
+        return 100.0;
+    switch (aKrediet.Contractant.getValue()) {
+    case 1:
+        return 0.0;
+    case 2:
+        return 50.0;
+    default:
+        return 100.0;
+    }
+}
 
 QString kredietTekst(const char *aSleutel)
 {
@@ -76,6 +96,14 @@ std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituat
     return schulden;
 }
 
+double OverigeSchuldTotaal(const HuidigeSituatieFieldT &aSituatie)
+{
+    double totaal = 0.0;
+    for (const OverigeSchuldT &schuld : OverigeSchulden(aSituatie))
+        totaal += std::max(0.0, schuld.bedrag);
+    return totaal;
+}
+
 std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSituatie,
                                                const std::function<bool()> &aMetValutaTeken,
                                                TDateTime aPeildatum)
@@ -107,4 +135,69 @@ void FillOverigeKredieten(ReportGeneratorT &aGenerator)
         if (!kolommen[k].empty())
             aGenerator.Report().InsertParagraph(QString::fromLatin1(bladwijzers[k]),
                                                 std::move(kolommen[k]), 2, true);
+}
+
+VerplichtingVerloopDatumsT OverigeSchuldDatums(TDateTime anAdviesStart)
+{
+    const TDateTime vandaag = Today();
+    const bool advies = anAdviesStart >= 1.0;
+    return {vandaag, advies ? anAdviesStart : vandaag, advies ? anAdviesStart : TDateTime(0.0)};
+}
+
+double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, TDateTime aDatum,
+                       const VerplichtingVerloopDatumsT &someDatums)
+{
+    const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
+    double totaal = 0.0;
+    for (int i = 0; i < kredieten.getCount(); ++i)
+        totaal += VerplichtingSaldoOp(kredieten.getItems(i), aDatum, someDatums);
+    return totaal;
+}
+
+std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResultsT &aRun,
+                                                        const HuidigeSituatieFieldT &aSituatie,
+                                                        const VerplichtingVerloopDatumsT &someDatums)
+{
+    std::unique_ptr<CalculationResultsT> kopie = aRun.Copy();
+    const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
+    // Obligations of one name and owner are one debt: the start of a year's
+    // debt adds the repayments of its name, so two items of one name would
+    // each count the other's.
+    struct PostT
+    {
+        QString naam;
+        double aandeel;
+        double begin;
+        double einde;
+    };
+    for (int j = 0; j < kopie->getYearCount(); ++j) {
+        CalculationYearResultsT &jaar = kopie->getYears(j);
+        const TDateTime begin = FirstDayOfYearOf(jaar.getJaar());
+        const TDateTime einde = FirstDayOfYearOf(jaar.getJaar() + 1);
+        std::vector<PostT> posten;
+        for (int i = 0; i < kredieten.getCount(); ++i) {
+            const VerplichtingBKRDataT &krediet = kredieten.getItems(i);
+            const PostT post{VerplichtingNaam(krediet), kredietAandeel(aSituatie, krediet),
+                             VerplichtingSaldoOp(krediet, begin, someDatums),
+                             VerplichtingSaldoOp(krediet, einde, someDatums)};
+            const auto zelfde = std::find_if(posten.begin(), posten.end(), [&post](const PostT &p) {
+                return p.naam == post.naam && p.aandeel == post.aandeel;
+            });
+            if (zelfde == posten.end()) {
+                posten.push_back(post);
+            } else {
+                zelfde->begin += post.begin;
+                zelfde->einde += post.einde;
+            }
+        }
+        for (const PostT &post : posten) {
+            if (post.einde > 0.0) {
+                jaar.addResultItem(Categorie::Schuld, post.naam, post.aandeel, post.einde);
+                jaar.addResultItem(Categorie::SchuldSpecificatie, post.naam, post.aandeel, post.einde);
+            }
+            if (post.begin > post.einde)
+                jaar.addResultItem(Categorie::Aflossing, post.naam, post.aandeel, post.begin - post.einde);
+        }
+    }
+    return kopie;
 }

@@ -6,13 +6,16 @@
 // after a blank line except the first of its column.
 
 #include "core/base/Types.h"
+#include "model/VerplichtingSaldo.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/framework/AbstractDocumentController.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CalculationResultsT;
 class HuidigeSituatieFieldT;
 class ReportGeneratorT;
 
@@ -34,3 +37,28 @@ void FillOverigeKredieten(ReportGeneratorT &aGenerator);
 // The obligations as debts beside the mortgage, for the debt table above the
 // columns: each under its kind (and lender when typed), at its balance.
 std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituatie);
+// What those obligations owe together at their typed balances: the figure
+// the current situation's debt and equity tables add to the mortgage. After
+// the advice each year owes its own balance (MetOverigeSchulden).
+double OverigeSchuldTotaal(const HuidigeSituatieFieldT &aSituatie);
+
+// The days the obligations' schedule runs from (VerplichtingSaldoOp): the
+// balances typed today, the charges named on the advice's start (today
+// without one). anAdviesStart 0: the situation without the advice, which
+// keeps every obligation; else the one after it, in which those the advice
+// pays off or takes into the mortgage end on its start.
+VerplichtingVerloopDatumsT OverigeSchuldDatums(TDateTime anAdviesStart);
+
+// What the obligations owe together on a date, each on its own schedule.
+double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, TDateTime aDatum,
+                       const VerplichtingVerloopDatumsT &someDatums);
+
+// A copy of a year-by-year run that owes the obligations beside its own
+// debts: in each year, per obligation (by the name the debts table gives
+// it), its balance at the year's end as a debt and what its charges repaid
+// in the year as a repayment, so every table and chart of the run (the year
+// table, own funds at a year's start, debts and capital per year) owes the
+// balance of that year. The run itself holds only the obligations' charges.
+std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResultsT &aRun,
+                                                        const HuidigeSituatieFieldT &aSituatie,
+                                                        const VerplichtingVerloopDatumsT &someDatums);

@@ -26,6 +26,7 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/GoudseBeleggingVariabelen.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/NIABasisPolisVariabelen.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/variables/DocVar.h"
@@ -290,13 +291,16 @@ void ReportGeneratorT::vulAdviesberekening()
     if (fPdfMode)
         return;
     fDiensten.PlaatsTijdlijn(Report(), QStringLiteral("TimeLineSC"), fSituatie, fItem);
-    Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), this,
-                                    [](ReportGeneratorT *g) {
-                                        return CreateTableFromCalculationResults(g->ScenarioResultaten());
-                                    });
+    // The credits and student loans stay debts after the advice: the year
+    // table and the debts chart owe each at its balance of the year, as its
+    // charges repay it.
+    const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(
+        ScenarioResultaten(), fSituatie, OverigeSchuldDatums(fItem ? fItem->getIngangsdatum() : TDateTime(0.0)));
+    Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), metSchulden.get(),
+                                    [](const CalculationResultsT *r) { return CreateTableFromCalculationResults(*r); });
     // These two are placed without asking the template.
     Report().InsertChart(QStringLiteral("GrafiekBezittingenSchuldenScenario"),
-                         *CreateBezittingenSchuldenGrafiek(ScenarioResultaten()), false);
+                         *CreateBezittingenSchuldenGrafiek(*metSchulden), false);
     Report().InsertChart(QStringLiteral("GrafiekInkomstenUitgavenScenario"),
                          *CreateInkomstenUitgavenGrafiek(ScenarioResultaten()), false);
     if (Heeft(QStringLiteral("TabelKolomOverzicht")))

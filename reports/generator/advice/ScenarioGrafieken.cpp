@@ -13,6 +13,7 @@
 #include "reports/documents/VergelijkComposer.h"
 #include "reports/framework/Report.h"
 #include "reports/framework/Word97Line.h"
+#include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "ui/controls/FormHint.h"
 #include "ui/controls/StringGridControlAdapter.h"
@@ -262,7 +263,16 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
     if (std::none_of(bladwijzers.begin(), bladwijzers.end(),
                      [&](const QString &b) { return aGenerator.Heeft(b); }))
         return;
-    const CalculationResultsT &scenario = aGenerator.ScenarioResultaten();
+    // Both situations owe the credits and student loans beside their runs'
+    // debts, each at its balance of the year: the current one keeps them
+    // all, the advice pays off those it takes over on its start.
+    const std::unique_ptr<CalculationResultsT> huidigMetSchulden =
+        MetOverigeSchulden(*aGenerator.HuidigeResultaten(), aGenerator.Situatie(), OverigeSchuldDatums(0.0));
+    const std::unique_ptr<CalculationResultsT> scenarioMetSchulden =
+        MetOverigeSchulden(aGenerator.ScenarioResultaten(), aGenerator.Situatie(),
+                           OverigeSchuldDatums(aGenerator.Item()->getIngangsdatum()));
+    huidig = huidigMetSchulden.get();
+    const CalculationResultsT &scenario = *scenarioMetSchulden;
     const int jaar = aGenerator.JarenTotAOW;
     const QString huidigeSituatie = QStringLiteral("Huidige situatie");
 

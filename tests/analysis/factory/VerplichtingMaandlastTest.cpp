@@ -144,6 +144,21 @@ TEST_F(VerplichtingMaandlastTest, TheCurrentSituationPaysTheStudentLoan)
                 12.0 * maand, 0.01);
 }
 
+// DUO charges nothing before the repayment starts: a loan whose first month
+// of repayment is January 2027 costs nothing in 2026 and its whole charge
+// in 2027, so the net income pays what the falling balance is repaid by.
+TEST_F(VerplichtingMaandlastTest, AStudentLoanCostsNothingBeforeItsRepaymentStarts)
+{
+    const VerplichtingBKRDataT &v =
+        voegToe({"", kStudielening, 18000.0, 18000.0, 2.0, 0.0, kSF15, MakeDate(1, 1, 2027), 0.0});
+    const auto r = draai(nullptr);
+    ASSERT_GE(r->getYearCount(), 2);
+    ASSERT_EQ(r->getYears(0).getJaar(), 2026);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::VerplichtingenKredieten), 0.0, 0.01);
+    EXPECT_NEAR(som(r->getYears(1), Categorie::VerplichtingenKredieten), 12.0 * annuiteit(18000.0, 2.0, 180), 0.01);
+    EXPECT_NEAR(VerplichtingMaandtermijn(v, Today()), annuiteit(18000.0, 2.0, 180), 0.005);
+}
+
 // The expense a student loan costs is named as the debts table names it,
 // also when the lender list's "Onbekend" was left standing.
 TEST_F(VerplichtingMaandlastTest, TheStudentLoansExpenseIsNamedAsAStudentLoan)

@@ -74,6 +74,43 @@ TEST(ResultaatJaarTabel, OneRowPerYearWithBalancesAndNetAssets)
     EXPECT_EQ(tabel->getCellTexts(0, 4), "??");
 }
 
+// A couple with a student loan buying a home: the run owes the loan beside
+// the mortgage at its balance of each year (falling as DUO is repaid), or
+// not at all; each year's debts and capital are that year's own, never the
+// first year's balance again.
+TEST(ResultaatJaarTabel, TheObligationsBesideTheMortgageStandInEveryYearsDebtsAndCapital)
+{
+    struct GevalT
+    {
+        const char *naam;
+        std::vector<double> duo; // the loan's balance at each year's end; empty: none
+    };
+    const GevalT gevallen[] = {{"DUO", {16982.56, 15941.57, 14876.49}}, {"geen", {}}};
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        std::vector<std::vector<PostT>> jaren;
+        for (int j = 0; j < 3; ++j) {
+            std::vector<PostT> posten{{Categorie::Inkomen, "Loon", 48000},
+                                      {Categorie::Uitgaven, "Lasten", 30000},
+                                      {Categorie::Bezit, "Woning", 300000},
+                                      {Categorie::Schuld, "Hypotheek", 200000}};
+            if (!geval.duo.empty())
+                posten.push_back({Categorie::Schuld, "Studielening DUO", geval.duo[std::size_t(j)]});
+            jaren.push_back(posten);
+        }
+        const auto run = MaakRun(jaren);
+        const auto tabel = CreateTableFromCalculationResults(*run);
+        ASSERT_EQ(tabel->getRowCount(), 4);
+        for (int rij = 1; rij <= 3; ++rij) {
+            const double schuld = 200000 + (geval.duo.empty() ? 0.0 : geval.duo[std::size_t(rij - 1)]);
+            EXPECT_EQ(tabel->getCellTexts(4, rij), rtEuro(300000)) << "the assets are the run's";
+            EXPECT_EQ(tabel->getCellTexts(5, rij), rtEuro(schuld));
+            EXPECT_EQ(tabel->getCellTexts(6, rij), rtEuro(300000 - schuld));
+        }
+        EXPECT_EQ(tabel->getCellTexts(3, 1), rtEuro(18000)) << "a debt's balance is no expense";
+    }
+}
+
 struct RtKlasseGevalT
 {
     int categorie;

@@ -532,6 +532,35 @@ TEST(JaarVergelijkingTabel, TwoRunsSideBySidePerYear)
     EXPECT_NE(tabel->getCellTexts(1, 1), tabel->getCellTexts(2, 1));
 }
 
+// A student loan is owed now and after the advice, each run at its own
+// balance of the year (the current situation also keeps a credit the advice
+// pays off): every run's capital is lowered by its own debts that year, the
+// balances of income and expenses are not.
+TEST(JaarVergelijkingTabel, TheObligationsBesideTheMortgageLowerBothRunsCapital)
+{
+    const auto run = [](double anInkomen, double aDuo1, double aDuo2, double aKrediet) {
+        std::vector<std::vector<chart_test::PostT>> jaren;
+        for (const double duo : {aDuo1, aDuo2})
+            jaren.push_back({{Categorie::Inkomen, "Loon", anInkomen},
+                             {Categorie::Uitgaven, "Lasten", 30000},
+                             {Categorie::Bezit, "Woning", 300000},
+                             {Categorie::Schuld, "Hypotheek", 200000},
+                             {Categorie::Schuld, "Studielening DUO", duo},
+                             {Categorie::Schuld, "Persoonlijke lening", aKrediet}});
+        return chart_test::MaakRun(jaren);
+    };
+    const auto huidig = run(40000, 16982.56, 15941.57, 6500);
+    const auto nieuw = run(45000, 16982.56, 15941.57, 0);
+    const auto tabel = CreateJaarVergelijkingTabel({huidig.get(), nieuw.get()}, {}, true);
+    const double duo[] = {16982.56, 15941.57};
+    for (int rij = 1; rij <= 2; ++rij) {
+        const double lening = duo[rij - 1];
+        EXPECT_EQ(tabel->getCellTexts(1, rij), FormatBedragKaal(true, true, 10000.0));
+        EXPECT_EQ(tabel->getCellTexts(3, rij), FormatBedragKaal(true, true, 100000.0 - lening - 6500));
+        EXPECT_EQ(tabel->getCellTexts(4, rij), FormatBedragKaal(true, true, 100000.0 - lening));
+    }
+}
+
 TEST(JaarVergelijkingTabel, ALongerSecondRunGetsItsRows)
 {
     auto kort = chart_test::SaldoRun(2, 40000, 30000);

@@ -10,8 +10,23 @@
 #include "calculation/engine/CalculationResults.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/OverigeKredieten.h"
+#include "analysis/factory/HypotheekCalculator.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+#include "core/base/Clock.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "reports/charts/JaarVergelijkingTabel.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "tests/reports/charts/ChartTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace {
 
@@ -223,6 +238,206 @@ TEST_F(OverigeKredietenTest, TheDebtTableTotalsEveryObligation)
     EXPECT_EQ(ev->getCellTexts(0, 2), QStringLiteral("Schuld"));
     EXPECT_EQ(ev->getCellTexts(1, 2), QStringLiteral("€ 24.500"));
     EXPECT_EQ(ev->getCellTexts(1, 3), QStringLiteral("€ -24.500"));
+}
+
+// The current situation's own funds add one figure for the obligations:
+// what they owe together, the same 24.500 the current debt table totals; a
+// balance below zero (an overpaid credit) owes nothing.
+TEST_F(OverigeKredietenTest, TheObligationsOweOneTotalForEveryTable)
+{
+    EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 0.0) << "no obligations: no debt";
+    krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29).Soort.setValue(7);
+    krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9);
+    krediet(QStringLiteral("AF-3"), 5000.0, 0.0, 6.0);
+    krediet(QStringLiteral("TE-4"), 1000.0, -250.0, 6.0);
+    EXPECT_DOUBLE_EQ(OverigeSchuldTotaal(dossier->HuidigeSituatie), 24500.0);
+}
+
+} // namespace
+
+namespace {
+
+QString okEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// A household with DUO's 18.000 (SF15 at 2,29 %, the charge 118,25 from
+// today, 1 January 2026) and a loan of 6.500 the advice of 1 March 2027 takes
+// into the mortgage; a run of three years with a mortgage of 200.000 at each
+// year's end and assets of 300.000. After k months DUO's balance is
+// 18.000 × (1 + i)^k - 118,25 × ((1 + i)^k - 1) / i with i = 0,0229 / 12:
+// 16.982,56 at the end of 2026, 15.941,57 of 2027, 14.876,49 of 2028.
+class OverigeSchuldVerloopTest : public OverigeKredietenTest
+{
+protected:
+    void SetUp() override
+    {
+        OverigeKredietenTest::SetUp();
+        VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29);
+        duo.Soort.setValue(7);
+        duo.StudieAflossysteem.setValue(1);
+        duo.Maandtermijn.setValue(0.0);
+        VerplichtingBKRDataT &lening = krediet(QStringLiteral("PL-2"), 10000.0, 6500.0, 7.9);
+        lening.Soort.setValue(5);
+        lening.Maandtermijn.setValue(0.0);
+        lening.Aflossen.setValue(2);
+        std::vector<std::vector<chart_test::PostT>> jaren(
+            3, {{Categorie::Inkomen, "Loon", 48000},
+                {Categorie::Uitgaven, "Lasten", 30000},
+                {Categorie::Bezit, "Woning", 300000},
+                {Categorie::BezitSpecificatie, "Woning", 300000},
+                {Categorie::Schuld, "Hypotheek", 200000},
+                {Categorie::SchuldSpecificatie, "Hypotheek", 200000}});
+        run = chart_test::MaakRun(jaren);
+    }
+
+    ScopedClockOverrideT fKlok{MakeDate(1, 1, 2026)};
+    std::unique_ptr<CalculationResultsT> run;
+    const TDateTime adviesStart = MakeDate(1, 3, 2027);
+};
+
+// The year table after the advice owes DUO at its falling balance and the
+// loan until the advice takes it over; the one without the advice keeps the
+// loan. The income and expenses are the run's.
+TEST_F(OverigeSchuldVerloopTest, EveryYearOwesTheObligationsAtTheirBalanceOfThatYear)
+{
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(0.0));
+    const auto naTabel = CreateTableFromCalculationResults(*na);
+    const auto zonderTabel = CreateTableFromCalculationResults(*zonder);
+    struct JaarT
+    {
+        int rij;
+        double duo;
+        double lening; // after the advice
+    };
+    const JaarT jaren[] = {{1, 16982.56, 6500.0}, {2, 15941.57, 0.0}, {3, 14876.49, 0.0}};
+    for (const JaarT &j : jaren) {
+        SCOPED_TRACE(j.rij);
+        EXPECT_EQ(naTabel->getCellTexts(5, j.rij), okEuro(200000 + j.duo + j.lening));
+        EXPECT_EQ(naTabel->getCellTexts(6, j.rij), okEuro(100000 - j.duo - j.lening));
+        EXPECT_EQ(zonderTabel->getCellTexts(5, j.rij), okEuro(200000 + j.duo + 6500.0));
+        EXPECT_EQ(naTabel->getCellTexts(3, j.rij), okEuro(18000)) << "a debt's repayment is no second expense";
+    }
+    // The run itself is left as it was.
+    EXPECT_EQ(CreateTableFromCalculationResults(*run)->getCellTexts(5, 1), okEuro(200000));
+
+    // Both situations side by side: each capital lowered by its own debts.
+    const auto vergelijking = CreateJaarVergelijkingTabel({zonder.get(), na.get()}, {}, true);
+    EXPECT_EQ(vergelijking->getCellTexts(3, 2), FormatBedragKaal(true, true, 100000 - 15941.57 - 6500.0));
+    EXPECT_EQ(vergelijking->getCellTexts(4, 2), FormatBedragKaal(true, true, 100000 - 15941.57));
+}
+
+// The current situation's chart of assets and debts draws the debts its
+// debt table counts: each year the mortgage, DUO's balance of that year and
+// the loan, which only the advice takes over.
+TEST_F(OverigeSchuldVerloopTest, TheCurrentSituationsDebtChartDrawsEachYearsBalance)
+{
+    const auto rij = std::find_if(GeneratorPlaatsingen().begin(), GeneratorPlaatsingen().end(),
+                                  [](const GeneratorPlaatsingT &r) {
+                                      return r.Bladwijzer == QStringLiteral("GrafiekBezittingenSchuldenHS");
+                                  });
+    ASSERT_NE(rij, GeneratorPlaatsingen().end());
+    const auto *bouwer = std::get_if<SchuldenGrafiekBouwerT>(&rij->Bouwer);
+    ASSERT_NE(bouwer, nullptr);
+    // Drawn as lines, the user's choice put back at once.
+    EnvironmentInstellingenObjectT &omgeving = EnvironmentInstellingenObjectT::getInstance();
+    const bool staven = omgeving.getBarGrafiek();
+    omgeving.setBarGrafiek(false);
+    const ReportT::ChartPtr grafiek = (*bouwer)(*run, 0, dossier->HuidigeSituatie);
+    omgeving.setBarGrafiek(staven);
+    auto *view = qobject_cast<QChartView *>(grafiek.get());
+    ASSERT_NE(view, nullptr);
+    // The debts are drawn first, the assets after them.
+    auto *schuld = qobject_cast<QXYSeries *>(view->chart()->series().value(0));
+    ASSERT_NE(schuld, nullptr);
+    ASSERT_EQ(schuld->count(), 3);
+    const double duo[] = {16982.56, 15941.57, 14876.49};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_DOUBLE_EQ(schuld->at(j).x(), 40 + j) << "by the client's age";
+        EXPECT_NEAR(schuld->at(j).y(), 200000 + duo[j] + 6500, 0.01) << 2026 + j;
+    }
+}
+
+// The own funds after the advice, in its year, owe the mortgage and DUO's
+// balance when that year starts (what the year table's previous year owes at
+// its end), not the balance typed today; the loan the advice takes over is
+// owed no more.
+TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvicesYear)
+{
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto eigen = CreateEigenVermogenTableInJaar(*na, 1);
+    ASSERT_EQ(eigen->getCellTexts(0, 2), QStringLiteral("Schuld"));
+    EXPECT_EQ(eigen->getCellTexts(1, 2), okEuro(200000 + 16982.56));
+    EXPECT_EQ(eigen->getCellTexts(1, 3), okEuro(300000 - 200000 - 16982.56));
+    // Today the year starts at the typed balances.
+    const auto nu = CreateEigenVermogenTableInJaar(*na, 0);
+    EXPECT_EQ(nu->getCellTexts(1, 2), okEuro(200000 + 18000 + 6500));
+    // Before the advice's start both situations owe both; on it, DUO's
+    // balance after 14 months alone.
+    for (const TDateTime start : {adviesStart, TDateTime(0.0)})
+        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
+                    16982.56 + 6500.0, 0.01);
+    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
+                0.01);
+}
+
+} // namespace
+
+namespace {
+
+// The advice report's year table of a household with DUO's 18.000 (SF15 at
+// 2,29 %, the charge 118,25 a month from today, 15 March 2026), run as the
+// program runs it: every year owes the mortgage and the loan's balance at
+// that year's end, 10 months repaid by the end of 2026, 22 by 2027, 34 by
+// 2028: 18.000 × (1 + i)^k - 118,25 × ((1 + i)^k - 1) / i with
+// i = 0,0229 / 12 gives 17.153,75, 16.116,72 and 15.055,70; from 2041 it is
+// gone. The same household without the loan owes the rest. The year
+// comparison's capital, now and after the advice, is lower by as much.
+TEST_F(OverigeKredietenTest, TheAdviceReportsYearTableOwesTheStudentLoanAtEachYearsBalance)
+{
+    const QString jaartabel = QStringLiteral("TabelOverzichtScenario");
+    const QString vergelijking = QStringLiteral("TabelVergelijking");
+    // Per year: the year table's debts, the comparison's capital now and
+    // after the advice.
+    using PerJaarT = std::map<int, std::array<double, 3>>;
+    const auto lees = [&]() {
+        GeneratorOpnameT opname({jaartabel, vergelijking});
+        opname.diensten.Bereken = [](HypotheekCalculatorT &aCalculator, int aJaren) {
+            aCalculator.Bereken(aJaren, {}, false);
+        };
+        const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+        EXPECT_TRUE(g->Fill(67, -1, QString()));
+        PerJaarT perJaar;
+        if (const StoredReportTableT *tabel = opname.log->table(jaartabel))
+            for (int r = 1; r < tabel->getRowCount(); ++r)
+                perJaar[tabel->getCellTexts(0, r).toInt()][0] = BedragUitTekst(tabel->getCellTexts(5, r));
+        if (const StoredReportTableT *tabel = opname.log->table(vergelijking))
+            for (int r = 1; r < tabel->getRowCount(); ++r)
+                for (int k = 1; k <= 2; ++k)
+                    perJaar[tabel->getCellTexts(0, r).toInt()][std::size_t(k)] =
+                        BedragUitTekst(tabel->getCellTexts(2 + k, r));
+        return perJaar;
+    };
+    const PerJaarT zonder = lees();
+    ASSERT_GT(zonder.size(), 20u);
+    VerplichtingBKRDataT &duo = krediet(QStringLiteral("DUO-1"), 18000.0, 18000.0, 2.29);
+    duo.Soort.setValue(7);
+    duo.StudieAflossysteem.setValue(1);
+    duo.Maandtermijn.setValue(0.0);
+    const PerJaarT met = lees();
+    ASSERT_EQ(met.size(), zonder.size());
+    const std::pair<int, double> verwacht[] = {{2026, 17153.75}, {2027, 16116.72}, {2028, 15055.70},
+                                               {2041, 0.0},      {2045, 0.0}};
+    for (const auto &[jaar, saldo] : verwacht) {
+        ASSERT_TRUE(met.count(jaar)) << jaar;
+        // Whole euros in the tables: a euro either way.
+        EXPECT_NEAR(met.at(jaar)[0] - zonder.at(jaar)[0], saldo, 1.0) << jaar << " debts";
+        // The comparison lowers the capital of both situations by it.
+        EXPECT_NEAR(zonder.at(jaar)[1] - met.at(jaar)[1], saldo, 1.0) << jaar << " capital now";
+        EXPECT_NEAR(zonder.at(jaar)[2] - met.at(jaar)[2], saldo, 1.0) << jaar << " capital after the advice";
+    }
 }
 
 } // namespace

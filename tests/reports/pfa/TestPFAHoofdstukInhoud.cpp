@@ -14,6 +14,8 @@
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "model/ModelDoelsparen.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelLosseProducten.h"
 #include "model/ModelScenarioInstellingen.h"
@@ -466,6 +468,43 @@ TEST_F(PFAHoofdstukInhoudRun, TheAdviserIsToldOnceWhichChaptersStayedIncomplete)
     EXPECT_EQ(meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken")),
               QStringList({"Niet alle hoofdstukken konden volledig worden gevuld: Scenario Overlijden, Scenario "
                            "Werkloosheid"}));
+}
+
+} // namespace
+
+namespace {
+
+// A student loan of DUO's is still owed after the advice, at what its charge
+// has left of it when the advice's year starts: the advice of 1 March 2027
+// owes, beside the run's mortgage, DUO's 18.000 (SF15 at 2,29 %, 118,25 a
+// month from today, 15 March 2026) after the 10 months to 1 January 2027:
+// 18.000 × (1 + i)^10 - 118,25 × ((1 + i)^10 - 1) / i = 17.153,75 with
+// i = 0,0229 / 12; not the balance typed today, and not nothing.
+TEST_F(PFAHoofdstukInhoud, TheOwnFundsAfterTheAdviceOweTheStudentLoansBalanceOfThatYear)
+{
+    zetScenariosUit();
+    advies().Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+    const QString bladwijzer = QStringLiteral("TabelEigenVermogenAdvies");
+    const auto schuld = [&]() {
+        GeneratorOpnameT opname({bladwijzer});
+        const auto g = generator(opname, &advies());
+        EXPECT_TRUE(g->FillAfterAdvice(true));
+        const StoredReportTableT *tabel = opname.log->table(bladwijzer);
+        EXPECT_NE(tabel, nullptr);
+        EXPECT_EQ(tabel ? tabel->getCellTexts(0, 2) : QString(), QStringLiteral("Schuld"));
+        return tabel ? BedragUitTekst(tabel->getCellTexts(1, 2)) : -1.0;
+    };
+    const double zonder = schuld();
+    ASSERT_GT(zonder, 0.0) << "the mortgage is owed";
+    AnalyseInkomenDataT &inkomen = dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
+    VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
+    duo.Soort.setValue(7);
+    duo.UitstaandSaldo.setValue(18000.0);
+    duo.Limiet.setValue(18000.0);
+    duo.Rente.setValue(2.29);
+    duo.StudieAflossysteem.setValue(1);
+    // Whole euros in the table: a euro either way.
+    EXPECT_NEAR(schuld() - zonder, 17153.75, 1.0);
 }
 
 } // namespace
