@@ -93,7 +93,9 @@ private:
 // "Inkomen" two pages; "Rapportage" one. Every other tab has no pages.
 struct AdviceWizardT
 {
-    explicit AdviceWizardT(bool aCreateView = true)
+    // aNieuwUitLijst: the list stored the calculation only for this opening,
+    // and closing without keeping it removes it again.
+    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false)
     {
         auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
         main = static_cast<MainPageT *>(
@@ -136,6 +138,12 @@ struct AdviceWizardT
         services.servicerForLender = [this](const QString &) { return servicer; };
         services.rapportUitvoerFolder = [this] { return output.path(); };
         services.hulpOpAfstand = [this] { ++hulpOpAfstand; };
+        if (aNieuwUitLijst)
+            services.removeNew = [this] {
+                ++removals;
+                if (failRemove)
+                    throw ETarvoError(QStringLiteral("de verbinding is verbroken"));
+            };
         wizard = std::make_unique<HypotheekWizardControllerT>(dossier, services, std::move(situation));
         wizard->SetLayoutFolder(layout.path());
         if (aCreateView) {
@@ -182,6 +190,8 @@ struct AdviceWizardT
     bool failSaveOnServer = false;
     int servicer = 1;
     int hulpOpAfstand = 0;
+    int removals = 0;
+    bool failRemove = false;
     MainPageT *main = nullptr;
     TabProcessT *persoonProcess = nullptr;
     TabProcessT *sub = nullptr;
@@ -892,6 +902,49 @@ TEST(HypotheekWizard, ClosingANewCalculationNothingWasKeptOfAsksWhetherToKeepIt)
             QStringLiteral("Nee: het venster sluiten; van deze berekening wordt niets bewaard.")));
         EXPECT_EQ(t.wizard->Terminated(), g.gesloten);
         EXPECT_EQ(t.saves, g.bewaard);
+    }
+}
+
+// A calculation the list stored only for this opening: Nee removes it (and
+// saves nothing), Ja saves it and removes nothing, Annuleren neither. A
+// removal that fails says so and where the adviser removes it herself; the
+// window closes all the same.
+TEST(HypotheekWizard, ANewCalculationFromTheListGoesAgainOnNee)
+{
+    const struct
+    {
+        int antwoord;
+        bool faalt;
+        int verwijderd;
+        int bewaard;
+        bool gesloten;
+    } gevallen[] = {{IDNO, false, 1, 0, true}, {IDYES, false, 0, 1, true}, {IDCANCEL, false, 0, 0, false},
+                    {IDNO, true, 1, 0, true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.antwoord << (g.faalt ? " failing" : ""));
+        AdviceWizardT t(false, true);
+        t.failRemove = g.faalt;
+        t.wizard->CreateView();
+        t.run();
+        t.dialogs.clear();
+        t.saves = 0;
+        t.dialogs.addAnswer(g.antwoord);
+        t.wizard->Quit();
+        t.run();
+        ASSERT_GE(t.dialogs.count(), 1);
+        EXPECT_TRUE(t.dialogs.requests().at(0).text.startsWith(QStringLiteral("Deze nieuwe berekening is nog niet opgeslagen.")));
+        EXPECT_EQ(t.removals, g.verwijderd);
+        EXPECT_EQ(t.saves, g.bewaard);
+        EXPECT_EQ(t.wizard->Terminated(), g.gesloten);
+        if (g.faalt) {
+            ASSERT_EQ(t.dialogs.count(), 2);
+            const QString melding = t.dialogs.requests().at(1).text;
+            EXPECT_TRUE(melding.startsWith(QStringLiteral("De nieuwe berekening kon niet worden verwijderd: "))) << melding.toStdString();
+            EXPECT_TRUE(melding.contains(QStringLiteral("de verbinding is verbroken"))) << melding.toStdString();
+            EXPECT_TRUE(melding.contains(QStringLiteral("Berekening verwijderen"))) << "where to remove it";
+        } else {
+            EXPECT_EQ(t.dialogs.count(), 1) << t.dialogs.texts().join('|').toStdString();
+        }
     }
 }
 
