@@ -1223,9 +1223,9 @@ void HypotheekWizardControllerT::deleteAxFiles()
 void HypotheekWizardControllerT::CloseRequest()
 {
     const bool gewijzigd = CurrentPage() && CurrentPage()->Modified();
-    // The wizard's own question says the page's changes are lost, while the
-    // close used to save them; a first try the adviser walks away from must
-    // not be kept unasked either.
+    // The wizard's own question would say the page's changes are lost while
+    // the close saves what the pages hold; and a first try the adviser walks
+    // away from must not be kept unasked. Here the answer decides.
     if (EndedRootAsked() || (!fNieuweBerekening && !gewijzigd)) {
         WizardControllerT::CloseRequest();
         return;
