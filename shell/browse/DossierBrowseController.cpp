@@ -28,6 +28,7 @@
 #include "tools/launchers/ServiceControllers.h"
 #include "tools/rates/RenteVensters.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -606,8 +607,14 @@ void DossierBrowseControllerT::newCalculation(bool aLoose)
         const QString id = dossier.HypotheekId.getValue();
         if (!aLoose)
             refresh();
-        if (fServices.openWizard)
-            fServices.openWizard(std::move(storage));
+        if (fServices.openWizard) {
+            // The list no longer shows a calculation the adviser did not keep.
+            QPointer<DossierBrowseControllerT> lijst(this);
+            fServices.openWizard(std::move(storage), [lijst] {
+                if (lijst)
+                    lijst->refresh();
+            });
+        }
         if (aLoose)
             refresh();
         // The new calculation becomes the list's selected row.

@@ -86,8 +86,10 @@ struct DossierBrowseServicesT
 
     // Opens the advice wizard on a new, stored calculation (the opener takes
     // the calculation's lock for the user and keeps it while the wizard is
-    // open).
-    std::function<void(std::unique_ptr<BDEObjectTreeStorageT>)> openWizard;
+    // open). The calculation is stored only so that the wizard can hold it:
+    // when the adviser closes it without keeping it, it is removed and
+    // aRemoved runs.
+    std::function<void(std::unique_ptr<BDEObjectTreeStorageT>, std::function<void()> aRemoved)> openWizard;
     // Opens a web address (only http and https reach it) and a file with its
     // program; false when that failed.
     std::function<bool(const QString &anAddress)> openUrl;

@@ -19,6 +19,8 @@
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "products/controller/BlackboxController.h"
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/BDEObjectStore.h"
 #include "products/controller/MijDB.h"
 #include "shell/login/Login.h"
 #include "shell/open/AanvraagToewijzen.h"
@@ -428,6 +430,19 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
 
     AdviceServicesT services;
     services.save = [g] { g->storage->save(); };
+    if (aDiensten.nieuweBerekening)
+        services.removeNew = [g, na = aDiensten.naVerwijderen] {
+            // Read apart from the wizard's tree, whose pages still hold its
+            // objects, and removed under this opening's lock.
+            BDEObjectStoreT &store = g->storage->store();
+            if (auto identifier = store.findStorageIdentifier(g->advies->HypotheekId())) {
+                std::unique_ptr<BDEObjectTreeStorageT> opgeslagen = store.openStorage(*identifier);
+                opgeslagen->setSaveCondition(g->storage->saveCondition());
+                opgeslagen->remove();
+            }
+            if (na)
+                na();
+        };
     services.registerWindow = [g, registry] {
         registry->registerController(g->wizard);
         g->geregistreerd = true;

@@ -77,6 +77,12 @@ struct HypotheekWizardDienstenT
     // Builds and shows the window (none: CreateView, which shows it once the
     // event loop runs).
     std::function<void(HypotheekWizardControllerT &)> toon;
+    // The calculation was stored just now, only so that this opening could
+    // hold its lock (a new one from the list): the adviser closing it
+    // without keeping it removes it from the dossier database, and then
+    // naVerwijderen runs (the list that showed it reads itself again).
+    bool nieuweBerekening = false;
+    std::function<void()> naVerwijderen;
 };
 
 struct OpenBerekeningServicesT

@@ -357,10 +357,13 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
 
 // The advice wizard on a new calculation, stored just before: the lock is
 // taken for this opening and the tree read again under it, as any opening
-// does, and held while the wizard is open.
-void openNewCalculationInWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
+// does, and held while the wizard is open. Closed without keeping it, the
+// calculation goes again and aRemoved runs.
+void openNewCalculationInWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage, std::function<void()> aRemoved)
 {
-    const OpenBerekeningServicesT services = programOpenBerekeningServices();
+    OpenBerekeningServicesT services = programOpenBerekeningServices();
+    services.wizard.nieuweBerekening = true;
+    services.wizard.naVerwijderen = std::move(aRemoved);
     auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage->getObject());
     if (!dossier)
         return;
@@ -418,8 +421,8 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.templateFolder = instellingen.getRapportTemplateFolder();
     services.applicationTitle = ApplicationTitle();
     services.officeKey = kantoor;
-    services.openWizard = [](std::unique_ptr<BDEObjectTreeStorageT> aStorage) {
-        openNewCalculationInWizard(std::move(aStorage));
+    services.openWizard = [](std::unique_ptr<BDEObjectTreeStorageT> aStorage, std::function<void()> aRemoved) {
+        openNewCalculationInWizard(std::move(aStorage), std::move(aRemoved));
     };
     services.openUrl = &opstartOpenWebpagina;
     services.openFile = [](const QString &aPath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aPath)); };

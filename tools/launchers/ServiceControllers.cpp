@@ -17,7 +17,6 @@
 #include "tools/calculators/ServicePremieberekening.h"
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "tools/comparer/MaandlastenVergelijker.h"
-#include "tools/planners/PlannerHuishouden.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
 #include "tools/quicktests/OversluitenTool.h"
@@ -78,7 +77,7 @@ void ToonSneltoetsMaximaleHypotheekVoor(const NewDossierDataT *aDossier)
     venster.InitInvoer();
     venster.LoadInvoer();
     if (aDossier)
-        venster.ZetWaarden(SneltoetsMetHuishouden(venster.Waarden(), PlannerHuishoudenVan(*aDossier)));
+        venster.ZetWaarden(SneltoetsMetDossier(venster.Waarden(), *aDossier));
     GetFormRunner().run(venster);
 }
 

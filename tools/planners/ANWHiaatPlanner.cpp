@@ -60,6 +60,11 @@ QString euro(double aBedrag)
     return FormatBedragKaal(aBedrag, true);
 }
 
+const QString kGeenPartnerRegel =
+    QStringLiteral("Geen partner: bij overlijden laat u geen partner na, dus er is geen Anw-hiaat.");
+const QString kGeenPartner =
+    kGeenPartnerRegel + QStringLiteral(" Vink \u201CPartner?\u201D aan om het hiaat voor een partner te berekenen.");
+
 } // namespace
 
 TfrmANWHiaatCalculator::TfrmANWHiaatCalculator(QWidget *aParent)
@@ -75,8 +80,16 @@ TfrmANWHiaatCalculator::TfrmANWHiaatCalculator(QWidget *aParent)
     rij(uw, QStringLiteral("Bruto maandinkomen"), edtClientInkomen);
     chk13MaandC = vinkje(QStringLiteral("chk13MaandC"));
     rij(uw, QStringLiteral("13de maand?"), chk13MaandC);
+    chkPartner = vinkje(QStringLiteral("chkPartner"));
+    rij(uw, QStringLiteral("Partner?"), chkPartner);
+    lblGeenPartner = new QLabel(kGeenPartner, this);
+    lblGeenPartner->setObjectName(QStringLiteral("lblGeenPartner"));
+    lblGeenPartner->setWordWrap(true);
+    lblGeenPartner->setVisible(false);
+    uw->addWidget(lblGeenPartner, uw->rowCount(), 0, 1, uw->columnCount());
 
     QGridLayout *partner = groep(QStringLiteral("Gegevens partner"));
+    grpPartner = partner->parentWidget();
     edtPartnerDate = geboortedatum(partner, QStringLiteral("edtPartnerDate"), QStringLiteral("lblPartnerDatumFout"),
                                    lblPartnerDatumFout);
     chkPartnerMan = keuze(QStringLiteral("chkPartnerMan"), QStringLiteral("Man"));
@@ -111,6 +124,7 @@ ANWHiaatPlannerControllerT::ANWHiaatPlannerControllerT(OpenerT anOpener)
     auto herbereken = [this] { recalculate(); };
     for (QRadioButton *knop : {f.chkClientMan, f.chkClientVrouw, f.chkPartnerMan, f.chkPartnerVrouw})
         QObject::connect(knop, &QRadioButton::clicked, &f, herbereken);
+    QObject::connect(f.chkPartner, &QCheckBox::toggled, &f, [this] { partnerChanged(); });
     for (QCheckBox *box : {f.chk3D, f.chk13MaandC, f.chk13MaandP, f.chk45AO})
         QObject::connect(box, &QCheckBox::toggled, &f, herbereken);
     for (TDateEdit *edit : {f.edtClientDate, f.edtPartnerDate})
@@ -144,6 +158,19 @@ void ANWHiaatPlannerControllerT::kinderenChanged()
     recalculate();
 }
 
+bool ANWHiaatPlannerControllerT::heeftPartner() const
+{
+    return fForm->chkPartner->isChecked();
+}
+
+void ANWHiaatPlannerControllerT::partnerChanged()
+{
+    TfrmANWHiaatCalculator &f = *fForm;
+    f.grpPartner->setVisible(heeftPartner());
+    f.lblGeenPartner->setVisible(!heeftPartner());
+    recalculate();
+}
+
 void ANWHiaatPlannerControllerT::resetInputs()
 {
     TfrmANWHiaatCalculator &f = *fForm;
@@ -152,6 +179,7 @@ void ANWHiaatPlannerControllerT::resetInputs()
     f.chkClientMan->setChecked(true);
     f.edtClientInkomen->setValue(2500);
     f.chk13MaandC->setChecked(false);
+    f.chkPartner->setChecked(true);
     f.edtPartnerDate->setDatum(achttienJaar);
     f.chkPartnerVrouw->setChecked(true);
     f.edtPartnerInkomen->setValue(0);
@@ -179,6 +207,7 @@ void ANWHiaatPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
     zet(aHuishouden.client, f.edtClientDate, f.chkClientMan, f.chkClientVrouw, f.edtClientInkomen);
     if (aHuishouden.partner)
         zet(*aHuishouden.partner, f.edtPartnerDate, f.chkPartnerMan, f.chkPartnerVrouw, f.edtPartnerInkomen);
+    f.chkPartner->setChecked(aHuishouden.partner.has_value());
     f.edtKinderen->setValue(std::min(aHuishouden.kinderenOnder18, kMaxKinderen));
 }
 
@@ -192,6 +221,8 @@ PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
     const TDateTime partnerDatum = f.edtPartnerDate->Datum();
     // Both notes say what is wrong, also when both dates are.
     const bool clientGeldig = GeldigeGeboortedatum(*f.edtClientDate, *f.lblClientDatumFout);
+    if (!heeftPartner())
+        return g; // no survivor, no gap: the line under the client says so
     const bool partnerGeldig = GeldigeGeboortedatum(*f.edtPartnerDate, *f.lblPartnerDatumFout);
     if (f.edtClientInkomen->value() + f.edtPartnerInkomen->value() < 0 || !clientGeldig || !partnerGeldig)
         return g; // an empty chart
@@ -277,9 +308,17 @@ QStringList ANWHiaatPlannerControllerT::paginaTabel()
         QStringList(6, leeg),
         QStringList(6, leeg),
     };
+    QList<QStringList> tabel = rijen;
+    if (!heeftPartner()) {
+        // No partner's column: the line that says why takes its place.
+        for (QStringList &r : tabel)
+            r.remove(2, 2);
+        tabel.insert(tabel.size() - 2, {QStringLiteral("         <td colspan=\"4\" style=\"VERTICAL-ALIGN: top\">")
+                                            + kGeenPartnerRegel + QStringLiteral("</td>")});
+    }
     QStringList regels{QStringLiteral("   <table border=\"0\" width=\"700\" cellpadding=\"2\" cellspacing=\"0\">"),
                        QStringLiteral("     <tbody>")};
-    for (const QStringList &r : rijen) {
+    for (const QStringList &r : tabel) {
         regels << QStringLiteral("       <tr>");
         regels << r;
         regels << QStringLiteral("      </tr>");

@@ -3,7 +3,9 @@
 // The survivor-gap planner "ANW-hiaatberekening": the couple's income now
 // beside the surviving partner's income after the client's death (own
 // income, the ANW partner benefit and orphan supplement, partner and orphan
-// pensions), and the shortfall or surplus between them.
+// pensions), and the shortfall or surplus between them. A client without a
+// partner leaves no surviving partner, so no gap: the partner's inputs go,
+// the chart stays empty and a line says why.
 
 #include "tools/planners/PlannerController.h"
 #include "tools/planners/PlannerVenster.h"
@@ -21,6 +23,9 @@ public:
     QRadioButton *chkClientVrouw;
     QDoubleSpinBox *edtClientInkomen;
     QCheckBox *chk13MaandC;
+    QCheckBox *chkPartner;
+    QLabel *lblGeenPartner;
+    QWidget *grpPartner;
     TDateEdit *edtPartnerDate;
     QLabel *lblPartnerDatumFout;
     QRadioButton *chkPartnerMan;
@@ -45,6 +50,9 @@ public:
     TfrmANWHiaatCalculator &venster() { return *fForm; }
     // Keeps the number of children within 0..25, then recalculates.
     void kinderenChanged();
+    // A partner or none: the partner's inputs shown or hidden, then recalculates.
+    void partnerChanged();
+    bool heeftPartner() const;
 
 protected:
     QDialog &form() override;
@@ -55,7 +63,8 @@ protected:
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
     void resetInputs() override;
-    // Both persons' birth dates, sexes and incomes, and the children under 18.
+    // Both persons' birth dates, sexes and incomes (a single client: no
+    // partner), and the children under 18.
     void vulIn(const PlannerHuishoudenT &aHuishouden) override;
 
 private:

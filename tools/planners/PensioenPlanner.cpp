@@ -2,6 +2,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "tools/planners/PensioenCalculator.h"
 #include "ui/controls/DateEdit.h"
 
@@ -175,15 +176,20 @@ int PensioenPlannerControllerT::begrensDuur(QSpinBox &anEdit)
 void PensioenPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
 {
     TfrmPensioenCalculator &f = *fForm;
-    const auto zet = [](TfrmPensioenCalculator::PersoonT &aPersoon, const PlannerPersoonT &aGegevens) {
+    // The state pension is due whatever else the person has: the income after
+    // the pension age starts from it (a couple's or a single's, with its
+    // holiday allowance, as the documents count it); other pensions the
+    // adviser adds.
+    const double aow = std::round(AOWCalculationObjectT::getAOWPerMaand(0, aHuishouden.partner.has_value()));
+    const auto zet = [aow](TfrmPensioenCalculator::PersoonT &aPersoon, const PlannerPersoonT &aGegevens) {
         const QSignalBlocker stil(aPersoon.edtGebDD);
+        const QSignalBlocker a(aPersoon.edtBrutoInkomen), b(aPersoon.edtBrutoPensioen),
+            c(aPersoon.edtBrutoGewenstPensioen);
         if (aGegevens.geboortedatum != 0)
             aPersoon.edtGebDD->setDatum(aGegevens.geboortedatum);
+        aPersoon.edtBrutoPensioen->setValue(aow);
         if (aGegevens.brutoMaandinkomen > 0) {
-            const QSignalBlocker a(aPersoon.edtBrutoInkomen), b(aPersoon.edtBrutoPensioen),
-                c(aPersoon.edtBrutoGewenstPensioen);
             aPersoon.edtBrutoInkomen->setValue(std::round(aGegevens.brutoMaandinkomen));
-            aPersoon.edtBrutoPensioen->setValue(0);
             aPersoon.edtBrutoGewenstPensioen->setValue(std::round(0.7 * aGegevens.brutoMaandinkomen));
         }
     };

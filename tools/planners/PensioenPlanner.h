@@ -81,9 +81,11 @@ protected:
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
     // The dossier's persons in place of the designed ones (neemOver): birth
-    // dates, the gross monthly income where known (the desired income then
-    // 70 % of it, the classic pension aim, and no pension yet: the adviser
-    // types it), and the partner ticked only for a household with one.
+    // dates, the income after the pension age the state pension (a couple's
+    // or a single's, holiday allowance included; other pensions the adviser
+    // adds), the gross monthly income where known (the desired income then
+    // 70 % of it, the classic pension aim), and the partner ticked only for a
+    // household with one.
     void vulIn(const PlannerHuishoudenT &aHuishouden) override;
 
 private:

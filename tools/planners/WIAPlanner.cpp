@@ -39,6 +39,10 @@ QSlider *schuif(QWidget *aParent, const QString &aNaam, int aVan, int aTot)
     return s;
 }
 
+const QString kGeenWIA = QStringLiteral(
+    "Onder 35% arbeidsongeschiktheid is er geen recht op een WIA-uitkering: na de twee jaar loondoorbetaling "
+    "is er alleen inkomen uit het werk dat u nog doet.");
+
 int maxJarenGewerkt()
 {
     return std::max(0, CurrentYear() - kJarenGewerktPeiljaar);
@@ -87,16 +91,33 @@ TfrmWIACalculator::TfrmWIACalculator(QWidget *aParent)
     cmbInkomenBijAO->setObjectName(QStringLiteral("cmbInkomenBijAO"));
     cmbInkomenBijAO->addItems({QStringLiteral("100% en 70%"), QStringLiteral("70% en 70%"), QStringLiteral("85% en 85%")});
     rij(uw, QStringLiteral("Inkomen bij AO"), cmbInkomenBijAO);
-    tbAO = schuif(this, QStringLiteral("tbAO"), 35, 100);
-    auto *aoTekst = new QLabel(this);
-    rij(uw, QStringLiteral("Arbeidsongeschiktheid (%)"), tbAO, aoTekst);
+    // Any degree can be chosen: below the threshold the chart shows why
+    // nothing follows the continued salary.
+    tbAO = schuif(this, QStringLiteral("tbAO"), 0, 100);
+    lblAO = new QLabel(this);
+    lblAO->setObjectName(QStringLiteral("lblAO"));
+    rij(uw, QStringLiteral("Arbeidsongeschiktheid (%)"), tbAO, lblAO);
+    lblGeenWIA = new QLabel(kGeenWIA, this);
+    lblGeenWIA->setObjectName(QStringLiteral("lblGeenWIA"));
+    lblGeenWIA->setWordWrap(true);
+    QSizePolicy beleid = lblGeenWIA->sizePolicy();
+    beleid.setRetainSizeWhenHidden(true);
+    lblGeenWIA->setSizePolicy(beleid);
+    lblGeenWIA->setVisible(false);
+    uw->addWidget(lblGeenWIA, uw->rowCount(), 0, 1, uw->columnCount());
     tbRestCapaciteit = schuif(this, QStringLiteral("tbRestCapaciteit"), 0, 100);
-    auto *restTekst = new QLabel(this);
-    rij(uw, QStringLiteral("Benutte restcapaciteit (%)"), tbRestCapaciteit, restTekst);
-    // The sliders say their value beside them.
-    connect(tbAO, &QSlider::valueChanged, aoTekst, [aoTekst](int v) { aoTekst->setText(QString::number(v) + QLatin1Char('%')); });
-    connect(tbRestCapaciteit, &QSlider::valueChanged, restTekst,
-            [restTekst](int v) { restTekst->setText(QString::number(v) + QLatin1Char('%')); });
+    lblRestCapaciteit = new QLabel(this);
+    lblRestCapaciteit->setObjectName(QStringLiteral("lblRestCapaciteit"));
+    rij(uw, QStringLiteral("Benutte restcapaciteit (%)"), tbRestCapaciteit, lblRestCapaciteit);
+    // The sliders say their value beside them, from the start on.
+    for (const auto &[schuifje, tekst] : {std::pair{tbAO, lblAO}, std::pair{tbRestCapaciteit, lblRestCapaciteit}}) {
+        QLabel *label = tekst;
+        const auto toon = [label](int v) { label->setText(QString::number(v) + QLatin1Char('%')); };
+        connect(schuifje, &QSlider::valueChanged, label, toon);
+        toon(schuifje->value());
+    }
+    connect(tbAO, &QSlider::valueChanged, lblGeenWIA,
+            [this](int v) { lblGeenWIA->setVisible(v < WIAHiaatPlannerControllerT::kWIADrempel); });
     jarenVolgenGeboortedatum(*edtGebDD, *edtJarenGewerkt);
     chkBxNietDuurzaam = vinkje(QStringLiteral("chkBxNietDuurzaam"), QStringLiteral("Niet duurzaam"));
     rij(uw, QString(), chkBxNietDuurzaam);
@@ -215,11 +236,14 @@ PlannerGrafiekT WIAHiaatPlannerControllerT::bouwGrafiek()
     // pension takes over and the planner shows nothing.
     const TDateTime vandaag = Today();
     const TDateTime aow = InstellingenObjectT::getInstance().getAOWDatum(geboren);
+    // The series after the continued salary are the WIA's benefits.
+    const bool geenWIA = f.tbAO->value() < kWIADrempel;
     int positie = 0;
     for (const WIASerieT &s : kSeries) {
         std::vector<double> waarden(kMaanden, 0.0);
+        const bool uitkering = positie >= 2;
         for (int m = 0; m < kMaanden; ++m)
-            if (AddMonths(m, vandaag) < aow)
+            if (AddMonths(m, vandaag) < aow && !(geenWIA && uitkering))
                 waarden[std::size_t(m)] = s.waarde(calc, m);
         PlannerSerieT serie;
         serie.naam = QString::fromUtf8(s.naam);

@@ -26,7 +26,11 @@ public:
     QSpinBox *edtJarenGewerkt;
     QComboBox *cmbInkomenBijAO;
     QSlider *tbAO;
+    QLabel *lblAO;
+    // Below the entry threshold: no WIA benefit (its place kept when hidden).
+    QLabel *lblGeenWIA;
     QSlider *tbRestCapaciteit;
+    QLabel *lblRestCapaciteit;
     QCheckBox *chkBxNietDuurzaam;
     QCheckBox *chk3D;
 };
@@ -35,6 +39,9 @@ class WIAHiaatPlannerControllerT : public PlannerControllerT
 {
 public:
     static constexpr int kMaanden = 60;
+    // Below this degree of disability the WIA pays nothing: after the two
+    // years of continued salary only the work the person still does earns.
+    static constexpr int kWIADrempel = 35;
 
     explicit WIAHiaatPlannerControllerT(OpenerT anOpener = {});
     ~WIAHiaatPlannerControllerT() override;

@@ -158,6 +158,11 @@ struct AdviceServicesT
 {
     // Writes the dossier's storage; raises on failure.
     std::function<void()> save;
+    // A calculation stored only so that this opening could hold it (a new
+    // one from the list): removes it again when the adviser keeps nothing of
+    // it; raises on failure. Unset: the calculation is the adviser's already,
+    // and closing without saving leaves it as it was stored.
+    std::function<void()> removeNew;
     // The top-level window registry; unregistering may free the wizard.
     std::function<void()> registerWindow;
     std::function<void()> unregisterWindow;

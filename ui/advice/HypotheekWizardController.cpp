@@ -50,8 +50,18 @@ const QString kPreparedHistory = QStringLiteral("Offerteaanvraag gereed gemaakt 
 constexpr int kStatusGereedVoorOpnieuw = 81;
 
 const QString kNieuweBerekeningSluiten = QStringLiteral(
-    "Deze nieuwe berekening is nog niet afgerond en nog niet bewaard.\r\rWilt u de berekening bewaren?\r"
-    "Ja: bewaren en sluiten.\rNee: sluiten zonder te bewaren.\rAnnuleren: terug naar de berekening.");
+    "Deze nieuwe berekening is nog niet opgeslagen.\r\rWilt u de berekening opslaan?\r\r"
+    "Ja: de berekening opslaan en het venster sluiten.\r"
+    "Nee: het venster sluiten; van deze berekening wordt niets bewaard.\r"
+    "Annuleren: terug naar de berekening.");
+const QString kWijzigingenSluiten = QStringLiteral(
+    "De wijzigingen op deze pagina zijn nog niet opgeslagen.\r\rWilt u deze wijzigingen opslaan?\r\r"
+    "Ja: de wijzigingen opslaan en het venster sluiten.\r"
+    "Nee: het venster sluiten zonder deze wijzigingen; wat eerder is opgeslagen, blijft bewaard.\r"
+    "Annuleren: terug naar de pagina.");
+const QString kNietVerwijderd = QStringLiteral(
+    "De nieuwe berekening kon niet worden verwijderd: %1\rVerwijder de lege berekening in de lijst met "
+    "\u201CBerekening verwijderen\u201D.");
 
 } // namespace
 
@@ -245,7 +255,7 @@ void AdviceProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBack
     StoreChild(aChild, aBackward);
     if (aChild.page())
         if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
-            wizard->Save();
+            wizard->SaveAfterLeaving(*aChild.page());
 }
 
 // --- the steps ------------------------------------------------------------------
@@ -758,8 +768,6 @@ bool HypotheekWizardControllerT::Save()
         fDossier.WriteSaveFields(ComputeSaveFields(input));
         if (fServices.save)
             fServices.save();
-        // Kept once: closing no longer asks whether to keep it.
-        fNieuweBerekening = false;
         return true;
     } catch (...) {
         failure = std::current_exception();
@@ -767,6 +775,16 @@ bool HypotheekWizardControllerT::Save()
     ShowWarning(QStringLiteral("Opslaan mislukt: ") +
                 SafetyNet::AdviserText(failure, QStringLiteral("HypotheekWizardControllerT.Save")));
     return false;
+}
+
+bool HypotheekWizardControllerT::SaveAfterLeaving(WizardPageControllerT &aPage)
+{
+    if (!Save())
+        return false;
+    // Kept once: closing no longer asks whether to keep it.
+    if (!IsMainPage(&aPage))
+        fNieuweBerekening = false;
+    return true;
 }
 
 bool HypotheekWizardControllerT::GetRequiredCheck() const
@@ -790,7 +808,8 @@ void HypotheekWizardControllerT::Start()
 {
     // Before any page stores the kind of advice: it tells a calculation made
     // just now from one opened again.
-    fNieuweBerekening = fDossier.IsNieuweBerekening() && !fDossier.IsHuidigeSituatie() && !fDossier.IsOrientatie();
+    fNieuweBerekening = fServices.removeNew
+        || (fDossier.IsNieuweBerekening() && !fDossier.IsHuidigeSituatie() && !fDossier.IsOrientatie());
     // The window exists now: the registry holds the wizard from here on.
     if (fServices.registerWindow)
         fServices.registerWindow();
@@ -1209,26 +1228,53 @@ void HypotheekWizardControllerT::deleteAxFiles()
 
 void HypotheekWizardControllerT::CloseRequest()
 {
-    // A first try the adviser walks away from is no calculation of the
-    // client's: closing must not keep it as "Aankoop bestaande bouw" unasked.
-    if (!fNieuweBerekening) {
+    const bool gewijzigd = CurrentPage() && CurrentPage()->Modified();
+    // The wizard's own question would say the page's changes are lost while
+    // the close saves what the pages hold; and a first try the adviser walks
+    // away from must not be kept unasked. Here the answer decides.
+    if (EndedRootAsked() || (!fNieuweBerekening && !gewijzigd)) {
         WizardControllerT::CloseRequest();
         return;
     }
-    const int antwoord =
-        MessageBoxEx(kNieuweBerekeningSluiten, QStringLiteral("Bevestiging"), MB_YESNO_CANCEL | MB_ICONQUESTION);
+    const int antwoord = MessageBoxEx(fNieuweBerekening ? kNieuweBerekeningSluiten : kWijzigingenSluiten,
+                                      QStringLiteral("Bevestiging"), MB_YESNO_CANCEL | MB_ICONQUESTION);
     if (antwoord == IDCANCEL) {
         resumeEndedRoot();
         return;
     }
-    fNietBewaren = antwoord == IDNO;
+    if (antwoord == IDYES) {
+        // Stored as "Volgende" stores it; the page tells why it refuses.
+        if (gewijzigd && !storeCurrentPage()) {
+            resumeEndedRoot();
+            return;
+        }
+        fNietBewaren = false;
+    } else {
+        fNietBewaren = true;
+        fVerwijderen = fNieuweBerekening && fServices.removeNew;
+    }
     CloseAgreed();
+}
+
+void HypotheekWizardControllerT::removeNewCalculation()
+{
+    std::exception_ptr failure;
+    try {
+        fServices.removeNew();
+        return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ShowWarning(kNietVerwijderd.arg(
+        SafetyNet::AdviserText(failure, QStringLiteral("HypotheekWizardControllerT.removeNewCalculation"))));
 }
 
 void HypotheekWizardControllerT::Terminate()
 {
     fDossier.ClearLock();
-    if (!fNietBewaren)
+    if (fVerwijderen)
+        removeNewCalculation();
+    else if (!fNietBewaren)
         Save();
     WizardControllerT::Terminate();
     // Last: the registry may free this wizard.

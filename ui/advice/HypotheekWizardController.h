@@ -300,6 +300,11 @@ public:
     // Writes the save fields and the storage; a failure is shown and the
     // wizard stays open with its data in memory. False on failure.
     bool Save();
+    // Saves after aPage was left. A page of the adviser's makes a new
+    // calculation hers: closing no longer asks whether to keep it. The main
+    // page is none: its tree only chooses what to work on (a new advice item
+    // included), so a calculation left there is still the first try.
+    bool SaveAfterLeaving(WizardPageControllerT &aPage);
 
     bool GetRequiredCheck() const override;
     bool IsMainPage(WizardPageControllerT *aPage) const override;
@@ -351,6 +356,12 @@ public:
 protected:
     void Start() override;
     void Terminate() override;
+    // A calculation of which nothing is kept yet, or whose page holds
+    // changes not saved, asks Ja / Nee / Annuleren, and the answer does what
+    // the question says: Ja stores the page (one that does not validate
+    // keeps the window open on it) and saves; Nee closes without saving, and
+    // a new calculation the list stored for this opening goes again;
+    // Annuleren stays. Otherwise the wizard's own question.
     void CloseRequest() override;
     bool ContinueUnwinding() const override;
     bool HidesWindowOnClose() const override { return true; }
@@ -360,6 +371,7 @@ private:
     void applyHDNMenu(bool anOn);
     bool returnsToAskingTab() const;
     bool storeCurrentPage();
+    void removeNewCalculation();
     void deleteAxFiles();
     TDateTime now() const;
     QString userName() const;
@@ -377,8 +389,10 @@ private:
     bool fMaximaalVerouderd = false;
     bool fHDNMenuHiddenByTile = false;
     // A calculation opened new and nothing of it kept yet: closing asks
-    // whether to keep it at all (fNietBewaren when not).
+    // whether to keep it at all. fNietBewaren: the adviser closed without
+    // keeping what is not saved yet; fVerwijderen: nor the new calculation.
     bool fNieuweBerekening = false;
     bool fNietBewaren = false;
+    bool fVerwijderen = false;
     std::unique_ptr<AdviceHDNObjectT> fHDNObject;
 };

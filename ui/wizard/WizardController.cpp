@@ -395,7 +395,7 @@ void WizardControllerT::DoAction(int anAction)
 void WizardControllerT::CloseRequest()
 {
     // The last process asked before it ended: asked once, not twice.
-    if (fEndedRoot && fEndedRoot->AsksBeforeItEnds()) {
+    if (EndedRootAsked()) {
         CloseAgreed();
         return;
     }
@@ -407,6 +407,8 @@ void WizardControllerT::CloseRequest()
     }
     CloseAgreed();
 }
+
+bool WizardControllerT::EndedRootAsked() const { return fEndedRoot && fEndedRoot->AsksBeforeItEnds(); }
 
 void WizardControllerT::CloseAgreed()
 {

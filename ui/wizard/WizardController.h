@@ -158,6 +158,9 @@ protected:
     // Closes as CloseRequest does once the adviser agreed: for a wizard that
     // asks its own question first.
     void CloseAgreed();
+    // The last process ended and asked the adviser already whether the
+    // analysis may close: the close asks nothing more.
+    bool EndedRootAsked() const;
     // "Nee" to the close question after the last process ended: that process
     // starts again where it ended, so the window keeps a page that works.
     void resumeEndedRoot();

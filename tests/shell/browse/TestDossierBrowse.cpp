@@ -91,7 +91,9 @@ protected:
         s.programFolder = path("bin");
         s.templateFolder = path("sjablonen");
         s.officeKey = QStringLiteral("KANTOOR1");
-        s.openWizard = [this](std::unique_ptr<BDEObjectTreeStorageT> aStorage) { wizards.push_back(std::move(aStorage)); };
+        s.openWizard = [this](std::unique_ptr<BDEObjectTreeStorageT> aStorage, std::function<void()>) {
+            wizards.push_back(std::move(aStorage));
+        };
         s.openUrl = [this](const QString &anAddress) {
             adressen << anAddress;
             return true;

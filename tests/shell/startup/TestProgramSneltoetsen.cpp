@@ -10,6 +10,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
 #include "pages/mortgage/MaximaalServiceResultaat.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -144,6 +147,54 @@ TEST_F(ProgramSneltoetsen, TheAdviceWizardsQuickTestOpensS14AndS11)
     item->trigger();
     EXPECT_EQ(loper.shown(),
               (QStringList{QStringLiteral("frmMaximaleHypotheek"), QStringLiteral("frmMaximaalServiceResultaat")}));
+}
+
+// A new build of 380,000 with 12,500 extra work under NHG, for a client
+// earning 61,000: the quick maximum opened from its calculation window
+// starts from that home as well as from the income.
+class ProgramSneltoetsBijNieuwbouw : public ProgramWizardTest
+{
+protected:
+    ProgramSneltoetsBijNieuwbouw() : ProgramWizardTest(MakeDate(15, 3, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Nieuwbouw Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &dossier) {
+            AnalyseInkomenDataT &inkomen = dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+            inkomen.SpecInkomenClient.InkomenLoon.setValue(false);
+            inkomen.SpecInkomenClient.Inkomen.setValue(61000);
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+            dossier.initAdvies(item);
+            item.Omschrijving.setValue(QStringLiteral("Nieuwbouw Stadshagen"));
+            item.Ingangsdatum.setValue(MakeDate(1, 5, 2026));
+            item.SoortScenario.setValue(ssAankoopNieuwbouw);
+            NieuwbouwDataT &nb = item.AankoopNieuwbouw.getNieuwbouw();
+            nb.Aanneemsom.setValue(380000);
+            nb.Meerwerk.setValue(12500);
+            nb.NHG.setValue(true);
+        });
+    }
+};
+
+TEST_F(ProgramSneltoetsBijNieuwbouw, TheQuickMaximumTakesTheHomeOfTheOpenCalculation)
+{
+    openFromBrowseWithoutMessages();
+    QAction *item = wizard->View()->MenuItem(kHulp, QStringLiteral("&Sneltoets maximale hypotheek"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    std::optional<SneltoetsWaardenT> getoond;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        if (auto *s14 = dynamic_cast<TfrmMaximaleHypotheek *>(&d); s14 && !getoond)
+            getoond = s14->Waarden();
+        return int(QDialog::Rejected);
+    });
+    item->trigger();
+    ASSERT_TRUE(getoond) << "S.14 not shown";
+    EXPECT_EQ(getoond->client.inkomen, 61000);
+    EXPECT_EQ(getoond->koopsom, 380000);
+    EXPECT_EQ(getoond->marktwaarde, 392500) << "the price with the extra work";
+    EXPECT_TRUE(getoond->nhg);
+    EXPECT_TRUE(getoond->nieuwbouw);
 }
 
 TEST_F(ProgramSneltoetsen, TheConsumptiveQuickTestComputesOnTheShippedRatios)

@@ -11,10 +11,12 @@
 #include "core/base/Dates.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
+#include "tools/planners/PlannerHuishouden.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,50 @@ TEST_F(ANWHiaatPlannerTest, ThePageShowsTheIncomeAsEnteredWithTheEuroAsOneByte)
                                 "         <td style=\"VERTICAL-ALIGN: top\">Nee</td>"));
     EXPECT_TRUE(inhoud.contains("<tr><td colspan=\"6\"><img border=\"0\" src=\""));
     EXPECT_TRUE(inhoud.endsWith("\"></td>\r\n    </tbody>\r\n  </table>\r\n</BODY></HTML>\r\n"));
+}
+
+// A single client leaves no partner: no partner's inputs, no chart, a line
+// that says why, and a page without the partner's column. Ticking
+// "Partner?" brings the couple's calculation back.
+TEST_F(ANWHiaatPlannerTest, ASingleClientHasNoSurvivorsGap)
+{
+    PlannerHuishoudenT alleen;
+    alleen.client = {MakeDate(31, 12, 2008), 2200.0, false};
+    fPlanner.neemOver(alleen);
+    openen();
+    TfrmANWHiaatCalculator &f = fPlanner.venster();
+    EXPECT_FALSE(f.chkPartner->isChecked());
+    EXPECT_TRUE(f.grpPartner->isHidden()) << "no partner's inputs";
+    EXPECT_FALSE(f.lblGeenPartner->isHidden());
+    EXPECT_TRUE(f.lblGeenPartner->text().startsWith(
+        QStringLiteral("Geen partner: bij overlijden laat u geen partner na, dus er is geen Anw-hiaat.")));
+    EXPECT_TRUE(fPlanner.LaatsteGrafiek().series.empty()) << "no income of a partner, no shortfall";
+
+    ASSERT_TRUE(fPlanner.writeHtmlPage());
+    ASSERT_EQ(fGeopend.size(), 1);
+    QFile pagina(fGeopend.first());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = pagina.readAll();
+    EXPECT_FALSE(inhoud.contains("Gegevens partner")) << inhoud.constData();
+    EXPECT_FALSE(inhoud.contains("45% (of meer) arbeidsongeschikt"));
+    EXPECT_TRUE(inhoud.contains("Geen partner: bij overlijden laat u geen partner na, dus er is geen Anw-hiaat."));
+    EXPECT_TRUE(inhoud.contains("Aantal kinderen onder de 18"));
+
+    f.chkPartner->setChecked(true);
+    EXPECT_FALSE(f.grpPartner->isHidden());
+    EXPECT_TRUE(f.lblGeenPartner->isHidden());
+    ASSERT_EQ(fPlanner.LaatsteGrafiek().series.size(), 7u);
+    EXPECT_EQ(serie(0).naam, QStringLiteral("Uw inkomen \u20AC 2.200,-"));
+}
+
+// Without a dossier the planner opens on a couple, as before.
+TEST_F(ANWHiaatPlannerTest, WithoutADossierThePlannerOpensOnACouple)
+{
+    openen();
+    TfrmANWHiaatCalculator &f = fPlanner.venster();
+    EXPECT_TRUE(f.chkPartner->isChecked());
+    EXPECT_FALSE(f.grpPartner->isHidden());
+    EXPECT_TRUE(f.lblGeenPartner->isHidden());
 }
 
 } // namespace

@@ -358,7 +358,9 @@ TEST_F(PensioenPlannerTest, TheDossierPersonsReplaceTheDesignedOnes)
     fPlanner.neemOver(alleen);
     EXPECT_EQ(f().client.edtGebDD->Datum(), MakeDate(12, 5, 1968));
     EXPECT_EQ(f().client.edtBrutoInkomen->value(), 4833);
-    EXPECT_EQ(f().client.edtBrutoPensioen->value(), 0);
+    // After the pension age the single's state pension of the year with its
+    // holiday allowance: (19650.84 + 1278.60) / 12.
+    EXPECT_EQ(f().client.edtBrutoPensioen->value(), 1744);
     EXPECT_EQ(f().client.edtBrutoGewenstPensioen->value(), 3383);
     EXPECT_FALSE(f().chkbxPartner->isChecked());
     EXPECT_FALSE(f().partner.grpbxInput->isVisibleTo(&f()));
@@ -374,6 +376,9 @@ TEST_F(PensioenPlannerTest, TheDossierPersonsReplaceTheDesignedOnes)
     EXPECT_EQ(f().partner.edtGebDD->Datum(), MakeDate(3, 9, 1971));
     // No income known for the partner: the designed amounts stay.
     EXPECT_EQ(f().partner.edtBrutoInkomen->value(), 3000);
+    // A couple's state pension each: (13465.44 + 913.20) / 12.
+    EXPECT_EQ(f().client.edtBrutoPensioen->value(), 1198);
+    EXPECT_EQ(f().partner.edtBrutoPensioen->value(), 1198);
 }
 
 } // namespace

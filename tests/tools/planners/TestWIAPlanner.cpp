@@ -15,10 +15,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -192,6 +195,48 @@ TEST_F(WIAPlannerTest, ThePageCountsTheRemainingCapacityAndTheWageAsEntered)
     EXPECT_TRUE(inhoud.contains(">85% en85%</td>"));
     EXPECT_TRUE(inhoud.contains(">35%</td>"));
     EXPECT_TRUE(inhoud.endsWith("\"></td>\r\n</tbody>\r\n</table>\r\n</BODY></HTML>\r\n"));
+}
+
+// Below 35 % disability the WIA pays nothing: the salary is continued for
+// the two sick years, then no benefit follows, and a line says so. From 35 %
+// on the benefits come back and the line goes.
+TEST_F(WIAPlannerTest, BelowThirtyFivePercentNoWIABenefitFollowsTheContinuedSalary)
+{
+    const struct
+    {
+        int ao;
+        bool uitkering;
+    } gevallen[] = {{0, false}, {34, false}, {35, true}, {60, true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.ao);
+        openen([&g](TfrmWIACalculator &f) {
+            f.edtGebDD->setDatum(MakeDate(12, 5, 1988));
+            f.edtBrutoInkomen->setValue(4590);
+            f.tbAO->setValue(g.ao);
+        });
+        TfrmWIACalculator &f = fPlanner.venster();
+        EXPECT_EQ(f.tbAO->value(), g.ao) << "any degree can be chosen";
+        EXPECT_EQ(f.lblAO->text(), QString::number(g.ao) + QLatin1Char('%'));
+        EXPECT_EQ(f.lblGeenWIA->isHidden(), g.uitkering);
+        EXPECT_GT(maanden(Loon).at(0), 0.0) << "the employer continues the salary";
+        double wia = 0;
+        for (Serie s : {Eerste2, Na2, Aanvulling, Vervolg, Iva})
+            for (double v : maanden(s))
+                wia += v;
+        EXPECT_EQ(wia > 0, g.uitkering) << wia;
+    }
+    EXPECT_TRUE(fPlanner.venster().lblGeenWIA->text().startsWith(
+        QStringLiteral("Onder 35% arbeidsongeschiktheid is er geen recht op een WIA-uitkering")));
+}
+
+// The sliders say their value from the start, not only once moved.
+TEST_F(WIAPlannerTest, TheSlidersShowTheirValueWhenOpened)
+{
+    openen();
+    TfrmWIACalculator &f = fPlanner.venster();
+    EXPECT_EQ(f.lblAO->text(), QString::number(f.tbAO->value()) + QLatin1Char('%'));
+    EXPECT_EQ(f.lblRestCapaciteit->text(), QString::number(f.tbRestCapaciteit->value()) + QLatin1Char('%'));
+    EXPECT_FALSE(f.lblAO->text().isEmpty());
 }
 
 } // namespace

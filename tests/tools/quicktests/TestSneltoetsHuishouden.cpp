@@ -1,13 +1,17 @@
 // The quick maximum beside a dossier starts from its household: the partner
 // or none, the gross yearly incomes, who has reached the state-pension date;
-// what the dossier leaves unknown keeps the adviser's last input, and the
-// home and the term stay hers.
+// what the dossier leaves unknown keeps the adviser's last input. The home
+// comes from the dossier's calculation: its price, market value, NHG and
+// whether it is a new build; the term stays hers.
 
 #include "tools/quicktests/SneltoetsHuishouden.h"
 
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
 #include "tools/planners/PlannerHuishouden.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +73,74 @@ TEST_F(SneltoetsHuishoudenTest, WhatTheDossierLeavesUnknownKeepsTheLastInput)
     EXPECT_EQ(w.client.inkomen, 40000);
     EXPECT_EQ(w.partner.inkomen, 30000);
     EXPECT_TRUE(w.partner.aowPlus);
+}
+
+// The home of the dossier's calculation, read with its household: a new
+// build's price and its value with the extra work, an existing home's price,
+// NHG and the new-build choice as the calculation has them.
+struct WoningGevalT
+{
+    const char *naam;
+    int soort;
+    double prijs;
+    double meerwerk;
+    bool nhg;
+    std::optional<double> koopsom;
+    std::optional<double> marktwaarde;
+};
+
+TEST_F(SneltoetsHuishoudenTest, TheHomeOfTheDossiersCalculation)
+{
+    const WoningGevalT gevallen[] = {
+        {"new build", ssAankoopNieuwbouw, 380000, 12500, true, 380000, 392500},
+        {"existing home", ssAankoopBestaandeBouw, 315000, 0, false, 315000, std::nullopt},
+    };
+    for (const WoningGevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewDossierDataT dossier;
+        dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen().SpecInkomenClient.InkomenLoon.setValue(false);
+        dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen().SpecInkomenClient.Inkomen.setValue(61000);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.SoortScenario.setValue(g.soort);
+        if (g.soort == ssAankoopNieuwbouw) {
+            NieuwbouwDataT &nb = item.AankoopNieuwbouw.getNieuwbouw();
+            nb.Aanneemsom.setValue(g.prijs);
+            nb.Meerwerk.setValue(g.meerwerk);
+            nb.NHG.setValue(g.nhg);
+        } else {
+            BestaandeBouwDataT &bb = item.AankoopBestaandeBouw.getBestaandeBouw();
+            bb.Koopsom.setValue(g.prijs);
+            bb.NHG.setValue(g.nhg);
+        }
+        SneltoetsWaardenT vorig = vorige();
+        vorig.marktwaarde = 300000;
+        vorig.nhg = !g.nhg;
+        vorig.nieuwbouw = g.soort != ssAankoopNieuwbouw;
+        const SneltoetsWaardenT w = SneltoetsMetDossier(vorig, dossier);
+        EXPECT_EQ(w.client.inkomen, 61000) << "the income, read as before";
+        EXPECT_EQ(w.koopsom, g.koopsom);
+        EXPECT_EQ(w.marktwaarde, g.marktwaarde.value_or(300000)) << "a value the calculation lacks stays the last one";
+        EXPECT_EQ(w.nhg, g.nhg);
+        EXPECT_EQ(w.nieuwbouw, g.soort == ssAankoopNieuwbouw);
+        EXPECT_EQ(w.looptijd, QStringLiteral("25")) << "the term stays the adviser's";
+    }
+}
+
+// A dossier without a calculation, or one whose kind is not chosen yet,
+// tells nothing of a home: the adviser's last input stays.
+TEST_F(SneltoetsHuishoudenTest, NoCalculationLeavesTheHomeAsTypedLast)
+{
+    NewDossierDataT zonder;
+    EXPECT_FALSE(SneltoetsWoningVan(zonder));
+    SneltoetsWaardenT vorig = vorige();
+    vorig.nhg = true;
+    const SneltoetsWaardenT w = SneltoetsMetDossier(vorig, zonder);
+    EXPECT_EQ(w.koopsom, 350000);
+    EXPECT_TRUE(w.nhg);
+
+    NewDossierDataT nogGeenSoort;
+    static_cast<HypotheekBerekeningItemDataT &>(nogGeenSoort.Scenarios.addNew()).SoortScenario.setNull();
+    EXPECT_FALSE(SneltoetsWoningVan(nogGeenSoort));
 }
 
 } // namespace

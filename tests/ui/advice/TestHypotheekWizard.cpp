@@ -94,7 +94,9 @@ private:
 // "Inkomen" two pages; "Rapportage" one. Every other tab has no pages.
 struct AdviceWizardT
 {
-    explicit AdviceWizardT(bool aCreateView = true)
+    // aNieuwUitLijst: the list stored the calculation only for this opening,
+    // and closing without keeping it removes it again.
+    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false)
     {
         auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
         main = static_cast<MainPageT *>(
@@ -137,6 +139,12 @@ struct AdviceWizardT
         services.servicerForLender = [this](const QString &) { return servicer; };
         services.rapportUitvoerFolder = [this] { return output.path(); };
         services.hulpOpAfstand = [this] { ++hulpOpAfstand; };
+        if (aNieuwUitLijst)
+            services.removeNew = [this] {
+                ++removals;
+                if (failRemove)
+                    throw ETarvoError(QStringLiteral("de verbinding is verbroken"));
+            };
         wizard = std::make_unique<HypotheekWizardControllerT>(dossier, services, std::move(situation));
         wizard->SetLayoutFolder(layout.path());
         if (aCreateView) {
@@ -183,6 +191,8 @@ struct AdviceWizardT
     bool failSaveOnServer = false;
     int servicer = 1;
     int hulpOpAfstand = 0;
+    int removals = 0;
+    bool failRemove = false;
     MainPageT *main = nullptr;
     TabProcessT *persoonProcess = nullptr;
     TabProcessT *sub = nullptr;
@@ -932,21 +942,76 @@ TEST(HypotheekWizard, ClosingANewCalculationNothingWasKeptOfAsksWhetherToKeepIt)
         t.run();
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_TRUE(t.dialogs.requests().at(0).text.startsWith(
-            QStringLiteral("Deze nieuwe berekening is nog niet afgerond en nog niet bewaard.")));
-        EXPECT_TRUE(t.dialogs.requests().at(0).text.contains(QStringLiteral("Nee: sluiten zonder te bewaren.")));
+            QStringLiteral("Deze nieuwe berekening is nog niet opgeslagen.")));
+        EXPECT_TRUE(t.dialogs.requests().at(0).text.contains(
+            QStringLiteral("Nee: het venster sluiten; van deze berekening wordt niets bewaard.")));
         EXPECT_EQ(t.wizard->Terminated(), g.gesloten);
         EXPECT_EQ(t.saves, g.bewaard);
     }
 }
 
+// A calculation the list stored only for this opening: Nee removes it (and
+// saves nothing), Ja saves it and removes nothing, Annuleren neither. A
+// removal that fails says so and where the adviser removes it herself; the
+// window closes all the same.
+TEST(HypotheekWizard, ANewCalculationFromTheListGoesAgainOnNee)
+{
+    const struct
+    {
+        int antwoord;
+        bool faalt;
+        int verwijderd;
+        int bewaard;
+        bool gesloten;
+    } gevallen[] = {{IDNO, false, 1, 0, true}, {IDYES, false, 0, 1, true}, {IDCANCEL, false, 0, 0, false},
+                    {IDNO, true, 1, 0, true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.antwoord << (g.faalt ? " failing" : ""));
+        AdviceWizardT t(false, true);
+        t.failRemove = g.faalt;
+        t.wizard->CreateView();
+        t.run();
+        t.dialogs.clear();
+        t.saves = 0;
+        t.dialogs.addAnswer(g.antwoord);
+        t.wizard->Quit();
+        t.run();
+        ASSERT_GE(t.dialogs.count(), 1);
+        EXPECT_TRUE(t.dialogs.requests().at(0).text.startsWith(QStringLiteral("Deze nieuwe berekening is nog niet opgeslagen.")));
+        EXPECT_EQ(t.removals, g.verwijderd);
+        EXPECT_EQ(t.saves, g.bewaard);
+        EXPECT_EQ(t.wizard->Terminated(), g.gesloten);
+        if (g.faalt) {
+            ASSERT_EQ(t.dialogs.count(), 2);
+            const QString melding = t.dialogs.requests().at(1).text;
+            EXPECT_TRUE(melding.startsWith(QStringLiteral("De nieuwe berekening kon niet worden verwijderd: "))) << melding.toStdString();
+            EXPECT_TRUE(melding.contains(QStringLiteral("de verbinding is verbroken"))) << melding.toStdString();
+            EXPECT_TRUE(melding.contains(QStringLiteral("Berekening verwijderen"))) << "where to remove it";
+        } else {
+            EXPECT_EQ(t.dialogs.count(), 1) << t.dialogs.texts().join('|').toStdString();
+        }
+    }
+}
+
 // Once a page kept the new calculation it is the adviser's: closing asks
-// the usual question and keeps it.
+// the usual question and keeps it. The main page's tree only chooses what
+// to work on: leaving it keeps nothing of the adviser's.
 TEST(HypotheekWizard, ANewCalculationAPageKeptClosesAsEveryOther)
 {
     AdviceWizardT t(false);
     t.dossier.nieuw = true;
     t.wizard->CreateView();
     t.run();
+    t.step(waForward);
+    ASSERT_EQ(t.shown(), QStringLiteral("P1"));
+    t.dialogs.clear();
+    t.dialogs.addAnswer(IDCANCEL);
+    t.wizard->Quit();
+    t.run();
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_TRUE(t.dialogs.requests().at(0).text.startsWith(QStringLiteral("Deze nieuwe berekening")))
+        << "the main page left, nothing of the adviser's kept yet";
+    EXPECT_FALSE(t.wizard->Terminated());
     t.step(waForward);
     ASSERT_GE(t.saves, 1) << "leaving the page keeps the calculation";
     t.dialogs.clear();
@@ -958,6 +1023,49 @@ TEST(HypotheekWizard, ANewCalculationAPageKeptClosesAsEveryOther)
     EXPECT_FALSE(t.dialogs.requests().at(0).text.contains(QStringLiteral("nieuwe berekening")));
     EXPECT_TRUE(t.wizard->Terminated());
     EXPECT_EQ(t.saves, 1);
+}
+
+// A saved calculation whose page holds changes not saved asks whether to
+// keep them: Ja stores the page as "Volgende" does and saves (a page that
+// does not validate keeps the window open on it), Nee closes without a
+// save, Annuleren stays with the changes on the page.
+TEST(HypotheekWizard, ClosingWithChangesOnThePageAsksWhetherToKeepThem)
+{
+    const struct
+    {
+        int antwoord;
+        bool geldig;
+        bool gesloten;
+        bool opgeslagen;
+    } gevallen[] = {
+        {IDYES, true, true, true}, {IDYES, false, false, false}, {IDNO, true, true, false}, {IDCANCEL, true, false, false}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.antwoord << " valid " << g.geldig);
+        AdviceWizardT t;
+        t.step(waForward);
+        auto *page = dynamic_cast<PageT *>(t.wizard->CurrentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->name, QStringLiteral("P1"));
+        page->valid = g.geldig;
+        page->SetModified(true);
+        t.dialogs.clear();
+        t.log.clear();
+        t.saves = 0;
+        t.dialogs.addAnswer(g.antwoord);
+        t.wizard->Quit();
+        t.run();
+        ASSERT_GE(t.dialogs.count(), 1);
+        const QString vraag = t.dialogs.requests().at(0).text;
+        EXPECT_TRUE(vraag.startsWith(QStringLiteral("De wijzigingen op deze pagina zijn nog niet opgeslagen."))) << vraag.toStdString();
+        EXPECT_TRUE(vraag.contains(QStringLiteral("Ja: de wijzigingen opslaan en het venster sluiten.")));
+        EXPECT_EQ(t.wizard->Terminated(), g.gesloten);
+        EXPECT_EQ(t.log.contains(QStringLiteral("store P1")), g.opgeslagen) << t.log.join('|').toStdString();
+        EXPECT_EQ(t.saves > 0, g.opgeslagen) << t.saves;
+        if (!g.gesloten) {
+            EXPECT_EQ(t.wizard->CurrentPage(), page) << "the page stays with its changes";
+            EXPECT_TRUE(page->Modified());
+        }
+    }
 }
 
 TEST(HypotheekWizard, BackOnTheMainPageAsksBeforeTheAnalysisIsCancelled)
