@@ -111,23 +111,6 @@ bool genereerMetGenerator(const DocumentOpdrachtT &anOpdracht, QString &aReden, 
 
 } // namespace documentgeneratie
 
-QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aHypotheekId)
-{
-    if (anUitvoerRoot.trimmed().isEmpty() || !PlatformPathsT::isPlainFileName(aHypotheekId)
-        || aHypotheekId == QLatin1String(".") || aHypotheekId == QLatin1String(".."))
-        return {};
-    const QString root = QDir::cleanPath(QDir(anUitvoerRoot).absolutePath());
-    const QString map = QDir::cleanPath(root + QLatin1Char('/') + aHypotheekId);
-    if (!map.startsWith(root + QLatin1Char('/')))
-        return {};
-    // A root reached through a link is compared as it resolves.
-    const QString echteRoot = QFileInfo(root).canonicalFilePath();
-    const QString echteMap = QFileInfo(map).canonicalFilePath();
-    if (!echteRoot.isEmpty() && !echteMap.isEmpty() && !echteMap.startsWith(echteRoot + QLatin1Char('/')))
-        return {};
-    return map;
-}
-
 QString DossierModusNaam(int aDossierModus)
 {
     for (const EnumerationTableItemT &item : enumeration_tables::kDossierModeTable)

@@ -7,6 +7,8 @@
 // "Documenten aanmaken" shows the list and starts the run; tests drive the
 // run with their own services.
 
+#include "reports/framework/DossierDocumenten.h" // DossierDocumentenMap
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -55,11 +57,6 @@ struct DocumentInfoT
     bool Gekozen = false;  // ticked for this run
     bool Genereren = true; // filled by the generator; false: only copied
 };
-
-// The dossier's documents folder below the report output root, or empty
-// when the dossier key is no plain file name or would leave the root (a
-// key from an import is not trusted).
-QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aHypotheekId);
 
 // The name of a generated document: date and time, the dossier mode in
 // brackets (empty for "N.v.t."), the document's name and ".pdf" or ".docx";

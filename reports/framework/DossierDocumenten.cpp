@@ -2,6 +2,8 @@
 
 #include "reports/framework/LibreOffice.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,7 @@ bool DocumentOpenerT::open(const QString &aPad)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)))
         return true;
-    return LibreOfficeT().Open(aPad);
+    return fOffice.Open(aPad);
 }
 
 QString DossierDocumentTeksten::NietGeopendTekst(const QString &aPad)
@@ -52,6 +54,23 @@ QString DossierDocumentTeksten::NietAfgedruktTekst(const QString &aPad)
 {
     const QFileInfo info(aPad);
     return kNietAfgedrukt.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
+QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aSleutel)
+{
+    if (anUitvoerRoot.trimmed().isEmpty() || !PlatformPathsT::isPlainFileName(aSleutel)
+        || aSleutel == QLatin1String(".") || aSleutel == QLatin1String(".."))
+        return {};
+    const QString root = QDir::cleanPath(QDir(anUitvoerRoot).absolutePath());
+    const QString map = QDir::cleanPath(root + QLatin1Char('/') + aSleutel);
+    if (!map.startsWith(root + QLatin1Char('/')))
+        return {};
+    // A root reached through a link is compared as it resolves.
+    const QString echteRoot = QFileInfo(root).canonicalFilePath();
+    const QString echteMap = QFileInfo(map).canonicalFilePath();
+    if (!echteRoot.isEmpty() && !echteMap.isEmpty() && !echteMap.startsWith(echteRoot + QLatin1Char('/')))
+        return {};
+    return map;
 }
 
 bool DossierDocumentenT::maakMap() const { return QDir().mkpath(fMap); }
