@@ -73,6 +73,51 @@ QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aSleut
     return map;
 }
 
+QString VeiligeBestandsnaam(const QString &aTekst, int aMaximum)
+{
+    static const QString kGeweigerd = QStringLiteral("/\\:*?\"<>|");
+    QString naam;
+    naam.reserve(aTekst.size());
+    for (const QChar c : aTekst) {
+        if (c.isSpace())
+            naam += QLatin1Char(' ');
+        else if (kGeweigerd.contains(c) || c.category() == QChar::Other_Control)
+            naam += QLatin1Char('-');
+        else
+            naam += c;
+    }
+    naam = naam.simplified();
+    const auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); };
+    const auto schoon = [&](QString t) {
+        while (!t.isEmpty() && rand(t.front()))
+            t.remove(0, 1);
+        while (!t.isEmpty() && rand(t.back()))
+            t.chop(1);
+        return t;
+    };
+    naam = schoon(naam);
+    if (naam.size() > aMaximum)
+        naam = schoon(naam.left(aMaximum));
+    return naam;
+}
+
+QString DocumentBestandsnaam(const QDateTime &aMoment, const QString &aBerekening, const QString &aDocument,
+                             const QString &anExtensie)
+{
+    QStringList delen;
+    const QString berekening = VeiligeBestandsnaam(aBerekening);
+    const QString document = VeiligeBestandsnaam(aDocument);
+    if (!berekening.isEmpty())
+        delen << berekening;
+    if (!document.isEmpty())
+        delen << document;
+    QString naam = aMoment.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    if (!delen.isEmpty())
+        naam += QLatin1Char(' ') + delen.join(QStringLiteral(" - "));
+    const QString extensie = VeiligeBestandsnaam(anExtensie, 10);
+    return extensie.isEmpty() ? naam : naam + QLatin1Char('.') + extensie;
+}
+
 bool DossierDocumentenT::maakMap() const { return QDir().mkpath(fMap); }
 
 QString DossierDocumentenT::pad(const QString &aNaam) const { return QDir(fMap).filePath(aNaam); }

@@ -79,6 +79,20 @@ public:
 // (a key from an import is not trusted).
 QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aSleutel);
 
+// A name part for a file name, from text the adviser typed: every
+// character a file system refuses in a name (/ \\ : * ? " < > | and control
+// characters) becomes "-", every run of white space one space, and leading
+// and trailing spaces and dots go; at most aMaximum characters.
+QString VeiligeBestandsnaam(const QString &aTekst, int aMaximum = 80);
+
+// The name of a document the program makes: the moment as
+// "yyyy-MM-dd HH-mm-ss", the calculation's name when it has one, " - " and
+// the document's name, then the extension (without its dot); each part
+// made safe (VeiligeBestandsnaam). Two calculations' documents of one
+// moment differ by the calculation's name.
+QString DocumentBestandsnaam(const QDateTime &aMoment, const QString &aBerekening, const QString &aDocument,
+                             const QString &anExtensie);
+
 class DossierDocumentenT
 {
 public:

@@ -261,9 +261,9 @@ TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
     QStringList gelijsteNamen;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i)
         gelijsteNamen << lijst->topLevelItem(i)->text(0);
-    QStringList verwacht{QStringLiteral("Persoonlijk Financieel Advies.docx"), QStringLiteral("] Adviesrapport.docx")};
+    QStringList verwacht{QStringLiteral("Persoonlijk Financieel Advies.docx"), QStringLiteral(" Adviesrapport.docx")};
     if (LibreOfficeT().Installed())
-        verwacht << QStringLiteral("Persoonlijk Financieel Advies.pdf") << QStringLiteral("] Adviesrapport.pdf");
+        verwacht << QStringLiteral("Persoonlijk Financieel Advies.pdf") << QStringLiteral(" Adviesrapport.pdf");
     for (const QString &einde : verwacht) {
         int keer = 0;
         for (const QString &naam : gelijsteNamen)
