@@ -1628,7 +1628,7 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
         const QString pad = overzicht->PadVan(i);
         if (pad.endsWith(QStringLiteral(" Adviesrapport.docx")))
             advies = pad;
-        if (pad.endsWith(QStringLiteral("] Kolommen overzicht.docx")))
+        if (pad.endsWith(QStringLiteral(" Kolommen overzicht.docx")))
             kolommen = pad;
     }
     ASSERT_FALSE(advies.isEmpty());

@@ -49,11 +49,12 @@
 namespace {
 
 // The name the document list gives a document it made: the moment, then
-// the mode the calculation was opened in, in brackets.
+// the calculation's name and the document's, one space apart and without
+// brackets.
 QRegularExpression gegenereerdeNaam()
 {
     return QRegularExpression(
-        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[Hypotheekberekening\\] "));
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d [^\\s\\[](?!.*  )[^\\[\\]]*$"));
 }
 
 class ProgramRapportage : public ProgramWizardTest
