@@ -38,10 +38,11 @@ inline const QString kGeenGeldigeMap = QStringLiteral(
 inline const QString kNogGeenDocumenten = QStringLiteral(
     "Dit dossier heeft nog geen documenten, dus is er nog geen map om te openen. Maak de documenten op tab "
     "\"Rapportage\" van een berekening, of sleep bestanden naar de lijst op tab \"Documenten\".");
-// %1 how many folders: one per calculation that has documents.
+// %1 how many folders hold documents: each calculation has its own, the
+// dossier one for the files added to it.
 inline const QString kKiesDocumentVoorMap = QStringLiteral(
-    "De documenten van dit dossier staan in %1 mappen, één per berekening. Selecteer op tab \"Documenten\" een "
-    "document en klik op \"Verkenner\": de map waarin het staat wordt geopend.");
+    "De documenten van dit dossier staan in %1 mappen: elke berekening heeft een eigen map. Selecteer op tab "
+    "\"Documenten\" een document en klik op \"Verkenner\": de map waarin het staat wordt geopend.");
 // The texts above for one document.
 QString NietGeopendTekst(const QString &aPad);
 QString NietAfgedruktTekst(const QString &aPad);
