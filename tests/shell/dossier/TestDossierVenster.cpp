@@ -869,6 +869,34 @@ TEST_F(DossierVensterTest, TheExplorerOpensTheFolderThatHoldsTheDossiersDocument
               QStringList{DossierDocumentTeksten::kMapNietGeopend.arg(QDir::toNativeSeparators(rapporten.filePath(b)))});
 }
 
+// A dossier key from an import that is no plain name gives the dossier no
+// folder: nothing is written beside the output folder, or at the root as an
+// empty folder's name would, and the adviser reads why.
+TEST_F(DossierVensterTest, AKeyThatIsNoFolderNameTakesNoFileAndMakesNoComparison)
+{
+    const QString h1 = berekening(QStringLiteral("H1"));
+    const QString h2 = berekening(QStringLiteral("H2"));
+    koppel(h1);
+    koppel(h2);
+    dossier().DossierID.setValue(QStringLiteral("../buiten"));
+    open();
+    EXPECT_TRUE(venster->DocumentenMap().isEmpty());
+    QTemporaryDir elders;
+    const QString bijlage = maakDocument(elders.path(), QStringLiteral("bijlage.pdf"));
+    venster->bestandenToevoegen({bijlage});
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(DossierDocumentTeksten::kGeenGeldigeMap.arg(QStringLiteral("../buiten"))))
+        << dialogs.texts().first().toStdString();
+    dialogs.clear();
+    vink({0, 1});
+    f().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_TRUE(vergelijker->vragen.isEmpty());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{kNietGegenereerd + DossierDocumentTeksten::kGeenGeldigeMap.arg(QStringLiteral("../buiten"))});
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(rapporten.path()).absolutePath() + QStringLiteral("/buiten")));
+    EXPECT_TRUE(QDir(rapporten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 // A document no program on this computer can show is not met with
 // silence: the adviser reads so, with the folder where it is.
 TEST_F(DossierVensterTest, ADocumentNoProgramCanShowIsExplainedWithItsFolder)
