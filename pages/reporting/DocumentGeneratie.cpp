@@ -3,7 +3,6 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
-#include "core/catalogue/DossierEnums.h"
 #include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Voortgang.h"
@@ -20,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QRegularExpression>
 
 namespace documentgeneratie {
 
@@ -111,39 +111,29 @@ bool genereerMetGenerator(const DocumentOpdrachtT &anOpdracht, QString &aReden, 
 
 } // namespace documentgeneratie
 
-QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aHypotheekId)
+QString GegenereerdeDocumentNaam(const QDateTime &aMoment, const QString &aBerekening, const QString &aNaam, bool aPdf)
 {
-    if (anUitvoerRoot.trimmed().isEmpty() || !PlatformPathsT::isPlainFileName(aHypotheekId)
-        || aHypotheekId == QLatin1String(".") || aHypotheekId == QLatin1String(".."))
-        return {};
-    const QString root = QDir::cleanPath(QDir(anUitvoerRoot).absolutePath());
-    const QString map = QDir::cleanPath(root + QLatin1Char('/') + aHypotheekId);
-    if (!map.startsWith(root + QLatin1Char('/')))
-        return {};
-    // A root reached through a link is compared as it resolves.
-    const QString echteRoot = QFileInfo(root).canonicalFilePath();
-    const QString echteMap = QFileInfo(map).canonicalFilePath();
-    if (!echteRoot.isEmpty() && !echteMap.isEmpty() && !echteMap.startsWith(echteRoot + QLatin1Char('/')))
-        return {};
-    return map;
+    return DocumentBestandsnaam(aMoment, aBerekening, aNaam, aPdf ? QStringLiteral("pdf") : QStringLiteral("docx"));
 }
 
-QString DossierModusNaam(int aDossierModus)
+QString NoemMetBerekening(const QString &aPad, const QString &aBerekening)
 {
-    for (const EnumerationTableItemT &item : enumeration_tables::kDossierModeTable)
-        if (item.value == aDossierModus)
-            return QString::fromUtf8(item.name);
-    return {};
-}
-
-QString GegenereerdeDocumentNaam(const QDateTime &aMoment, int aDossierModus, const QString &aNaam, bool aPdf)
-{
-    const QString modus = aDossierModus == 1 ? QString() : DossierModusNaam(aDossierModus);
-    QString naam = aMoment.toString(QStringLiteral("yyyy-MM-dd'   'HH-mm-ss'    '")) + QStringLiteral(" [") + modus
-                   + QStringLiteral("] ") + aNaam + (aPdf ? QStringLiteral(".pdf") : QStringLiteral(".docx"));
-    naam.replace(QLatin1Char(':'), QLatin1Char('-'));
-    naam.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return naam;
+    static const QRegularExpression kStempel(
+        QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d)\\s+(\\d\\d-\\d\\d-\\d\\d)\\s+(.+)\\.([^.]+)$"));
+    const QFileInfo info(aPad);
+    const QRegularExpressionMatch m = kStempel.match(info.fileName());
+    if (!m.hasMatch())
+        return aPad;
+    const QDateTime moment = QDateTime::fromString(m.captured(1) + QLatin1Char(' ') + m.captured(2),
+                                                   QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    if (!moment.isValid())
+        return aPad;
+    const QString naam = DocumentBestandsnaam(moment, aBerekening, m.captured(3), m.captured(4));
+    if (naam == info.fileName())
+        return aPad;
+    const DossierDocumentenT map(info.absolutePath());
+    const QString nieuw = map.pad(map.vrijeNaam(naam));
+    return QFile::rename(aPad, nieuw) ? nieuw : aPad;
 }
 
 DocumentCatalogusT ProgrammaDocumentCatalogus()
@@ -292,10 +282,10 @@ int DocumentenAanmakenT::Maak(const std::vector<DocumentInfoT> &someDocumenten,
         QString pad;
         opdracht.pad = [&](bool aPdf) {
             // Two documents of the same name made within one second keep
-            // both: the later one gets a counter.
+            // both: the later one gets a counter, never overwriting.
             const DossierDocumentenT documenten(map);
             pad = QDir(map).filePath(
-                documenten.vrijeNaam(GegenereerdeDocumentNaam(moment, dossierModus, document.Naam, aPdf)));
+                documenten.vrijeNaam(GegenereerdeDocumentNaam(moment, berekeningNaam, document.Naam, aPdf)));
             return pad;
         };
         QString reden;

@@ -7,6 +7,8 @@
 // "Documenten aanmaken" shows the list and starts the run; tests drive the
 // run with their own services.
 
+#include "reports/framework/DossierDocumenten.h" // DossierDocumentenMap
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -56,18 +58,17 @@ struct DocumentInfoT
     bool Genereren = true; // filled by the generator; false: only copied
 };
 
-// The dossier's documents folder below the report output root, or empty
-// when the dossier key is no plain file name or would leave the root (a
-// key from an import is not trusted).
-QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aHypotheekId);
+// The name of a generated document: date and time, the calculation's name,
+// the document's name and ".pdf" or ".docx" (DocumentBestandsnaam).
+QString GegenereerdeDocumentNaam(const QDateTime &aMoment, const QString &aBerekening, const QString &aNaam, bool aPdf);
 
-// The name of a generated document: date and time, the dossier mode in
-// brackets (empty for "N.v.t."), the document's name and ".pdf" or ".docx";
-// every ":" and "/" becomes "-".
-QString GegenereerdeDocumentNaam(const QDateTime &aMoment, int aDossierModus, const QString &aNaam, bool aPdf);
+// A document saved under its maker's own name ("yyyy-mm-dd   hh-nn-ss
+// Naam.docx", as the personal financial advice is) renamed in its folder to
+// the form above, with the calculation's name; a file of that name already
+// there is never overwritten (a counter follows). Answers the new path, or
+// aPad when its name has no such stamp or the rename failed.
+QString NoemMetBerekening(const QString &aPad, const QString &aBerekening);
 
-// The display name of a dossier mode; empty for an unknown value.
-QString DossierModusNaam(int aDossierModus);
 
 // What the list asks of the document catalogue.
 struct DocumentCatalogusT
@@ -145,7 +146,9 @@ struct DocumentenAanmakenT
 {
     QString uitvoerRoot;
     QString hypotheekId;
-    int dossierModus = 0;
+    // The calculation's name as the adviser knows it (its description):
+    // part of each document's name.
+    QString berekeningNaam;
     DocumentOpdrachtT basis; // the members that every document shares
 
     // Makes the ticked documents; the dossier's folder is made first, also

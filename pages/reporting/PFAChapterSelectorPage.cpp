@@ -812,6 +812,18 @@ bool PFAChapterSelectorControllerT::CanLeave()
     return true;
 }
 
+bool PFAChapterSelectorControllerT::Validate()
+{
+    StoreSelection();
+    // Without an office record there are no chapters to tick; the run says
+    // so itself.
+    if (fKantoor && !HeeftGekozenHoofdstuk()) {
+        fDiensten.meld(PFAKeuzeTeksten::kGeenHoofdstuk);
+        return false;
+    }
+    return WizardPageControllerT::Validate();
+}
+
 PFAUitkomstT PFAChapterSelectorControllerT::GenerateDocument()
 {
     StoreSelection();

@@ -130,6 +130,9 @@ public:
     void Activate() override;
     // Puts the hint style back, saves the office record; always true.
     bool CanLeave() override;
+    // Forward with no chapter or appendix ticked makes no document: the
+    // adviser is told what to tick and stays on the page.
+    bool Validate() override;
 
     void FillLists();
     void FillConfigList();

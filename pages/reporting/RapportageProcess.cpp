@@ -133,8 +133,11 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
     if (pfa.afgebroken)
         return {};
     QStringList documenten;
+    // Named as the advice report is, so the documents of two calculations
+    // of one dossier tell apart in its list.
     if (!pfa.document.isEmpty())
-        documenten << pfa.document;
+        documenten << NoemMetBerekening(pfa.document,
+                                        fData.dossier ? fData.dossier->BrowseOnlyOmschrijving.getValue() : QString());
     if (fData.dossier && fData.huidigeSituatieField && fData.berekening)
         documenten << fDocumenten.adviesrapport(fData);
     if (documenten.isEmpty())

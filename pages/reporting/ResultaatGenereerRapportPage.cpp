@@ -267,7 +267,7 @@ int ResultaatRapportGeneratiePageControllerT::maak(const std::vector<DocumentInf
     DocumentenAanmakenT run;
     run.uitvoerRoot = fDiensten.uitvoerRoot();
     run.hypotheekId = fModusHouder->HypotheekId.getValue();
-    run.dossierModus = fModusHouder->getDossierMode();
+    run.berekeningNaam = fModusHouder->BrowseOnlyOmschrijving.getValue();
     run.basis.wizard = fWizard;
     run.basis.situatie = fHuidigeSituatieField;
     run.basis.item = fAdviesItem;

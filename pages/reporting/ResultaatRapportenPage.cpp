@@ -257,9 +257,12 @@ void ResultaatRapportenPageControllerT::MapOpenen()
 {
     if (fRapportMap.isEmpty())
         return;
-    // A dossier without documents yet has no folder: it is made, so the
-    // adviser can put a file of her own there.
-    QDir().mkpath(fRapportMap);
+    // A calculation without documents yet has no folder, and none is made
+    // empty just to be shown: the adviser reads where they will come.
+    if (!QFileInfo(fRapportMap).isDir()) {
+        ShowErrorText(RapportenTeksten::kNogGeenMap.arg(QDir::toNativeSeparators(fRapportMap)));
+        return;
+    }
     if (!fDiensten.bureaublad(QStringLiteral("map"), fRapportMap))
         ShowErrorText(DossierDocumentTeksten::kMapNietGeopend.arg(QDir::toNativeSeparators(fRapportMap)));
 }

@@ -36,6 +36,9 @@ inline const QString kSelecteerDocument = QStringLiteral("Selecteer eerst het do
 // The folder the list shows, named on the page: the adviser finds the
 // documents there outside the program too (mail, the client's file).
 inline const QString kMap = QStringLiteral("De documenten van dit dossier staan in de map: %1");
+inline const QString kNogGeenMap = QStringLiteral(
+    "Er zijn nog geen documenten gemaakt, dus is er nog geen map om te openen. De documenten die u op tab "
+    "\"Rapportage\" maakt, komen in de map \"%1\".");
 } // namespace RapportenTeksten
 
 class TfrmRapporten : public TbaseForm

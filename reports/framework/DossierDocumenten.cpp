@@ -2,6 +2,8 @@
 
 #include "reports/framework/LibreOffice.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,7 @@ bool DocumentOpenerT::open(const QString &aPad)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)))
         return true;
-    return LibreOfficeT().Open(aPad);
+    return fOffice.Open(aPad);
 }
 
 QString DossierDocumentTeksten::NietGeopendTekst(const QString &aPad)
@@ -52,6 +54,68 @@ QString DossierDocumentTeksten::NietAfgedruktTekst(const QString &aPad)
 {
     const QFileInfo info(aPad);
     return kNietAfgedrukt.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
+QString DossierDocumentenMap(const QString &anUitvoerRoot, const QString &aSleutel)
+{
+    if (anUitvoerRoot.trimmed().isEmpty() || !PlatformPathsT::isPlainFileName(aSleutel)
+        || aSleutel == QLatin1String(".") || aSleutel == QLatin1String(".."))
+        return {};
+    const QString root = QDir::cleanPath(QDir(anUitvoerRoot).absolutePath());
+    const QString map = QDir::cleanPath(root + QLatin1Char('/') + aSleutel);
+    if (!map.startsWith(root + QLatin1Char('/')))
+        return {};
+    // A root reached through a link is compared as it resolves.
+    const QString echteRoot = QFileInfo(root).canonicalFilePath();
+    const QString echteMap = QFileInfo(map).canonicalFilePath();
+    if (!echteRoot.isEmpty() && !echteMap.isEmpty() && !echteMap.startsWith(echteRoot + QLatin1Char('/')))
+        return {};
+    return map;
+}
+
+QString VeiligeBestandsnaam(const QString &aTekst, int aMaximum)
+{
+    static const QString kGeweigerd = QStringLiteral("/\\:*?\"<>|");
+    QString naam;
+    naam.reserve(aTekst.size());
+    for (const QChar c : aTekst) {
+        if (c.isSpace())
+            naam += QLatin1Char(' ');
+        else if (kGeweigerd.contains(c) || c.category() == QChar::Other_Control)
+            naam += QLatin1Char('-');
+        else
+            naam += c;
+    }
+    naam = naam.simplified();
+    const auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); };
+    const auto schoon = [&](QString t) {
+        while (!t.isEmpty() && rand(t.front()))
+            t.remove(0, 1);
+        while (!t.isEmpty() && rand(t.back()))
+            t.chop(1);
+        return t;
+    };
+    naam = schoon(naam);
+    if (naam.size() > aMaximum)
+        naam = schoon(naam.left(aMaximum));
+    return naam;
+}
+
+QString DocumentBestandsnaam(const QDateTime &aMoment, const QString &aBerekening, const QString &aDocument,
+                             const QString &anExtensie)
+{
+    QStringList delen;
+    const QString berekening = VeiligeBestandsnaam(aBerekening);
+    const QString document = VeiligeBestandsnaam(aDocument);
+    if (!berekening.isEmpty())
+        delen << berekening;
+    if (!document.isEmpty())
+        delen << document;
+    QString naam = aMoment.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    if (!delen.isEmpty())
+        naam += QLatin1Char(' ') + delen.join(QStringLiteral(" - "));
+    const QString extensie = VeiligeBestandsnaam(anExtensie, 10);
+    return extensie.isEmpty() ? naam : naam + QLatin1Char('.') + extensie;
 }
 
 bool DossierDocumentenT::maakMap() const { return QDir().mkpath(fMap); }

@@ -234,9 +234,27 @@ bool LibreOfficeT::Print(const QString &aDocument) const
     }
 }
 
-bool LibreOfficeT::Open(const QString &aDocument) const
+bool LibreOfficeT::KanTonen(const QString &aDocument) const
 {
     if (!Installed())
+        return false;
+    // The program's own folder holds the screen plug-ins ("libvclplug_gtk3lo.so",
+    // "libvclplug_genlo.so", ...) and the drawing module ("libsdlo.so"); the
+    // search path gives a link to it.
+    QString echt = QFileInfo(fProgram).canonicalFilePath();
+    if (echt.isEmpty())
+        echt = fProgram;
+    const QDir map = QFileInfo(echt).absoluteDir();
+    if (map.entryList({QStringLiteral("libvclplug_*")}, QDir::Files).isEmpty())
+        return false;
+    if (QFileInfo(aDocument).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return !map.entryList({QStringLiteral("libsdlo.*")}, QDir::Files).isEmpty();
+    return true;
+}
+
+bool LibreOfficeT::Open(const QString &aDocument) const
+{
+    if (!KanTonen(aDocument))
         return false;
     // An absolute path can never be read as one of LibreOffice's options.
     return QProcess::startDetached(fProgram, {QStringLiteral("--norestore"), QFileInfo(aDocument).absoluteFilePath()});

@@ -41,8 +41,13 @@ public:
     // job. False when LibreOffice is missing, does not answer or could not
     // print it.
     bool Print(const QString &aDocument) const;
+    // Whether LibreOffice can show the document in a window of its own:
+    // an installation without a screen part (the "nogui" packages the
+    // program's conversions need) starts, answers nothing and shows
+    // nothing; a PDF also needs its drawing module.
+    bool KanTonen(const QString &aDocument) const;
     // Opens the document in LibreOffice's own window; false when LibreOffice
-    // is missing or could not be started.
+    // is missing, cannot show it (KanTonen) or could not be started.
     bool Open(const QString &aDocument) const;
 
 private:

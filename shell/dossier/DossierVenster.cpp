@@ -96,13 +96,11 @@ void DossierControllerT::Show()
     f.edtDossierNaam->setText(Dossier().DossierNaam.getValue());
     f.memoDossierMotivatie->setPlainText(Dossier().DossierMotivatie.getValue());
     fAangevinkt = 0;
-    QString map = fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString();
-    if (!map.isEmpty() && !map.endsWith(QLatin1Char('/')))
-        map += QLatin1Char('/');
     // The folder is made when something is put in it (a document made, a
-    // file added, the explorer opened): a dossier never given a document
-    // leaves no empty folder behind.
-    fDocumentenMap = map + Dossier().DossierID.getValue();
+    // file added): a dossier never given a document leaves no empty folder
+    // behind.
+    fDocumentenMap = DossierDocumentenMap(fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString(),
+                                          Dossier().DossierID.getValue());
     vulPersonen();
     vulWoonsituatie();
     vulBerekeningen();
@@ -502,6 +500,10 @@ void DossierControllerT::vergelijken()
     }
     if (los && berekening) {
         ShowMessageEx(kLosScenario);
+        return;
+    }
+    if (fDocumentenMap.isEmpty()) {
+        ShowMessageEx(kNietGegenereerd + DossierDocumentTeksten::kGeenGeldigeMap.arg(Dossier().DossierID.getValue()));
         return;
     }
     QString fout;

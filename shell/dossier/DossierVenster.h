@@ -105,8 +105,9 @@ struct DossierVensterServicesT
     ExchangeFileQuestionsT exchangeQuestions;
     // The report output folder (with or without a trailing separator).
     std::function<QString()> rapportUitvoerFolder;
-    // The desktop's "open" of a file or folder.
-    std::function<void(const QString &aPad)> openBestand;
+    // The desktop's "open" of a file or folder; false when nothing could
+    // show it (the window then tells the adviser where it is).
+    std::function<bool(const QString &aPad)> openBestand;
     std::shared_ptr<DocumentPrinterT> printer;
     // None: the program's comparison document (DossierVergelijker.h).
     std::shared_ptr<BerekeningVergelijkerT> vergelijker;
@@ -213,6 +214,10 @@ public:
     void documentenPrinten();
     void documentHernoemen();
     void documentenVerwijderen();
+    // The explorer opens the folder holding the documents: the selected
+    // document's, else the dossier's one folder with documents; empty with
+    // what to tell the adviser when there is none or several.
+    QString verkennerMap(QString &aMelding) const;
     void verkenner();
     void bestandenToevoegen(const QStringList &aPaden);
     void dossierVerwijderen();

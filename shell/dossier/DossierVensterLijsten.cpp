@@ -205,20 +205,17 @@ QStringList DossierControllerT::documentenMappen() const
     // The dossier's own folder (files added from the desktop), then each
     // linked calculation's: documents made on tab "Rapportage" go to the
     // folder of the calculation's id.
-    QStringList mappen{fDocumentenMap};
-    QString root = fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString();
-    if (root.trimmed().isEmpty())
-        return mappen;
+    QStringList mappen;
+    if (!fDocumentenMap.isEmpty())
+        mappen << fDocumentenMap;
+    const QString root = fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString();
     const DossierItemArrayFieldT &links = Dossier().HypArrayID;
     for (int i = 0; i < links.getCount(); ++i) {
         const std::unique_ptr<HypotheekBrowseDataT> record = browseRecord(links.getItems(i).HypID.getValue());
-        const QString id = record ? record->HypotheekId.getValue() : QString();
         // An id from an imported dossier names a folder only when it is a
         // plain name inside the output folder.
-        if (!PlatformPathsT::isPlainFileName(id))
-            continue;
-        const QString map = QDir(root).filePath(id);
-        if (!mappen.contains(map))
+        const QString map = DossierDocumentenMap(root, record ? record->HypotheekId.getValue() : QString());
+        if (!map.isEmpty() && !mappen.contains(map))
             mappen << map;
     }
     return mappen;
@@ -279,8 +276,8 @@ void DossierControllerT::documentKnoppen()
 void DossierControllerT::documentenOpenen()
 {
     for (QTreeWidgetItem *item : fForm->lstvwBestanden->selectedItems())
-        if (fServices.openBestand)
-            fServices.openBestand(padVan(item));
+        if (fServices.openBestand && !fServices.openBestand(padVan(item)))
+            ShowMessageEx(DossierDocumentTeksten::NietGeopendTekst(padVan(item)));
 }
 
 void DossierControllerT::documentenPrinten()
@@ -328,15 +325,46 @@ void DossierControllerT::documentenVerwijderen()
     vulDocumenten();
 }
 
+QString DossierControllerT::verkennerMap(QString &aMelding) const
+{
+    aMelding.clear();
+    // The folder of the document the adviser points at.
+    for (QTreeWidgetItem *item : fForm->lstvwBestanden->selectedItems())
+        return QFileInfo(padVan(item)).absolutePath();
+    // Else the one folder that holds documents; never a folder made empty
+    // just to be shown.
+    QStringList metDocumenten;
+    for (const QString &map : documentenMappen()) {
+        std::vector<DossierDocumentenT::DocumentT> documenten;
+        if (DossierDocumentenT(map).lijst(documenten) && !documenten.empty())
+            metDocumenten << map;
+    }
+    if (metDocumenten.size() == 1)
+        return metDocumenten.front();
+    aMelding = metDocumenten.isEmpty() ? kNogGeenDocumenten : kKiesDocumentVoorMap.arg(metDocumenten.size());
+    return {};
+}
+
 void DossierControllerT::verkenner()
 {
-    DossierDocumentenT(fDocumentenMap).maakMap();
-    if (fServices.openBestand)
-        fServices.openBestand(fDocumentenMap);
+    QString melding;
+    const QString map = verkennerMap(melding);
+    if (map.isEmpty()) {
+        ShowMessageEx(melding);
+        return;
+    }
+    if (!fServices.openBestand || !fServices.openBestand(map))
+        ShowMessageEx(kMapNietGeopend.arg(QDir::toNativeSeparators(map)));
 }
 
 void DossierControllerT::bestandenToevoegen(const QStringList &aPaden)
 {
+    if (fDocumentenMap.isEmpty() && !aPaden.isEmpty()) {
+        for (const QString &pad : aPaden)
+            ShowMessageEx(kKopieMislukt.arg(pad).chopped(1) + QStringLiteral(": ")
+                          + kGeenGeldigeMap.arg(Dossier().DossierID.getValue()));
+        return;
+    }
     QStringList mislukt;
     const DossierDocumentenT documenten(fDocumentenMap);
     if (!aPaden.isEmpty())

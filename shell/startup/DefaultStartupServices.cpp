@@ -395,12 +395,9 @@ void openProgramDossierWindow(std::shared_ptr<BDEObjectTreeStorageT> aStorage)
     };
     venster.rapportUitvoerFolder = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     venster.openBestand = [](const QString &aPad) {
-        if (QFileInfo(aPad).isDir()) {
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)))
-                ShowMessageEx(DossierDocumentTeksten::kMapNietGeopend.arg(QDir::toNativeSeparators(aPad)));
-        } else if (!DocumentOpenerT().open(aPad)) {
-            ShowMessageEx(DossierDocumentTeksten::NietGeopendTekst(aPad));
-        }
+        if (QFileInfo(aPad).isDir())
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(aPad));
+        return DocumentOpenerT().open(aPad);
     };
     venster.printer = std::make_shared<DocumentPrinterT>();
     venster.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };

@@ -16,25 +16,75 @@ namespace {
 
 struct NaamGevalT
 {
-    int modus;
+    QString berekening;
     QString naam;
     bool pdf;
     QString verwacht;
 };
 
-TEST(GegenereerdeDocumentNaam, DateTimeModeNameAndExtension)
+// The calculation's name in place of a bracketed mode, one space between
+// the parts, and nothing a file system refuses from what the adviser typed.
+TEST(GegenereerdeDocumentNaam, DateTimeCalculationNameDocumentAndExtension)
 {
     const QDateTime moment(QDate(2026, 3, 4), QTime(9, 5, 7));
     const NaamGevalT gevallen[] = {
-        {6, QStringLiteral("Adviesrapport"), false,
-         QStringLiteral("2026-03-04   09-05-07     [Hypotheekberekening] Adviesrapport.docx")},
-        {1, QStringLiteral("Adviesrapport"), false, QStringLiteral("2026-03-04   09-05-07     [] Adviesrapport.docx")},
-        {2, QStringLiteral("Offerte"), true, QStringLiteral("2026-03-04   09-05-07     [Orientatie] Offerte.pdf")},
-        {3, QStringLiteral("Lening a/b: deel"), false,
-         QStringLiteral("2026-03-04   09-05-07     [Huidige situatie] Lening a-b- deel.docx")},
+        {QStringLiteral("Aankoop eerste woning NHG"), QStringLiteral("Adviesrapport"), false,
+         QStringLiteral("2026-03-04 09-05-07 Aankoop eerste woning NHG - Adviesrapport.docx")},
+        {QString(), QStringLiteral("Adviesrapport"), false, QStringLiteral("2026-03-04 09-05-07 Adviesrapport.docx")},
+        {QStringLiteral("   "), QStringLiteral("Offerte"), true, QStringLiteral("2026-03-04 09-05-07 Offerte.pdf")},
+        {QStringLiteral("Kopie  Aankoop\twoning"), QStringLiteral("Lening a/b: deel"), false,
+         QStringLiteral("2026-03-04 09-05-07 Kopie Aankoop woning - Lening a-b- deel.docx")},
+        {QStringLiteral("../Jansen\\Pietersen*?\"<>|"), QStringLiteral("Adviesrapport"), true,
+         QStringLiteral("2026-03-04 09-05-07 -Jansen-Pietersen------ - Adviesrapport.pdf")},
+        {QStringLiteral("Oversluiten.\n"), QStringLiteral("Adviesrapport"), false,
+         QStringLiteral("2026-03-04 09-05-07 Oversluiten - Adviesrapport.docx")},
     };
-    for (const NaamGevalT &g : gevallen)
-        EXPECT_EQ(GegenereerdeDocumentNaam(moment, g.modus, g.naam, g.pdf), g.verwacht) << g.naam.toStdString();
+    for (const NaamGevalT &g : gevallen) {
+        const QString naam = GegenereerdeDocumentNaam(moment, g.berekening, g.naam, g.pdf);
+        EXPECT_EQ(naam, g.verwacht) << g.berekening.toStdString();
+        EXPECT_FALSE(naam.contains(QStringLiteral("  "))) << naam.toStdString();
+        EXPECT_FALSE(naam.contains(QLatin1Char('/')) || naam.contains(QLatin1Char('\\'))) << naam.toStdString();
+    }
+}
+
+// A long name typed for the calculation keeps the file name within what a
+// file system takes.
+TEST(GegenereerdeDocumentNaam, ALongCalculationNameIsCut)
+{
+    const QString naam = GegenereerdeDocumentNaam(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)),
+                                                  QString(300, QLatin1Char('x')), QStringLiteral("Adviesrapport"), false);
+    EXPECT_LT(naam.toUtf8().size(), 255);
+    EXPECT_TRUE(naam.endsWith(QStringLiteral(" - Adviesrapport.docx"))) << naam.toStdString();
+}
+
+// The personal financial advice comes with a stamp of runs of spaces and no
+// calculation; it is renamed as the advice report is named, beside a file of
+// that name already there, and a name without a stamp stays.
+TEST(NoemMetBerekening, AStampedNameGetsTheCalculationsNameAndNeverOverwrites)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pfa = map.filePath(QStringLiteral("2026-12-31   19-16-34    Persoonlijk Financieel Advies.docx"));
+    schrijf(pfa, "pfa");
+    const QString nieuw = NoemMetBerekening(pfa, QStringLiteral("Kopie  Aankoop eerste woning NHG"));
+    EXPECT_EQ(QFileInfo(nieuw).fileName(),
+              QStringLiteral("2026-12-31 19-16-34 Kopie Aankoop eerste woning NHG - Persoonlijk Financieel Advies.docx"));
+    EXPECT_FALSE(QFileInfo::exists(pfa));
+    EXPECT_TRUE(QFileInfo::exists(nieuw));
+
+    // A second one of the same second keeps the first.
+    schrijf(pfa, "tweede");
+    const QString tweede = NoemMetBerekening(pfa, QStringLiteral("Kopie Aankoop eerste woning NHG"));
+    EXPECT_EQ(QFileInfo(tweede).fileName(),
+              QStringLiteral("2026-12-31 19-16-34 Kopie Aankoop eerste woning NHG - Persoonlijk Financieel Advies (2).docx"));
+    QFile eerste(nieuw);
+    ASSERT_TRUE(eerste.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eerste.readAll(), QByteArray("pfa"));
+
+    const QString zonder = map.filePath(QStringLiteral("bijlage.docx"));
+    schrijf(zonder, "x");
+    EXPECT_EQ(NoemMetBerekening(zonder, QStringLiteral("Aankoop")), zonder);
+    EXPECT_TRUE(QFileInfo::exists(zonder));
 }
 
 TEST(DossierDocumentenMap, OnlyAPlainKeyInsideTheRootGivesAFolder)
@@ -59,7 +109,7 @@ protected:
         ASSERT_TRUE(uitvoer.isValid());
         run.uitvoerRoot = uitvoer.path();
         run.hypotheekId = QStringLiteral("D42");
-        run.dossierModus = 6;
+        run.berekeningNaam = QStringLiteral("Aankoop");
         diensten.maakMedium = [this](const QString &anId, const QString &aRoot) {
             ++media;
             return std::make_unique<OpenXMLReportMediumT>(anId, aRoot);
@@ -128,11 +178,11 @@ TEST_F(DocumentenAanmakenTest, NothingTickedMakesNothingAndLeavesNoEmptyFolder)
     EXPECT_TRUE(fouten.isEmpty());
 }
 
-TEST_F(DocumentenAanmakenTest, ModeNvtGivesEmptyBrackets)
+TEST_F(DocumentenAanmakenTest, ACalculationWithoutANameGivesTheStampAndTheDocumentsName)
 {
-    run.dossierModus = 1;
+    run.berekeningNaam.clear();
     EXPECT_EQ(run.Maak({document(QStringLiteral("Advies"))}, diensten), 1);
-    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16   09-00-00     [] Advies.docx")});
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16 09-00-00 Advies.docx")});
 }
 
 TEST_F(DocumentenAanmakenTest, CopyOnlyDocumentReplacesAnEarlierCopy)
@@ -152,7 +202,7 @@ TEST_F(DocumentenAanmakenTest, CancelAfterTheFirstOfThreeLeavesOne)
     const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A")), document(QStringLiteral("B")),
                                            document(QStringLiteral("C"))};
     EXPECT_EQ(run.Maak(lijst, diensten), 1);
-    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A.docx")});
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16 09-00-00 Aankoop - A.docx")});
     EXPECT_EQ(vensters, 1);
 }
 
@@ -186,8 +236,8 @@ TEST_F(DocumentenAanmakenTest, TwoDocumentsOfOneNameInOneSecondAreBothKept)
 {
     const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A")), document(QStringLiteral("A"))};
     EXPECT_EQ(run.Maak(lijst, diensten), 2);
-    EXPECT_EQ(bestanden(), (QStringList{QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A (2).docx"),
-                                        QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A.docx")}));
+    EXPECT_EQ(bestanden(), (QStringList{QStringLiteral("2026-12-16 09-00-00 Aankoop - A (2).docx"),
+                                        QStringLiteral("2026-12-16 09-00-00 Aankoop - A.docx")}));
 }
 
 // The run names what it made, so that the report documents can put a PDF
@@ -202,7 +252,7 @@ TEST_F(DocumentenAanmakenTest, TheRunNamesTheDocumentsItMadeInTheirOrder)
     QStringList gemaakt;
     EXPECT_EQ(run.Maak(lijst, diensten, &gemaakt), 2);
     EXPECT_EQ(gemaakt,
-              (QStringList{QDir(map()).filePath(QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A.docx")),
+              (QStringList{QDir(map()).filePath(QStringLiteral("2026-12-16 09-00-00 Aankoop - A.docx")),
                            QDir(map()).filePath(QStringLiteral("Folder.docx"))}));
     for (const QString &pad : gemaakt)
         EXPECT_TRUE(QFileInfo(pad).isFile()) << pad.toStdString();

@@ -191,9 +191,9 @@ TEST_F(RapportenPaginaTest, OpenHandsEachSelectedDocumentToTheDesktop)
     EXPECT_EQ(bureaublad, (QStringList{QStringLiteral("open a.docx"), QStringLiteral("open b.docx")}));
 }
 
-// The page names the folder it lists and opens it for the adviser, made
-// when the dossier has no documents yet; a desktop without file manager is
-// explained.
+// The page names the folder it lists and opens it for the adviser; before
+// the first document there is no folder, and none is made empty to be
+// shown; a desktop without file manager is explained.
 TEST_F(RapportenPaginaTest, ThePageNamesTheDocumentsFolderAndOpensIt)
 {
     pagina->ToonRapportBestanden();
@@ -201,8 +201,14 @@ TEST_F(RapportenPaginaTest, ThePageNamesTheDocumentsFolderAndOpensIt)
     EXPECT_EQ(form.lblMap->text(), RapportenTeksten::kMap.arg(QDir::toNativeSeparators(pagina->RapportMap())));
     ASSERT_FALSE(QFileInfo::exists(pagina->RapportMap()));
     form.btnMapOpenen->click();
+    EXPECT_TRUE(bureaublad.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pagina->RapportMap()));
+    EXPECT_EQ(host.meldingen,
+              QStringList{RapportenTeksten::kNogGeenMap.arg(QDir::toNativeSeparators(pagina->RapportMap()))});
+    host.meldingen.clear();
+    maak(QStringLiteral("advies.docx"), t0);
+    form.btnMapOpenen->click();
     EXPECT_EQ(bureaublad, QStringList{QStringLiteral("map D7")});
-    EXPECT_TRUE(QFileInfo(pagina->RapportMap()).isDir());
     EXPECT_TRUE(host.meldingen.isEmpty());
     bureaubladLukt = false;
     form.btnMapOpenen->click();

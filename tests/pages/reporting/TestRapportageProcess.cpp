@@ -53,7 +53,7 @@ protected:
                 uitkomst.document = documentInMap(QStringLiteral("Persoonlijk Financieel Advies.docx"));
             return uitkomst;
         };
-        d.meld = [](const QString &) {};
+        d.meld = [this](const QString &aTekst) { meldingen << aTekst; };
         RapportageDocumentDienstenT documenten;
         documenten.adviesrapport = [this](const HuidigeSituatieStapDataT &aData) {
             ++adviesrapporten;
@@ -310,7 +310,8 @@ TEST_F(RapportageProcesTest, AStoppedPersonalAdviceMakesNothingFurther)
 }
 
 // With no chapter ticked neither document is made, not even the advice
-// report beside it, and the adviser is told once what to tick and where.
+// report beside it; the adviser is told once what to tick and where, and
+// stays on the chapter page to do so (not on an empty documents list).
 TEST_F(RapportageProcesTest, WithNoChapterTickedNoDocumentIsMadeAndTheAdviserIsTold)
 {
     start(false);
@@ -325,14 +326,15 @@ TEST_F(RapportageProcesTest, WithNoChapterTickedNoDocumentIsMadeAndTheAdviserIsT
     ASSERT_EQ(meldingen.size(), 1) << meldingen.join('|').toStdString();
     EXPECT_TRUE(meldingen.first().contains(QStringLiteral("geen hoofdstuk gekozen"))) << meldingen.first().toStdString();
     EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Persoonlijk Financieel Advies")));
+    EXPECT_EQ(toont(), &proces->Keuze()) << "the adviser stays where the message says to tick";
 
-    // Back on the page with one chapter ticked, both are made.
-    stap(waBack);
-    ASSERT_EQ(toont(), &proces->Keuze());
+    // With one chapter ticked there, both are made and the list follows.
     proces->Keuze().Plane().getForm().btnAlles->click();
     stap(waForward);
     EXPECT_EQ(gemaakt.size(), 1);
     EXPECT_EQ(adviesrapporten, 1);
+    EXPECT_EQ(toont(), &proces->Overzicht());
+    EXPECT_EQ(meldingen.size(), 1) << meldingen.join('|').toStdString();
 }
 
 // A click only chooses, and the page says to press the arrow; a double

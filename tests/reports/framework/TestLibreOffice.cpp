@@ -5,12 +5,14 @@
 // document engine's tests.
 
 #include "core/base/Exceptions.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "reports/framework/LibreOffice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,62 @@ TEST_F(LibreOffice, AHangingConversionIsStoppedAtTheTimeOutAndTheNextRunGoesAhea
     } catch (const ETarvoError &fout) {
         EXPECT_EQ(fout.message(), LibreOfficeT::kOmzettenMislukt.arg(QDir::toNativeSeparators(bron)));
     }
+}
+
+// An installation without a screen part (the "nogui" packages) starts and
+// shows nothing: the document is then not handed to it at all, so the
+// adviser is told instead of waiting for a window that never comes. A PDF
+// needs the drawing module besides. The stand-in program is reached through
+// a link, as the search path gives it.
+TEST_F(LibreOffice, ADocumentIsOnlyHandedToAnInstallationThatCanShowIt)
+{
+    ASSERT_TRUE(QDir().mkpath(map.filePath(QStringLiteral("program"))));
+    const QString gestart = map.filePath(QStringLiteral("gestart.txt"));
+    const QString programma = schrijfScript(map.filePath(QStringLiteral("program/soffice")),
+                                            "printf '%s\\n' \"$2\" >> \"" + gestart.toUtf8() + "\"\n");
+    const QString link = map.filePath(QStringLiteral("soffice"));
+    ASSERT_TRUE(QFile::link(programma, link));
+    const QString docx = document(QStringLiteral("advies.docx"));
+    const QString pdf = document(QStringLiteral("advies.pdf"));
+    const auto maak = [&](const char *aNaam) {
+        QFile f(map.filePath(QStringLiteral("program/") + QString::fromLatin1(aNaam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const auto gestarteDocumenten = [&] {
+        QFile f(gestart);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList{};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const LibreOfficeT office(link, 20000);
+
+    EXPECT_FALSE(office.KanTonen(docx)) << "no screen plug-in: nogui";
+    EXPECT_FALSE(office.Open(docx));
+    maak("libvclplug_genlo.so");
+    EXPECT_TRUE(office.KanTonen(docx));
+    EXPECT_FALSE(office.KanTonen(pdf)) << "Writer alone shows no PDF";
+    EXPECT_FALSE(office.Open(pdf));
+    EXPECT_TRUE(office.Open(docx));
+    maak("libsdlo.so");
+    EXPECT_TRUE(office.Open(pdf));
+    EXPECT_FALSE(LibreOfficeT(QString()).KanTonen(docx));
+    for (int i = 0; i < 200 && gestarteDocumenten().size() < 2; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(gestarteDocumenten(), (QStringList{docx, pdf})) << "only what it can show was handed over";
+}
+
+// The desktop that has no program for a document and a LibreOffice that
+// cannot show it: the opener says it failed, so the adviser can be told.
+TEST_F(LibreOffice, TheOpenerFailsWhenNeitherTheDesktopNorLibreOfficeCanShowIt)
+{
+    ASSERT_TRUE(QDir().mkpath(map.filePath(QStringLiteral("nogui"))));
+    const QString gestart = map.filePath(QStringLiteral("gestart.txt"));
+    const QString programma =
+        schrijfScript(map.filePath(QStringLiteral("nogui/soffice")), "touch \"" + gestart.toUtf8() + "\"\n");
+    DocumentOpenerT opener{LibreOfficeT(programma, 20000)};
+    EXPECT_FALSE(opener.open(document(QStringLiteral("advies.docx"))));
+    QThread::msleep(100);
+    EXPECT_FALSE(QFileInfo::exists(gestart));
 }
 
 } // namespace

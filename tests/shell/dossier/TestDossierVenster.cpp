@@ -90,7 +90,10 @@ protected:
         };
         s.kantoor = QStringLiteral("KANTOOR1");
         s.rapportUitvoerFolder = [this] { return rapporten.path(); };
-        s.openBestand = [this](const QString &aPad) { geopendBestand << aPad; };
+        s.openBestand = [this](const QString &aPad) {
+            geopendBestand << aPad;
+            return openLukt;
+        };
         s.wizard = [this](BDEObjectTreeStorageT &, DossierWizardSoortT aSoort) { wizards << int(aSoort); };
         s.vergelijker = vergelijker;
         s.registry = &registry;
@@ -155,6 +158,7 @@ protected:
     std::shared_ptr<VergelijkerT> vergelijker = std::make_shared<VergelijkerT>();
     DossierControllerT *venster = nullptr;
     bool beheerder = true;
+    bool openLukt = true;
     QStringList geopend, geopendBestand;
     QList<int> wizards;
 };
@@ -810,13 +814,106 @@ TEST_F(DossierVensterTest, ADossierWithoutDocumentsLeavesNoFolderUntilAFileIsPut
     EXPECT_EQ(items(f().lstvwBestanden), QStringList{QStringLiteral("bijlage.pdf")});
 }
 
-TEST_F(DossierVensterTest, TheExplorerOpensTheDossiersFolderMadeForIt)
+// A document of a calculation where tab "Rapportage" puts it: the folder of
+// the calculation's id.
+QString maakDocument(const QString &aMap, const QString &aNaam)
 {
+    QDir().mkpath(aMap);
+    const QString pad = QDir(aMap).filePath(aNaam);
+    QFile bestand(pad);
+    if (bestand.open(QIODevice::WriteOnly))
+        bestand.write("x");
+    return pad;
+}
+
+// The explorer opens the folder that holds the documents the tab lists
+// (a calculation's own folder), never a folder made empty to be shown;
+// where it cannot choose, or nothing can show the folder, it says so.
+TEST_F(DossierVensterTest, TheExplorerOpensTheFolderThatHoldsTheDossiersDocuments)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"));
+    const QString b = berekening(QStringLiteral("Oversluiten"));
+    koppel(a);
+    koppel(b);
     open();
-    const QString map = venster->DocumentenMap();
-    f().actie(QStringLiteral("Documenten|Verkenner openen"))->trigger();
-    EXPECT_EQ(geopendBestand, QStringList{map});
-    EXPECT_TRUE(QDir(map).exists());
+    QAction *verkenner = f().actie(QStringLiteral("Documenten|Verkenner openen"));
+    verkenner->trigger();
+    EXPECT_TRUE(geopendBestand.isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::kNogGeenDocumenten});
+    EXPECT_TRUE(QDir(rapporten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << "no folder is made just to show it";
+
+    dialogs.clear();
+    maakDocument(rapporten.filePath(a), QStringLiteral("adviesrapport.docx"));
+    f().actie(QStringLiteral("Dossier|Verkenner openen"))->trigger();
+    EXPECT_EQ(geopendBestand, QStringList{rapporten.filePath(a)}) << "the one folder with documents";
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(venster->DocumentenMap())) << "the dossier's own folder stays unmade";
+
+    geopendBestand.clear();
+    const QString tweede = maakDocument(rapporten.filePath(b), QStringLiteral("vergelijking.docx"));
+    f().pgcntrlMain->setCurrentIndex(2);
+    f().actie(QStringLiteral("tlbrDocumenten|Verkenner"))->trigger();
+    EXPECT_TRUE(geopendBestand.isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::kKiesDocumentVoorMap.arg(2)});
+    dialogs.clear();
+    QTreeWidget &lijst = *f().lstvwBestanden;
+    for (int i = 0; i < lijst.topLevelItemCount(); ++i)
+        lijst.topLevelItem(i)->setSelected(lijst.topLevelItem(i)->text(0) == QStringLiteral("vergelijking.docx"));
+    verkenner->trigger();
+    EXPECT_EQ(geopendBestand, QStringList{QFileInfo(tweede).absolutePath()}) << "the selected document's folder";
+
+    openLukt = false;
+    verkenner->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{DossierDocumentTeksten::kMapNietGeopend.arg(QDir::toNativeSeparators(rapporten.filePath(b)))});
+}
+
+// A dossier key from an import that is no plain name gives the dossier no
+// folder: nothing is written beside the output folder, or at the root as an
+// empty folder's name would, and the adviser reads why.
+TEST_F(DossierVensterTest, AKeyThatIsNoFolderNameTakesNoFileAndMakesNoComparison)
+{
+    const QString h1 = berekening(QStringLiteral("H1"));
+    const QString h2 = berekening(QStringLiteral("H2"));
+    koppel(h1);
+    koppel(h2);
+    dossier().DossierID.setValue(QStringLiteral("../buiten"));
+    open();
+    EXPECT_TRUE(venster->DocumentenMap().isEmpty());
+    QTemporaryDir elders;
+    const QString bijlage = maakDocument(elders.path(), QStringLiteral("bijlage.pdf"));
+    venster->bestandenToevoegen({bijlage});
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(DossierDocumentTeksten::kGeenGeldigeMap.arg(QStringLiteral("../buiten"))))
+        << dialogs.texts().first().toStdString();
+    dialogs.clear();
+    vink({0, 1});
+    f().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_TRUE(vergelijker->vragen.isEmpty());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{kNietGegenereerd + DossierDocumentTeksten::kGeenGeldigeMap.arg(QStringLiteral("../buiten"))});
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(rapporten.path()).absolutePath() + QStringLiteral("/buiten")));
+    EXPECT_TRUE(QDir(rapporten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A document no program on this computer can show is not met with
+// silence: the adviser reads so, with the folder where it is.
+TEST_F(DossierVensterTest, ADocumentNoProgramCanShowIsExplainedWithItsFolder)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"));
+    koppel(a);
+    const QString pad = maakDocument(rapporten.filePath(a), QStringLiteral("Persoonlijk Financieel Advies.pdf"));
+    open();
+    f().pgcntrlMain->setCurrentIndex(2);
+    f().lstvwBestanden->topLevelItem(0)->setSelected(true);
+    f().actie(QStringLiteral("Documenten|Openen"))->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "a desktop program took it";
+    openLukt = false;
+    f().actie(QStringLiteral("tlbrDocumenten|Openen"))->trigger();
+    EXPECT_EQ(geopendBestand, (QStringList{pad, pad}));
+    ASSERT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::NietGeopendTekst(pad)});
+    EXPECT_TRUE(dialogs.texts().first().contains(QDir::toNativeSeparators(rapporten.filePath(a))));
 }
 
 // On a laptop's screen the documents list shows the documents' whole names

@@ -352,7 +352,7 @@ inline QStringList c1Renten(const HypotheekBerekeningItemDataT &anItem)
 }
 
 // The newest document of the documents page whose name ends in anEinde
-// ("] Adviesrapport.docx"); empty when the page is not shown or lists none.
+// (" Adviesrapport.docx"); empty when the page is not shown or lists none.
 inline QString gemaaktDocument(ProgramWizardTest &t, const QString &anEinde)
 {
     auto *overzicht = t.page<ResultaatRapportenPageControllerT>();

@@ -1626,9 +1626,9 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
     QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         const QString pad = overzicht->PadVan(i);
-        if (pad.endsWith(QStringLiteral("] Adviesrapport.docx")))
+        if (pad.endsWith(QStringLiteral(" Adviesrapport.docx")))
             advies = pad;
-        if (pad.endsWith(QStringLiteral("] Kolommen overzicht.docx")))
+        if (pad.endsWith(QStringLiteral(" Kolommen overzicht.docx")))
             kolommen = pad;
     }
     ASSERT_FALSE(advies.isEmpty());

@@ -113,7 +113,7 @@ TEST_F(ProgramAdviesrapport, TheTickedAdviceReportIsMadeListedAndOpened)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
     QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
     const QRegularExpression gemaakt(QStringLiteral(
-        "^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[Hypotheekberekening\\] Adviesrapport\\.docx$"));
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d (\\S(?:.*\\S)? - )?Adviesrapport\\.docx$"));
     int rij = -1;
     int docx = 0;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {

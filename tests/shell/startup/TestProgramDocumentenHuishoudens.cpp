@@ -427,7 +427,7 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     dialogs.clear();
     const QString pfa = pfa_document::maakPFA(*this);
     ASSERT_FALSE(pfa.isEmpty()) << dialogs.texts().join('|').toStdString();
-    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral("] Adviesrapport.docx"));
+    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
     ASSERT_FALSE(advies.isEmpty()) << dialogs.texts().join('|').toStdString();
     ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
     const HypotheekBerekeningItemDataT &item = *wizard->GetBerekeningItem();

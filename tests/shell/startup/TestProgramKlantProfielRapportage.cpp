@@ -236,7 +236,7 @@ TEST_F(ProgramKlantProfielDocumenten, TheAppendixShowsTheAnswersAndNoDocumentSay
     dialogs.clear();
     const QString pfa = pfa_document::maakPFA(*this);
     ASSERT_FALSE(pfa.isEmpty()) << dialogs.texts().join('|').toStdString();
-    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral("] Adviesrapport.docx"));
+    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
     ASSERT_FALSE(advies.isEmpty()) << dialogs.texts().join('|').toStdString();
     closeAnalysis();
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));

@@ -49,11 +49,12 @@
 namespace {
 
 // The name the document list gives a document it made: the moment, then
-// the mode the calculation was opened in, in brackets.
+// the calculation's name and the document's, one space apart and without
+// brackets.
 QRegularExpression gegenereerdeNaam()
 {
     return QRegularExpression(
-        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[Hypotheekberekening\\] "));
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d [^\\s\\[](?!.*  )[^\\[\\]]*$"));
 }
 
 class ProgramRapportage : public ProgramWizardTest
@@ -261,9 +262,9 @@ TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
     QStringList gelijsteNamen;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i)
         gelijsteNamen << lijst->topLevelItem(i)->text(0);
-    QStringList verwacht{QStringLiteral("Persoonlijk Financieel Advies.docx"), QStringLiteral("] Adviesrapport.docx")};
+    QStringList verwacht{QStringLiteral("Persoonlijk Financieel Advies.docx"), QStringLiteral(" Adviesrapport.docx")};
     if (LibreOfficeT().Installed())
-        verwacht << QStringLiteral("Persoonlijk Financieel Advies.pdf") << QStringLiteral("] Adviesrapport.pdf");
+        verwacht << QStringLiteral("Persoonlijk Financieel Advies.pdf") << QStringLiteral(" Adviesrapport.pdf");
     for (const QString &einde : verwacht) {
         int keer = 0;
         for (const QString &naam : gelijsteNamen)
