@@ -211,8 +211,8 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
     layout->addLayout(buttons);
     layout->addWidget(statusBar);
 
-    connect(fBack, &QPushButton::clicked, this, [this] { fWizard.PostAction(waBack); });
-    connect(fForward, &QPushButton::clicked, this, [this] { fWizard.PostAction(waForward); });
+    connect(fBack, &QPushButton::clicked, this, [this] { fWizard.PostClick(waBack); });
+    connect(fForward, &QPushButton::clicked, this, [this] { fWizard.PostClick(waForward); });
     connect(fClose, &QPushButton::clicked, this, [this] { fWizard.Quit(); });
     connect(fHome, &QPushButton::clicked, this, [this] {
         if (MessageDlgEx(kHomeQuestion, TMsgDlgType::mtConfirmation, TMsgDlgButtons(TMsgDlgBtn::mbYes) | TMsgDlgBtn::mbNo)
