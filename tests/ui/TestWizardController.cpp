@@ -956,6 +956,20 @@ TEST(WizardView, ARefusedTabChangeKeepsTheTabAndAnAllowedOneReachesTheWizard)
     EXPECT_EQ(wizard.selectedTabs, (QList<int>{3})) << "selecting from code raises no event";
     view.SetTabVisible(7, false);
     EXPECT_FALSE(view.IsTabVisible(7));
+
+    // Halfway through a command (a run that leaves its page) the tab stays.
+    auto *a = static_cast<LoggedPageT *>(root.getPages(0).page());
+    a->onShow = [&] {
+        a->onShow = nullptr;
+        view.Tabs()->setCurrentIndex(4);
+        view.HomeButton()->setEnabled(true);
+        view.HomeButton()->click();
+    };
+    wizard.SetActivePage(a);
+    for (int guard = 0; wizard.PendingCommands() > 0 && guard < 100; ++guard)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.selectedTabs, (QList<int>{3}));
+    EXPECT_EQ(dialogs.count(), 0) << "no home question either";
 }
 
 // A page whose content needs a given width, in a scroll box as the program's
