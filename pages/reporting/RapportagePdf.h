@@ -17,6 +17,8 @@ namespace RapportagePdfTeksten {
 inline const QString kGeenPdf = QStringLiteral(
     "Van deze documenten is geen PDF gemaakt:\r\n%1\r\n\r\n%2\r\n\r\nDe Word-documenten zijn wel gemaakt; ze staan "
     "in de map \"%3\".");
+// The caption of the progress window while the PDFs are made.
+inline const QString kPdfMaken = QStringLiteral("PDF maken van de documenten");
 } // namespace RapportagePdfTeksten
 
 // Converts one Word document to a PDF of the same name in its folder and

@@ -2,6 +2,7 @@
 
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Voortgang.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 RapportageProcessControllerT::RapportageProcessControllerT(
@@ -145,13 +147,40 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
     const bool metCursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     if (metCursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList pdfs = MaakPdfs(documenten, fDocumenten.naarPdf, [this, metCursor](const QString &aTekst) {
+    // LibreOffice holds the program while it converts: without a window of
+    // its own the screen kept the last run's "100 %" and the adviser took
+    // the program for stuck. The window names the document; the clicks made
+    // meanwhile reach it (it is modal) rather than the page once it goes.
+    std::unique_ptr<VoortgangT> voortgang = MaakVoortgangVenster();
+    const auto sluitVoortgang = [&voortgang] {
+        if (!voortgang)
+            return;
+        QCoreApplication::processEvents();
+        voortgang.reset();
+    };
+    if (voortgang) {
+        voortgang->SetCaption(RapportagePdfTeksten::kPdfMaken);
+        voortgang->StartMain(int(documenten.size()));
+    }
+    const NaarPdfT naarPdf = [this, &voortgang](const QString &aDocument) {
+        if (voortgang) {
+            voortgang->SetTopTitle(QFileInfo(aDocument).completeBaseName());
+            voortgang->ShowAndRepaint();
+        }
+        const QString pdf = fDocumenten.naarPdf(aDocument);
+        if (voortgang)
+            voortgang->StepMain();
+        return pdf;
+    };
+    const QStringList pdfs = MaakPdfs(documenten, naarPdf, [this, metCursor, &sluitVoortgang](const QString &aTekst) {
+        sluitVoortgang();
         if (metCursor)
             QGuiApplication::restoreOverrideCursor();
         fDocumenten.meld(aTekst);
         if (metCursor)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     });
+    sluitVoortgang();
     if (metCursor)
         QGuiApplication::restoreOverrideCursor();
     return documenten + pdfs;

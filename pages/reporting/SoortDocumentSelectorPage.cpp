@@ -158,7 +158,7 @@ std::unique_ptr<WizardPageViewT> SoortDocumentSelectorPageControllerT::CreateVie
     form.RapportageGekozen = true;
     form.OnDubbelKlik = [this] {
         if (auto *wizard = dynamic_cast<WizardControllerT *>(Host()); wizard && wizard->ForwardEnabled())
-            wizard->PostAction(waForward);
+            wizard->PostClick(waForward);
     };
     return view;
 }

@@ -925,7 +925,7 @@ void NewDossierMainPageControllerT::moveForward()
     // As the forward button: only when the chosen part of the dossier has a
     // step to go to.
     if (HypotheekWizardControllerT *w = wizard(); w && w->ForwardEnabled())
-        w->PostAction(waForward);
+        w->PostClick(waForward);
 }
 
 void NewDossierMainPageControllerT::forgetSelection()

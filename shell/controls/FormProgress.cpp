@@ -65,6 +65,11 @@ void ResetProgressRepaintTime()
 TfrmProgress::TfrmProgress(QWidget *anOwner, bool aWithCancel, bool aWithDetail, int aMainMax)
     : QDialog(anOwner, kProgressFlags)
 {
+    // A run keeps the program's windows painted between its steps; while its
+    // window shows, the adviser waits or stops it: a click on the window the
+    // run works for (its forward, a tab, its close box) would reach that
+    // window halfway through the run.
+    setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Voortgang..."));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -253,6 +258,11 @@ void TfrmProgress::btnCancelClick()
 TfrmSimpleProgressBar::TfrmSimpleProgressBar(QWidget *anOwner)
     : QDialog(anOwner, kProgressFlags)
 {
+    // A run keeps the program's windows painted between its steps; while its
+    // window shows, the adviser waits or stops it: a click on the window the
+    // run works for (its forward, a tab, its close box) would reach that
+    // window halfway through the run.
+    setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Voortgang..."));
     auto *layout = new QHBoxLayout(this);
     auto *picture = new QLabel(this);

@@ -453,14 +453,14 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
         if (g->slot)
             g->slot->vrijgeven();
         QPointer<HypotheekWizardControllerT> wizard = g->wizard;
-        // Disposing frees the wizard: let its closing finish first.
-        QMetaObject::invokeMethod(
-            wizard.data(),
-            [wizard, registry] {
+        // Disposing frees the wizard: let its closing, and every command of
+        // it still running (a question with its own event loop), finish
+        // first.
+        if (wizard)
+            wizard->AfterCommands([wizard, registry] {
                 if (wizard)
                     registry->unregisterController(wizard.data());
-            },
-            Qt::QueuedConnection);
+            });
     };
     services.now = aDiensten.now ? aDiensten.now : [] { return Now(); };
     services.userName = aDiensten.userName;

@@ -162,6 +162,13 @@ TEST(FormProgress, ARunsWindowOutlivesTheWindowThatWasActiveWhenItBegan)
         EXPECT_EQ(venster->parentWidget(), nullptr) << "not the active window's child";
         EXPECT_TRUE(actief->frameGeometry().contains(venster->geometry().center())) << "opened over it";
     }
+    // While a run's window shows, the other windows take no click.
+    for (VoortgangT *v : {afbreekbaar.get(), voortgang.get()}) {
+        v->ShowAndRepaint();
+        EXPECT_EQ(QApplication::activeModalWidget(), dynamic_cast<QWidget *>(v));
+        dynamic_cast<QWidget *>(v)->hide();
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     actief.reset();
     voortgang->SetTopTitle(QStringLiteral("Berekenen maximaal van Kustlicht"));
     voortgang->StepMain();

@@ -92,6 +92,9 @@ public:
     QString name;
     QSet<QString> skipped;
     bool canEnd = true;
+    // Asks the adviser before it ends, as the advice wizard's root does.
+    bool asks = false;
+    bool AsksBeforeItEnds() const override { return asks; }
 
 protected:
     static QString nameOf(const WizardChildT &aChild)
@@ -105,7 +108,7 @@ protected:
     {
         fLog.append(QStringLiteral("store ") + nameOf(aChild) + (aBackward ? QStringLiteral(" <") : QStringLiteral(" >")));
     }
-    bool CanEnd(bool) const override { return canEnd; }
+    bool CanEnd(bool) const override { return asks ? const_cast<LoggedProcessT *>(this)->Confirm(QStringLiteral("Afsluiten?")) : canEnd; }
 
 private:
     EventLogT &fLog;
@@ -332,6 +335,129 @@ TEST(WizardController, CommandsPostedByOneHandlerRunInOrderAfterItReturns)
               (QStringList{"show A", "posted", "shown A", "show C", "shown C", "show B1", "shown B1"}));
     EXPECT_EQ(t.shown(), QStringLiteral("B1"));
     EXPECT_EQ(HourglassDepth(), 0);
+}
+
+// A question or a long run keeps the window painted with an event loop of
+// its own; a command posted meanwhile (a click, the next page) waits until
+// the command that is running has returned.
+TEST(WizardController, ACommandNeverRunsInsideTheEventLoopOfTheCommandThatIsRunning)
+{
+    TestWizardT t;
+    t.start();
+    t.a->onShow = [&] {
+        t.a->onShow = nullptr;
+        t.wizard.SetActivePage(t.c);
+        t.wizard.AfterCommands([&] { t.log.append(QStringLiteral("after")); });
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(t.wizard.CommandRunning());
+        t.log.append(QStringLiteral("loop done"));
+    };
+    t.wizard.SetActivePage(t.a);
+    t.run();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.only(QStringLiteral("show|shown|loop|after")),
+              (QStringList{"show A", "loop done", "shown A", "show C", "shown C", "after"}));
+    EXPECT_EQ(t.shown(), QStringLiteral("C"));
+    EXPECT_FALSE(t.wizard.CommandRunning());
+}
+
+// Clicks that pile up while the program is busy: each applies to the page it
+// was made on, and a page its process has left, or a process that is ending,
+// takes no further click.
+TEST(WizardController, AClickForAPageThatHasGoneOrAProcessThatEndsDoesNothing)
+{
+    struct CaseT
+    {
+        const char *name;
+        int stappen;     // forward steps first
+        int klikken;     // forward clicks posted before any runs
+        const char *getoond;
+        int processen;
+        QStringList opgeslagen;
+    };
+    const CaseT cases[] = {
+        {"two clicks on A move one page", 0, 2, "B1", 2, {"store A >"}},
+        {"three clicks on B2 move one page", 2, 3, "B3", 2, {"store B2 >"}},
+        {"two clicks on the last page of P end it once", 3, 2, "C", 1, {"store B3 >", "store P >"}},
+    };
+    for (const CaseT &c : cases) {
+        TestWizardT t;
+        t.start();
+        for (int i = 0; i < c.stappen; ++i)
+            t.step(waForward);
+        t.log.clear();
+        for (int i = 0; i < c.klikken; ++i)
+            t.wizard.PostClick(waForward);
+        t.run();
+        EXPECT_EQ(t.shown(), QString::fromLatin1(c.getoond)) << c.name;
+        EXPECT_EQ(t.wizard.ProcessCount(), c.processen) << c.name;
+        EXPECT_EQ(t.only(QStringLiteral("store")), c.opgeslagen) << c.name;
+        EXPECT_FALSE(t.wizard.Terminated()) << c.name;
+        // The buttons go on from where the one click led.
+        t.step(waBack);
+        EXPECT_NE(t.shown(), QString::fromLatin1(c.getoond)) << c.name;
+    }
+}
+
+// The last page's forward clicked twice ends the wizard's processes once: its
+// root asks once, and "Nee" keeps the wizard where it was, also when the
+// question runs an event loop of its own as the program's message box does.
+TEST(WizardController, TwoClicksPastTheEndAskOnceAndNeeKeepsTheWizard)
+{
+    struct LusVraagT : DialogServiceT
+    {
+        LusVraagT() : vorige(SetDialogService(this)) {}
+        ~LusVraagT() override { SetDialogService(vorige); }
+        int execute(const DialogRequestT &aRequest) override
+        {
+            vragen << aRequest.text;
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            return IDNO;
+        }
+        QStringList vragen;
+        DialogServiceT *vorige;
+    };
+    TestWizardT t(true);
+    LusVraagT vraag;
+    t.start();
+    for (int i = 0; i < 3; ++i)
+        t.step(waForward);
+    ASSERT_EQ(t.shown(), QStringLiteral("B3"));
+    t.root.asks = true;
+    t.wizard.PostClick(waForward);
+    t.wizard.PostClick(waForward);
+    t.run();
+    EXPECT_EQ(vraag.vragen, QStringList{QStringLiteral("Afsluiten?")});
+    EXPECT_FALSE(t.wizard.Terminated()) << "no second end ran while the question was open";
+    EXPECT_EQ(t.shown(), QStringLiteral("B3"));
+    EXPECT_EQ(t.wizard.ProcessCount(), 2);
+    t.step(waBack);
+    EXPECT_EQ(t.shown(), QStringLiteral("B2"));
+}
+
+// Closing every window (the program's stop) while a command of the wizard
+// runs leaves it on the screen with a word why; once the work is done it
+// closes as always.
+TEST(WizardController, CloseNowWhileACommandRunsKeepsTheWindowAndSaysWhy)
+{
+    TestWizardT t;
+    t.start();
+    bool gesloten = true;
+    t.a->onShow = [&] {
+        t.a->onShow = nullptr;
+        gesloten = t.wizard.CloseNow();
+    };
+    t.wizard.SetActivePage(t.a);
+    t.run();
+    EXPECT_FALSE(gesloten);
+    EXPECT_FALSE(t.wizard.Terminated());
+    EXPECT_EQ(t.dialogs.texts(), QStringList{WizardControllerT::kNogBezig});
+    t.dialogs.clear();
+    t.dialogs.addAnswer(IDYES);
+    EXPECT_TRUE(t.wizard.CloseNow());
+    EXPECT_TRUE(t.wizard.Terminated());
 }
 
 TEST(WizardController, PageThatThrowsIsReportedAndTheWizardGoesOn)
@@ -830,6 +956,20 @@ TEST(WizardView, ARefusedTabChangeKeepsTheTabAndAnAllowedOneReachesTheWizard)
     EXPECT_EQ(wizard.selectedTabs, (QList<int>{3})) << "selecting from code raises no event";
     view.SetTabVisible(7, false);
     EXPECT_FALSE(view.IsTabVisible(7));
+
+    // Halfway through a command (a run that leaves its page) the tab stays.
+    auto *a = static_cast<LoggedPageT *>(root.getPages(0).page());
+    a->onShow = [&] {
+        a->onShow = nullptr;
+        view.Tabs()->setCurrentIndex(4);
+        view.HomeButton()->setEnabled(true);
+        view.HomeButton()->click();
+    };
+    wizard.SetActivePage(a);
+    for (int guard = 0; wizard.PendingCommands() > 0 && guard < 100; ++guard)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.selectedTabs, (QList<int>{3}));
+    EXPECT_EQ(dialogs.count(), 0) << "no home question either";
 }
 
 // A page whose content needs a given width, in a scroll box as the program's

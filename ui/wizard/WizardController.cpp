@@ -115,9 +115,9 @@ void WizardControllerT::post(const CommandT &aCommand)
     QMetaObject::invokeMethod(this, "drainOne", Qt::QueuedConnection);
 }
 
-void WizardControllerT::TerminateProcess(bool aBackward)
+void WizardControllerT::TerminateProcess(bool aBackward, WizardProcessControllerT *aProcess)
 {
-    post({wcmTerminateProcess, nullptr, nullptr, nullptr, aBackward ? 1 : 0});
+    post({wcmTerminateProcess, aProcess, nullptr, nullptr, aBackward ? 1 : 0});
 }
 
 void WizardControllerT::StartProcess(WizardProcessControllerT *aProcess)
@@ -133,6 +133,13 @@ void WizardControllerT::SetActivePage(WizardPageControllerT *aPage)
 void WizardControllerT::PostAction(int anAction)
 {
     post({wcmAction, nullptr, nullptr, nullptr, anAction});
+}
+
+void WizardControllerT::PostClick(int anAction)
+{
+    // The process and page the click was made on, and how far the wizard was.
+    WizardProcessControllerT *top = TopProcess();
+    post({wcmAction, top, top ? top->CurrentPage() : nullptr, nullptr, anAction, true, fTurn});
 }
 
 void WizardControllerT::PostQuit()
@@ -152,12 +159,56 @@ void WizardControllerT::PostTerminateWizard(WizardControllerT *aWizard)
 
 // --- running ------------------------------------------------------------------
 
+bool WizardControllerT::CloseNow()
+{
+    if (fRunning) {
+        ShowWarning(kNogBezig);
+        return false;
+    }
+    CloseRequest();
+    return Terminated();
+}
+
+void WizardControllerT::AfterCommands(std::function<void()> aCall)
+{
+    if (fRunning) {
+        fAfterCommands.push_back(std::move(aCall));
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(aCall), Qt::QueuedConnection);
+}
+
+bool WizardControllerT::isStale(const CommandT &aCommand) const
+{
+    switch (aCommand.command) {
+    case wcmAction:
+        return aCommand.click &&
+               (aCommand.turn != fTurn || aCommand.process != TopProcess() ||
+                (aCommand.process &&
+                 (aCommand.process->CurrentPage() != aCommand.page || aCommand.process->EndPending())));
+    case wcmTerminateProcess:
+        return aCommand.process && aCommand.process != TopProcess();
+    default:
+        return false;
+    }
+}
+
 void WizardControllerT::drainOne()
 {
     if (fQueue.empty())
         return;
+    // Inside a running command's own event loop: this turn comes again
+    // once that command has returned.
+    if (fRunning) {
+        ++fDeferred;
+        return;
+    }
     const CommandT command = fQueue.front();
     fQueue.pop_front();
+    // A modal wizard's window runs its whole life inside its show: its
+    // commands run in that loop.
+    fRunning = command.command != wcmShow;
+    QPointer<WizardControllerT> self(this);
     // A failing command must not cross the event loop (that would end the
     // program): it is logged and shown, and the wizard stays usable in the
     // state the command reached. The busy cursor is released either way.
@@ -166,7 +217,10 @@ void WizardControllerT::drainOne()
     std::exception_ptr caught;
     try {
         HourglassGuardT busy;
-        execute(command);
+        if (!isStale(command)) {
+            ++fTurn;
+            execute(command);
+        }
     } catch (const ETarvoError &e) {
         kind = className(typeid(e));
         failure = e.message();
@@ -187,6 +241,13 @@ void WizardControllerT::drainOne()
         const QString shown = SafetyNet::IsDatabaseFailure(caught) ? SafetyNet::UnexpectedErrorText(caught) : failure;
         MessageBoxEx(shown, QStringLiteral("Tarvo"), MB_OK | MB_ICONERROR);
     }
+    if (!self)
+        return;
+    fRunning = false;
+    for (; fDeferred > 0; --fDeferred)
+        QMetaObject::invokeMethod(this, "drainOne", Qt::QueuedConnection);
+    for (std::function<void()> &call : std::exchange(fAfterCommands, {}))
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
 void WizardControllerT::execute(const CommandT &aCommand)
@@ -227,6 +288,7 @@ void WizardControllerT::DoStartProcess(WizardProcessControllerT *aProcess)
     if (!aProcess)
         return;
     fEndedRoot = nullptr;
+    aProcess->fEndPending = false;
     aProcess->SetParent(TopProcess());
     fStack.push_back(aProcess);
     aProcess->SetWizardController(this);
@@ -251,6 +313,7 @@ void WizardControllerT::DoTerminateProcess(bool aBackward)
         return;
     WizardProcessControllerT *ended = fStack.back();
     fStack.pop_back();
+    ended->fEndPending = false;
     if (!fStack.empty()) {
         fStack.back()->ChildEnded(ended, aBackward);
         ended->SetParent(nullptr);

@@ -4,6 +4,11 @@
 // navigation commands. Pages, processes and buttons never change the wizard
 // directly; they post a command, and the commands run one at a time from the
 // event loop under the busy cursor, each after the previous has returned.
+// A command that waits inside an event loop of its own (a question, a long
+// run that keeps the window painted) never runs the next command there: the
+// next one runs after it returns. A click on the back or forward button
+// applies to the page it was made on: when another command ran before the
+// click's turn, or its process is already ending, the click does nothing.
 
 #include "ui/wizard/WizardPageController.h"
 #include "ui/wizard/WizardProcessController.h"
@@ -50,21 +55,29 @@ public:
     WizardControllerT();
     ~WizardControllerT() override;
 
-    // Posting the commands.
-    void TerminateProcess(bool aBackward);
+    // Posting the commands. A process that ends itself names itself: the
+    // command then ends only that process, and nothing when another is on
+    // top by its turn.
+    void TerminateProcess(bool aBackward, WizardProcessControllerT *aProcess = nullptr);
     void StartProcess(WizardProcessControllerT *aProcess);
     void SetActivePage(WizardPageControllerT *aPage);
     void PostAction(int anAction);
+    // The adviser's click on the back or forward button (or what stands for
+    // it, a double click that goes on): it applies to the page it was made
+    // on and does nothing when, by its turn, the wizard has moved on or the
+    // page's process is ending.
+    void PostClick(int anAction);
     void PostQuit();
     void Quit() { PostQuit(); }
     // The close question now rather than after the queue (the program's
     // close of all its windows waits for each answer): true when the
     // adviser let the wizard end.
-    bool CloseNow()
-    {
-        CloseRequest();
-        return Terminated();
-    }
+    // While a command runs (a run that makes documents, a question) the
+    // window stays: the adviser is told to close it once the work is done.
+    bool CloseNow();
+    inline static const QString kNogBezig = QStringLiteral(
+        "Dit venster is nog bezig, bijvoorbeeld met het maken van de documenten. Wacht tot het werk klaar is (of "
+        "klik op \"Afbreken\" in het voortgangsvenster) en sluit het venster daarna.");
     void PostShow();
     // The close box of a modal wizard's window: whether the window may go.
     // Asked while the window stays on the screen, so that a "Nee" leaves it
@@ -148,6 +161,12 @@ public:
     // Whether the instruction button is shown for the current page.
     bool InstructionVisible() const { return fInstructionVisible; }
     int PendingCommands() const { return int(fQueue.size()); }
+    // Whether a command is running now (its own event loop may be showing a
+    // question or a progress window).
+    bool CommandRunning() const { return fRunning; }
+    // Calls aCall from the event loop once no command of this wizard runs:
+    // what frees the wizard must never pull it from under a running command.
+    void AfterCommands(std::function<void()> aCall);
 
 protected:
     virtual void DoStartProcess(WizardProcessControllerT *aProcess);
@@ -188,8 +207,13 @@ private:
         WizardPageControllerT *page = nullptr;
         WizardControllerT *wizard = nullptr;
         int number = 0;
+        // A click: the number of commands run when it was made.
+        bool click = false;
+        quint64 turn = 0;
     };
     void post(const CommandT &aCommand);
+    // A click whose page or process has gone by its turn.
+    bool isStale(const CommandT &aCommand) const;
     void showActivePage(WizardPageControllerT *aPage);
     Q_INVOKABLE void drainOne();
     void execute(const CommandT &aCommand);
@@ -211,6 +235,12 @@ private:
     bool fForwardEnabled = false;
     bool fHomeEnabled = false;
     bool fInstructionVisible = false;
+    bool fRunning = false;
+    // Commands run so far.
+    quint64 fTurn = 0;
+    // Turns of the queue that came while a command ran, given again after it.
+    int fDeferred = 0;
+    std::vector<std::function<void()>> fAfterCommands;
     int fModalResult = 0;
     QString fLayoutFolder;
     QString fInstructionsFile;

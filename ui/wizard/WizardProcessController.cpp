@@ -53,8 +53,10 @@ void WizardProcessControllerT::StartChildProcess(WizardProcessControllerT *aProc
 
 void WizardProcessControllerT::EndProcess(bool aBackward)
 {
-    if (WizardControllerT *wizard = FindWizardController())
-        wizard->TerminateProcess(aBackward);
+    if (WizardControllerT *wizard = FindWizardController()) {
+        fEndPending = true;
+        wizard->TerminateProcess(aBackward, this);
+    }
 }
 
 void WizardProcessControllerT::ShowWarning(const QString &aText)

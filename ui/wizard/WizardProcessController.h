@@ -52,11 +52,17 @@ public:
     WizardProcessControllerT *Parent() const { return fParent; }
     void SetParent(WizardProcessControllerT *aParent) { fParent = aParent; }
     WizardPageControllerT *CurrentPage() const { return fCurrentPage; }
+    // Whether this process asked its wizard to end it and that end has not
+    // run yet: it takes no further step (a second click on its last page
+    // must not end it, or its parent, twice).
+    bool EndPending() const { return fEndPending; }
 
 private:
+    friend class WizardControllerT;
     WizardProcessControllerT *fParent = nullptr;
     WizardControllerT *fWizard = nullptr;
     WizardPageControllerT *fCurrentPage = nullptr;
+    bool fEndPending = false;
 };
 
 // A child of a serial process: a page or a nested process, owned.

@@ -211,10 +211,14 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
     layout->addLayout(buttons);
     layout->addWidget(statusBar);
 
-    connect(fBack, &QPushButton::clicked, this, [this] { fWizard.PostAction(waBack); });
-    connect(fForward, &QPushButton::clicked, this, [this] { fWizard.PostAction(waForward); });
+    connect(fBack, &QPushButton::clicked, this, [this] { fWizard.PostClick(waBack); });
+    connect(fForward, &QPushButton::clicked, this, [this] { fWizard.PostClick(waForward); });
     connect(fClose, &QPushButton::clicked, this, [this] { fWizard.Quit(); });
     connect(fHome, &QPushButton::clicked, this, [this] {
+        // A tab change leaves the current page: never halfway through a
+        // command (a run that makes the documents while it leaves its page).
+        if (fWizard.CommandRunning())
+            return;
         if (MessageDlgEx(kHomeQuestion, TMsgDlgType::mtConfirmation, TMsgDlgButtons(TMsgDlgBtn::mbYes) | TMsgDlgBtn::mbNo)
             == IDYES)
             fWizard.SelectTabPage(0);
@@ -227,7 +231,7 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
         }
         // The user's change is allowed only when the wizard agrees; a refused
         // change puts the previous sheet back without a second event.
-        if (!fWizard.CanChangeTab()) {
+        if (fWizard.CommandRunning() || !fWizard.CanChangeTab()) {
             fSelecting = true;
             fTabs->setCurrentIndex(fShownTab);
             fSelecting = false;

@@ -192,7 +192,7 @@ std::unique_ptr<WizardPageViewT> MaximaalPageControllerT::CreateView()
         if (!fRijGekozen)
             return;
         if (auto *wizard = dynamic_cast<WizardControllerT *>(Host()); wizard && wizard->ForwardEnabled())
-            wizard->PostAction(waForward);
+            wizard->PostClick(waForward);
     });
     QObject::connect(f.MainGrid, &QTableWidget::cellClicked, &f,
                      [this](int aRij, int aKolom) { GridMuisLos(aKolom, aRij + 1); });

@@ -1,6 +1,7 @@
 #include "tests/pages/reporting/RapportageTestSupport.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/Voortgang.h"
 #include "reports/framework/LibreOffice.h"
 
 #include "tests/analysis/scenarios/ReferentieDossier.h"
@@ -239,6 +240,43 @@ TEST_F(RapportageProcesTest, TheReportDocumentsAreBothDocumentsEachWithItsPdf)
     EXPECT_TRUE(overzicht.lblMap->text().contains(QDir::toNativeSeparators(proces->Overzicht().RapportMap())))
         << overzicht.lblMap->text().toStdString();
     EXPECT_TRUE(overzicht.btnMapOpenen->isEnabled());
+}
+
+// While LibreOffice converts, the program's progress window names the
+// document being converted; it goes before the documents page shows.
+TEST_F(RapportageProcesTest, WhileThePdfsAreMadeAProgressWindowNamesTheDocument)
+{
+    struct OpgenomenVoortgangT : VoortgangT
+    {
+        explicit OpgenomenVoortgangT(QStringList &aLog) : log(aLog) {}
+        ~OpgenomenVoortgangT() override { log << QStringLiteral("weg"); }
+        void SetCaption(const QString &aText) override { log << QStringLiteral("titel ") + aText; }
+        void SetTopTitle(const QString &aText) override { bovenaan = aText; }
+        void StartMain(int aMax) override { log << QStringLiteral("van %1").arg(aMax); }
+        void SetMainMax(int) override {}
+        void StepMain() override { log << QStringLiteral("klaar ") + bovenaan; }
+        void StartDetail(int, const QString &) override {}
+        void SetDetailMax(int) override {}
+        void SetDetailTitle(const QString &) override {}
+        void StepDetail() override {}
+        void ShowAndRepaint() override { log << QStringLiteral("toon ") + bovenaan; }
+        QStringList &log;
+        QString bovenaan;
+    };
+    QStringList log;
+    VoortgangDienstenT eigen;
+    eigen.maakVenster = [&log]() -> std::unique_ptr<VoortgangT> { return std::make_unique<OpgenomenVoortgangT>(log); };
+    const VoortgangDienstenT vorige = InstalleerVoortgangDiensten(eigen);
+    start(false);
+    stap(waForward);
+    proces->Keuze().Plane().getForm().btnAlles->click();
+    stap(waForward);
+    InstalleerVoortgangDiensten(vorige);
+    ASSERT_EQ(toont(), &proces->Overzicht());
+    EXPECT_EQ(omzettingen, 2);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("titel ") + RapportagePdfTeksten::kPdfMaken, "van 2",
+                                "toon Persoonlijk Financieel Advies", "klaar Persoonlijk Financieel Advies",
+                                "toon [] Adviesrapport", "klaar [] Adviesrapport", "weg"}));
 }
 
 // Without LibreOffice the Word documents are what there is: both stay and
