@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int kSoortStudielening = 7;
+// The owners of an obligation (its Contractant).
+constexpr int kEigenaarClient = 0;
+constexpr int kEigenaarPartner = 1;
 
 studieschuld::StudieleningT studieleningVan(const VerplichtingBKRDataT &v)
 {
@@ -44,4 +47,12 @@ TDateTime VerplichtingBegindatum(const VerplichtingBKRDataT &v, TDateTime aVanaf
     if (v.Soort.getValue() == kSoortStudielening && v.StartAflossing.getValue() > aVanaf)
         return v.StartAflossing.getValue();
     return aVanaf;
+}
+
+int VerplichtingKwijtBijOverlijdenVan(const VerplichtingBKRDataT &v)
+{
+    if (v.Soort.getValue() != kSoortStudielening)
+        return -1;
+    const int eigenaar = v.Contractant.getValue();
+    return eigenaar == kEigenaarClient || eigenaar == kEigenaarPartner ? eigenaar : -1;
 }

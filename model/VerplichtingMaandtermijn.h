@@ -24,3 +24,10 @@ TDateTime VerplichtingEinddatum(const VerplichtingBKRDataT &v, TDateTime aPeilda
 // student loan's first month of repayment when that lies later (DUO charges
 // nothing before it).
 TDateTime VerplichtingBegindatum(const VerplichtingBKRDataT &v, TDateTime aVanaf);
+
+// Whose death remits the obligation: DUO remits what is left of a student
+// loan when its borrower dies, so the survivors owe nothing of it from then
+// on. 0 the client, 1 the partner; -1 for none: a student loan the two
+// borrowed together stays the survivor's, and another lender's remission is
+// a term of its own contract, not a rule.
+int VerplichtingKwijtBijOverlijdenVan(const VerplichtingBKRDataT &v);

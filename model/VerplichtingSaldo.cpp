@@ -32,6 +32,10 @@ double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum,
     if (isSaldoDatum(someDatums.adviesStart) && v.Aflossen.getValue() != kSaldoNietAflossen &&
         aDatum >= someDatums.adviesStart)
         return 0.0;
+    if (someDatums.overledene >= 0 && isSaldoDatum(someDatums.overlijden) &&
+        aDatum >= someDatums.overlijden &&
+        VerplichtingKwijtBijOverlijdenVan(v) == someDatums.overledene)
+        return 0.0;
     const TDateTime peildatum =
         isSaldoDatum(someDatums.peildatum) ? someDatums.peildatum : someDatums.saldoDatum;
     if (const TDateTime einde = VerplichtingEinddatum(v, peildatum);

@@ -21,6 +21,11 @@ struct VerplichtingVerloopDatumsT
     // it: an obligation the advice pays off before the deed or takes into
     // the mortgage owes nothing from that day on. 0 without an advice.
     TDateTime adviesStart = 0;
+    // The death of a scenario (overledene 0 the client, 1 the partner, -1
+    // none): what that death remits (VerplichtingKwijtBijOverlijdenVan)
+    // owes nothing from the day of the death on.
+    int overledene = -1;
+    TDateTime overlijden = 0;
 };
 
 // The balance on aDatum. Up to the balance's day the typed balance (never
@@ -33,6 +38,7 @@ struct VerplichtingVerloopDatumsT
 //   (VerplichtingBKRDataT::aflossingInMaand); a revolving credit and a
 //   negative mortgage registration are not repaid and keep their balance;
 //   from its typed end date it owes nothing.
-// A registration of a credit already paid off owes nothing.
+// A registration of a credit already paid off owes nothing, and neither
+// does a student loan after its borrower's death.
 double VerplichtingSaldoOp(const VerplichtingBKRDataT &v, TDateTime aDatum,
                            const VerplichtingVerloopDatumsT &someDatums);

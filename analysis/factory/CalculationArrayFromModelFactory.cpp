@@ -428,8 +428,11 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
             IsStudielening(v) ? VerplichtingNaam(v)
                               : (verstrekker.isEmpty() ? QStringLiteral("Verplichting %1").arg(i + 1) : verstrekker));
         last.jaarbedrag = 12.0 * maandlast;
-        last.persoon = -1;
-        last.stoptBijOverlijden = false;
+        // A student loan ends at its borrower's death, as DUO remits it;
+        // any other credit is the survivor's to pay.
+        const int kwijtBij = VerplichtingKwijtBijOverlijdenVan(v);
+        last.persoon = kwijtBij;
+        last.stoptBijOverlijden = kwijtBij >= 0;
         last.eigenaarAandeel = aandeelVan(v.Contractant.getValue());
         // DUO charges from the first month of repayment, as the balance
         // after the advice falls from then on.

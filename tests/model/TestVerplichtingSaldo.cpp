@@ -178,4 +178,72 @@ INSTANTIATE_TEST_SUITE_P(
         return naam;
     });
 
+// A death in the scenario: DUO remits the student loan of the one who died
+// from the day of the death; the other's death, a loan the two borrowed
+// together and any other credit of the one who died keep their schedule.
+struct SaldoOverlijdenT
+{
+    const char *geval;
+    int soort;
+    int contractant;
+    int overledene;
+    bool kwijt;
+};
+
+const SaldoOverlijdenT kSaldoOverlijdenGevallen[] = {
+    {"Studielening_client_overlijdt", kSaldoStudielening, 0, 0, true},
+    {"Studielening_partner_overlijdt", kSaldoStudielening, 1, 1, true},
+    {"Studielening_van_de_ander", kSaldoStudielening, 0, 1, false},
+    {"Studielening_van_de_partner_client_overlijdt", kSaldoStudielening, 1, 0, false},
+    {"Gezamenlijke_studielening", kSaldoStudielening, 2, 0, false},
+    {"Geen_overlijden", kSaldoStudielening, 0, -1, false},
+    {"Persoonlijke_lening_van_wie_overlijdt", kSaldoAflopend, 0, 0, false},
+};
+
+void PrintTo(const SaldoOverlijdenT &g, std::ostream *os)
+{
+    *os << g.geval;
+}
+
+class VerplichtingSaldoOverlijdenTest : public ::testing::TestWithParam<SaldoOverlijdenT>
+{
+};
+
+TEST_P(VerplichtingSaldoOverlijdenTest, TheBorrowersDeathRemitsAStudentLoanFromThatDay)
+{
+    const SaldoOverlijdenT &g = GetParam();
+    VerplichtingBKRDataT v;
+    v.Soort.setValue(g.soort);
+    v.Contractant.setValue(g.contractant);
+    v.UitstaandSaldo.setValue(18000.0);
+    v.Limiet.setValue(18000.0);
+    v.Rente.setValue(2.29);
+    if (g.soort == kSaldoStudielening)
+        v.StudieAflossysteem.setValue(kSaldoSF15);
+    else
+        v.Maandtermijn.setValue(200.0);
+    const TDateTime overlijden = MakeDate(15, 3, 2030);
+    VerplichtingVerloopDatumsT datums{kSaldoVandaag, kSaldoVandaag, 0};
+    const VerplichtingVerloopDatumsT zonder = datums;
+    datums.overledene = g.overledene;
+    datums.overlijden = g.overledene >= 0 ? overlijden : 0;
+    // The day before it the balance is the one without a death, and above 0.
+    const TDateTime ervoor = MakeDate(14, 3, 2030);
+    ASSERT_GT(VerplichtingSaldoOp(v, ervoor, zonder), 1000.0);
+    EXPECT_DOUBLE_EQ(VerplichtingSaldoOp(v, ervoor, datums), VerplichtingSaldoOp(v, ervoor, zonder));
+    for (const TDateTime d : {overlijden, MakeDate(1, 1, 2031), MakeDate(1, 1, 2033)}) {
+        const double verwacht = g.kwijt ? 0.0 : VerplichtingSaldoOp(v, d, zonder);
+        if (!g.kwijt) {
+            EXPECT_GT(verwacht, 0.0) << DateToText(d).toStdString();
+        }
+        EXPECT_DOUBLE_EQ(VerplichtingSaldoOp(v, d, datums), verwacht) << DateToText(d).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlijden, VerplichtingSaldoOverlijdenTest,
+                         ::testing::ValuesIn(kSaldoOverlijdenGevallen),
+                         [](const ::testing::TestParamInfo<SaldoOverlijdenT> &anInfo) {
+                             return std::string(anInfo.param.geval);
+                         });
+
 } // namespace

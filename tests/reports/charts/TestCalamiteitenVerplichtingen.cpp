@@ -2,7 +2,8 @@
 // that also gives the line without a calamity, so a charge the household
 // pays beside its housing costs (DUO's instalment) lowers each row exactly as
 // it lowers the line: no calamity can seem to leave more because its NBI
-// left out a charge the line counts.
+// left out a charge the line counts. The one exception is the borrower's own
+// death: DUO remits the loan, so the survivor no longer pays it.
 
 #include "reports/charts/CalamiteitenInkomstenTabellen.h"
 
@@ -72,7 +73,7 @@ const CalamiteitGevalT kGevallen[] = {
     {"alleen, na advies", &referentie::aankoopHuishouden, false, false},
 };
 
-TEST_F(CalamiteitenVerplichtingen, EveryCalamityPaysTheStudentLoansChargeAsTheLineDoes)
+TEST_F(CalamiteitenVerplichtingen, EveryCalamityButTheBorrowersDeathPaysTheStudentLoansChargeAsTheLineDoes)
 {
     for (const CalamiteitGevalT &g : kGevallen) {
         SCOPED_TRACE(g.naam);
@@ -96,6 +97,7 @@ TEST_F(CalamiteitenVerplichtingen, EveryCalamityPaysTheStudentLoansChargeAsTheLi
         EXPECT_NEAR(*a.maandinkomen - *b.maandinkomen, termijn, 1.0) << "the line";
         ASSERT_EQ(a.regels.size(), b.regels.size());
         int vergeleken = 0;
+        int kwijtgescholden = 0;
         for (std::size_t r = 0; r < a.regels.size(); ++r)
             for (std::size_t k = 0; k < a.regels[r].nbi.size(); ++k) {
                 const auto &x = a.regels[r].nbi[k];
@@ -106,12 +108,20 @@ TEST_F(CalamiteitenVerplichtingen, EveryCalamityPaysTheStudentLoansChargeAsTheLi
                 // A single client's death leaves no household: nothing to pay.
                 if (*x == 0.0 && *y == 0.0)
                     continue;
-                EXPECT_NEAR(*x - *y, termijn, 1.0)
+                // The loan is the client's: her death remits it, the
+                // partner's death leaves it to her.
+                const bool kwijt = !g.partner && a.regels[r].omschrijving == QStringLiteral("Overlijden");
+                EXPECT_NEAR(*x - *y, kwijt ? 0.0 : termijn, 1.0)
                     << a.regels[r].omschrijving.toStdString() << " " << k;
+                kwijtgescholden += kwijt ? 1 : 0;
                 ++vergeleken;
             }
         // Unemployment and the four disabilities at least, each in three years.
         EXPECT_GE(vergeleken, 15);
+        // The couple's client's death is read in its three years.
+        if (g.bron == &referentie::referentieAdviesDossier && !g.partner) {
+            EXPECT_EQ(kwijtgescholden, 3);
+        }
     }
 }
 
