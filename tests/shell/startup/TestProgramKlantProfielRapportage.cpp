@@ -11,6 +11,7 @@
 #include "model/ModelKlantProfiel.h"
 #include "pages/clientprofile/KlantProfielKeuzePage.h"
 #include "pages/clientprofile/KlantProfielPagina.h"
+#include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/persons/PersoonPage.h"
 #include "reports/tables/DossierTabellen.h"
 #include "reports/tables/RisicoProfielTabellen.h"
