@@ -13,6 +13,7 @@
 #include "model/ModelTaxatie.h"
 #include "pages/housing/BankgarantiePage.h"
 #include "pages/housing/OnderpandItemPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -311,10 +312,14 @@ TEST_F(ProgramCollateralPages, NoToTheEndsQuestionsLeavesThePageAsItWas)
     WizardViewT &view = *wizard->View();
     const int processen = wizard->ProcessCount();
     // Forward through the step's pages until its end asks; the page the
-    // adviser pressed forward on.
+    // adviser pressed forward on. On the choice of the kind of documents she
+    // views the documents made: that makes none, where report documents
+    // without a chapter ticked keep her on the chapter page.
     int tab = -1;
     const auto totDeVraag = [&](const QList<int> &someAntwoorden) -> WizardPageControllerT * {
         for (int i = 0; i < 10 && wizard; ++i) {
+            if (auto *soort = page<SoortDocumentSelectorPageControllerT>())
+                soort->Plane().getForm().cxButton3->click();
             WizardPageControllerT *voor = wizard->CurrentPage();
             tab = view.Tabs()->currentIndex();
             dialogs.clear();
