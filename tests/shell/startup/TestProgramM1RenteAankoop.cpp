@@ -21,6 +21,7 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 
+#include "tests/shell/startup/AankoopUtrechtWalk.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
@@ -37,86 +38,22 @@ protected:
     void SetUp() override
     {
         startMetDossier(QStringLiteral("Aankoop Utrecht"), QStringLiteral("Bakker"),
-                        [](NewDossierDataT &d) { vulDossier(d); });
-    }
-
-    static void vulDossier(NewDossierDataT &dossier)
-    {
-        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
-        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(14, 3, 1991));
-        h.BurgerlijkeStaat.setValue(0);
-        h.PartnerAanwezig.setValue(true);
-        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
-        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(22, 7, 1993));
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
-        hoofd.Huisnummer.setValue(QStringLiteral("3"));
-        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
-        hoofd.VVW.setValue(350000);
-        hoofd.WOZwaarde.setValue(340000);
-        hoofd.SoortWoning.setValue(decltype(hoofd.SoortWoning.getValue())(1));
-        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
-        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        ink.maakStandaardLoonInkomens();
-        for (auto [lonen, bedrag, vakantie] : {std::tuple{&ink.LoonInkomensClient, 4250.0, 8.0},
-                                               std::tuple{&ink.LoonInkomensPartner, 2900.0, 8.0}}) {
-            if (lonen->getCount() == 0)
-                lonen->addNew();
-            InkomenItemDataT &loon = lonen->getItems(0);
-            loon.Inkomen.setValue(bedrag);
-            loon.InkomenTermijn.setValue(1);
-            loon.Vakantiegeld.setValue(vakantie);
-            loon.UrenPerWeek.setValue(40);
-            loon.DatumInDienst.setValue(MakeDate(1, 1, 2018));
-        }
-        ink.SpecInkomenClient.InkomenLoon.setValue(true);
-        ink.SpecInkomenPartner.InkomenLoon.setValue(true);
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Aankoop Utrecht"));
-        item.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
-        item.SoortScenario.setValue(1);
-        item.MaximaalRenteVastPeriode.setValue(11);
-        item.MaximaalhypLooptijd.setValue(30);
-        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
-        aankoop.Koopsom.setValue(350000.0);
-        aankoop.EigenGeld.setValue(40000.0);
-        aankoop.NHG.setValue(false);
-    }
-
-    // From the browse window into the advice, past the dashboard and the
-    // collateral choice (the home in Utrecht), H.1 and the advice fee, to M.1.
-    void naarM1()
-    {
-        bouwProducten();
-        openFromBrowseWithoutMessages();
-        wizard->View()->resize(1280, 800);
-        pickAndGoForward(DossierNode::kAdviesItem);
-        dashboard_walk::voorbijDashboard(*this);
-        auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << waar();
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
-        forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
-        forward();
-        auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << waar();
-        fee->Plane().VastBedrag1->SetValue(1000);
-        forward();
-        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
-            forward();
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << waar();
+                        [](NewDossierDataT &d) {
+                            aankoop_utrecht_walk::vulDossier(d, {.achternaam = QStringLiteral("Bakker"),
+                                                                 .marktwaarde = 350000,
+                                                                 .wozWaarde = 340000,
+                                                                 .koopsom = 350000.0,
+                                                                 .eigenGeld = 40000.0,
+                                                                 .vakantiegeldPartner = 8.0,
+                                                                 .arrangement = QString(),
+                                                                 .nhg = false});
+                        });
     }
 };
 
 TEST_F(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsPart)
 {
-    ASSERT_NO_FATAL_FAILURE(naarM1());
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarM1(*this));
     auto *maximaal = page<MaximaalPageControllerT>();
     int rij = -1;
     for (int r = 1; r < maximaal->RijAantal(); ++r)

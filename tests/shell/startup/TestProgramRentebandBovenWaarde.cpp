@@ -25,6 +25,7 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 
+#include "tests/shell/startup/AankoopUtrechtWalk.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
@@ -43,84 +44,23 @@ protected:
         startMetDossier(QStringLiteral("Aankoop Utrecht"), QStringLiteral("Smit"), [](NewDossierDataT &d) { vulDossier(d); });
     }
 
+    // No own funds and the costs financed: the loan ends above the value.
     static void vulDossier(NewDossierDataT &dossier, const QString &anArrangement = {}, bool aNHG = false)
     {
-        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Smit"));
-        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(14, 3, 1991));
-        h.BurgerlijkeStaat.setValue(0);
-        h.PartnerAanwezig.setValue(true);
-        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("Smit"));
-        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(22, 7, 1993));
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
-        hoofd.Huisnummer.setValue(QStringLiteral("3"));
-        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
-        hoofd.VVW.setValue(425000);
-        hoofd.WOZwaarde.setValue(410000);
-        hoofd.SoortWoning.setValue(decltype(hoofd.SoortWoning.getValue())(1));
-        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
-        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        ink.maakStandaardLoonInkomens();
-        for (auto [lonen, bedrag, vakantie] : {std::tuple{&ink.LoonInkomensClient, 4250.0, 8.0},
-                                               std::tuple{&ink.LoonInkomensPartner, 2900.0, 0.0}}) {
-            if (lonen->getCount() == 0)
-                lonen->addNew();
-            InkomenItemDataT &loon = lonen->getItems(0);
-            loon.Inkomen.setValue(bedrag);
-            loon.InkomenTermijn.setValue(1);
-            loon.Vakantiegeld.setValue(vakantie);
-            loon.UrenPerWeek.setValue(40);
-            loon.DatumInDienst.setValue(MakeDate(1, 1, 2018));
-        }
-        ink.SpecInkomenClient.InkomenLoon.setValue(true);
-        ink.SpecInkomenPartner.InkomenLoon.setValue(true);
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Aankoop Utrecht"));
-        item.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
-        item.SoortScenario.setValue(1);
-        item.ArrangementId.setValue(anArrangement);
-        item.MaximaalRenteVastPeriode.setValue(11);
-        item.MaximaalhypLooptijd.setValue(30);
-        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
-        aankoop.Koopsom.setValue(425000.0);
-        aankoop.EigenGeld.setValue(0.0);
-        aankoop.NHG.setValue(aNHG);
-    }
-
-    // With the products built, from the browse window into the advice, past
-    // the dashboard, to the collateral choice with the home in Utrecht
-    // chosen.
-    void naarOnderpandKerkstraat()
-    {
-        bouwProducten();
-        openFromBrowseWithoutMessages();
-        wizard->View()->resize(1280, 800);
-        pickAndGoForward(DossierNode::kAdviesItem);
-        dashboard_walk::voorbijDashboard(*this);
-        auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << waar();
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
+        aankoop_utrecht_walk::vulDossier(dossier, {.achternaam = QStringLiteral("Smit"),
+                                                   .marktwaarde = 425000,
+                                                   .wozWaarde = 410000,
+                                                   .koopsom = 425000.0,
+                                                   .eigenGeld = 0.0,
+                                                   .vakantiegeldPartner = 0.0,
+                                                   .arrangement = anArrangement,
+                                                   .nhg = aNHG});
     }
 };
 
 TEST_F(ProgramRentebandBovenWaarde, M1TestsKustlichtAtTheRateOfTheBandItsMaximumCanReach)
 {
-    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat());
-    forward();
-    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
-    forward();
-    auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << waar();
-    fee->Plane().VastBedrag1->SetValue(1000);
-    forward();
-    for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
-        forward();
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarM1(*this));
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr) << waar();
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
@@ -152,7 +92,7 @@ protected:
 
 TEST_P(ProgramRentebandC2, ATenYearPartAboveTheSheetsLastBandHasNoRateAndAMessageWhatToDo)
 {
-    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat());
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarOnderpandKerkstraat(*this));
     forward();
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
