@@ -213,6 +213,15 @@ public:
     std::uint8_t startKeuze = 0;
 
     bool heeftPartner() const { return AlgemeneGegevens.heeftPartner(); }
+    // The client's share in percent of what an owner code names (0 the
+    // client, 1 the partner, 2 both halves); a household without a partner
+    // holds all of it, whatever the code says.
+    double clientAandeel(int anEigenaar) const
+    {
+        if (!heeftPartner())
+            return 100.0;
+        return anEigenaar == 1 ? 0.0 : anEigenaar == 2 ? 50.0 : 100.0;
+    }
     bool isAlleenstaandMetPartner() const;
     bool isSNSPersoneel() const;
     // Opened on the current situation itself (3) or on a separate product (12).
@@ -289,6 +298,7 @@ public:
     AnalyseOnderpandFieldT &getHuidigeWoonsituatieClient() { return getObject().HuidigeWoonsituatieClient; }
     AnalyseOnderpandFieldT &getHuidigeWoonsituatiePartner() { return getObject().HuidigeWoonsituatiePartner; }
     bool heeftPartner() const { return getObject().heeftPartner(); }
+    double clientAandeel(int anEigenaar) const { return getObject().clientAandeel(anEigenaar); }
     bool isAlleenstaandMetPartner() const { return getObject().isAlleenstaandMetPartner(); }
     bool isSNSPersoneel() const { return getObject().isSNSPersoneel(); }
     bool isHuidigeSituatie() const { return getObject().isHuidigeSituatie(); }

@@ -264,16 +264,7 @@ TDateTime CalculationArrayFromModelFactoryT::Bouw::huidigeSchuldTot() const
 
 double CalculationArrayFromModelFactoryT::Bouw::aandeelVan(int aEigenaar) const
 {
-    if (!huidig().heeftPartner())
-        return 100.0;
-    switch (aEigenaar) {
-    case 1:
-        return 0.0;
-    case 2:
-        return 50.0;
-    default:
-        return 100.0;
-    }
+    return huidig().clientAandeel(aEigenaar);
 }
 
 void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()

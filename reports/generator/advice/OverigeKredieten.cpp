@@ -27,16 +27,7 @@ constexpr int kKredietBox1 = 2;
 // counts its charge: the partner's own none, a joint one half.
 double kredietAandeel(const HuidigeSituatieFieldT &aSituatie, const VerplichtingBKRDataT &aKrediet)
 {
-    if (!aSituatie.heeftPartner())
-        return 100.0;
-    switch (aKrediet.Contractant.getValue()) {
-    case 1:
-        return 0.0;
-    case 2:
-        return 50.0;
-    default:
-        return 100.0;
-    }
+    return aSituatie.clientAandeel(aKrediet.Contractant.getValue());
 }
 
 QString kredietTekst(const char *aSleutel)
