@@ -116,14 +116,42 @@ void telDeelOp(DelenT &d, int aWie, const IBelastingResultItemT &anItem, double 
     }
 }
 
-DelenT leesDelen(const CalculationYearResultsT &aJaar, const std::array<bool, 2> &aTelt)
+// What a couple owns together: the home, its debt and deduction, joint
+// income and deductions, box 3.
+bool isGezamenlijkBezit(int aSoort)
+{
+    namespace S = BelastingSoort;
+    switch (aSoort) {
+    case S::GezamenlijkInkomen:
+    case S::AftrekEigenWoning:
+    case S::GezamenlijkeAftrek:
+    case S::Eigenwoningforfait:
+    case S::BezitBox3:
+    case S::SchuldBox3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// aTelt: who is taxed this year. When one of a couple has died, the
+// survivor has inherited the other's share of what they owned together: the
+// whole home, its whole debt and so its whole interest deduction are the
+// survivor's from the year after the death. What the deceased owned alone
+// is gone with him.
+DelenT leesDelen(const CalculationYearResultsT &aJaar, const std::array<bool, 2> &aTelt,
+                 bool aNaOverlijden)
 {
     DelenT d;
+    const bool eenOver = aNaOverlijden && aTelt[kClient] != aTelt[kPartner];
     for (int i = 0; i < aJaar.getIBelastingItemCount(); ++i) {
         const IBelastingResultItemT &item = aJaar.getIBelastingItems(i);
         for (int wie : {kClient, kPartner})
             if (aTelt[wie])
-                telDeelOp(d, wie, item, item.getAmountForOwner(wie == kClient, wie == kPartner));
+                telDeelOp(d, wie, item,
+                          eenOver && isGezamenlijkBezit(item.getSoort())
+                              ? item.getAmountForOwner(true, true)
+                              : item.getAmountForOwner(wie == kClient, wie == kPartner));
     }
     for (int wie : {kClient, kPartner})
         if (aTelt[wie])
@@ -180,7 +208,7 @@ void NieuwInkomstenBelastingCalculatorT::Bereken(TDateTime aDatum)
 
     const std::array<bool, 2> telt = {!fOverleden[kClient], fMetPartner && !fOverleden[kPartner]};
     const bool fiscaal = telt[kClient] && telt[kPartner] && fAlgemeen.fiscaalPartners;
-    const DelenT delen = leesDelen(fJaar, telt);
+    const DelenT delen = leesDelen(fJaar, telt, fOverleden[kClient] || fOverleden[kPartner]);
     GezamenlijkT samen = delen.gezamenlijk[kClient];
     samen += delen.gezamenlijk[kPartner];
 

@@ -300,6 +300,41 @@ TEST(NieuwInkomstenBelastingCalculator, OverledenPartner)
     EXPECT_NEAR(na.getClientResultaat().totaal, calc.getClientResultaat().totaal - 540.0, 1e-9);
 }
 
+// A couple owns the home half each. From the year after a death the survivor
+// has inherited the other half: the whole interest and forfait are his, as
+// for someone who owns the home alone; the deceased's own wage is gone.
+TEST(NieuwInkomstenBelastingCalculator, DeLangstlevendeTrektDeHeleRenteAf)
+{
+    for (const int overledene : {0, 1}) {
+        const int langstlevende = 1 - overledene;
+        const double aandeelLangstlevende = langstlevende == 0 ? 100.0 : 0.0;
+        CalculationYearResultsT paar(2028);
+        boekLoon(paar, 40000.0, aandeelLangstlevende);
+        boekLoon(paar, 55000.0, 100.0 - aandeelLangstlevende);
+        boekWoning(paar, 50.0);
+        NieuwInkomstenBelastingCalculatorT na(paar, 0.0, true, 0.0, true, {}, 1.0, 1.0, false, 0,
+                                              false, 40, 40, &cijfers2026());
+        na.setOverleden(overledene);
+        na.Bereken(MakeDate(31, 12, 2028));
+
+        CalculationYearResultsT alleen(2028);
+        boekLoon(alleen, 40000.0);
+        boekWoning(alleen);
+        NieuwInkomstenBelastingCalculatorT eigen(alleen, 0.0, false, 0.0, true, {}, 1.0, 1.0, false,
+                                                 0, false, 40, 40, &cijfers2026());
+        eigen.Bereken(MakeDate(31, 12, 2028));
+
+        const auto &survivor =
+            langstlevende == 0 ? na.getClientResultaat() : na.getPartnerResultaat();
+        const auto &deceased =
+            langstlevende == 0 ? na.getPartnerResultaat() : na.getClientResultaat();
+        EXPECT_NEAR(survivor.totaal, eigen.getClientResultaat().totaal, 1e-6) << overledene;
+        EXPECT_EQ(deceased.totaal, 0.0) << overledene;
+        // Half the deduction would leave 37.56 % of half the net deduction unpaid.
+        EXPECT_LT(survivor.totaal, belasting(40000.0, false) - 0.3 * kAftrek) << overledene;
+    }
+}
+
 TEST(NieuwInkomstenBelastingCalculator, Box2EnErfenis)
 {
     CalculationYearResultsT jaar(2026);
