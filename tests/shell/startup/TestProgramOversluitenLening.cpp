@@ -1,16 +1,16 @@
-// A couple refinancing their home while the client repays a personal loan
-// he typed in the person dossier (the obligations page's "Aflopende lening
-// en/of persoonlijke lening": limit € 20.000, balance € 14.500, € 310 a
-// month for 60 months). The calculation is opened from the dossier window
-// with the client copied from the dossier, as the adviser does it; the road
-// goes through the pages' own controls: the dashboard's refinancing, the
-// collateral choice, H.1, the advice fee, H.6 and M.1.
+// A couple refinancing or increasing the mortgage on their home while the
+// client repays a personal loan he typed in the person dossier (the obligations page's "Aflopende
+// lening en/of persoonlijke lening": limit € 20.000, balance € 14.500, € 310 a month for 60
+// months). The calculation is opened from the dossier window with the client copied from the
+// dossier, as the adviser does it; each road that keeps the home (the refinancing, the increase)
+// goes through the pages' own controls: the dashboard's choice, the collateral choice, H.1, the
+// advice fee, the financing page (H.6, H.4) and M.1.
 //
-// The loan must arrive with the client: H.1 offers it for paying off, H.6's
-// "Kosten inlossen verplichtingen" holds its balance when the mortgage pays
-// it off (and says why it is greyed when not), the financing need grows by
-// that balance, the documents' obligations table names it, and M.1 lends
-// less while its monthly charge stays.
+// The loan must arrive with the client: H.1 offers it for paying off, the
+// financing page's "Kosten inlossen verplichtingen" holds its balance when
+// the mortgage pays it off (and says why it is greyed when not), the
+// financing need grows by that balance, the documents' obligations table
+// names it, and M.1 lends less while its monthly charge stays.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
@@ -46,13 +46,26 @@ constexpr double kLeningLimiet = 20000;
 constexpr double kLeningSaldo = 14500;
 constexpr double kLeningMaandbedrag = 310;
 constexpr int kLeningDuur = 60;
-constexpr double kTeOversluitenSchuld = 250000;
 
 // H.1's choices for a credit.
 constexpr int kKeuzeNietAflossen = 0;
 constexpr int kKeuzeOversluiten = 2;
 
-class ProgramOversluitenLening : public ProgramWizardTest
+// A road that keeps the couple's home: the dashboard's button, the
+// collateral choice's kind of change, and what its financing page asks.
+struct WegT
+{
+    const char *naam;
+    const char *knop;
+    int mutatie;
+    // Refinancing: the debt of the loan refinanced; increase: the extra
+    // amount in box 3 it borrows.
+    double schuldrest;
+    double extraBedrag;
+};
+
+class ProgramOversluitenLening : public ProgramWizardTest,
+                                 public ::testing::WithParamInterface<WegT>
 {
 protected:
     ProgramOversluitenLening() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) {}
@@ -156,7 +169,7 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         auto *dashboard = page<InventarisatiePageControllerT>();
         ASSERT_NE(dashboard, nullptr) << meldingen().toStdString();
-        dashboard->KiesAdvies(QStringLiteral("btnOversluiten"));
+        dashboard->KiesAdvies(QString::fromLatin1(GetParam().knop));
         dashboard_walk::voorbijDashboard(*this);
         ASSERT_NO_FATAL_FAILURE(kiesOnderpand());
     }
@@ -176,7 +189,7 @@ protected:
         for (int i = 0; i < 4 && !page<ScenarioSelectiePageControllerT>(); ++i) {
             if (auto *keuze = page<OnderpandKeuzePageControllerT>()) {
                 keuze->KiesOnderpand(0);
-                keuze->KiesMutatie(4);
+                keuze->KiesMutatie(GetParam().mutatie);
             }
             forward();
         }
@@ -211,8 +224,10 @@ protected:
         h1.clntCmbxVerpl2->SetValue(aKeuze);
         h1.clntCmbxVerpl2->DoChange();
         aDoorgang.keuze = h1.clntCmbxVerpl2->GetValueName();
-        h1.cbDoelstellingOversluiten->SetValue(1);
-        h1.cbDoelstellingOversluiten->DoChange();
+        if (h1.cbDoelstellingOversluiten->GetVisible()) {
+            h1.cbDoelstellingOversluiten->SetValue(1);
+            h1.cbDoelstellingOversluiten->DoChange();
+        }
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingen().toStdString();
@@ -221,10 +236,14 @@ protected:
         auto *h6 = page<OversluitenGegevensPageControllerT>();
         ASSERT_NE(h6, nullptr) << meldingen().toStdString();
         OversluitenViewPlaneT &p = h6->Plane();
-        vulIn(*p.edtSchuldrestBox1, kTeOversluitenSchuld);
-        // No transfer tax; the penalty the lender waived.
+        if (GetParam().schuldrest > 0)
+            vulIn(*p.edtSchuldrestBox1, GetParam().schuldrest);
+        if (GetParam().extraBedrag > 0)
+            vulIn(*p.edtExtrabedragBox3, GetParam().extraBedrag);
+        // No transfer tax; the penalty the lender waived (the increase's
+        // page has none).
         for (FloatControlAdapterT *veld : {p.edtOverdrachtsbelasting, p.edtBoeterente})
-            if (veld->GetVisible() && veld->IsEmpty())
+            if (veld && veld->GetVisible() && veld->IsEmpty())
                 vulIn(*veld, 0);
         aDoorgang.inlossenOpen = p.edtInlosBedragVerplichtingen->GetEnabled();
         aDoorgang.inlossen = p.edtInlosBedragVerplichtingen->GetValue();
@@ -249,7 +268,7 @@ protected:
     QString fBerekening;
 };
 
-TEST_F(ProgramOversluitenLening,
+TEST_P(ProgramOversluitenLening,
        APersonalLoanFromTheDossierIsOfferedForPayingOffAndStaysAChargeWhenItIsNot)
 {
     TfrmDossier *venster = dossier_venster_walk::openDossierVenster(*this);
@@ -305,5 +324,12 @@ TEST_F(ProgramOversluitenLening,
     closeAnalysis();
     venster->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Wegen, ProgramOversluitenLening,
+                         ::testing::Values(WegT{"Oversluiten", "btnOversluiten", 4, 250000, 0},
+                                           WegT{"Verhogen", "btnVerhogen", 3, 0, 10000}),
+                         [](const ::testing::TestParamInfo<WegT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
 
 } // namespace
