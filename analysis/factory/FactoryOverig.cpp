@@ -246,12 +246,21 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
         }
 
         // The revolving credit and the instalment loan of the obligations
-        // page: their monthly amount for their duration.
-        const std::pair<bool, const VerplichtingFieldT *> kredieten[] = {
-            {spec.VerplichtingDK.getValue(), &b.ConsumptiefKrediet1},
-            {spec.VerplichtingPL.getValue(), &b.ConsumptiefKrediet2}};
+        // page: their monthly amount for their duration. One the advice pays
+        // off before the deed or takes into the mortgage (H.1) costs nothing
+        // from the advice's start on, as a registered obligation does.
+        const struct
+        {
+            bool aan;
+            const VerplichtingFieldT *krediet;
+            const VerplichtingAflossenFieldT *aflossen;
+        } kredieten[] = {
+            {spec.VerplichtingDK.getValue(), &b.ConsumptiefKrediet1,
+             fAdvies ? &(isClient ? fAdvies->AflVerplClient1 : fAdvies->AflVerplPartner1) : nullptr},
+            {spec.VerplichtingPL.getValue(), &b.ConsumptiefKrediet2,
+             fAdvies ? &(isClient ? fAdvies->AflVerplClient2 : fAdvies->AflVerplPartner2) : nullptr}};
         for (int k = 0; k < 2; ++k) {
-            const auto &[aan, krediet] = kredieten[k];
+            const auto &[aan, krediet, aflossen] = kredieten[k];
             if (!aan)
                 continue;
             PeriodiekBedragT last = PeriodiekeBedragen::kredietlast(
@@ -259,6 +268,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
                        : QStringLiteral("Persoonlijke lening %1").arg(wie));
             last.jaarbedrag = 12.0 * krediet->Bedrag.getValue();
             last.eindDatum = naMaanden(runStart, krediet->Duur.getValue());
+            if (aflossen && aflossen->getValue() != 0 && isGeldigeDatum(adviesStart()))
+                last.eindDatum = isGeldigeDatum(last.eindDatum) ? std::min(last.eindDatum, adviesStart())
+                                                                : adviesStart();
             last.stoptBijOverlijden = krediet->VerplichtingAfgelostOverlijden.getValue();
             voegToe(last);
         }

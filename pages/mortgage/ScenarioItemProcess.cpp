@@ -322,19 +322,28 @@ void ScenarioItemProcessControllerT::berekenInTeLossenVerplichtingen()
     if (fBerekening) {
         const BijAfVerItemDataT &client = inkomen.BijAfVersClient.getObject();
         const BijAfVerItemDataT &partner = inkomen.BijAfVersPartner.getObject();
+        const bool metPartner = fHuidigeSituatie->heeftPartner();
+        // A credit counts under its switch of the income specification (a
+        // choice left from before the switch went off pays nothing), at
+        // what is still owed on it: the drawn amount of the revolving
+        // credit, the balance of the personal loan; never its monthly
+        // charge.
         const struct
         {
             const VerplichtingAflossenFieldT &keuze;
+            bool aan;
             const VerplichtingFieldT &krediet;
         } keuzes[] = {
-            {fBerekening->AflVerplClient1, client.ConsumptiefKrediet1},
-            {fBerekening->AflVerplClient2, client.ConsumptiefKrediet2},
-            {fBerekening->AflVerplPartner1, partner.ConsumptiefKrediet1},
-            {fBerekening->AflVerplPartner2, partner.ConsumptiefKrediet2},
+            {fBerekening->AflVerplClient1, inkomen.SpecInkomenClient.VerplichtingDK.getValue(), client.ConsumptiefKrediet1},
+            {fBerekening->AflVerplClient2, inkomen.SpecInkomenClient.VerplichtingPL.getValue(), client.ConsumptiefKrediet2},
+            {fBerekening->AflVerplPartner1, metPartner && inkomen.SpecInkomenPartner.VerplichtingDK.getValue(),
+             partner.ConsumptiefKrediet1},
+            {fBerekening->AflVerplPartner2, metPartner && inkomen.SpecInkomenPartner.VerplichtingPL.getValue(),
+             partner.ConsumptiefKrediet2},
         };
         for (const auto &k : keuzes)
-            if (k.keuze.getValue() == 2) {
-                fInTeLossenBedrag += k.krediet.Bedrag.getValue();
+            if (k.aan && k.keuze.getValue() == 2) {
+                fInTeLossenBedrag += k.krediet.Opgenomen.getValue();
                 fHeeftInTeLossen = true;
             }
     }

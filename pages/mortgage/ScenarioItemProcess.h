@@ -167,7 +167,10 @@ public:
         return isGemarkeerdeMaatschappij(anArrangementCode, anExtraLenen);
     }
 
-    // The obligation totals, worked out again from scratch.
+    // The obligation totals, worked out again from scratch. What the
+    // mortgage pays off outside box 1: the consumer credits H.1 refinances
+    // (each at what is owed on it, under its switch) and the registered
+    // obligations marked "Oversluiten in hypotheek".
     void berekenInTeLossenVerplichtingen();
     void berekenBox1Verplichtingen();
 

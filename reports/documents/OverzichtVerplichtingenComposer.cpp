@@ -95,8 +95,8 @@ void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const
                                                         const SpecificatieInkomenFieldT &aSpecificatie)
 {
     LineListT blokken;
-    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet1, aSpecificatie);
-    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet2, aSpecificatie);
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet1, aSpecificatie.VerplichtingDK.getValue());
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet2, aSpecificatie.VerplichtingPL.getValue());
     if (blokken.empty())
         return;
     addHeading(aLines, QStringLiteral("Krediet Verplichtingen:"));
@@ -104,9 +104,9 @@ void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const
 }
 
 void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
-                                                      const SpecificatieInkomenFieldT &aSpecificatie)
+                                                      bool aAanwezig)
 {
-    if (!aSpecificatie.VerplichtingDK.getValue())
+    if (!aAanwezig)
         return;
     LineListT velden;
     verplichtingBedrag(velden, QStringLiteral("Bedrag"), aKrediet.Bedrag);

@@ -48,8 +48,10 @@ public:
 private:
     static void addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
                                  const SpecificatieInkomenFieldT &aSpecificatie);
-    static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
-                               const SpecificatieInkomenFieldT &aSpecificatie);
+    // One credit's block, written when the switch that says the person has
+    // that credit is on: the revolving credit's for the first, the personal
+    // loan's for the second.
+    static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet, bool aAanwezig);
     static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum);
     static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting, TDateTime aPeildatum);
     static void addHeading(LineListT &aLines, const QString &aText);

@@ -137,12 +137,6 @@ void vervangNonConforming(NonConformingInkomenOverigArrayFieldT &aDoel, bool aDo
     }
 }
 
-void wisVerplichtingVlaggen(SpecificatieInkomenFieldT &aSpec)
-{
-    aSpec.VerplichtingDK.setValue(false);
-    aSpec.VerplichtingPL.setValue(false);
-}
-
 bool heeftProfiel(const KlantProfielDataT &aProfiel)
 {
     return aProfiel.KlantProfielOnNew.getValue() || aProfiel.KlantprofielVrij.getValue();
@@ -224,15 +218,12 @@ void clientNaarBerekening(const HuidigeSituatieDataT &aPersoon, HuidigeSituatieD
     doelInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens.assignValues(
         bronInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens);
     vervangVerplichtingen(doelInk.Verplichtingen, bronInk.Verplichtingen);
-    wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
     vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
                          false);
     aDoel.HypVerledenClient.getObject().assign(aPersoon.HypVerledenClient.getObject());
 }
 
-// aVlaggen: the obligation switches of the person are cleared (a copy on
-// request; a new dossier keeps them).
-void clientNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon, bool aVlaggen)
+void clientNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon)
 {
     const AnalyseAlgemeenDataT &bronAlg = alg(aBron);
     const AnalyseInkomenDataT &bronInk = ink(aBron);
@@ -249,8 +240,6 @@ void clientNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &
     vervang(doelInk.UPOCL, bronInk.UPOCL);
     doelInk.Verplichtingen.clear();
     vervangVerplichtingen(doelInk.Verplichtingen, bronInk.Verplichtingen);
-    if (aVlaggen)
-        wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
     vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
                          false);
     aPersoon.HypVerledenClient.getObject().assign(aBron.HypVerledenClient.getObject());
@@ -272,7 +261,6 @@ void partnerNaarBerekening(const DossierDataT &aDossier, HuidigeSituatieDataT &a
     doelInk.BijAfVersPartner.getObject().assign(bronInk.BijAfVersClient.getObject());
     doelInk.ZelfstandigInkomenGegevens.getObject().PartnerGegevens.assignValues(
         bronInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens);
-    wisVerplichtingVlaggen(doelInk.SpecInkomenPartner);
     vervangVerplichtingenPartner(doelInk.Verplichtingen, aDossier);
     vervang(doelInk.UPOPA, bronInk.UPOCL);
     vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, true, bronInk.NonConformingInkomenOverigGegevens,
@@ -295,8 +283,6 @@ void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT 
     doelInk.BijAfVersClient.getObject().assign(bronInk.BijAfVersPartner.getObject());
     doelInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens.assignValues(
         bronInk.ZelfstandigInkomenGegevens.getObject().PartnerGegevens);
-    if (aVlaggen)
-        wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
     verplichtingenPartnerNaarDossier(bronInk.Verplichtingen, doelInk.Verplichtingen);
     vervang(doelInk.UPOCL, bronInk.UPOPA);
     // The partner's own non-conforming incomes, as the partner's items of the
@@ -473,7 +459,7 @@ void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const
             vervangVerplichtingenPartner(ink(doel).Verplichtingen, aDossier);
     }
     if (aKeuzes.client.ja && aKeuzes.client.naarDossier)
-        clientNaarDossier(doel, aDossier.personenID.getItems(0), true);
+        clientNaarDossier(doel, aDossier.personenID.getItems(0));
     if (aKeuzes.partner.ja && aKeuzes.partner.naarBerekening && aDossier.personenID.getCount() >= 2)
         partnerNaarBerekening(aDossier, doel);
     if (aKeuzes.partner.ja && aKeuzes.partner.naarDossier) {
@@ -502,7 +488,7 @@ void VulDossierUitBerekening(DossierDataT &aDossier, const NewDossierDataT &aBer
 
     HuidigeSituatieDataT &client = aDossier.personenID.getItems(0);
     alg(client).PartnerAanwezig.assign(alg(bron).PartnerAanwezig);
-    clientNaarDossier(bron, client, false);
+    clientNaarDossier(bron, client);
     alg(client).ClientGegevens.Sofinummer.setValue(aBSNClient);
 
     const SpecificatieOnderpandFieldT &spec = bron.OnderpandGegevens.getObject().Specificatiegegevens;

@@ -11,6 +11,13 @@
 // A person's obligations and non-conforming incomes are replaced, never
 // appended, so repeating a copy changes nothing and the other person's items
 // stay where they are.
+//
+// The revolving credit and the personal loan of the obligations page travel
+// with the switches of the person's income specification that say they
+// exist: without them the calculation would hold the figures but count
+// neither credit, so a loan typed in the dossier would be missing from the
+// choice of what the mortgage pays off, the maximum, the net income and the
+// documents.
 
 #include <QString>
 #include <QStringList>

@@ -488,6 +488,34 @@ TEST_F(HuishoudenTest, ObligationsEndOnTheirDateOrWhenTheAdvicePaysThemOff)
     EXPECT_NEAR(som(r->getYears(0), Categorie::KostenLevensonderhoud), 1800.0, 0.01);
 }
 
+TEST_F(HuishoudenTest, APersonalLoanTheAdvicePaysOffCostsNothingAfterItsStart)
+{
+    // The obligations page's personal loan: 310 a month for five more years.
+    maakReferentieHuishouden(fDossier);
+    inkomen(fDossier).SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &lening = inkomen(fDossier).BijAfVersClient.getObject().ConsumptiefKrediet2;
+    lening.Bedrag.setValue(310.0);
+    lening.Opgenomen.setValue(14500.0);
+    lening.Duur.setValue(60);
+    HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
+    // H.1's choice: the charge stays only while the loan is not paid off.
+    const struct
+    {
+        int keuze;
+        double perJaar;
+    } gevallen[] = {{0, 3720.0}, {1, 0.0}, {2, 0.0}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.keuze);
+        advies.AflVerplClient2.setValue(g.keuze);
+        auto r = draai(&advies);
+        EXPECT_NEAR(som(r->getYears(0), Categorie::VerplichtingenKredieten), g.perJaar, 0.01);
+        EXPECT_NEAR(som(r->getYears(1), Categorie::VerplichtingenKredieten), g.perJaar, 0.01);
+    }
+    // Without an advice the household pays it as it does today.
+    auto r = draai(nullptr);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::VerplichtingenKredieten), 3720.0, 0.01);
+}
+
 TEST_F(HuishoudenTest, ExistingPolicyRunsOnFromItsPresentValue)
 {
     // Bought on 1 January 2016 for 20 years; worth 20,000 now, 100 a month

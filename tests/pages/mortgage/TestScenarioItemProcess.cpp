@@ -348,18 +348,48 @@ TEST_F(ScenarioItemProcess, ObligationsOutsideBoxOneCountWhatIsLeftAfterAflossen
     }
 }
 
-TEST_F(ScenarioItemProcess, ConsumerCreditsRefinancedIntoTheMortgageAddUp)
+TEST_F(ScenarioItemProcess, ConsumerCreditsRefinancedIntoTheMortgageAddUpWhatIsOwedOnThem)
 {
-    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(4000.0);
-    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet2.Bedrag.setValue(2500.0);
-    inkomen().BijAfVersPartner.getObject().ConsumptiefKrediet2.Bedrag.setValue(1200.0);
+    // Each credit with its monthly charge and what is owed on it: the
+    // mortgage pays off the debt, never a month's charge.
+    const struct
+    {
+        VerplichtingFieldT &krediet;
+        DataBooleanFieldT &schakelaar;
+        double maandbedrag;
+        double schuld;
+    } kredieten[] = {
+        {inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1, inkomen().SpecInkomenClient.VerplichtingDK, 80,
+         4000},
+        {inkomen().BijAfVersClient.getObject().ConsumptiefKrediet2, inkomen().SpecInkomenClient.VerplichtingPL, 310,
+         14500},
+        {inkomen().BijAfVersPartner.getObject().ConsumptiefKrediet2, inkomen().SpecInkomenPartner.VerplichtingPL, 45,
+         1200},
+    };
+    for (const auto &k : kredieten) {
+        k.krediet.Bedrag.setValue(k.maandbedrag);
+        k.krediet.Opgenomen.setValue(k.schuld);
+        k.schakelaar.setValue(true);
+    }
+    situatie().getAlgemeneGegevens().getAnalyseAlgemeen().PartnerAanwezig.setValue(true);
     berekening().AflVerplClient1.setValue(2);
     berekening().AflVerplClient2.setValue(1); // paid before passing
     berekening().AflVerplPartner2.setValue(2);
     ScenarioItemProcessControllerT proces(nepKinderen());
     proces.SetData(&berekening(), &situatie());
+    ASSERT_TRUE(situatie().heeftPartner());
     EXPECT_TRUE(proces.heeftInTeLossen());
     EXPECT_EQ(proces.InTeLossenBedrag(), 5200);
+
+    // The personal loan refinanced too; then the partner's switched off:
+    // a choice left standing for a credit the household no longer has
+    // pays nothing.
+    berekening().AflVerplClient2.setValue(2);
+    proces.SetData(&berekening(), &situatie());
+    EXPECT_EQ(proces.InTeLossenBedrag(), 19700);
+    inkomen().SpecInkomenPartner.VerplichtingPL.setValue(false);
+    proces.SetData(&berekening(), &situatie());
+    EXPECT_EQ(proces.InTeLossenBedrag(), 18500);
     // A copy of the calculation is kept.
     EXPECT_EQ(proces.BerekeningKopie().AflVerplPartner2.getValue(), 2);
     EXPECT_NE(&proces.BerekeningKopie(), &berekening());
@@ -525,7 +555,8 @@ TEST_F(ScenarioItemProcess, AJumpToTheTabStopsAtTheCollateralChoice)
 TEST_F(ScenarioItemProcess, LeavingTheSelectionPageWorksTheTotalsOutAgain)
 {
     inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
-    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(3000.0);
+    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(60.0);
+    inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Opgenomen.setValue(3000.0);
     plaatsStap();
     t.openAndEnter(dmHypotheekberekening);
     kiesOnderpand();

@@ -73,6 +73,39 @@ TEST_F(OverzichtVerplichtingenTest, ACreditBlockWritesOnlyItsFilledFields)
         << "the second credit is empty: no heading of its own";
 }
 
+TEST_F(OverzichtVerplichtingenTest, EachCreditFollowsItsOwnSwitch)
+{
+    // Both credits filled; which of them the table names is the income
+    // specification's to say, each by its own switch.
+    VerplichtingFieldT &doorlopend = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1;
+    doorlopend.Limiet.setValue(5000.0);
+    VerplichtingFieldT &lening = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet2;
+    lening.Limiet.setValue(20000.0);
+    lening.Opgenomen.setValue(14500.0);
+    const QString kop = QStringLiteral("\tConsumptief krediet|\t");
+    const QStringList doorlopendRegels{kop, QStringLiteral("Limiet|\t€ 5.000"), kLeeg};
+    const QStringList leningRegels{kop, QStringLiteral("Limiet|\t€ 20.000"), QStringLiteral("Opgenomen|\t€ 14.500"),
+                                   kLeeg};
+    const struct
+    {
+        bool dk, pl;
+        QStringList blokken;
+    } gevallen[] = {
+        {false, true, leningRegels},
+        {true, false, doorlopendRegels},
+        {true, true, doorlopendRegels + leningRegels},
+        {false, false, {}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(QStringLiteral("DK %1 PL %2").arg(g.dk).arg(g.pl).toStdString());
+        inkomen().SpecInkomenClient.VerplichtingDK.setValue(g.dk);
+        inkomen().SpecInkomenClient.VerplichtingPL.setValue(g.pl);
+        const QStringList verwacht = g.blokken.isEmpty() ? QStringList{kGeen, kLeeg, kLeeg}
+                                                         : QStringList{kKop} + g.blokken + QStringList{kLeeg, kLeeg};
+        EXPECT_EQ(regels(), verwacht);
+    }
+}
+
 TEST_F(OverzichtVerplichtingenTest, ThePartnersSectionIsFramedByBlankLines)
 {
     algemeen().BurgerlijkeStaat.setValue(0);

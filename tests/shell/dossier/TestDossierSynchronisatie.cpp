@@ -1,9 +1,9 @@
 // The copy rules between a stored person dossier and a stored calculation,
 // on SQLite and PostgreSQL: each group in each direction, stored and read
 // back; a person's obligations and non-conforming incomes replaced (never the
-// other person's, never doubled by a second copy); the obligation switches
-// cleared on the target only; the partner added to a one-person dossier; and
-// a dossier made from a calculation.
+// other person's, never doubled by a second copy); the consumer credits
+// carried with their switches; the partner added to a one-person dossier;
+// and a dossier made from a calculation.
 
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
@@ -102,7 +102,7 @@ TEST_P(DossierSynchronisatieTest, EachGroupCopiesItsOwnDataAndLeavesTheOtherPers
              EXPECT_EQ(a.PartnerGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
              EXPECT_EQ(verplichtingen(i), (QStringList{"C-partner", "D1", "D2", "D3"}));
              EXPECT_EQ(nonConformingen(i), (QStringList{"20/p", "1000/c"}));
-             EXPECT_FALSE(i.SpecInkomenClient.VerplichtingDK.getValue()) << "cleared on the target";
+             EXPECT_TRUE(i.SpecInkomenClient.VerplichtingDK.getValue()) << "the dossier's credit counts";
              EXPECT_TRUE(i.SpecInkomenPartner.VerplichtingDK.getValue());
          }},
         {"the client copied twice: one set of his items, nothing doubled",
@@ -121,7 +121,7 @@ TEST_P(DossierSynchronisatieTest, EachGroupCopiesItsOwnDataAndLeavesTheOtherPers
              EXPECT_EQ(alg(p0).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calc"));
              EXPECT_EQ(verplichtingen(ink(p0)), QStringList{"C-client"});
              EXPECT_EQ(nonConformingen(ink(p0)), QStringList{"10/c"});
-             EXPECT_FALSE(ink(p0).SpecInkomenClient.VerplichtingDK.getValue());
+             EXPECT_TRUE(ink(p0).SpecInkomenClient.VerplichtingDK.getValue()) << "the calculation's credit counts";
              EXPECT_TRUE(ink(huishouden(b)).SpecInkomenClient.VerplichtingDK.getValue()) << "the source is untouched";
              EXPECT_EQ(verplichtingen(ink(huishouden(b))), (QStringList{"C-client", "C-partner"}));
          }},
@@ -241,6 +241,65 @@ TEST_P(DossierSynchronisatieTest, ThePartnersDebtsTypedInTheWizardReachTheCalcul
     const AnalyseInkomenDataT &haar = ink(dos(*terug).personenID.getItems(1));
     EXPECT_EQ(verplichtingen(haar), (QStringList{"P-bij-client", "DUO"}));
     EXPECT_EQ(haar.Verplichtingen.getVerplichtingenBKR(1).Contractant.getValue(), 0);
+}
+
+TEST_P(DossierSynchronisatieTest, TheCreditsOfTheObligationsPageTravelWithTheirSwitches)
+{
+    // The client's personal loan and the partner's revolving credit typed on
+    // the obligations page of their own steps in the dossier; the
+    // calculation had neither switch on. After the copy the calculation
+    // counts both, and a copy back gives the dossier the calculation's.
+    auto dossier = DossierDatabaseT(*fDb).newDossier();
+    DossierDataT &d = dos(*dossier);
+    vulDossier(d, true);
+    AnalyseInkomenDataT &hem = ink(d.personenID.getItems(0));
+    hem.SpecInkomenClient.VerplichtingDK.setValue(false);
+    hem.SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &lening = hem.BijAfVersClient.getObject().ConsumptiefKrediet2;
+    lening.Limiet.setValue(20000.0);
+    lening.Opgenomen.setValue(14500.0);
+    lening.Bedrag.setValue(310.0);
+    lening.Duur.setValue(60);
+    AnalyseInkomenDataT &haar = ink(d.personenID.getItems(1));
+    haar.SpecInkomenClient.VerplichtingDK.setValue(true);
+    haar.BijAfVersClient.getObject().ConsumptiefKrediet1.Limiet.setValue(2500.0);
+    dossier->save();
+    auto berekening = fDb->newDossier();
+    bereken(*berekening).initialiseNew(false, QStringLiteral("KANTOOR1"));
+    vulBerekening(bereken(*berekening));
+    ink(huishouden(bereken(*berekening))).SpecInkomenClient.VerplichtingDK.setValue(false);
+    ink(huishouden(bereken(*berekening))).SpecInkomenPartner.VerplichtingDK.setValue(false);
+    berekening->save();
+    const std::pair<QString, QString> ids{d.DossierID.getValue(), bereken(*berekening).HypotheekId.getValue()};
+    dossier.reset();
+    berekening.reset();
+
+    kopieer(ids, SynchroKeuzesT::allesNaarBerekening());
+    {
+        auto gelezen = fDb->openDossier(ids.second);
+        ASSERT_TRUE(gelezen);
+        AnalyseInkomenDataT &i = ink(huishouden(bereken(*gelezen)));
+        EXPECT_TRUE(i.SpecInkomenClient.VerplichtingPL.getValue()) << "his loan counts";
+        EXPECT_FALSE(i.SpecInkomenClient.VerplichtingDK.getValue());
+        const VerplichtingFieldT &l = i.BijAfVersClient.getObject().ConsumptiefKrediet2;
+        EXPECT_DOUBLE_EQ(l.Limiet.getValue(), 20000.0);
+        EXPECT_DOUBLE_EQ(l.Opgenomen.getValue(), 14500.0);
+        EXPECT_DOUBLE_EQ(l.Bedrag.getValue(), 310.0);
+        EXPECT_EQ(l.Duur.getValue(), 60);
+        EXPECT_TRUE(i.SpecInkomenPartner.VerplichtingDK.getValue()) << "her revolving credit counts";
+        EXPECT_DOUBLE_EQ(i.BijAfVersPartner.getObject().ConsumptiefKrediet1.Limiet.getValue(), 2500.0);
+        // The adviser unticks his loan in the calculation: the copy back
+        // unticks it in the dossier.
+        i.SpecInkomenClient.VerplichtingPL.setValue(false);
+        gelezen->save();
+    }
+
+    kopieer(ids, een(&SynchroKeuzesT::client, false));
+    auto terug = DossierDatabaseT(*fDb).openDossier(ids.first);
+    ASSERT_TRUE(terug);
+    EXPECT_FALSE(ink(dos(*terug).personenID.getItems(0)).SpecInkomenClient.VerplichtingPL.getValue());
+    EXPECT_TRUE(ink(dos(*terug).personenID.getItems(1)).SpecInkomenClient.VerplichtingDK.getValue())
+        << "the partner's own, untouched by the client's copy";
 }
 
 // One side's savings accounts and shares, as the asset pages leave them:

@@ -16,6 +16,7 @@
 #include "shell/dossier/SynchroGegevensDialoog.h"
 #include "ui/controls/FormRunner.h"
 
+#include "tests/shell/startup/DossierVensterWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 #include "tests/shell/startup/SpaargeldInvoer.h"
@@ -65,60 +66,11 @@ protected:
         DossierDataT::saveOpened(*storage);
     }
 
-    // The dossier window, opened from the calculation's row of the browse
-    // window.
-    TfrmDossier *openDossierVenster()
-    {
-        TbrowseForm &form = *browse->form();
-        form.pageController()->setCurrentIndex(form.listTabIndex());
-        form.selectRow(0);
-        form.action(kPopup, QStringLiteral("Open dossier"))->trigger();
-        QApplication::processEvents();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *v = qobject_cast<TfrmDossier *>(w); v && v->isVisible())
-                return v;
-        return nullptr;
-    }
-
-    // "Openen" on the window's one calculation; aKies answers the choice
-    // dialog before its "Kopieer gegevens en ga door naar de berekening".
-    // The advice wizard then stands on its main page.
-    void openBerekening(TfrmDossier &aVenster, const std::function<void(TFrmSynchroGegevens &)> &aKies)
-    {
-        ASSERT_EQ(aVenster.lstvwHyp->topLevelItemCount(), 1);
-        aVenster.lstvwHyp->setCurrentItem(aVenster.lstvwHyp->topLevelItem(0));
-        bool dialoogGetoond = false;
-        ScopedFormRunnerT runner([&](QDialog &aDialog) {
-            auto &d = dynamic_cast<TFrmSynchroGegevens &>(aDialog);
-            dialoogGetoond = true;
-            aKies(d);
-            EXPECT_EQ(d.btnSynchro->text(), SynchroTeksten::kDoorNaarBerekening);
-            d.btnSynchro->click();
-            return d.result();
-        });
-        aVenster.actie(QStringLiteral("Berekeningen|Openen"))->trigger();
-        ASSERT_TRUE(dialoogGetoond) << "the choice dialog";
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard) << persoon_invoer::meldingen(*this).toStdString();
-        run();
-    }
-
-    // The housing row on "Ja", which ticks the copy from the dossier into
-    // the calculation.
-    static void woningUitDossier(TFrmSynchroGegevens &aDialoog)
-    {
-        const TFrmSynchroGegevens::RijT &rij = aDialoog.rijWoonsitu;
-        ASSERT_TRUE(rij.naarBerekening->isEnabled()) << "the dossier holds a housing";
-        rij.ja->click();
-        EXPECT_TRUE(rij.naarBerekening->isChecked());
-        EXPECT_FALSE(rij.naarDossier->isChecked());
-    }
-
     // The household and its savings typed in the calculation opened from
     // the dossier window, on to the next tab, the analysis closed.
     void typEnSluit(TfrmDossier &aVenster)
     {
-        ASSERT_NO_FATAL_FAILURE(openBerekening(aVenster, [](TFrmSynchroGegevens &) {}));
+        ASSERT_NO_FATAL_FAILURE(dossier_venster_walk::openBerekening(*this, aVenster, [](TFrmSynchroGegevens &) {}));
         dialogs.clear();
         ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
         ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::typSpaargeld(*this, QStringLiteral("Spaarrekening"), 30000));
@@ -140,11 +92,11 @@ protected:
 
 TEST_F(ProgramSpaargeldNaSynchronisatie, SavingsTypedInTheCalculationSurviveCopyingTheHousingFromTheDossier)
 {
-    TfrmDossier *venster = openDossierVenster();
+    TfrmDossier *venster = dossier_venster_walk::openDossierVenster(*this);
     ASSERT_NE(venster, nullptr) << persoon_invoer::meldingen(*this).toStdString();
     ASSERT_NO_FATAL_FAILURE(typEnSluit(*venster));
 
-    ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, woningUitDossier));
+    ASSERT_NO_FATAL_FAILURE(dossier_venster_walk::openBerekening(*this, *venster, dossier_venster_walk::woningUitDossier));
     EXPECT_FALSE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("anders dan in het dossier")))
         << "nothing of hers is replaced: no question";
     const spaargeld_invoer::GetoondSpaargeldT g = getoond();
@@ -173,7 +125,7 @@ protected:
 
 TEST_F(ProgramSpaargeldInDossierEnBerekening, CopyingTheHousingAsksBeforeTheCalculationsOwnSavingsAreReplaced)
 {
-    TfrmDossier *venster = openDossierVenster();
+    TfrmDossier *venster = dossier_venster_walk::openDossierVenster(*this);
     ASSERT_NE(venster, nullptr) << persoon_invoer::meldingen(*this).toStdString();
     ASSERT_NO_FATAL_FAILURE(typEnSluit(*venster));
 
@@ -190,7 +142,7 @@ TEST_F(ProgramSpaargeldInDossierEnBerekening, CopyingTheHousingAsksBeforeTheCalc
         SCOPED_TRACE(o.antwoord == IDYES ? "Ja" : "Nee");
         dialogs.clear();
         dialogs.addAnswer(o.antwoord);
-        ASSERT_NO_FATAL_FAILURE(openBerekening(*venster, woningUitDossier));
+        ASSERT_NO_FATAL_FAILURE(dossier_venster_walk::openBerekening(*this, *venster, dossier_venster_walk::woningUitDossier));
         EXPECT_TRUE(dialogs.texts().contains(TFrmSynchroGegevens::VervangVoorzieningenVraag(
             {QStringLiteral("spaartegoeden (tab \"Vermogen\")")})))
             << persoon_invoer::meldingen(*this).toStdString();

@@ -183,6 +183,9 @@ protected:
     {
         PlaneT &p = this->Plane();
         p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+        if (QWidget *veld = p.edtInlosBedragVerplichtingen->GetControl())
+            veld->setToolTip(
+                situatietekst::InlossenVerplichtingenUitleg(fTotalen.heeftInTeLossen, fTotalen.inTeLossenBedrag));
         if (!fTotalen.heeftInTeLossen) {
             fBlad.zetNietStandaard(situatieveld::kInlosBedragVerplichtingen, false);
             fBlad.zetStandaard(situatieveld::kInlosBedragVerplichtingen, 0);

@@ -47,4 +47,19 @@ inline QString EigenGeldNietGedektTekst(double aBedrag)
            QStringLiteral(" (van de rekening-courant)");
 }
 
+// Why "Kosten inlossen verplichtingen" holds what it holds, as its tooltip:
+// the field is greyed while no credit is chosen to be paid off from the
+// mortgage, and the adviser must know where that choice is made.
+inline QString InlossenVerplichtingenUitleg(bool aHeeftInTeLossen, double aBedrag)
+{
+    const QString waar = QStringLiteral(
+        "Welke kredieten de hypotheek aflost, kiest u met \"Oversluiten in hypotheek\" bij het krediet op de "
+        "pagina \"Hypotheekberekening\" (H.1), of bij \"Krediet aflossen\" op de pagina \"Verplichtingen "
+        "(leningen e.d.)\" van de huidige situatie.");
+    if (!aHeeftInTeLossen)
+        return QStringLiteral("Er zijn geen kredieten gekozen om met de hypotheek af te lossen. ") + waar;
+    return QStringLiteral("Het saldo van de kredieten die de hypotheek aflost: ") + FormatBedragKaal(aBedrag, true) +
+           QStringLiteral(". ") + waar;
+}
+
 } // namespace situatietekst

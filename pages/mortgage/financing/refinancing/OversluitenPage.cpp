@@ -406,6 +406,9 @@ void OversluitenPaginaT::Activate()
     // 6. The pay-offs the calculation's process marked.
     const bool partner = heeftPartner();
     p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+    if (QWidget *veld = p.edtInlosBedragVerplichtingen->GetControl())
+        veld->setToolTip(
+            situatietekst::InlossenVerplichtingenUitleg(fTotalen.heeftInTeLossen, fTotalen.inTeLossenBedrag));
     if (!fTotalen.heeftInTeLossen) {
         fBlad.zetNietStandaard(ov::kInlosBedragVerplichtingen, false);
         fBlad.zetStandaard(ov::kInlosBedragVerplichtingen, 0);

@@ -190,6 +190,9 @@ void TweedeHypotheekPaginaT::Activate()
     // The repayments the process marked.
     const TweedeHypotheekVeldStaatT staat = BepaalVeldStaat(*fReken);
     p.edtInlosBedragVerplichtingen->SetEnabled(staat.inlosVerplichtingenAan);
+    if (QWidget *veld = p.edtInlosBedragVerplichtingen->GetControl())
+        veld->setToolTip(situatietekst::InlossenVerplichtingenUitleg(staat.inlosVerplichtingenAan,
+                                                                     fReken->omgeving().inTeLossenBedrag));
     if (!staat.inlosVerplichtingenAan) {
         fBlad.zetNietStandaard(th::kInlosBedragVerplichtingen, false);
         fBlad.zetStandaard(th::kInlosBedragVerplichtingen, 0);
