@@ -111,7 +111,7 @@ inline constexpr EnumerationTableItemT kDoelstellingOversluitenTable[] = {
     {"Afkoop erfpacht", 0},
     {"Verlagen van de maandlasten", 1},
     {"Einde RVP huidige hypotheek", 2},
-    {"Echtscheiding / beeindiging relatie", 3},
+    {"Echtscheiding / beëindiging relatie", 3},
     {"Consumptieve besteding", 4},
     {"Verbouwen van de eigen woning", 5},
     {"Andere aflossingsvorm", 6},

@@ -27,7 +27,7 @@ PageFormSpecT headerGroepen()
     for (int i = 1; i <= 5; ++i)
         regels.rows << PageRowSpecT{QStringLiteral("%1:").arg(i), tekst(QStringLiteral("edtTekstregel%1").arg(i))};
     regels.rows << PageRowSpecT{QStringLiteral(
-        "LET OP ! : Door het invullen van de header regels vervalt het automatische offerte traject. De aanvraag "
+        "LET OP! Door het invullen van de header regels vervalt het automatische offerte traject. De aanvraag "
         "wordt dan handmatig verwerkt.")};
     PageControlSpecT alg{PageControlKindT::Check, QStringLiteral("chkbxAlgVoorwaarden")};
     alg.text = QStringLiteral("Wil de algemene voorwaarden ontvangen");
@@ -53,7 +53,7 @@ PageFormSpecT headerGroepen()
           {QStringLiteral("Naam geadresseerde:"), tekst(QStringLiteral("edtOntvangernaamRKPG"))}}},
         {QStringLiteral("grpbxAlgemeneOfferteGegevens"), QStringLiteral("Algemene offerteaanvraag gegevens"), L::Rows,
          {{QString(), alg},
-          {QStringLiteral("Wijkt de aanvraag af van het klantadvies?:"),
+          {QStringLiteral("Wijkt de aanvraag af van het klantadvies?"),
            {PageControlKindT::List, QStringLiteral("cmbAfwKlantProfiel")}},
           {QStringLiteral("ING Calculatiecode:"), tekst(QStringLiteral("edtINGCalculatiecode"))}}},
         {QStringLiteral("grpbxExtraVeldenWelkeFD"), QStringLiteral("Extra aanvraagvelden Welke FD "), L::Rows,
@@ -66,7 +66,7 @@ PageFormSpecT headerGroepen()
         leningdelen,
         {QStringLiteral("grpbxVoorlopigeOfferte"), QStringLiteral("Voorlopige \"voorbesproken\" offerte gegevens "),
          L::Rows,
-         {{QStringLiteral("Is er een voorlopige offerte aangemaakt?:"),
+         {{QStringLiteral("Is er een voorlopige offerte aangemaakt?"),
            {PageControlKindT::List, QStringLiteral("cmbVoorlopigeOfferte")}},
           {QStringLiteral("Voorlopige offerte nummer"), tekst(QStringLiteral("edtVoorlopigeOfferteNummer"))},
           {QStringLiteral("Aanmaakdatum voorlopige offerte"),

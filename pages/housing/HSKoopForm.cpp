@@ -87,7 +87,7 @@ const PageFormSpecT &TfrmHSKoop::Spec()
         Groep("grpEigendom", "Eigendomsverhouding",
               {Rij("% van cliënt", K::Percentage, "edtVVSPercentageClient", "%"),
                Rij("% van partner", K::Percentage, "edtVVSPercentagePartner", "%"),
-               Rij("Gezamelijke huishouding", K::List, "cmbbxDuurzaamGezamelijkeHuishouding"),
+               Rij("Gezamenlijke huishouding", K::List, "cmbbxDuurzaamGezamelijkeHuishouding"),
                Rij("Hypothecair onbelast:", K::Check, "chkHypothecairOnbelast")}),
         Groep("grpHypotheekgegevens", " Hypotheekgegevens ",
               {Rij("Huidige financier: ", K::EditableList, "cmbxGeldverstrekker"),

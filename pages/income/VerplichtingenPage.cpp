@@ -24,7 +24,7 @@ const PersoonBlokT kBlokken[] = {
 };
 
 constexpr const char *kOpmerking =
-    "(*) Alleen maandbedag opgegeven als dit een werkelijke en aantoonbare betalingsverplichting is.";
+    "(*) Alleen maandbedrag opgegeven als dit een werkelijke en aantoonbare betalingsverplichting is.";
 
 const PersoonBlokRijT kRijen[] = {
     {Doorlopend, "Maandbedrag (*)", "edtClientVerplichting1Bedrag", "edtPartnerVerplichting1Bedrag",

@@ -94,13 +94,18 @@ ENGLISH_PATTERNS = [(re.compile(r'\b(' + '|'.join(ENGLISH) + r')\b'), None),
                     (re.compile(r'\b(?![\w]*[a-z][A-Z])\w*(?i:wizard)\w*\b'), 'wizard (assistent)'),
                     (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)')]
 
-# Dutch words the program misspelt, each with its mending. "client" is a
+# Dutch words the program misspelt, each with its mending; a word inside a
+# field's name ("GezamelijkeMaand", "BeeindigingDienstverbandJN") is no text.
+# "client" is a
 # word of its own, not a template's variable ("{client}") nor a part of a
 # name ("TarvoClient"); "Client" at the start of a text is "Cliënt".
 SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             (re.compile(r'telecomunicatie'), 'telecommunicatie'),
             (re.compile(r'\bbedag\b'), 'bedrag'),
-            (re.compile(r'gezamelijk'), 'gezamenlijk'),
+            (re.compile(r'(?<![{\w])[Gg]ezamelijk(?![a-z]*[A-Z])'), 'gezamenlijk'),
+            (re.compile(r'maandbedag'), 'maandbedrag'),
+            (re.compile(r'(?<![{\w])[Bb]eeindig(?![a-z]*[A-Z])'), 'be\u00ebindig'),
+            (re.compile(r'\b[Ss]taaf grafiek'), 'staafgrafiek'),
             (re.compile(r'\b[Cc]redit cards?\b'), 'creditcards'),
             (re.compile(r'\b[Pp]rive\b'), 'priv\u00e9'),
             (re.compile(r'[Aa]nnuiteit'), 'annu\u00efteit'),
@@ -472,6 +477,7 @@ class DutchTexts(unittest.TestCase):
 
     def test_no_english_word_and_no_english_number_in_a_text(self):
         lines = [f'{rel}:{number}: "{literal[:100]}": {fault}' for rel, number, literal, fault in self.found]
+        self.maxDiff = None
         self.assertEqual(lines, [], 'a text that is not Dutch: say it in Dutch, or list it in ALLOWED with why')
 
     def test_every_listed_text_is_still_there(self):

@@ -838,7 +838,7 @@ void HypotheekWizardControllerT::Start()
                     SetActivePage(CurrentPage());
             });
         }
-        QAction *bar = view->MenuItem(kBeeld, QStringLiteral("&Staaf grafieken"));
+        QAction *bar = view->MenuItem(kBeeld, QStringLiteral("&Staafgrafieken"));
         QAction *line = view->MenuItem(kBeeld, QStringLiteral("L&ijn-grafieken"));
         if (bar && line) {
             bar->setCheckable(true);

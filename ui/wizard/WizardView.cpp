@@ -85,7 +85,7 @@ struct MenuT
 
 const MenuT kMenus[] = {
     {"&Bestand", {"Pagina herladen", "&Sluiten"}},
-    {"Beel&d", {"&Driedimensionale grafieken", "&Staaf grafieken", "L&ijn-grafieken", "&Navigator tonen"}},
+    {"Beel&d", {"&Driedimensionale grafieken", "&Staafgrafieken", "L&ijn-grafieken", "&Navigator tonen"}},
     {"&HDN", {"Valideer voor geldig HDN bericht", "&Status naar opnieuw versturen"}},
     {"H&ulpberekeningen",
      {"&Sneltoets maximale hypotheek", "Sneltoets consumptieve hypotheek", "&Premiedepot",

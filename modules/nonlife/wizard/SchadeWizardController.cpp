@@ -238,7 +238,7 @@ void SchadeWizardControllerT::richtVensterIn()
     view.Logo()->hide();
     if (QAction *sluiten = view.MenuItem(QStringLiteral("&Bestand"), QStringLiteral("&Sluiten")))
         connect(sluiten, &QAction::triggered, this, [this] { Quit(); });
-    for (const char *item : {"&Driedimensionale grafieken", "&Staaf grafieken", "L&ijn-grafieken", "&Navigator tonen"})
+    for (const char *item : {"&Driedimensionale grafieken", "&Staafgrafieken", "L&ijn-grafieken", "&Navigator tonen"})
         if (QAction *a = view.MenuItem(QStringLiteral("Beel&d"), QString::fromUtf8(item)))
             a->setVisible(false);
     for (QAction *top : view.MenuBar()->actions())

@@ -54,7 +54,7 @@ QString KoopsubsidieRedenTekst(const QString &aReden, bool aPartner, bool aNieuw
     t += QStringLiteral("\r\rKoopsubsidie kan alléén worden aangevraagd als wordt voldaan aan onderstaande voorwaarden:\r"
                         "- Hoofdaanvrager 18 jaar of ouder\r"
                         "- Hoofdaanvrager heeft afgelopen 3 jaar geen eigen woning gehad\r- ");
-    t += aPartner ? QStringLiteral("Gezamelijk vermogen kleiner of gelijk aan ") + bedrag(2 * aWaarde(280))
+    t += aPartner ? QStringLiteral("Gezamenlijk vermogen kleiner of gelijk aan ") + bedrag(2 * aWaarde(280))
                   : QStringLiteral("Vermogen kleiner of gelijk aan ") + bedrag(aWaarde(280));
     t += aNieuwbouw ? QStringLiteral("\r- Koopsom (excl. meerwerk) kleiner dan ")
                     : QStringLiteral("\r- Koopsom (excl. roerende goederen) kleiner dan ");

@@ -102,7 +102,7 @@ TEST(Koopsubsidie, TheReasonTextNamesThePriceOfTheKindOfPurchaseAndTheJointCapit
     const QString nieuw = situatie::KoopsubsidieRedenTekst(QStringLiteral("Leeftijd\r"), true, true, waarde);
     EXPECT_TRUE(nieuw.startsWith(QStringLiteral("Een aanvraag voor koopsubsidie zal worden afgewezen.\r\r")));
     EXPECT_TRUE(nieuw.contains(QStringLiteral("voorwaarde(n): \rLeeftijd\r\r\r")));
-    EXPECT_TRUE(nieuw.contains(QStringLiteral("- Gezamelijk vermogen kleiner of gelijk aan € 60.000\r")));
+    EXPECT_TRUE(nieuw.contains(QStringLiteral("- Gezamenlijk vermogen kleiner of gelijk aan € 60.000\r")));
     EXPECT_TRUE(nieuw.contains(QStringLiteral("- Koopsom (excl. meerwerk) kleiner dan € 250.000\r")));
     EXPECT_TRUE(nieuw.endsWith(QStringLiteral("De \"hoofdaanvrager\" is diegene met het hoogste bruto (toets) "
                                               "inkomen.\r\r")));
