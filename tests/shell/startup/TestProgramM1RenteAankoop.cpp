@@ -15,6 +15,8 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "pages/clientprofile/CHFNorm.h"
+#include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/LeningdeelRente.h"
@@ -100,6 +102,14 @@ TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
         << "M.1 shows " << kolom.toStdString() << ", the part gets " << deelRente << " (surcharge " << opslag
         << ", test rate " << toets.toStdString() << ")";
     EXPECT_DOUBLE_EQ(ob->AnnuiteitenRente(), deelRente) << "the figure the documents' maximum chapter prints";
+
+    // The norm test after the construction tests the part at its own rate
+    // (ten years fixed: its rate is its test rate), not at M.1's.
+    for (int i = 0; i < 6 && !page<CHFPageControllerT>() && !page<MotivatieCHFPageControllerT>(); ++i)
+        forward();
+    auto *c01 = page<CHFPageControllerT>();
+    ASSERT_NE(c01, nullptr) << "the advice meets the norms: " << waar();
+    EXPECT_EQ(c01->Plane().Form().edtToetsrente->text(), CHFGetal(deelRente, 3, 6) + QStringLiteral("%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(RenteTool, ProgramM1RenteAankoop, ::testing::Bool(),
