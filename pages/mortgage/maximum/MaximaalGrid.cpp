@@ -52,33 +52,43 @@ QString renteTekst(double aRente)
 // leave the rows their room.
 constexpr int kKopRegels = 3;
 
-// The lines a caption ("Leenbedrag op#basis van norm", '#' a line break) is
-// drawn in: its words packed into lines no wider than its widest word, so
-// that a column of short figures under a long caption stays narrow on a
-// laptop's width; the caption's own lines when that would take more than
-// kKopRegels lines.
+// The lines a caption ("Leenbedrag op#basis van norm", '#' a line break)
+// is drawn in: its words packed into the narrowest lines that keep to
+// kKopRegels, so that a column of short figures under a long caption stays
+// narrow on a laptop's width. A break after a hyphen ("Selectie-#criteria")
+// stays a break; the caption's other breaks are only places where one may
+// fall.
 QStringList kopRegels(const QString &aKop, const QFontMetrics &aMaat)
 {
-    const QStringList eigen = aKop.split(u'#');
+    std::vector<QStringList> stukken;
     int breedste = 0;
-    for (const QString &regel : eigen)
-        for (const QString &woord : regel.split(u' ', Qt::SkipEmptyParts))
+    for (const QString &stuk : QString(aKop).replace(QStringLiteral("-#"), QStringLiteral("-\n")).split(u'\n')) {
+        stukken.push_back(QString(stuk).replace(u'#', u' ').split(u' ', Qt::SkipEmptyParts));
+        for (const QString &woord : stukken.back())
             breedste = std::max(breedste, aMaat.horizontalAdvance(woord));
-    QStringList regels;
-    for (const QString &regel : eigen) {
-        QString huidig;
-        for (const QString &woord : regel.split(u' ', Qt::SkipEmptyParts)) {
-            const QString langer = huidig.isEmpty() ? woord : huidig + u' ' + woord;
-            if (!huidig.isEmpty() && aMaat.horizontalAdvance(langer) > breedste) {
-                regels << huidig;
-                huidig = woord;
-            } else {
-                huidig = langer;
-            }
-        }
-        regels << huidig;
     }
-    return regels.size() <= kKopRegels ? regels : eigen;
+    const auto pak = [&](int aBreedte) {
+        QStringList regels;
+        for (const QStringList &woorden : stukken) {
+            QString huidig;
+            for (const QString &woord : woorden) {
+                const QString langer = huidig.isEmpty() ? woord : huidig + u' ' + woord;
+                if (!huidig.isEmpty() && aMaat.horizontalAdvance(langer) > aBreedte) {
+                    regels << huidig;
+                    huidig = woord;
+                } else {
+                    huidig = langer;
+                }
+            }
+            regels << huidig;
+        }
+        return regels;
+    };
+    const int heel = aMaat.horizontalAdvance(QString(aKop).replace(u'#', u' '));
+    for (int breedte = breedste; breedte < heel; breedte += 2)
+        if (const QStringList regels = pak(breedte); regels.size() <= kKopRegels)
+            return regels;
+    return aKop.split(u'#');
 }
 
 } // namespace
