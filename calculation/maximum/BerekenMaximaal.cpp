@@ -487,11 +487,12 @@ void MaximaalRunT::renteStap()
         !t.WerkelijkeRente && t.Hypotheekbedrag != 0 && t.WoningwaardeGebruikt > 0 ? t.RenteOpslag : 0.0;
     // A surcharge moves a rate, never a code for a missing rate.
     auto metOpslag = [opslag](double aRente) { return aRente > 0 ? aRente + opslag : aRente; };
-    t.RenteMaatschappij =
-        metOpslag(mij->getReferentieRente(t.ToetsRVPMaanden, t.NHG, 0, t.ArrangementCode, percentageEW, percentageMW));
+    // The lender's rate where the construction takes it: ING's from its rate
+    // service when that is in use (its answer holds the surcharges the
+    // service knows, which the maximum then leaves out), else the sheet's.
+    t.RenteMaatschappij = metOpslag(t.LenerRente(*mij, t.ToetsRVPMaanden, 0, percentageEW, percentageMW));
     t.RenteIngangsdatum = mij->RenteIngangsdatum;
-    t.RenteMaatschappij2 =
-        metOpslag(mij->getReferentieRente(t.ToetsRVPMaanden, t.NHG, 1, t.ArrangementCode, percentageEW, percentageMW));
+    t.RenteMaatschappij2 = metOpslag(t.LenerRente(*mij, t.ToetsRVPMaanden, 1, percentageEW, percentageMW));
     t.RenteIngangsdatum2 = mij->RenteIngangsdatum;
     // The test's stand-in part bears every surcharge whatever the amount, and
     // so does the construction's part: where the shown rate leaves them out,

@@ -169,6 +169,13 @@ public:
     // The same for ToetsRVPMaanden and the second rate kind; ING's rate
     // service is asked first. Sets RenteIngangsdatum2.
     double getRente(BlackboxMaatschappijT &aMaatschappij, double aPercentageEW, double aPercentageMW);
+    // The lender's own rate of rate kind aSoort for a fixed-rate period of
+    // aMaanden months in the band given: ING's rate service's when it is
+    // available and answers, else the product database's. The one source of
+    // the rate a new loan part of the lender gets, whether it is tested,
+    // shown beside the maximum or priced on the construction pages.
+    double LenerRente(BlackboxMaatschappijT &aMaatschappij, int aMaanden, int aSoort, double aPercentageEW,
+                      double aPercentageMW);
     // The loan-to-value every rate of the test is asked with: the whole loan
     // against the home's value the lender counts (RateLookup::bandLtv), or
     // the band of a loan above the value when no value is known. Without

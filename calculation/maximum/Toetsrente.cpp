@@ -259,17 +259,24 @@ double BlackboxMaximaalT::getRenteVoorPeriode(BlackboxMaatschappijT &aMaatschapp
                 rente = referentie;
         }
     } else {
-        const bool ing = ConstantenT::IsINGMij(aMaatschappij.GUID);
-        rente = aMaatschappij.getReferentieRente(aMaanden, NHG, 0, ArrangementCode, aPercentageEW, aPercentageMW);
-        if (ing && INGRenteWST::isBeschikbaar()) {
-            const INGRenteVraagT vraag{!ProductKenmerk75, ProductKenmerk41, NHG, WoningwaardeGebruikt,
-                                       Hypotheekbedrag, Hypotheekbedrag};
-            if (std::unique_ptr<INGRenteWST> dienst = INGRenteWST::maak(vraag))
-                if (const std::optional<double> antwoord = dienst->rente(aMaanden, aMaanden < 12))
-                    rente = *antwoord;
-        }
+        rente = LenerRente(aMaatschappij, aMaanden, 0, aPercentageEW, aPercentageMW);
     }
     RenteIngangsdatum = aMaatschappij.RenteIngangsdatum;
+    return rente;
+}
+
+double BlackboxMaximaalT::LenerRente(BlackboxMaatschappijT &aMaatschappij, int aMaanden, int aSoort,
+                                     double aPercentageEW, double aPercentageMW)
+{
+    const double rente =
+        aMaatschappij.getReferentieRente(aMaanden, NHG, aSoort, ArrangementCode, aPercentageEW, aPercentageMW);
+    if (ConstantenT::IsINGMij(aMaatschappij.GUID) && INGRenteWST::isBeschikbaar()) {
+        const INGRenteVraagT vraag{!ProductKenmerk75, ProductKenmerk41, NHG, WoningwaardeGebruikt, Hypotheekbedrag,
+                                   Hypotheekbedrag};
+        if (std::unique_ptr<INGRenteWST> dienst = INGRenteWST::maak(vraag))
+            if (const std::optional<double> antwoord = dienst->rente(aMaanden, aMaanden < 12))
+                return *antwoord;
+    }
     return rente;
 }
 

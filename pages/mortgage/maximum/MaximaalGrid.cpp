@@ -48,6 +48,49 @@ QString renteTekst(double aRente)
     return aRente > 0 ? MaximaalGetal(aRente, 3, 2) : QStringLiteral("-");
 }
 
+// A caption never has more lines than this: the header stays low enough to
+// leave the rows their room.
+constexpr int kKopRegels = 3;
+
+// The lines a caption ("Leenbedrag op#basis van norm", '#' a line break)
+// is drawn in: its words packed into the narrowest lines that keep to
+// kKopRegels, so that a column of short figures under a long caption stays
+// narrow on a laptop's width. A break after a hyphen ("Selectie-#criteria")
+// stays a break; the caption's other breaks are only places where one may
+// fall.
+QStringList kopRegels(const QString &aKop, const QFontMetrics &aMaat)
+{
+    std::vector<QStringList> stukken;
+    int breedste = 0;
+    for (const QString &stuk : QString(aKop).replace(QStringLiteral("-#"), QStringLiteral("-\n")).split(u'\n')) {
+        stukken.push_back(QString(stuk).replace(u'#', u' ').split(u' ', Qt::SkipEmptyParts));
+        for (const QString &woord : stukken.back())
+            breedste = std::max(breedste, aMaat.horizontalAdvance(woord));
+    }
+    const auto pak = [&](int aBreedte) {
+        QStringList regels;
+        for (const QStringList &woorden : stukken) {
+            QString huidig;
+            for (const QString &woord : woorden) {
+                const QString langer = huidig.isEmpty() ? woord : huidig + u' ' + woord;
+                if (!huidig.isEmpty() && aMaat.horizontalAdvance(langer) > aBreedte) {
+                    regels << huidig;
+                    huidig = woord;
+                } else {
+                    huidig = langer;
+                }
+            }
+            regels << huidig;
+        }
+        return regels;
+    };
+    const int heel = aMaat.horizontalAdvance(QString(aKop).replace(u'#', u' '));
+    for (int breedte = breedste; breedte < heel; breedte += 2)
+        if (const QStringList regels = pak(breedte); regels.size() <= kKopRegels)
+            return regels;
+    return aKop.split(u'#');
+}
+
 } // namespace
 
 QString MaximaalExplainCode(int aStatus, double aGevraagd, double aMaxLening)
@@ -444,6 +487,10 @@ void MaximaalGridT::ZetKolommen(const std::vector<int> &aLogischeKolommen, bool 
         fGridKolom[size_t(fLogisch[size_t(g)])] = g;
         setCells(g, 0, MaximaalKolomKop(fLogisch[size_t(g)], aNHG));
         const int l = fLogisch[size_t(g)];
+        // The lenders' logos need no caption over them: its width would
+        // be the column's; the tooltip names it.
+        if (l == mkIcoon)
+            fGrid->horizontalHeaderItem(g)->setText(QString());
         fGrid->setColumnHidden(g, l == mkID || l == mkExtraInfo || l == mkNieuweRente);
     }
 }
@@ -475,6 +522,8 @@ QString MaximaalGridT::cells(int aKolom, int aRij) const
     const QTableWidgetItem *item = aRij == 0 ? fGrid->horizontalHeaderItem(aKolom) : fGrid->item(aRij - 1, aKolom);
     if (!item)
         return QString();
+    if (aRij == 0 && item->data(Qt::UserRole).isValid())
+        return item->data(Qt::UserRole).toString();
     return aRij == 0 ? item->text().replace(u'\n', u'#') : item->text();
 }
 
@@ -483,7 +532,13 @@ void MaximaalGridT::setCells(int aKolom, int aRij, const QString &aTekst)
     if (aKolom < 0 || aKolom >= fGrid->columnCount() || aRij < 0 || aRij >= RijAantal())
         return;
     if (aRij == 0) {
-        fGrid->setHorizontalHeaderItem(aKolom, new QTableWidgetItem(QString(aTekst).replace(u'#', u'\n')));
+        // The caption as given stays the column's; the header draws it in
+        // the lines that fit its column and names it whole in its tooltip.
+        auto *kop = new QTableWidgetItem(kopRegels(aTekst, QFontMetrics(fGrid->horizontalHeader()->font()))
+                                             .join(u'\n'));
+        kop->setData(Qt::UserRole, aTekst);
+        kop->setToolTip(MaximaalKolomKopVoluit(aTekst));
+        fGrid->setHorizontalHeaderItem(aKolom, kop);
         return;
     }
     if (QTableWidgetItem *item = fGrid->item(aRij - 1, aKolom))
@@ -617,16 +672,17 @@ QToolButton *MaximaalGridT::InfoKnop(int aRij) const
 
 int MaximaalGridT::KopBreedte(int aGridKolom) const
 {
-    // The header draws its text inside the style's margins and keeps room
-    // for the sort arrow: without them "Leenbedrag" lost its last letter.
+    // The header draws its text inside the style's margins: without them
+    // "Leenbedrag" lost its last letter. It shows no sort arrow (the page
+    // sorts on a click itself), so no room is kept for one.
     const QHeaderView *kop = fGrid->horizontalHeader();
     const QFontMetrics maat(kop->font());
+    const QTableWidgetItem *item = fGrid->horizontalHeaderItem(aGridKolom);
     int breedte = 0;
-    for (const QString &regel : cells(aGridKolom, 0).split(u'#'))
+    for (const QString &regel : (item ? item->text() : QString()).split(u'\n'))
         breedte = std::max(breedte, maat.horizontalAdvance(regel));
     const QStyle *stijl = kop->style();
-    return breedte + 10 + 2 * stijl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop) +
-           stijl->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, kop);
+    return breedte + 2 + 2 * stijl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
 }
 
 void MaximaalGridT::ZetKopBreedtes()
@@ -634,9 +690,10 @@ void MaximaalGridT::ZetKopBreedtes()
     int regels = 1;
     for (int k = 0; k < KolomAantal(); ++k) {
         fGrid->setColumnWidth(k, KopBreedte(k));
-        regels = std::max(regels, int(cells(k, 0).count(u'#')) + 1);
+        if (const QTableWidgetItem *item = fGrid->horizontalHeaderItem(k))
+            regels = std::max(regels, int(item->text().count(u'\n')) + 1);
     }
-    // Two-line captions whole, descenders included.
+    // Every line of the captions whole, descenders included.
     const QHeaderView *kop = fGrid->horizontalHeader();
     fGrid->horizontalHeader()->setMinimumHeight(
         regels * QFontMetrics(kop->font()).lineSpacing() +
@@ -660,7 +717,7 @@ void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
     } vast[] = {
         {mkID, 0, false},         {mkExtraInfo, 0, false},           {mkNieuweRente, 0, false},
         {mkIcoon, 18, false},     {mkWFD, 18, false},                {mkExplain, 30, false},
-        {mkGHF, 30, false},       {mkAdvies, ScaleToDPI(20), false}, {mkInformatie, 200, false},
+        {mkGHF, 30, false},       {mkAdvies, ScaleToDPI(20), false}, {mkInformatie, 120, false},
         {mkProduct, ScaleToDPI(175), true},
     };
     // A narrow column of signs still shows its whole header ("NHG",

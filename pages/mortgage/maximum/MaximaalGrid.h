@@ -183,9 +183,9 @@ public:
     // of the narrow and hidden columns; a horizontal scroll bar whenever the
     // columns do not fit, a vertical one from 15 results.
     void PasBreedtesAan(int anAantalResultaten);
-    // The header widths of a fill: the wider line of the caption + 10 + the
-    // header's own margins and sort arrow; the header high enough for its
-    // two lines.
+    // The header widths of a fill: the widest line the caption is drawn in
+    // (its words packed to its widest word, at most three lines) + the
+    // header's own margins; the header high enough for all its lines.
     void ZetKopBreedtes();
     int KopBreedte(int aGridKolom) const;
 

@@ -13,13 +13,13 @@ const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo()
         {"Product", "MaxKolomNaam"},
         {"WFD", "MaxKolomIcoon2"},
         {"Max.#leenbedrag", "MaxKolomMaxLening"},
-        {"Selectiecriteria", "MaxKolomZachteCriteria"},
+        {"Selectie-#criteria", "MaxKolomZachteCriteria"},
         {"GHF", "MaxKolomValiCHF"},
         {"Norm#toets", "MaxKolomVali"},
         {"Advies", "MaxKolomAdvies"},
         {"Ann.#rente", "MaxKolomWerkRente"},
         {"Verpl.ris.#dekking", "MaxKolomOVLrisico"},
-        {"%#marktwaarde", "MaxKolomAflosvrij"},
+        {"% markt-#waarde", "MaxKolomAflosvrij"},
         {"GHF norm#inkomen", "MaxKolomMaxLeenCHF"},
         {"GHF norm#onderpand", "MaxKolomMaxLeenCHFonderpand"},
         {"Leenbedrag op#basis van norm", "MaxKolomMaxLeenInkomen"},
@@ -44,6 +44,11 @@ QString MaximaalKolomKop(int aKolom, bool aNHG)
     if (aKolom < 0 || aKolom >= kMaximaalKolommen)
         return QString();
     return QString::fromUtf8(MaximaalKolomInfo()[size_t(aKolom)].kop);
+}
+
+QString MaximaalKolomKopVoluit(const QString &aKop)
+{
+    return QString(aKop).replace(QStringLiteral("-#"), QString()).replace(u'#', u' ');
 }
 
 namespace {

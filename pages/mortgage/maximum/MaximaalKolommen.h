@@ -59,6 +59,10 @@ const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo();
 // The caption of a column, "#" included; with NHG the Explain column reads
 // "NHG" and column 13 "Leenbedrag op#basis van NHG".
 QString MaximaalKolomKop(int aKolom, bool aNHG);
+// A caption as one line, for a tooltip or the column choice: a line break
+// after a hyphen joins the word again ("Selectie-#criteria"), any other is a
+// space.
+QString MaximaalKolomKopVoluit(const QString &aKop);
 
 class KolommenHandlerT
 {

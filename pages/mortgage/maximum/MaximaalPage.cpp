@@ -800,7 +800,7 @@ void MaximaalPageControllerT::BouwFilters()
     QWidget *blad = p.Form().tsKolommen;
     const bool omzetting = fBerekening->SoortScenario.getValue() == ssOmzetten;
     for (int k = 0; k <= mkInformatie; ++k) {
-        auto *vinkje = new QCheckBox(MaximaalKolomKop(k, false).replace(u'#', u' '), blad);
+        auto *vinkje = new QCheckBox(MaximaalKolomKopVoluit(MaximaalKolomKop(k, false)), blad);
         vinkje->setObjectName(QStringLiteral("chkbox%1").arg(k));
         vinkje->move(k < 10 ? 18 : 360, 50 + 20 * (k < 10 ? k : k - 10));
         vinkje->adjustSize();

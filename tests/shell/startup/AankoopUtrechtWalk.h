@@ -109,10 +109,10 @@ inline void naarOnderpandKerkstraat(ProgramVerscheeptTest &t)
             keuze->KiesOnderpand(i);
 }
 
-// On from the collateral choice past H.1 and the advice fee (1.000) to M.1.
-inline void naarM1(ProgramVerscheeptTest &t)
+// From the collateral choice with the home chosen past H.1 and the advice
+// fee (1.000) to M.1.
+inline void vanOnderpandNaarM1(ProgramVerscheeptTest &t)
 {
-    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat(t));
     t.forward();
     ASSERT_NE(t.page<ScenarioSelectiePageControllerT>(), nullptr) << t.waar();
     t.forward();
@@ -123,6 +123,13 @@ inline void naarM1(ProgramVerscheeptTest &t)
     for (int i = 0; i < 6 && !t.page<MaximaalPageControllerT>(); ++i)
         t.forward();
     ASSERT_NE(t.page<MaximaalPageControllerT>(), nullptr) << t.waar();
+}
+
+// On from the browse window to M.1.
+inline void naarM1(ProgramVerscheeptTest &t)
+{
+    ASSERT_NO_FATAL_FAILURE(naarOnderpandKerkstraat(t));
+    ASSERT_NO_FATAL_FAILURE(vanOnderpandNaarM1(t));
 }
 
 } // namespace aankoop_utrecht_walk

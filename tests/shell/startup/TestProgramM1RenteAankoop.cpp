@@ -3,7 +3,10 @@
 // shows for that row is the rate the construction then gives Oranjebank's
 // annuity part for M.1's period: the lender's sheet rate with the surcharge
 // the maximum test found for the lender (0,25 % without an active current
-// account), not the sheet rate alone beside it.
+// account), not the sheet rate alone beside it. So it is where the rate
+// tool's relay is configured, as in every fresh home of the installed
+// program: then both take the lender's rate from the relay, and M.1 may not
+// show the product database's rate beside the relay's test rate.
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -12,6 +15,8 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "pages/clientprofile/CHFNorm.h"
+#include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/LeningdeelRente.h"
@@ -25,12 +30,15 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
+#include "tests/shell/startup/RenteToolRelay.h"
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramM1RenteAankoop : public ProgramVerscheeptTest
+class ProgramM1RenteAankoop : public ProgramVerscheeptTest, public ::testing::WithParamInterface<bool>
 {
 protected:
     ProgramM1RenteAankoop() : ProgramVerscheeptTest(MakeDate(15, 1, 2027) + 0.4) {}
@@ -51,9 +59,18 @@ protected:
     }
 };
 
-TEST_F(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsPart)
+TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsPart)
 {
-    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarM1(*this));
+    // The relay goes in once the products are built: their build installs
+    // the client for the relay the machine's settings name, in place of one
+    // installed before.
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarOnderpandKerkstraat(*this));
+    std::optional<rentetool_relay::RelayT> relay;
+    if (GetParam()) {
+        relay.emplace();
+        ASSERT_TRUE(relay->geinstalleerd());
+    }
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
     auto *maximaal = page<MaximaalPageControllerT>();
     int rij = -1;
     for (int r = 1; r < maximaal->RijAantal(); ++r)
@@ -63,6 +80,7 @@ TEST_F(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
     const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
     ASSERT_NE(ob, nullptr);
     const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
+    const QString toets = maximaal->Grid().Cel(mkToetsrente, rij);
     const double opslag = ob->RenteEffect;
     maximaal->SelecteerRegel(rij);
     dialogs.addAnswer(IDYES);
@@ -76,12 +94,27 @@ TEST_F(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
     auto *c2 = page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << waar();
     LeningdeelViewPlaneT &p = c2->Plane();
-    ASSERT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast")) << "M.1's period";
+    ASSERT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast"))
+        << "M.1's period: " << p.memINGrente->GetText().toStdString();
     const double deelRente = p.edtRente->GetValue();
     ASSERT_GT(deelRente, 0);
     EXPECT_EQ(kolom.trimmed(), RenteGetal(deelRente))
-        << "M.1 shows " << kolom.toStdString() << ", the part gets " << deelRente << " (surcharge " << opslag << ")";
+        << "M.1 shows " << kolom.toStdString() << ", the part gets " << deelRente << " (surcharge " << opslag
+        << ", test rate " << toets.toStdString() << ")";
     EXPECT_DOUBLE_EQ(ob->AnnuiteitenRente(), deelRente) << "the figure the documents' maximum chapter prints";
+
+    // The norm test after the construction tests the part at its own rate
+    // (ten years fixed: its rate is its test rate), not at M.1's.
+    for (int i = 0; i < 6 && !page<CHFPageControllerT>() && !page<MotivatieCHFPageControllerT>(); ++i)
+        forward();
+    auto *c01 = page<CHFPageControllerT>();
+    ASSERT_NE(c01, nullptr) << "the advice meets the norms: " << waar();
+    EXPECT_EQ(c01->Plane().Form().edtToetsrente->text(), CHFGetal(deelRente, 3, 6) + QStringLiteral("%"));
 }
+
+INSTANTIATE_TEST_SUITE_P(RenteTool, ProgramM1RenteAankoop, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &anInfo) {
+                             return anInfo.param ? "MetRelay" : "ZonderRelay";
+                         });
 
 } // namespace

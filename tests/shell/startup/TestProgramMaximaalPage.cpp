@@ -501,6 +501,17 @@ TEST_F(ProgramMaximaalPageLaptop, TheLenderGridsKeyColumnsShowWithoutSidewaysScr
                                      << " px of the " << zichtbaar << " the grid shows (window " << venster.width()
                                      << " px wide)";
     }
+    // Nor do the others that show by default: every column fits the grid's
+    // width, the long captions wrapped over their short figures.
+    QStringList breedtes;
+    int som = 0;
+    for (int k = 0; k < grid.columnCount(); ++k)
+        if (!grid.isColumnHidden(k) && grid.columnWidth(k) > 0) {
+            som += grid.columnWidth(k);
+            breedtes << maximaal->Grid().cells(k, 0) + QStringLiteral(" ") + QString::number(grid.columnWidth(k));
+        }
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0)
+        << som << " px of columns in " << zichtbaar << ": " << breedtes.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -20,7 +20,11 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "pages/clientprofile/CHFNorm.h"
+#include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelRente.h"
+#include "pages/mortgage/maximum/MaximaalKolommen.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/justification/RapportageAdviesPage.h"
@@ -59,6 +63,7 @@
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/VeldInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/RenteToolRelay.h"
 
 #include <gtest/gtest.h>
 
@@ -588,6 +593,53 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(nbiXml).join('|').toStdString(), "");
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
         QFile::copy(nbiDocx, QDir(bewaren).filePath(QStringLiteral("oversluiten-nbi-") + QFileInfo(nbiDocx).fileName()));
+}
+
+// With the rate tool's relay of a fresh home, the adviser picks
+// Oranjebank's row on M.1: the rate and the test rate M.1 shows are those the
+// construction gives Oranjebank's annuity part for ten years fixed, and the
+// norm test after it tests that part at that rate.
+TEST_P(ProgramOversluitenWalk, OranjebanksRowOnM1HasTheRateOfItsPartWithTheRateTool)
+{
+    ASSERT_NO_FATAL_FAILURE(naarAdviesvergoeding());
+    // After the products' build, which installs the client for the relay
+    // the machine's settings name.
+    rentetool_relay::RelayT relay;
+    ASSERT_TRUE(relay.geinstalleerd());
+    vulIn(*page<AdviesVergoedingPageControllerT>()->Plane().VastBedrag1, 1500);
+    forward();
+    ASSERT_NO_FATAL_FAILURE(vulH6In());
+    for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
+        forward();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+    int rij = -1;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
+            rij = r;
+    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
+    const QString m1Rente = maximaal->Grid().Cel(mkAnnRente, rij).trimmed();
+    const QString m1Toets = maximaal->Grid().Cel(mkToetsrente, rij).trimmed();
+    maximaal->SelecteerRegel(rij);
+    forward();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+    ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+    LeningdeelViewPlaneT &p = c2->Plane();
+    ASSERT_TRUE(constructie_walk::kiesRentevastperiode(p, QStringLiteral("10 jaar vast")))
+        << p.cmbxRentevastperiode->GetItems().join('|').toStdString() << ' ' << p.memINGrente->GetText().toStdString();
+    const double deelRente = p.edtRente->GetValue();
+    ASSERT_GT(deelRente, 0);
+    EXPECT_EQ(m1Rente, RenteGetal(deelRente)) << "M.1's rate beside the part's; M.1 tests at " << m1Toets.toStdString();
+    EXPECT_EQ(m1Toets, RenteGetal(deelRente)) << "ten years fixed: the part's rate is its test rate";
+    for (int i = 0; i < 6 && !page<CHFPageControllerT>() && !page<MotivatieCHFPageControllerT>(); ++i)
+        forward();
+    auto *c01 = page<CHFPageControllerT>();
+    ASSERT_NE(c01, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+    EXPECT_EQ(c01->Plane().Form().edtToetsrente->text(), CHFGetal(deelRente, 3, 6) + QStringLiteral("%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, ProgramOversluitenWalk,

@@ -5,6 +5,12 @@
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "tests/pages/mortgage/maximum/MaximaalPageTestSupport.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using maximaal_test::resultaat;
@@ -238,4 +244,51 @@ TEST(MaximaalGridSortering, AfterSortingThePossibleRowsStayOnTop)
         else
             EXPECT_EQ(volgorde(rijen), (QStringList{"Laag", "Hoog", "Opmerking", "Bijna", "Stop", "Onmogelijk"}));
     }
+}
+
+// A long caption over short figures is drawn over its words (at most three
+// lines, none wider than its widest word), so that the column is as narrow
+// as that word; the grid still answers the caption as given, and the
+// header's tooltip names it whole.
+TEST(MaximaalGridKoppen, LongCaptionsWrapOverTheirWordsAndKeepTheirText)
+{
+    QTableWidget tabel;
+    MaximaalGridT grid(&tabel);
+    grid.ZetKolommen({mkIcoon, mkProduct, mkSelectie, mkMaxObvExplain, mkWoonlast, mkAnnRente}, false);
+    grid.ZetKopBreedtes();
+    const QFontMetrics maat(tabel.horizontalHeader()->font());
+    const struct
+    {
+        int kolom;
+        const char *getoond;
+        const char *tooltip;
+    } gevallen[] = {
+        {mkIcoon, "", "Pictogram"},
+        {mkProduct, "Product", "Product"},
+        {mkSelectie, "Selectie-\ncriteria", "Selectiecriteria"},
+        {mkMaxObvExplain, "Leenbedrag\nop basis\nvan norm", "Leenbedrag op basis van norm"},
+        {mkWoonlast, "Beschik.\nwoonlast\nper jaar", "Beschik. woonlast per jaar"},
+        {mkAnnRente, "Ann.\nrente", "Ann. rente"},
+    };
+    int breedste = 0;
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.tooltip);
+        const int k = grid.GridKolom(g.kolom);
+        ASSERT_GE(k, 0);
+        const QTableWidgetItem *kop = tabel.horizontalHeaderItem(k);
+        ASSERT_NE(kop, nullptr);
+        EXPECT_EQ(kop->text(), QString::fromUtf8(g.getoond));
+        EXPECT_EQ(kop->toolTip(), QString::fromUtf8(g.tooltip));
+        EXPECT_EQ(grid.cells(k, 0), MaximaalKolomKop(g.kolom, false));
+        int regel = 0;
+        for (const QString &r : kop->text().split(u'\n'))
+            regel = std::max(regel, maat.horizontalAdvance(r));
+        // The column holds its widest line whole, and no more than a few
+        // pixels beside it.
+        EXPECT_GE(grid.KopBreedte(k), regel);
+        EXPECT_LE(grid.KopBreedte(k), regel + 20);
+        breedste = std::max(breedste, int(kop->text().count(u'\n')) + 1);
+    }
+    EXPECT_EQ(breedste, 3);
+    EXPECT_GE(tabel.horizontalHeader()->minimumHeight(), 3 * maat.lineSpacing()) << "every line of a caption shows";
 }

@@ -96,9 +96,11 @@ TEST_F(MaximaalPagina, WithNHGTheHeadersSaySo)
     EXPECT_EQ(grid().cells(grid().GridKolom(mkExplain), 0), QStringLiteral("NHG"));
     EXPECT_EQ(grid().cells(grid().GridKolom(mkMaxObvExplain), 0), QStringLiteral("Leenbedrag op#basis van NHG"));
     EXPECT_TRUE(plane().chkUseNHG->GetValue());
-    // The header shows the break as a second line.
-    EXPECT_EQ(form().MainGrid->horizontalHeaderItem(grid().GridKolom(mkMaxObvExplain))->text(),
-              QStringLiteral("Leenbedrag op\nbasis van NHG"));
+    // The header draws it over its words, three lines as narrow as
+    // "Leenbedrag", and names it whole in its tooltip.
+    const QTableWidgetItem *kop = form().MainGrid->horizontalHeaderItem(grid().GridKolom(mkMaxObvExplain));
+    EXPECT_EQ(kop->text(), QStringLiteral("Leenbedrag\nop basis\nvan NHG"));
+    EXPECT_EQ(kop->toolTip(), QStringLiteral("Leenbedrag op basis van NHG"));
 }
 
 TEST_F(MaximaalPagina, EveryShownHeaderIsWhole)
