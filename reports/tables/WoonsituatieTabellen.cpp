@@ -243,7 +243,10 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
         erfpacht = koop.Erfpacht.getValue();
         if (erfpacht)
             waarden += wsErfpachtWaarden(koop);
-        slot = {koop.EnergieLabel.getDisplayName(), QString(), QStringLiteral("Ja"),
+        // The label typed with the current home; a home without one typed
+        // has its label unknown.
+        const QString label = koop.EnergieLabel.isNull() ? QStringLiteral("onbekend") : koop.EnergieLabel.getDisplayName();
+        slot = {label, QString(), QStringLiteral("Ja"),
                 wsJaNee(koop.TaxatieRapportAanwezig.getValue())};
     } else {
         const OnderpandItemDataT &onderpand =
