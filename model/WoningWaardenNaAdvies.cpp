@@ -105,3 +105,11 @@ WoningWaardenT WoningWaardenNaAdvies(const HypotheekBerekeningItemDataT &anAdvie
     }
     return HuidigeWoningWaarden(aHuidig, aCijfers);
 }
+
+const EnergielabelFieldT &OnderpandEnergielabel(const HypotheekBerekeningItemDataT &anAdvies,
+                                                const HuidigeSituatieFieldT &aHuidig)
+{
+    if (anAdvies.isBestaandeWoning())
+        return aHuidig.getHuidigeWoonsituatie().Koop.EnergieLabel;
+    return aHuidig.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem().EnergieLabel;
+}

@@ -8,6 +8,7 @@
 // worth what it was.
 
 #include "calculation/engine/Instellingen.h"
+#include "core/catalogue/PropertyFields.h"
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -38,3 +39,9 @@ WoningWaardenT HuidigeWoningWaarden(const HuidigeSituatieFieldT &aHuidig,
 // renovation financed on the current home (an increase, a second mortgage
 // or a refinancing).
 bool VerbouwtHuidigeWoning(const HypotheekBerekeningItemDataT &anAdvies);
+
+// The energy label of the home the advice finances: an increase, a second
+// mortgage or a refinancing the one typed with the current home (the
+// purchase's collateral stays empty for them), a purchase the bought home's.
+const EnergielabelFieldT &OnderpandEnergielabel(const HypotheekBerekeningItemDataT &anAdvies,
+                                                const HuidigeSituatieFieldT &aHuidig);

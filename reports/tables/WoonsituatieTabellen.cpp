@@ -245,7 +245,8 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
             waarden += wsErfpachtWaarden(koop);
         // The label typed with the current home; a home without one typed
         // has its label unknown.
-        const QString label = koop.EnergieLabel.isNull() ? QStringLiteral("onbekend") : koop.EnergieLabel.getDisplayName();
+        const EnergielabelFieldT &energielabel = OnderpandEnergielabel(anItem, aSituatie);
+        const QString label = energielabel.isNull() ? QStringLiteral("onbekend") : energielabel.getDisplayName();
         slot = {label, QString(), QStringLiteral("Ja"),
                 wsJaNee(koop.TaxatieRapportAanwezig.getValue())};
     } else {
@@ -258,7 +259,7 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
         erfpacht = onderpand.Erfpacht.getValue();
         if (erfpacht)
             waarden += wsErfpachtWaarden(onderpand);
-        slot = {onderpand.EnergieLabel.getDisplayName(), wsJaNee(onderpand.Bankgarantie.getValue()),
+        slot = {OnderpandEnergielabel(anItem, aSituatie).getDisplayName(), wsJaNee(onderpand.Bankgarantie.getValue()),
                 QStringLiteral("Ja"), wsJaNee(onderpand.TaxatieRapportAanwezig.getValue())};
     }
     if (erfpacht)

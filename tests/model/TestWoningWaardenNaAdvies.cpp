@@ -134,4 +134,28 @@ TEST_F(WoningWaardenNaAdviesTest, TheValuesAfterTheRenovationHoldWithTheTaxOfThe
     EXPECT_DOUBLE_EQ(vandaag.ozbPerJaar, 418.0);
 }
 
+// The label of the home the advice finances: a change of the current home
+// has the one typed with it, a purchase the bought home's.
+TEST_F(WoningWaardenNaAdviesTest, TheLabelIsTheOneOfTheHomeTheAdviceFinances)
+{
+    bouwWoningen();
+    koopwoning().EnergieLabel.setValue(4);  // "D"
+    onderpand().EnergieLabel.setValue(7);   // "A"
+    const struct
+    {
+        const char *naam;
+        int soort;
+        const char *label;
+    } gevallen[] = {{"increase", ssVerhogen, "D"},
+                    {"second mortgage", ssTweedeHypotheek, "D"},
+                    {"refinancing", ssOversluiten, "D"},
+                    {"purchase", ssAankoopBestaandeBouw, "A"}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(g.soort);
+        EXPECT_EQ(OnderpandEnergielabel(b, fHuidig).getDisplayName().toStdString(), g.label);
+    }
+}
+
 } // namespace
