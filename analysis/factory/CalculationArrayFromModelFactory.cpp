@@ -17,6 +17,7 @@
 #include "model/VerplichtingMaandtermijn.h"
 #include "model/VerplichtingNaam.h"
 #include "model/WoningOZB.h"
+#include "model/WoningWaardenNaAdvies.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -508,6 +509,15 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
         if (persoon == 1 && huidig().heeftPartner())
             woning.eigenaarAandeel = 100.0 - koop.EigendomsPercentagePartner.getValue();
         woning.eindDatum = aankoop ? verkoop : kGeenDatum;
+        // The renovation the advice finances on this home: from the advice's
+        // start it is worth what the renovation page gives.
+        if (persoon == 0 && fAdvies != nullptr && VerbouwtHuidigeWoning(*fAdvies)) {
+            const WoningWaardenT na = WoningWaardenNaAdvies(*fAdvies, fHuidig);
+            woning.wijzigingsDatum = adviesDatum;
+            woning.marktwaardeNa = na.marktwaarde;
+            woning.wozWaardeNa = na.wozWaarde;
+            woning.ozbPerJaarNa = na.ozbPerJaar;
+        }
         fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));
 
         for (int n = 1; n <= 4; ++n) {
@@ -645,14 +655,12 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
 
     // The home the advice buys.
     if (soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw) {
-        const OnderpandItemDataT &onderpand =
-            huidig().OnderpandGegevens.getOnderpand().getOnderpandItem();
+        const WoningWaardenT waarden = WoningWaardenNaAdvies(advies, fHuidig);
         OnroerendGoedT woning;
         woning.naam = QStringLiteral("Woning");
-        woning.marktwaarde = advies.getMarktwaarde(fHuidig);
-        woning.wozWaarde = onderpand.WOZwaarde.getValue() > 0.0 ? onderpand.WOZwaarde.getValue()
-                                                                : woning.marktwaarde;
-        woning.ozbPerJaar = IngevuldeOZB(onderpand);
+        woning.marktwaarde = waarden.marktwaarde;
+        woning.wozWaarde = waarden.wozWaarde;
+        woning.ozbPerJaar = waarden.ozbPerJaar;
         woning.eigenaarAandeel = aandeel;
         woning.startDatum = start;
         fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));

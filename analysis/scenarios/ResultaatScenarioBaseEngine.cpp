@@ -13,6 +13,7 @@
 #include "calculation/maximum/MinimaalInkomen.h"
 #include "calculation/maximum/RegelTabellen.h"
 #include "calculation/objects/InflatieCalculationObject.h"
+#include "model/WoningWaardenNaAdvies.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -332,11 +333,11 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
     toets.soortWoning = a ? a->getSoortWoning(fHuidigeSituatie)
                           : fHuidigeSituatie.getHuidigeWoonsituatie().Koop.SoortWoning.getValue();
     if (a) {
-        const OnderpandItemDataT &onderpand =
-            fHuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();
+        // The label of the home the advice finances: for a change of the
+        // current home the one typed with it, as the maximum takes it.
         toets.energieBuitenToets = productDb().energieBuitenToets(
-            onderpand.EnergieLabel.getValue(), a->getFinancieringSoort() != FinancieringSoortT::Nieuwbouw,
-            a->getEnergieBesparendeVoorzieningen());
+            OnderpandEnergielabel(*a, fHuidigeSituatie).getValue(),
+            a->getFinancieringSoort() != FinancieringSoortT::Nieuwbouw, a->getEnergieBesparendeVoorzieningen());
     }
 
     // The runs open this year (every comparison pairs their years by

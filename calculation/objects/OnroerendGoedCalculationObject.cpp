@@ -31,9 +31,20 @@ TDateTime OnroerendGoedCalculationObjectT::nextDate(TDateTime aNa) const
     return volgende < fWoning.eindDatum ? volgende : kGeenDatum;
 }
 
+void OnroerendGoedCalculationObjectT::wijzigWaarden(TDateTime aDatum)
+{
+    if (fGewijzigd || !std::isfinite(fWoning.wijzigingsDatum) || aDatum < FirstDayOfMonth(fWoning.wijzigingsDatum))
+        return;
+    fGewijzigd = true;
+    fMarktwaarde = fWoning.marktwaardeNa;
+    fWOZ = fWoning.wozWaardeNa;
+    fOZB = OZBPerJaar(fCijfers, fWoning.ozbPerJaarNa, fWoning.wozWaardeNa);
+}
+
 void OnroerendGoedCalculationObjectT::doTerm(TDateTime aDatum)
 {
     CalculationObjectT::doTerm(aDatum);
+    wijzigWaarden(aDatum);
     if (!isEigendom(aDatum))
         return;
     ++fMaandenDitJaar;

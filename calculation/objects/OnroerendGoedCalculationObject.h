@@ -16,6 +16,13 @@ struct OnroerendGoedT
     TDateTime startDatum = 0.0;       // owned from (bought)
     TDateTime eindDatum = kGeenDatum; // owned until (sold)
     bool geenForfait = false;         // no own home in box 1 (let, second home)
+    // From this day on (a renovation done) the home is worth these values:
+    // market value, WOZ value and the yearly property tax (below 0: the
+    // default of that WOZ value). kGeenDatum: it keeps its values.
+    TDateTime wijzigingsDatum = kGeenDatum;
+    double marktwaardeNa = 0.0;
+    double wozWaardeNa = 0.0;
+    double ozbPerJaarNa = -1.0;
 };
 
 // The own home in the run. Every year it was owned it writes its market
@@ -24,6 +31,8 @@ struct OnroerendGoedT
 // own-home component (tax kind 30), and the property tax under 97
 // (municipal charges, a housing cost) and 3. Indexation raises market and
 // WOZ value by the market-value percentage and the property tax by its own.
+// From the first of the month of its change date the values after the
+// change stand, and indexation goes on from them.
 class OnroerendGoedCalculationObjectT : public CalculationObjectT
 {
 public:
@@ -61,12 +70,14 @@ public:
 
 private:
     bool isEigendom(TDateTime aDatum) const;
+    void wijzigWaarden(TDateTime aDatum);
 
     OnroerendGoedT fWoning;
     const InstellingenObjectT &fCijfers;
     double fMarktwaarde;
     double fWOZ;
     double fOZB;
+    bool fGewijzigd = false;
     int fMaandenDitJaar = 0;
     double fForfaitDitJaar = 0.0;
     double fOZBDitJaar = 0.0;

@@ -7,6 +7,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/WoningOZB.h"
+#include "model/WoningWaardenNaAdvies.h"
 
 #include <vector>
 
@@ -81,14 +82,22 @@ const QStringList kWsHuurLabels = {kWsLeeg, QStringLiteral("Huurinformatie"),
 // property have the same fields.
 // aMarktwaarde is the value to print: a home's own, or for the home of the
 // advice the collateral's (after a renovation the advice finances).
-template <class Woning> QStringList wsEigenaarWaarden(const Woning &aWoning, double aMarktwaarde)
+// The current home's values today, as it was typed.
+WoningWaardenT vandaag(const HSKoopFieldT &aKoop)
+{
+    return {aKoop.VVW.getValue(), aKoop.WOZwaarde.getValue(), OZBPerJaar(aKoop)};
+}
+
+// The home's own facts with the values it has in the column's situation
+// (today's, or those after the advice's renovation).
+template <class Woning> QStringList wsEigenaarWaarden(const Woning &aWoning, const WoningWaardenT &aWaarden)
 {
     return {kWsLeeg,
             aWoning.SoortWoning.getDisplayName(),
-            wsBedrag(aMarktwaarde),
-            wsBedrag(aWoning.WOZwaarde.getValue()),
+            wsBedrag(aWaarden.marktwaarde),
+            wsBedrag(aWaarden.wozWaarde),
             wsPercentage(aWoning.OphogingWOZ.getValue()),
-            wsBedrag(OZBPerJaar(aWoning)),
+            wsBedrag(aWaarden.ozbPerJaar),
             wsServicekosten(aWoning.ServiceKosten.getValue()),
             IntToTextOrOnbekend(aWoning.Bouwjaar.getValue()),
             kWsLeeg,
@@ -203,7 +212,7 @@ ReportT::TablePtr CreateTabelWoonsituatie(const HuidigeSituatieFieldT &aSituatie
         for (const WsPersoonT &persoon : personen)
             if (persoon.Schrijven && persoon.koopt())
                 wsVulKolom(*tabel, persoon.Kolom, eerste,
-                           wsEigenaarWaarden(persoon.Woning->Koop, persoon.Woning->Koop.VVW.getValue()) +
+                           wsEigenaarWaarden(persoon.Woning->Koop, vandaag(persoon.Woning->Koop)) +
                                (persoon.erfpacht() ? wsErfpachtWaarden(persoon.Woning->Koop) : QStringList{}));
     }
     return tabel;
@@ -230,11 +239,15 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
         const HSKoopFieldT &koop = situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         waarden =
             wsAdres(client.getAdresregel(), client.Postcode.getValue(), client.Plaats.getValue()) +
-            QStringList{QStringLiteral("koopwoning")} + wsEigenaarWaarden(koop, anItem.getMarktwaarde(aSituatie));
+            QStringList{QStringLiteral("koopwoning")} + wsEigenaarWaarden(koop, WoningWaardenNaAdvies(anItem, aSituatie));
         erfpacht = koop.Erfpacht.getValue();
         if (erfpacht)
             waarden += wsErfpachtWaarden(koop);
-        slot = {QStringLiteral("onbekend"), QString(), QStringLiteral("Ja"),
+        // The label typed with the current home; a home without one typed
+        // has its label unknown.
+        const EnergielabelFieldT &energielabel = OnderpandEnergielabel(anItem, aSituatie);
+        const QString label = energielabel.isNull() ? QStringLiteral("onbekend") : energielabel.getDisplayName();
+        slot = {label, QString(), QStringLiteral("Ja"),
                 wsJaNee(koop.TaxatieRapportAanwezig.getValue())};
     } else {
         const OnderpandItemDataT &onderpand =
@@ -242,11 +255,11 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
         waarden = wsAdres(onderpand.getAdresregel(), onderpand.Postcode.getValue(),
                           onderpand.Plaats.getValue()) +
                   QStringList{QStringLiteral("koopwoning")} +
-                  wsEigenaarWaarden(onderpand, anItem.getMarktwaarde(aSituatie));
+                  wsEigenaarWaarden(onderpand, WoningWaardenNaAdvies(anItem, aSituatie));
         erfpacht = onderpand.Erfpacht.getValue();
         if (erfpacht)
             waarden += wsErfpachtWaarden(onderpand);
-        slot = {onderpand.EnergieLabel.getDisplayName(), wsJaNee(onderpand.Bankgarantie.getValue()),
+        slot = {OnderpandEnergielabel(anItem, aSituatie).getDisplayName(), wsJaNee(onderpand.Bankgarantie.getValue()),
                 QStringLiteral("Ja"), wsJaNee(onderpand.TaxatieRapportAanwezig.getValue())};
     }
     if (erfpacht)

@@ -6,6 +6,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/ProgramFormat.h"
+#include "model/WoningWaardenNaAdvies.h"
 #include "model/FinancieringsOverzicht.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -255,9 +256,11 @@ void InventarisatieSectiesT::addExtraLenenLines(LineListT &aLijst, const F &f) c
     addNHGLines(aLijst, f);
     const bool stijging = f.Verbouwingsbedrag.getValue() > 0.0;
     inventarisatie::TekstRegel(aLijst, "ScStijgingWOZ", inventarisatie::JaNee(stijging), 1);
-    if (stijging) {
-        bedrag(aLijst, inventarisatie::Tekst("ScNieuweWOZ"), f.WOZWaardeNaVerbouwing.getValue(), 2);
-        bedrag(aLijst, inventarisatie::Tekst("ScNieuweOZB"), f.OZBWaardeNaVerbouwing.getValue(), 2);
+    if (stijging && Bron().Item) {
+        // The figures the run reckons the home with after the renovation.
+        const WoningWaardenT na = WoningWaardenNaAdvies(*Bron().Item, Bron().Situatie);
+        bedrag(aLijst, inventarisatie::Tekst("ScNieuweWOZ"), na.wozWaarde, 2);
+        bedrag(aLijst, inventarisatie::Tekst("ScNieuweOZB"), na.ozbPerJaar, 2);
     }
     bedrag(aLijst, inventarisatie::Tekst("ScOverigeFinancieringskosten"),
            f.OverigeFinancieringskosten.getValue(), 1);

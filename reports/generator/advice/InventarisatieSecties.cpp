@@ -534,32 +534,44 @@ LineListT InventarisatieSectiesT::BuildInventarisatieHuidigeWoonsituatie() const
 LineListT InventarisatieSectiesT::BuildInventarisatieOnderpand() const
 {
     LineListT lijst;
-    const OnderpandItemDataT &o =
-        fBron.Situatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();
+    const HuidigeSituatieDataT &hs = fBron.Situatie.getHuidigeSituatie();
+    const OnderpandItemDataT &o = hs.OnderpandGegevens.getOnderpand().getOnderpandItem();
+    // An increase, a second mortgage or a refinancing is secured on the home
+    // the client lives in: the collateral is that home, as it was typed with
+    // the current situation (the purchase's collateral stays empty).
+    const bool huidig = fBron.Item && fBron.Item->isBestaandeWoning();
     invLabel(lijst, inventarisatie::Tekst("InvOnderpand"), kInvKop, 0);
     inventarisatie::TekstRegel(lijst, "InvHuidigeWoning",
-                               inventarisatie::JaNee(o.HuidigeWoning.getValue()), 0);
-    inventarisatie::TekstRegel(lijst, "InvStraat", o.Straat.getValue(), 0);
-    inventarisatie::TekstRegel(lijst, "InvPostcode", o.Postcode.getValue(), 0);
-    inventarisatie::TekstRegel(lijst, "InvPlaats", o.Plaats.getValue(), 0);
-    inventarisatie::TekstRegel(lijst, "InvSoortWoning", o.SoortWoning.getDisplayName(), 0);
-    inventarisatie::TekstRegel(lijst, "InvBewoning", o.Bewoning.getDisplayName(), 0);
-    bedrag(lijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), o.VVW.getValue(), 0);
-    bedrag(lijst, inventarisatie::Tekst("InvExecutiewaarde"), o.Executiewaarde.getValue(), 0);
-    invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvTaxatiedatum"),
-                                           o.Taxatiedatum.getValue(), 0, 0));
-    bedrag(lijst, inventarisatie::Tekst("InvWOZ"), o.WOZwaarde.getValue(), 0);
-    invVoeg(lijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"),
-                                            o.OphogingWOZ.getValue(), 0, 0));
-    bedrag(lijst, inventarisatie::Tekst("InvOZB"), OZBPerJaar(o), 0);
-    inventarisatie::TekstRegel(lijst, "InvErfpacht", inventarisatie::JaNee(o.Erfpacht.getValue()),
-                               0);
-    if (o.Erfpacht.getValue()) {
-        bedrag(lijst, inventarisatie::Tekst("InvCanon"), o.Erfpachtcanon.getValue(), 1);
-        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvAfgekochtTot"),
-                                               o.ErfpachtAfgekochtTot.getValue(), 0, 1));
-        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvEinddatum"),
-                                               o.Erfpachteinddatum.getValue(), 0, 1));
+                               inventarisatie::JaNee(huidig || o.HuidigeWoning.getValue()), 0);
+    const auto woning = [&](const auto &w, const QString &aStraat, const QString &aPostcode, const QString &aPlaats,
+                            const QString &aBewoning) {
+        inventarisatie::TekstRegel(lijst, "InvStraat", aStraat, 0);
+        inventarisatie::TekstRegel(lijst, "InvPostcode", aPostcode, 0);
+        inventarisatie::TekstRegel(lijst, "InvPlaats", aPlaats, 0);
+        inventarisatie::TekstRegel(lijst, "InvSoortWoning", w.SoortWoning.getDisplayName(), 0);
+        inventarisatie::TekstRegel(lijst, "InvBewoning", aBewoning, 0);
+        bedrag(lijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), w.VVW.getValue(), 0);
+        bedrag(lijst, inventarisatie::Tekst("InvExecutiewaarde"), w.Executiewaarde.getValue(), 0);
+        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvTaxatiedatum"), w.Taxatiedatum.getValue(), 0, 0));
+        bedrag(lijst, inventarisatie::Tekst("InvWOZ"), w.WOZwaarde.getValue(), 0);
+        invVoeg(lijst,
+                Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"), w.OphogingWOZ.getValue(), 0, 0));
+        bedrag(lijst, inventarisatie::Tekst("InvOZB"), OZBPerJaar(w), 0);
+        inventarisatie::TekstRegel(lijst, "InvErfpacht", inventarisatie::JaNee(w.Erfpacht.getValue()), 0);
+        if (w.Erfpacht.getValue()) {
+            bedrag(lijst, inventarisatie::Tekst("InvCanon"), w.Erfpachtcanon.getValue(), 1);
+            invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvAfgekochtTot"),
+                                                   w.ErfpachtAfgekochtTot.getValue(), 0, 1));
+            invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvEinddatum"),
+                                                   w.Erfpachteinddatum.getValue(), 0, 1));
+        }
+    };
+    if (huidig) {
+        const PersoonsGegevensFieldT &client = hs.AlgemeneGegevens.getClientGegevens();
+        woning(hs.getHuidigeWoonsituatie().Koop, client.getAdresregel(), client.Postcode.getValue(),
+               client.Plaats.getValue(), QString());
+    } else {
+        woning(o, o.Straat.getValue(), o.Postcode.getValue(), o.Plaats.getValue(), o.Bewoning.getDisplayName());
     }
     return lijst;
 }

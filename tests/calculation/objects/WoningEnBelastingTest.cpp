@@ -88,6 +88,62 @@ TEST(OnroerendGoed, GekochtEnVerkochtBinnenHetJaarEnIndexatie)
     EXPECT_EQ(draai(tweede, 2026, 1)[0]->getIBelastingItemCount(), 0);
 }
 
+// A renovation done on 15 March 2027 (the advice's start): the months
+// from 1 March carry the values after it, the months before today's; the
+// year end shows the value after it, and indexation goes on from there. A
+// property tax typed for after the renovation holds as typed; without one
+// the default of the new WOZ value.
+TEST(OnroerendGoed, NaEenVerbouwingGeldenDeNieuweWaardenVanafDeMaandVanDeWijziging)
+{
+    struct GevalT
+    {
+        const char *naam;
+        double ozbNa;      // typed after the renovation; below 0: the default
+        double ozbPerJaar; // of the months after it
+    } gevallen[] = {
+        // 440.000 / 2.500 × 2,75 = 484.
+        {"standaard", -1.0, 484.0},
+        {"getypt", 520.0, 520.0},
+    };
+    for (const GevalT &g : gevallen) {
+        OnroerendGoedT w = woning(398000.0);
+        w.marktwaarde = 425000.0;
+        w.wijzigingsDatum = MakeDate(15, 3, 2027);
+        w.marktwaardeNa = 475000.0;
+        w.wozWaardeNa = 440000.0;
+        w.ozbPerJaarNa = g.ozbNa;
+        CalculationArrayT run;
+        run.addPreProcessor(std::make_unique<InflatieCalculationObjectT>(true, [](TDateTime) {
+            IndexatiePercentagesT p;
+            p.perOnderdeel = true;
+            p.zet(IndexatieOnderdeelT::Marktwaarde, 2.0);
+            return std::optional<IndexatiePercentagesT>(p);
+        }));
+        run.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(w, &cijfers2026()));
+        const JarenT jaren = draai(run, 2026, 3);
+        const auto forfait = [](double aWOZ) {
+            return OnroerendGoedCalculationObjectT::getEigenwoningforfait(cijfers2026(), false, 0.0, aWOZ);
+        };
+        // 2026: today's home, indexed at the year's turn into 2027.
+        EXPECT_NEAR(som(*jaren[0], C::Bezit), 425000.0, 1e-6) << g.naam;
+        EXPECT_NEAR(belasting(*jaren[0], BelastingSoort::Eigenwoningforfait), forfait(398000.0), 1e-6) << g.naam;
+        // 398.000 / 2.500 × 2,75 = 437,8, whole euros down.
+        EXPECT_NEAR(som(*jaren[0], C::GemeentelijkeLasten), 437.0, 1e-6) << g.naam;
+        // 2027: two months of today's home (its WOZ indexed by 2 %), ten of
+        // the renovated one.
+        EXPECT_NEAR(som(*jaren[1], C::Bezit), 475000.0, 1e-6) << g.naam;
+        EXPECT_NEAR(belasting(*jaren[1], BelastingSoort::Eigenwoningforfait),
+                    (2 * forfait(398000.0 * 1.02) + 10 * forfait(440000.0)) / 12, 1e-6)
+            << g.naam;
+        EXPECT_NEAR(som(*jaren[1], C::GemeentelijkeLasten), (2 * 437.0 + 10 * g.ozbPerJaar) / 12, 1e-6) << g.naam;
+        // 2028: indexed from the values after it.
+        EXPECT_NEAR(som(*jaren[2], C::Bezit), 475000.0 * 1.02, 1e-6) << g.naam;
+        EXPECT_NEAR(belasting(*jaren[2], BelastingSoort::Eigenwoningforfait), forfait(440000.0 * 1.02), 1e-6)
+            << g.naam;
+        EXPECT_NEAR(som(*jaren[2], C::GemeentelijkeLasten), g.ozbPerJaar, 1e-6) << g.naam;
+    }
+}
+
 namespace {
 
 // One earner of 2026 born in 1986, with or without the home of WOZ 350,000

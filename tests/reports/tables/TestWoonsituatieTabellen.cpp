@@ -246,6 +246,9 @@ TEST_F(WoonsituatieToekomst, ARefinancingShowsTheCurrentHome)
     EXPECT_EQ(Rij(*tabel, 16), QStringLiteral("Bankgarantie|"));
     EXPECT_EQ(Rij(*tabel, 17), QStringLiteral("Eigen bewoning|Ja"));
     EXPECT_EQ(Rij(*tabel, 18), QStringLiteral("Taxatierapport aanwezig|Ja"));
+    // The label typed with the current home is the future home's.
+    koop.EnergieLabel.setValue(4);
+    EXPECT_EQ(Rij(*CreateTabelWoonsituatieToekomst(situatie, item), 15), QStringLiteral("Energielabel|D"));
 }
 
 // A renovation the advice finances: the home after the advice is worth what
@@ -276,6 +279,43 @@ TEST_F(WoonsituatieToekomst, ARenovationShowsTheValueAfterIt)
         const auto tabel = CreateTabelWoonsituatieToekomst(situatie, item);
         EXPECT_EQ(Rij(*tabel, 6), QString::fromUtf8(g.marktwaarde));
     }
+}
+
+// The WOZ value and the property tax after a renovation of the current
+// home: the WOZ value the page gives after it and the default tax of that
+// value (€ 2,75 per € 2.500: 440.000 → 484), or the tax typed after it;
+// today's table keeps the home as typed (398.000 → 437).
+TEST_F(WoonsituatieToekomst, ARenovationShowsTheWOZValueAndTaxAfterIt)
+{
+    soort(true, 1);
+    HSKoopFieldT &koop = woning(true).Koop;
+    koop.VVW.setValue(425000);
+    koop.WOZwaarde.setValue(398000);
+    item.SoortScenario.setValue(ssVerhogen);
+    VerhogenDataT &v = item.Verhogen.getVerhogen();
+    v.Verbouwingsbedrag.setValue(60000);
+    v.VOVWaardeNaVerbouwing.setValue(475000);
+    v.WOZWaardeNaVerbouwing.setValue(440000);
+    const struct
+    {
+        const char *naam;
+        bool getypt;
+        const char *ozb;
+    } gevallen[] = {{"the default of the new WOZ value", false, "OZB|€ 484"}, {"typed after it", true, "OZB|€ 510"}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        v.OZBWaardeNaVerbouwing.setValue(510);
+        v.OZBWaardeNaVerbouwingNotDefault.setValue(g.getypt);
+        const auto tabel = CreateTabelWoonsituatieToekomst(situatie, item);
+        EXPECT_EQ(Rij(*tabel, 6), QStringLiteral("Marktwaarde|€ 475.000"));
+        EXPECT_EQ(Rij(*tabel, 7), QStringLiteral("WOZ-waarde|€ 440.000"));
+        EXPECT_EQ(Rij(*tabel, 9), QString::fromUtf8(g.ozb));
+    }
+    const auto nu = CreateTabelWoonsituatie(situatie);
+    const QStringList kolom = Kolom(*nu, 1);
+    EXPECT_TRUE(kolom.contains(QStringLiteral("€ 425.000"))) << kolom.join('|').toStdString();
+    EXPECT_TRUE(kolom.contains(QStringLiteral("€ 398.000"))) << kolom.join('|').toStdString();
+    EXPECT_TRUE(kolom.contains(QStringLiteral("€ 437"))) << kolom.join('|').toStdString();
 }
 
 TEST_F(WoonsituatieToekomst, APurchaseShowsTheNewPropertyWithItsGroundLease)

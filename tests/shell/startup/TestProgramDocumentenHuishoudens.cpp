@@ -21,6 +21,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "model/WoningWaardenNaAdvies.h"
 #include "pages/clientprofile/CHFNorm.h"
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "products/controller/BlackboxController.h"
@@ -437,6 +438,12 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     const TDateTime start = item.getIngangsdatum();
     const int soort = item.SoortScenario.getValue();
     const bool isBestaandeWoning = item.isBestaandeWoning();
+    // The property tax of the home after a renovation the advice finances,
+    // by the one rule the run and the tables take.
+    const std::optional<qint64> ozbNaVerbouwing =
+        item.getVerbouwingskosten() > 0
+            ? std::optional<qint64>(qint64(WoningWaardenNaAdvies(item, h.dossier().HuidigeSituatie).ozbPerJaar))
+            : std::nullopt;
     const bool chfOke = item.CHFoke.getValue();
     const bool chfAfwijking = !chfOke && item.MaximaalLeningCHF.getValue() > 0;
     const qint64 nhgProvisie =
@@ -677,11 +684,14 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
 
     // The property tax of a home: what the calculation takes (the page's
     // default of the WOZ value unless typed over), never a stale field; the
-    // home after the advice is among the homes named.
+    // home after the advice is among the homes named, after a renovation
+    // with the tax of its WOZ value after it (the run's rule).
     {
         const HuidigeSituatieDataT &situatie = h.dossier().HuidigeSituatie.getHuidigeSituatie();
-        const qint64 na = isBestaandeWoning ? ozbVan(situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop)
-                                            : ozbVan(situatie.OnderpandGegevens.getObject().Onderpand.getOnderpandItem());
+        const qint64 na =
+            ozbNaVerbouwing ? *ozbNaVerbouwing
+            : isBestaandeWoning ? ozbVan(situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop)
+                                : ozbVan(situatie.OnderpandGegevens.getObject().Onderpand.getOnderpandItem());
         // The inventory lists the property entered even when the advice
         // keeps the current home.
         QSet<qint64> woningen{na, ozbVan(situatie.OnderpandGegevens.getObject().Onderpand.getOnderpandItem())};

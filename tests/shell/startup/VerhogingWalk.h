@@ -14,6 +14,7 @@
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
@@ -64,12 +65,21 @@ inline woning_invoer::HuidigeWoningT koopwoningBijOranjebank(const HuidigeHypoth
     return w;
 }
 
+// The home's values after the renovation as H.7 asks them; a value left 0
+// keeps the page's proposal (the value before).
+struct NaVerbouwingT
+{
+    double marktwaarde = 0;
+    double wozWaarde = 0;
+};
+
 // The household on its tabs, then the dashboard's "Verhogen", the current
 // home as the collateral and its increase, H.1, the fee, H.4 with the
-// renovation of aVerbouwing and no transfer tax, and "Volgende" to M.1.
+// renovation of aVerbouwing and no transfer tax, H.7 with the values after
+// it (aNa) when the road shows it, and "Volgende" to M.1.
 inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::HuishoudenT &aHuishouden,
                          const inkomen_invoer::BaanT &aBaan, const woning_invoer::HuidigeWoningT &aWoning,
-                         double aVerbouwing)
+                         double aVerbouwing, const NaVerbouwingT &aNa = {})
 {
     ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(t, aHuishouden));
     ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(t, {aBaan}, {}));
@@ -102,6 +112,16 @@ inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::Huishou
         veld->DoExit();
     }
     for (int i = 0; i < 6 && !t.page<MaximaalPageControllerT>(); ++i) {
+        if (auto *h7 = t.page<VerbouwinggegevensPageControllerT>()) {
+            VerbouwingsgevensViewPlaneT &v = h7->Plane();
+            for (auto [veld, bedrag] : {std::pair{v.VOVWaardeNaVerbouwing, aNa.marktwaarde},
+                                        std::pair{v.WOZWaardeNaVerbouwing, aNa.wozWaarde}})
+                if (bedrag > 0 && veld->GetVisible()) {
+                    veld->SetValue(bedrag);
+                    veld->DoChange();
+                    veld->DoExit();
+                }
+        }
         const WizardPageControllerT *voor = t.wizard->CurrentPage();
         t.forward();
         ASSERT_NE(t.wizard->CurrentPage(), voor) << t.waar();
