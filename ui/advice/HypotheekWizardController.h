@@ -362,12 +362,14 @@ public:
 protected:
     void Start() override;
     void Terminate() override;
-    // A calculation of which nothing is kept yet, or whose page holds
-    // changes not saved, asks Ja / Nee / Annuleren, and the answer does what
-    // the question says: Ja stores the page (one that does not validate
-    // keeps the window open on it) and saves; Nee closes without saving, and
-    // a new calculation the list stored for this opening goes again;
-    // Annuleren stays. Otherwise the wizard's own question.
+    // A calculation of which nothing is kept yet (opened new, or a new
+    // advice item of NieuwAdviesItem), or whose page holds changes not
+    // saved, asks Ja / Nee / Annuleren, and the answer does what the question
+    // says: Ja stores the page (one that does not validate keeps the window
+    // open on it; a new calculation's page also when nothing was typed on
+    // it) and saves; Nee closes without saving, a new calculation the list
+    // stored for this opening goes again and a new advice item leaves the
+    // dossier again; Annuleren stays. Otherwise the wizard's own question.
     void CloseRequest() override;
     bool ContinueUnwinding() const override;
     bool HidesWindowOnClose() const override { return true; }
