@@ -124,6 +124,39 @@ template <class R, class F> R HypotheekBerekeningItemDataT::bijFinanciering(R aG
     return aGeen;
 }
 
+namespace {
+
+// The own money of the financing of a kind; none for the kinds without one.
+DataFloatFieldT *eigenGeldVan(HypotheekBerekeningItemDataT &aBerekening, FinancieringSoortT aSoort)
+{
+    switch (aSoort) {
+    case FinancieringSoortT::Nieuwbouw:
+        return &aBerekening.AankoopNieuwbouw.getNieuwbouw().EigenGeld;
+    case FinancieringSoortT::BestaandeBouw:
+        return &aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld;
+    case FinancieringSoortT::TweedeHypotheek:
+        return &aBerekening.TweedeHypotheek.getTweedeHypotheek().EigenGeld;
+    case FinancieringSoortT::Verhogen:
+        return &aBerekening.Verhogen.getVerhogen().EigenGeld;
+    case FinancieringSoortT::Oversluiten:
+        return &aBerekening.Oversluiten.getOversluiten().EigenGeld;
+    case FinancieringSoortT::Geen:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void HypotheekBerekeningItemDataT::neemEigenGeldMee(int aVorigeSoort)
+{
+    DataFloatFieldT *vorig = eigenGeldVan(*this, FinancieringVoorSoort(aVorigeSoort));
+    DataFloatFieldT *huidig = eigenGeldVan(*this, getFinancieringSoort());
+    if (!vorig || !huidig || vorig == huidig || vorig->getValue() <= 0 || huidig->getValue() > 0)
+        return;
+    huidig->setValue(vorig->getValue());
+}
+
 // ---------------------------------------------------------------------------
 // Calculation: creation, typed access, transient state
 

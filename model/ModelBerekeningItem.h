@@ -414,6 +414,10 @@ public:
     // --- kind predicates --------------------------------------------------
 
     FinancieringSoortT getFinancieringSoort() const { return FinancieringVoorSoort(SoortScenario.getValue()); }
+    // The kind changed from aVorigeSoort: each kind has a financing of its
+    // own, and the own money ("Inbreng eigen vermogen") put in on the
+    // former one goes along to the current one when that holds none yet.
+    void neemEigenGeldMee(int aVorigeSoort);
     // Kinds 0 and 1.
     bool isAankoop() const;
     // Kinds 2, 3, 4, 5 and 7 (not 9).

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -604,7 +605,12 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
     spec.ToekomstigeSituatie.setValue(true);
     fDossier->OrientatieMode.setValue(false);
     if (const KeuzeT *k = keuze(fKnop)) {
+        const std::optional<int> vorigeSoort =
+            fBerekening->SoortScenario.isNull() ? std::nullopt
+                                                : std::optional<int>(int(fBerekening->SoortScenario.getValue()));
         fBerekening->SoortScenario.setValue(k->soort);
+        if (vorigeSoort && *vorigeSoort != k->soort)
+            fBerekening->neemEigenGeldMee(*vorigeSoort);
         if (k->eersteHypotheek)
             spec.EersteHypotheekBestaandeWoning.setValue(true);
         if (k->los)

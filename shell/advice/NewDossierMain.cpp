@@ -1000,6 +1000,10 @@ void NewDossierMainPageControllerT::NieuweHypotheekberekening()
         return;
     HypotheekBerekeningItemDataT &item = fDossier->Scenarios.addNew();
     fDossier->initAdvies(item);
+    // Closing before anything of it is kept asks whether to keep it, as a
+    // calculation made new from the lists.
+    if (HypotheekWizardControllerT *w = wizard())
+        w->NieuwAdviesItem(item);
     HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
     SpecificatieOnderpandFieldT &specificatie = hs.OnderpandGegevens.getSpecificatiegegevens();
     specificatie.EersteHypotheekBestaandeWoning.setValue(false);

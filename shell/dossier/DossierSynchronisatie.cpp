@@ -184,6 +184,18 @@ void persoonNaarBerekening(PersoonsGegevensFieldT &aDoel, const PersoonsGegevens
         veld->DataSimpleFieldT::setValue(waarde);
 }
 
+// A person's mortgage history into the calculation. The exemption of the
+// new regime ("Bedrag vrijstelling nieuw regime") is typed in the
+// calculation; a dossier that holds none of its own leaves it, 0 among the
+// amounts.
+void hypotheekverledenNaarBerekening(AnalyseHypotheekverledenDataT &aDoel, const AnalyseHypotheekverledenDataT &aBron)
+{
+    const DataValueT eigen = aDoel.OudRegimeSaldo.value();
+    aDoel.assign(aBron);
+    if (aBron.OudRegimeSaldo.isNull())
+        aDoel.OudRegimeSaldo.DataSimpleFieldT::setValue(eigen);
+}
+
 // ---- the groups ----------------------------------------------------------------------------
 
 void profielNaarBerekening(const DossierDataT &aDossier, AnalyseAlgemeenDataT &aDoel)
@@ -220,7 +232,7 @@ void clientNaarBerekening(const HuidigeSituatieDataT &aPersoon, HuidigeSituatieD
     vervangVerplichtingen(doelInk.Verplichtingen, bronInk.Verplichtingen);
     vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
                          false);
-    aDoel.HypVerledenClient.getObject().assign(aPersoon.HypVerledenClient.getObject());
+    hypotheekverledenNaarBerekening(aDoel.HypVerledenClient.getObject(), aPersoon.HypVerledenClient.getObject());
 }
 
 void clientNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon)
@@ -265,7 +277,7 @@ void partnerNaarBerekening(const DossierDataT &aDossier, HuidigeSituatieDataT &a
     vervang(doelInk.UPOPA, bronInk.UPOCL);
     vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, true, bronInk.NonConformingInkomenOverigGegevens,
                          false);
-    aDoel.HypVerledenPartner.getObject().assign(aPersoon.HypVerledenClient.getObject());
+    hypotheekverledenNaarBerekening(aDoel.HypVerledenPartner.getObject(), aPersoon.HypVerledenClient.getObject());
 }
 
 void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon, bool aVlaggen)

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -364,6 +365,16 @@ void DossierControllerT::koppelen()
     vulBerekeningen();
 }
 
+void DossierControllerT::vergeetKoppeling(const QString &aHypId)
+{
+    DossierItemArrayFieldT &links = Dossier().HypArrayID;
+    for (int i = 0; i < links.getCount(); ++i)
+        if (links.getItems(i).HypID.getValue().compare(aHypId, Qt::CaseInsensitive) == 0) {
+            links.removeAt(i);
+            return;
+        }
+}
+
 void DossierControllerT::ontkoppelen()
 {
     const QStringList ids = aangevinkteIds();
@@ -373,13 +384,8 @@ void DossierControllerT::ontkoppelen()
     }
     if (MessageDlgEx(ids.size() == 1 ? kOntkoppelEen : kOntkoppelMeer, TMsgDlgType::mtConfirmation, mbYes | mbNo)
         == IDYES) {
-        DossierItemArrayFieldT &links = Dossier().HypArrayID;
         for (const QString &id : ids)
-            for (int i = 0; i < links.getCount(); ++i)
-                if (links.getItems(i).HypID.getValue().compare(id, Qt::CaseInsensitive) == 0) {
-                    links.removeAt(i);
-                    break;
-                }
+            vergeetKoppeling(id);
     }
     bewaar();
     vulBerekeningen();
@@ -433,12 +439,7 @@ void DossierControllerT::verwijderBerekeningen()
                     break;
                 }
                 berekening.storage->remove();
-                DossierItemArrayFieldT &links = Dossier().HypArrayID;
-                for (int l = 0; l < links.getCount(); ++l)
-                    if (links.getItems(l).HypID.getValue() == id) {
-                        links.removeAt(l);
-                        break;
-                    }
+                vergeetKoppeling(id);
                 bewaar();
             } catch (...) {
                 const QString reden = ExceptionText(std::current_exception());
@@ -639,10 +640,23 @@ void DossierControllerT::nieuweBerekening()
                      MB_OK | MB_ICONERROR);
         return;
     }
-    OpenBerekeningById(id, fServices.openen);
+    // Linked before the wizard opens, so that a calculation the adviser does
+    // not keep is unlinked again whenever she closes it.
     Dossier().HypArrayID.addNew().HypID.setValue(id.toUpper());
     bewaar();
     vulBerekeningen();
+    // Closed as one made new from the list: Nee keeps nothing of it, and the
+    // list here no longer shows it.
+    OpenBerekeningServicesT openen = fServices.openen;
+    openen.wizard.nieuweBerekening = true;
+    openen.wizard.naVerwijderen = [venster = QPointer<DossierControllerT>(this), id] {
+        if (!venster)
+            return;
+        venster->vergeetKoppeling(id);
+        venster->bewaar();
+        venster->vulBerekeningen();
+    };
+    OpenBerekeningById(id, openen);
 }
 
 // ---- the dossier ------------------------------------------------------------------------------------

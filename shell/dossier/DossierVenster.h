@@ -228,6 +228,8 @@ private:
     void bouwActies();
     void toonDetails(QTreeWidgetItem *anItem);
     QStringList aangevinkteIds() const;
+    // The dossier no longer links the calculation (not saved here).
+    void vergeetKoppeling(const QString &aHypId);
     std::unique_ptr<HypotheekBrowseDataT> browseRecord(const QString &aHypId) const;
     HypotheekDatabaseT &database() const;
     void bewaar();

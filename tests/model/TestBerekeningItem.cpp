@@ -111,6 +111,30 @@ void maakLeningdelen(HypotheekBerekeningItemDataT &b, std::initializer_list<cons
         delen.addNew().Arrangement.setValue(QString::fromUtf8(arrangement));
 }
 
+// The own money of the financing of the calculation's current kind.
+void bijFinancieringZet(HypotheekBerekeningItemDataT &aBerekening, double anEigenGeld)
+{
+    switch (aBerekening.getFinancieringSoort()) {
+    case FinancieringSoortT::Nieuwbouw:
+        aBerekening.AankoopNieuwbouw.getNieuwbouw().EigenGeld.setValue(anEigenGeld);
+        break;
+    case FinancieringSoortT::BestaandeBouw:
+        aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(anEigenGeld);
+        break;
+    case FinancieringSoortT::TweedeHypotheek:
+        aBerekening.TweedeHypotheek.getTweedeHypotheek().EigenGeld.setValue(anEigenGeld);
+        break;
+    case FinancieringSoortT::Verhogen:
+        aBerekening.Verhogen.getVerhogen().EigenGeld.setValue(anEigenGeld);
+        break;
+    case FinancieringSoortT::Oversluiten:
+        aBerekening.Oversluiten.getOversluiten().EigenGeld.setValue(anEigenGeld);
+        break;
+    case FinancieringSoortT::Geen:
+        break;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -143,6 +167,46 @@ TEST_F(BerekeningTest, EveryKindReadsItsOwnFinancingObject)
             EXPECT_DOUBLE_EQ(b.getEigenMiddelen(), v.schadeKoopsom + 3.0);
         }
     }
+}
+
+// A change of kind takes the own money of the former kind's financing to the
+// current one's, only when the current one holds none, and never into or out
+// of a kind without a financing.
+TEST(BerekeningSoort, ChangingTheKindTakesTheOwnMoneyAlongWhereTheNewKindHasNone)
+{
+    struct GevalT
+    {
+        int van;
+        int naar;
+        double vorigEigenGeld;
+        double huidigEigenGeld; // the current kind's before the change
+        double verwacht;
+    };
+    const GevalT gevallen[] = {
+        {ssAankoopBestaandeBouw, ssAankoopNieuwbouw, 10000.0, 0.0, 10000.0},
+        {ssAankoopNieuwbouw, ssAankoopBestaandeBouw, 7500.0, 0.0, 7500.0},
+        {ssAankoopBestaandeBouw, ssOversluiten, 4000.0, 0.0, 4000.0},
+        {ssAankoopBestaandeBouw, ssAankoopNieuwbouw, 10000.0, 2500.0, 2500.0}, // its own stays
+        {ssAankoopBestaandeBouw, ssAankoopNieuwbouw, 0.0, 0.0, 0.0},
+        {ssVerhogen, ssOmzetten, 3000.0, 3000.0, 3000.0}, // one financing: nothing moves
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.van << " -> " << g.naar);
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(g.van);
+        bijFinancieringZet(b, g.vorigEigenGeld);
+        b.SoortScenario.setValue(g.naar);
+        if (b.getFinancieringSoort() != FinancieringVoorSoort(g.van))
+            bijFinancieringZet(b, g.huidigEigenGeld);
+        b.neemEigenGeldMee(g.van);
+        EXPECT_DOUBLE_EQ(b.getEigenGeld(), g.verwacht);
+        b.SoortScenario.setValue(g.van);
+        EXPECT_DOUBLE_EQ(b.getEigenGeld(), g.vorigEigenGeld) << "the former kind keeps its own";
+    }
+    HypotheekBerekeningItemDataT zonder;
+    zonder.SoortScenario.setValue(ssLosScenario);
+    zonder.neemEigenGeldMee(ssAankoopBestaandeBouw);
+    EXPECT_DOUBLE_EQ(zonder.getEigenGeld(), 0.0);
 }
 
 TEST(BerekeningSoort, UnknownKindHasNoFinancingObject)

@@ -56,7 +56,9 @@ struct AdviceSaveFieldsT
     // a calculation set these.
     bool setsSoortAanvraag = false;
     QString browseOnlyMij;
-    int browseOnlySoortAanvraag = 0;
+    // None: the calculation has no kind of advice chosen yet, and the lists
+    // name none (rather than the kind whose value happens to be 0).
+    std::optional<int> browseOnlySoortAanvraag;
     // Set only for a dossier with a calculation whose name the adviser did
     // not type herself: the lists of dossiers show the calculation's own
     // description.
@@ -68,7 +70,7 @@ struct AdviceBerekeningT
 {
     QString omschrijving;
     QString geldverstrekker; // the product line chosen (its arrangement); empty when none chosen
-    int soortScenario = 0;
+    std::optional<int> soortScenario; // none while no kind of advice is chosen
 };
 
 // What the save fields are made from.

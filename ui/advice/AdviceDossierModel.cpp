@@ -166,7 +166,10 @@ void NewDossierAdviceT::WriteSaveFields(const AdviceSaveFieldsT &aFields)
     fDossier.LastUserLog.setValue(aFields.lastUserLog);
     if (aFields.setsSoortAanvraag) {
         fDossier.BrowseOnlyMij.setValue(aFields.browseOnlyMij);
-        fDossier.BrowseOnlySoortAanvraag.setValue(aFields.browseOnlySoortAanvraag);
+        if (aFields.browseOnlySoortAanvraag)
+            fDossier.BrowseOnlySoortAanvraag.setValue(*aFields.browseOnlySoortAanvraag);
+        else
+            fDossier.BrowseOnlySoortAanvraag.setNull();
     }
     if (aFields.browseOnlyOmschrijving)
         fDossier.BrowseOnlyOmschrijving.setValue(*aFields.browseOnlyOmschrijving);

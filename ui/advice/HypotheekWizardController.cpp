@@ -364,7 +364,8 @@ QString gekozenProductlijn(const QString &anId)
 AdviceBerekeningT lijstBerekening(const HypotheekBerekeningItemDataT &anItem)
 {
     return AdviceBerekeningT{anItem.Omschrijving.getValue(), gekozenProductlijn(anItem.ArrangementId.getValue()),
-                             int(anItem.SoortScenario.getValue())};
+                             anItem.SoortScenario.isNull() ? std::nullopt
+                                                           : std::optional<int>(int(anItem.SoortScenario.getValue()))};
 }
 
 HuidigeSituatieStapT *stapVan(const WizardChildT &aChild)
@@ -702,7 +703,9 @@ const QString HypotheekWizardControllerT::kHDNMenuVerborgen =
 HypotheekWizardControllerT::HypotheekWizardControllerT(AdviceDossierT &aDossier, AdviceServicesT aServices,
                                                        std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation)
     : fDossier(aDossier), fServices(std::move(aServices)),
-      fRoot(std::make_unique<HypotheekItemControllerT>(*this, std::move(aSituation)))
+      fRoot(std::make_unique<HypotheekItemControllerT>(*this, std::move(aSituation))),
+      fNieuwAdviesItem(std::make_unique<DataLinkFieldT>(QStringLiteral("NieuwAdviesItem"),
+                                                        HypotheekBerekeningItemDataT::staticDataClass()))
 {
     SetActiveWizardController(this);
     SetRequiredCheck(fDossier.HDNActief());
@@ -782,8 +785,10 @@ bool HypotheekWizardControllerT::SaveAfterLeaving(WizardPageControllerT &aPage)
     if (!Save())
         return false;
     // Kept once: closing no longer asks whether to keep it.
-    if (!IsMainPage(&aPage))
+    if (!IsMainPage(&aPage)) {
         fNieuweBerekening = false;
+        fNieuwAdviesItem->unlink();
+    }
     return true;
 }
 
@@ -1232,28 +1237,59 @@ void HypotheekWizardControllerT::CloseRequest()
     // The wizard's own question would say the page's changes are lost while
     // the close saves what the pages hold; and a first try the adviser walks
     // away from must not be kept unasked. Here the answer decides.
-    if (EndedRootAsked() || (!fNieuweBerekening && !gewijzigd)) {
+    const bool nieuw = isNieuw();
+    if (EndedRootAsked() || (!nieuw && !gewijzigd)) {
         WizardControllerT::CloseRequest();
         return;
     }
-    const int antwoord = MessageBoxEx(fNieuweBerekening ? kNieuweBerekeningSluiten : kWijzigingenSluiten,
+    const int antwoord = MessageBoxEx(nieuw ? kNieuweBerekeningSluiten : kWijzigingenSluiten,
                                       QStringLiteral("Bevestiging"), MB_YESNO_CANCEL | MB_ICONQUESTION);
     if (antwoord == IDCANCEL) {
         resumeEndedRoot();
         return;
     }
     if (antwoord == IDYES) {
-        // Stored as "Volgende" stores it; the page tells why it refuses.
-        if (gewijzigd && !storeCurrentPage()) {
+        // Stored as "Volgende" stores it; the page tells why it refuses. A
+        // new calculation keeps what its page shows, typed on or not (the
+        // kind of advice the dashboard proposes among it).
+        if ((gewijzigd || (nieuw && !IsMainPage(CurrentPage()))) && !storeCurrentPage()) {
             resumeEndedRoot();
             return;
         }
         fNietBewaren = false;
+        fNieuwAdviesItem->unlink();
     } else {
         fNietBewaren = true;
         fVerwijderen = fNieuweBerekening && fServices.removeNew;
     }
     CloseAgreed();
+}
+
+void HypotheekWizardControllerT::NieuwAdviesItem(HypotheekBerekeningItemDataT &anItem)
+{
+    fNieuwAdviesItem->setLinkedObject(&anItem);
+}
+
+bool HypotheekWizardControllerT::isNieuw() const
+{
+    return fNieuweBerekening || fNieuwAdviesItem->getLinkedObject();
+}
+
+void HypotheekWizardControllerT::removeNewAdviesItem()
+{
+    NewDossierDataT *dossier = GetDossierData();
+    DataObjectT *item = fNieuwAdviesItem->getLinkedObject();
+    fNieuwAdviesItem->unlink();
+    if (!dossier || !item)
+        return;
+    for (int i = 0; i < dossier->Scenarios.getCount(); ++i)
+        if (&dossier->Scenarios.getObjects(i) == item) {
+            dossier->Scenarios.removeAt(i);
+            break;
+        }
+    // The dossier as it was before the item was added: the main page stored
+    // the item at once.
+    Save();
 }
 
 void HypotheekWizardControllerT::removeNewCalculation()
@@ -1274,8 +1310,11 @@ void HypotheekWizardControllerT::Terminate()
     fDossier.ClearLock();
     if (fVerwijderen)
         removeNewCalculation();
+    else if (fNietBewaren && fNieuwAdviesItem->getLinkedObject())
+        removeNewAdviesItem(); // saves the lock cleared as well
     else if (!fNietBewaren)
         Save();
+    fNieuwAdviesItem->unlink();
     WizardControllerT::Terminate();
     // Last: the registry may free this wizard.
     if (fServices.unregisterWindow)

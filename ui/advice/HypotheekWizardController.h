@@ -22,6 +22,7 @@
 #include <vector>
 
 class BDEObjectTreeStorageT;
+class DataLinkFieldT;
 class HypotheekBerekeningArrayFieldT;
 class HypotheekBerekeningItemDataT;
 class HuidigeSituatieFieldT;
@@ -293,6 +294,11 @@ public:
     // The dossier root's current calculation; none without one.
     HypotheekBerekeningItemDataT *GetBerekeningItem() const;
     const AdviceServicesT &Services() const { return fServices; }
+    // The advice item the adviser just added to this dossier (the main page's
+    // "Nieuwe hypotheekberekening"): a new calculation as one opened new,
+    // until a page after the main page is kept. Closing before that asks
+    // whether to keep it, and Nee takes the item out of the dossier again.
+    void NieuwAdviesItem(HypotheekBerekeningItemDataT &anItem);
     // The wizard's HDN message object, made on first use with ShowWarning as
     // its error callback; none when the program installed no factory.
     AdviceHDNObjectT *GetHDNObject();
@@ -356,12 +362,14 @@ public:
 protected:
     void Start() override;
     void Terminate() override;
-    // A calculation of which nothing is kept yet, or whose page holds
-    // changes not saved, asks Ja / Nee / Annuleren, and the answer does what
-    // the question says: Ja stores the page (one that does not validate
-    // keeps the window open on it) and saves; Nee closes without saving, and
-    // a new calculation the list stored for this opening goes again;
-    // Annuleren stays. Otherwise the wizard's own question.
+    // A calculation of which nothing is kept yet (opened new, or a new
+    // advice item of NieuwAdviesItem), or whose page holds changes not
+    // saved, asks Ja / Nee / Annuleren, and the answer does what the question
+    // says: Ja stores the page (one that does not validate keeps the window
+    // open on it; a new calculation's page also when nothing was typed on
+    // it) and saves; Nee closes without saving, a new calculation the list
+    // stored for this opening goes again and a new advice item leaves the
+    // dossier again; Annuleren stays. Otherwise the wizard's own question.
     void CloseRequest() override;
     bool ContinueUnwinding() const override;
     bool HidesWindowOnClose() const override { return true; }
@@ -372,6 +380,9 @@ private:
     bool returnsToAskingTab() const;
     bool storeCurrentPage();
     void removeNewCalculation();
+    void removeNewAdviesItem();
+    // A new calculation or a new advice item nothing of which is kept yet.
+    bool isNieuw() const;
     void deleteAxFiles();
     TDateTime now() const;
     QString userName() const;
@@ -392,6 +403,9 @@ private:
     // whether to keep it at all. fNietBewaren: the adviser closed without
     // keeping what is not saved yet; fVerwijderen: nor the new calculation.
     bool fNieuweBerekening = false;
+    // The advice item NieuwAdviesItem named, while nothing of it is kept; a
+    // link, so that an item removed otherwise is forgotten.
+    std::unique_ptr<DataLinkFieldT> fNieuwAdviesItem;
     bool fNietBewaren = false;
     bool fVerwijderen = false;
     std::unique_ptr<AdviceHDNObjectT> fHDNObject;

@@ -14,6 +14,7 @@
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
 
 #include <functional>
+#include <optional>
 
 using namespace hypotheek_test;
 using namespace dossier_venster_test;
@@ -543,6 +544,43 @@ TEST_P(DossierSynchronisatieTest, TheApplicationsChoicesStayInTheCalculationWhen
     EXPECT_FALSE(c.HOHoofdAansprakelijk.getValue());
     EXPECT_EQ(c.HOPersoneelsnummer.getValue(), QStringLiteral("D-1"));
     EXPECT_EQ(c.HOKlantsegment.getValue(), 3) << "still none in the dossier";
+}
+
+// "Bedrag vrijstelling nieuw regime", typed in the calculation (0 as well
+// as an amount), is still there after the dossier's persons are copied in,
+// stored and read back; one the dossier holds itself comes over.
+TEST_P(DossierSynchronisatieTest, TheExemptionOfTheNewRegimeTypedInTheCalculationStaysWhenTheDossierHoldsNone)
+{
+    struct GevalT
+    {
+        double getypt;
+        std::optional<double> inDossier;
+        double verwacht;
+    };
+    const GevalT gevallen[] = {{0.0, std::nullopt, 0.0}, {61600.0, std::nullopt, 61600.0}, {0.0, 45000.0, 45000.0}};
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        const auto ids = bewaarBeide(true);
+        {
+            auto berekening = fDb->openDossier(ids.second);
+            ASSERT_TRUE(berekening);
+            huishouden(bereken(*berekening)).HypVerledenClient.getObject().OudRegimeSaldo.setValue(g.getypt);
+            berekening->save();
+        }
+        if (g.inDossier) {
+            auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+            ASSERT_TRUE(dossier);
+            dos(*dossier).personenID.getItems(0).HypVerledenClient.getObject().OudRegimeSaldo.setValue(*g.inDossier);
+            DossierDataT::saveOpened(*dossier);
+        }
+        for (const SynchroKeuzesT &keuzes : {een(&SynchroKeuzesT::client, true), SynchroKeuzesT::allesNaarBerekening()})
+            ASSERT_NO_FATAL_FAILURE(kopieer(ids, keuzes));
+        auto berekening = fDb->openDossier(ids.second);
+        ASSERT_TRUE(berekening);
+        const DataFloatFieldT &saldo = huishouden(bereken(*berekening)).HypVerledenClient.getObject().OudRegimeSaldo;
+        ASSERT_FALSE(saldo.isNull()) << "the page would show an empty field";
+        EXPECT_DOUBLE_EQ(saldo.getValue(), g.verwacht);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DossierSynchronisatieTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),

@@ -9,8 +9,13 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "model/ModelDossierLijst.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "persistence/BDEObjectStorage.h"
+#include "shell/browse/BrowseMenus.h"
+#include "shell/dossier/DossierVenster.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include "tests/shell/startup/NieuwAdviesWalk.h"
@@ -18,6 +23,9 @@
 #include "tests/shell/startup/VeldInvoer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -86,6 +94,8 @@ protected:
     {
         int berekeningen = 0;
         QString omschrijving; // of the first calculation
+        QString laatsteOmschrijving;
+        int laatsteSoort = -1; // the last calculation's kind of advice; -1 none chosen
     };
     // The dossier as the dossier database holds it; none when it is not there.
     static std::optional<OpgeslagenT> opgeslagen(const QString &anId)
@@ -100,8 +110,13 @@ protected:
             return std::nullopt;
         OpgeslagenT result;
         result.berekeningen = dossier->Scenarios.getCount();
-        if (result.berekeningen > 0)
+        if (result.berekeningen > 0) {
             result.omschrijving = dossier->Scenarios.getHypotheekBerekening(0).Omschrijving.getValue();
+            const HypotheekBerekeningItemDataT &laatste =
+                dossier->Scenarios.getHypotheekBerekening(result.berekeningen - 1);
+            result.laatsteOmschrijving = laatste.Omschrijving.getValue();
+            result.laatsteSoort = laatste.SoortScenario.isNull() ? -1 : int(laatste.SoortScenario.getValue());
+        }
         return result;
     }
 };
@@ -316,6 +331,174 @@ INSTANTIATE_TEST_SUITE_P(Antwoorden, OpgeslagenBerekeningSluiten,
                                            NieuwGevalT{SluitenT::Deurknop, IDCANCEL},
                                            NieuwGevalT{SluitenT::Venster, IDYES}, NieuwGevalT{SluitenT::Venster, IDNO},
                                            NieuwGevalT{SluitenT::Venster, IDCANCEL}),
+                         nieuwNaam);
+
+// --- a new advice item made with the main page's calculator icon ----------------
+
+// A saved calculation opened from the list, the calculator icon ("Nieuwe
+// hypotheekberekening") pressed on its main page: the new advice item is a
+// new calculation as well, until a page of it is kept. Closing on its
+// dashboard asks the new calculation's question; Nee leaves the dossier as
+// it was (the item that the main page stored at once goes again), Ja keeps
+// the item with the kind the dashboard shows and the typed description.
+TEST_P(OpgeslagenBerekeningSluiten, ANewAdviceItemMadeWithTheCalculatorIcon)
+{
+    const NieuwGevalT g = GetParam();
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, kGetypt));
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_EQ(dashboard->GekozenKnop(), QStringLiteral("btnBestaandeBouw")) << "what the page shows";
+    ASSERT_EQ(opgeslagen(id)->berekeningen, 2) << "the main page stored the new item at once";
+    sluit(g.hoe, g.antwoord);
+    const QString tekst = vraag();
+    EXPECT_TRUE(tekst.startsWith(kVraagNieuw)) << tekst.toStdString();
+    const auto bewaard = opgeslagen(id);
+    ASSERT_TRUE(bewaard) << "the saved calculation is never removed";
+    EXPECT_EQ(bewaard->omschrijving, kBewaard);
+    switch (g.antwoord) {
+    case IDYES:
+        EXPECT_FALSE(wizard) << "closed: " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(bewaard->berekeningen, 2);
+        EXPECT_EQ(bewaard->laatsteOmschrijving, kGetypt);
+        EXPECT_EQ(bewaard->laatsteSoort, int(ssAankoopBestaandeBouw)) << "the kind the dashboard showed";
+        break;
+    case IDNO:
+        EXPECT_FALSE(wizard) << "closed";
+        EXPECT_EQ(bewaard->berekeningen, 1) << "nothing of the new item kept";
+        break;
+    default:
+        ASSERT_TRUE(wizard) << "still open";
+        EXPECT_EQ(page<InventarisatiePageControllerT>(), dashboard);
+        EXPECT_EQ(bewaard->berekeningen, 2);
+        break;
+    }
+    EXPECT_EQ(rijenNaVernieuwen(), 1);
+}
+
+// --- a new calculation made in the dossier window --------------------------------
+
+// The person dossier of Eva Jansen, renting, with one calculation; its
+// window opened from that calculation's row of the list. The window's
+// "Nieuwe berekening" makes a calculation of the dossier's household and
+// opens it; the adviser presses the calculator icon, types the description
+// on the dashboard and closes. Closing asks as for a calculation made from
+// the list: Nee keeps nothing of it and the dossier window lists only the
+// first calculation again, Ja lists the new one with its own description and
+// the kind of advice its dashboard shows.
+class DossierVensterNieuweBerekeningSluiten : public ProgramBerekeningSluiten,
+                                             public ::testing::WithParamInterface<NieuwGevalT>
+{
+protected:
+    void SetUp() override
+    {
+        EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
+        QString eerste;
+        ASSERT_NO_FATAL_FAILURE(startMetDossier(kBewaard, QStringLiteral("Jansen"), [&eerste](NewDossierDataT &aDossier) {
+            eerste = aDossier.HypotheekId.getValue();
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(aDossier.Scenarios.addNew());
+            aDossier.initAdvies(item);
+            item.Omschrijving.setValue(kBewaard);
+            item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        }));
+        DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
+        auto storage = personen.newDossier();
+        auto &d = static_cast<DossierDataT &>(*storage->getObject());
+        d.KantoorID.setValue(EnvironmentInstellingenObjectT::getInstance().getKantoornaam());
+        auto &client = d.personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+        client.Achternaam.setValue(QStringLiteral("Jansen"));
+        client.Voornaam.setValue(QStringLiteral("Eva"));
+        client.Geslacht.setValue(1);
+        client.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        d.HuidigWoonSituID.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        d.HuidigWoonSituID.getObject().HuidigeWoonsituatie.Huur.Huur.setValue(875.0);
+        d.HypArrayID.addNew().HypID.setValue(eerste);
+        d.updateSummary();
+        DossierDataT::saveOpened(*storage);
+
+        TbrowseForm &form = *browse->form();
+        form.pageController()->setCurrentIndex(form.listTabIndex());
+        form.selectRow(0);
+        form.action(kPopup, QStringLiteral("Open dossier"))->trigger();
+        QApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<TfrmDossier *>(w); v && v->isVisible())
+                venster = v;
+        ASSERT_NE(venster, nullptr);
+        const QStringList eerst = regels();
+        ASSERT_EQ(eerst.size(), 1);
+        eersteRegel = eerst.first();
+        ASSERT_TRUE(eersteRegel.startsWith(kBewaard)) << eersteRegel.toStdString();
+        dialogs.clear();
+        venster->actie(QStringLiteral("tlbrHyp|Nieuwe berekening"))->trigger();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        run();
+        id = wizard->GetDossierData()->HypotheekId.getValue();
+        ASSERT_NE(id, eerste);
+        ASSERT_TRUE(opgeslagen(id));
+    }
+    // The dossier window's rows of calculations, after its "Verversen".
+    QStringList regels()
+    {
+        venster->actie(QStringLiteral("tlbrHyp|Verversen"))->trigger();
+        QStringList uit;
+        for (int i = 0; i < venster->lstvwHyp->topLevelItemCount(); ++i)
+            uit << venster->lstvwHyp->topLevelItem(i)->text(0);
+        return uit;
+    }
+
+    QPointer<TfrmDossier> venster;
+    QString eersteRegel;
+    QString id;
+};
+
+TEST_P(DossierVensterNieuweBerekeningSluiten, ClosedOnTheDashboardOfItsFirstAdvice)
+{
+    const NieuwGevalT g = GetParam();
+    const QString omschrijving = QStringLiteral("Eerste woning Zwolle");
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_EQ(dashboard->GekozenKnop(), QStringLiteral("btnBestaandeBouw")) << "what the page shows";
+    sluit(g.hoe, g.antwoord);
+    const QString tekst = vraag();
+    EXPECT_TRUE(tekst.startsWith(kVraagNieuw)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Wilt u de berekening opslaan?"))) << tekst.toStdString();
+    ASSERT_TRUE(venster);
+    switch (g.antwoord) {
+    case IDYES: {
+        EXPECT_FALSE(wizard) << "closed: " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        const auto bewaard = opgeslagen(id);
+        ASSERT_TRUE(bewaard);
+        EXPECT_EQ(bewaard->laatsteOmschrijving, omschrijving);
+        EXPECT_EQ(bewaard->laatsteSoort, int(ssAankoopBestaandeBouw));
+        EXPECT_EQ(regels().join(QLatin1Char('|')),
+                  eersteRegel + QStringLiteral("|") + omschrijving + QStringLiteral(" - Aankoop bestaande bouw"))
+            << "its own description and kind";
+        break;
+    }
+    case IDNO:
+        EXPECT_FALSE(wizard) << "closed";
+        EXPECT_FALSE(opgeslagen(id)) << "nothing kept";
+        EXPECT_EQ(regels().join(QLatin1Char('|')), eersteRegel) << "no empty row";
+        break;
+    default:
+        ASSERT_TRUE(wizard) << "still open";
+        EXPECT_EQ(page<InventarisatiePageControllerT>(), dashboard);
+        EXPECT_TRUE(opgeslagen(id));
+        // And the window still closes afterwards, keeping nothing.
+        sluit(g.hoe, IDNO);
+        EXPECT_FALSE(wizard);
+        EXPECT_FALSE(opgeslagen(id));
+        EXPECT_EQ(regels().join(QLatin1Char('|')), eersteRegel);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antwoorden, DossierVensterNieuweBerekeningSluiten,
+                         ::testing::Values(NieuwGevalT{SluitenT::Deurknop, IDYES}, NieuwGevalT{SluitenT::Deurknop, IDNO},
+                                           NieuwGevalT{SluitenT::Deurknop, IDCANCEL},
+                                           NieuwGevalT{SluitenT::Venster, IDNO}),
                          nieuwNaam);
 
 } // namespace berekening_sluiten

@@ -32,7 +32,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +294,35 @@ TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
     closeAnalysis();
 }
 
+// The adviser picks the tab "Rapportage", chooses to view the documents and
+// goes forward to their list; its back arrow goes back a page, to the
+// choice of the kind of documents, and asks nothing (in particular not
+// whether to close the analysis).
+TEST_F(ProgramRapportage, TheBackArrowOnTheDocumentsListGoesBackToTheChoiceOfDocuments)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabRapportage).center());
+    run();
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton3->click();
+    forward();
+    ASSERT_NE(page<ResultaatRapportenPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    dialogs.clear();
+    QPushButton *terug = wizard->View()->BackButton();
+    ASSERT_TRUE(terug->isVisible() && terug->isEnabled());
+    terug->click();
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(wizard) << "the analysis stays open";
+    EXPECT_EQ(page<SoortDocumentSelectorPageControllerT>(), soort) << "one page back";
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    closeAnalysis();
+}
+
 TEST_F(ProgramRapportage, ADossierOpenedForItsDocumentsOnlyShowsThem)
 {
     openFromBrowse();
@@ -300,6 +331,16 @@ TEST_F(ProgramRapportage, ADossierOpenedForItsDocumentsOnlyShowsThem)
     ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
     EXPECT_EQ(overzicht->Plane().getPageCode(), QStringLiteral("R.2"));
+    // Its back arrow goes back to the dossier's main page, where the
+    // documents were chosen, and asks nothing.
+    dialogs.clear();
+    QPushButton *terug = wizard->View()->BackButton();
+    ASSERT_TRUE(terug->isVisible() && terug->isEnabled());
+    terug->click();
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(wizard) << "the analysis stays open";
+    EXPECT_NE(page<NewDossierMainPageControllerT>(), nullptr);
     closeAnalysis();
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "ui/advice/AdviceDossierModel.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -355,18 +356,18 @@ TEST(HypotheekWizard, SaveFields)
         QString naam;
         bool setsSoort;
         QString mij;
-        int soort;
+        std::optional<int> soort;
     };
     const CaseT cases[] = {
         {{QStringLiteral(" Jansen "), QStringLiteral(" Jan "), QStringLiteral(" van "), 1}, false, 0,
-         QStringLiteral("Jansen, Jan van"), false, QString(), 0},
+         QStringLiteral("Jansen, Jan van"), false, QString(), std::nullopt},
         {{QStringLiteral("Jansen"), QString(), QStringLiteral("de"), 1}, true, 0, QStringLiteral("Jansen de"), true,
          QStringLiteral("nvt"), 8},
         {{QStringLiteral("Jansen"), QStringLiteral("Piet"), QString(), 1}, false, 4, QStringLiteral("Jansen, Piet"),
          true, QStringLiteral("nvt"), 10},
         {{QStringLiteral("Jansen"), QStringLiteral("Piet"), QString(), 1}, true, 4, QStringLiteral("Jansen, Piet"),
          true, QStringLiteral("nvt"), 10},
-        {{QString(), QString(), QString(), 0}, false, 0, QString(), false, QString(), 0},
+        {{QString(), QString(), QString(), 0}, false, 0, QString(), false, QString(), std::nullopt},
     };
     for (const CaseT &c : cases) {
         AdviceSaveInputT input;
@@ -429,6 +430,32 @@ TEST(HypotheekWizard, TheSaveFieldsNameEveryCalculationOfTheDossierWithItsOwnPro
         EXPECT_EQ(*f.browseOnlyOmschrijving, c.omschrijving);
         EXPECT_EQ(f.browseOnlyMij, c.mij);
         EXPECT_EQ(f.browseOnlySoortAanvraag, c.soort);
+    }
+}
+
+// An advice item whose kind is not chosen yet names no kind in the lists:
+// its stored value is empty, not the kind numbered 0 ("Aankoop nieuwbouw").
+// Once chosen, that kind, 0 among them.
+TEST(HypotheekWizard, TheSaveFieldsNameNoKindForACalculationWithoutOne)
+{
+    const std::optional<int> soorten[] = {std::nullopt, 0, 1};
+    for (const std::optional<int> &soort : soorten) {
+        const AdviceBerekeningT item{QStringLiteral("Eerste woning"), QString(), soort};
+        AdviceSaveInputT input;
+        input.berekening = item;
+        input.berekeningen = {item};
+        const AdviceSaveFieldsT f = ComputeSaveFields(input);
+        EXPECT_TRUE(f.setsSoortAanvraag);
+        EXPECT_EQ(f.browseOnlySoortAanvraag, soort) << soort.value_or(-1);
+
+        NewDossierDataT dossier;
+        dossier.BrowseOnlySoortAanvraag.setValue(3);
+        NewDossierAdviceT advies(dossier);
+        advies.WriteSaveFields(f);
+        EXPECT_EQ(dossier.BrowseOnlySoortAanvraag.isNull(), !soort) << soort.value_or(-1);
+        if (soort) {
+            EXPECT_EQ(int(dossier.BrowseOnlySoortAanvraag.getValue()), *soort);
+        }
     }
 }
 
