@@ -376,6 +376,58 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ARoleWithoutANotaryOnAFreshOfficeIsAppliedWi
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
 }
 
+// A second press after the application was made: the refusal says when it
+// was made and what to do for a changed one. The adviser does what it
+// says: the menu item it names in the wizard's menu "HDN", "Ja", and the
+// button it names; the changed application is made, under a new version.
+TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
+    const auto druk = [this] {
+        dialogs.clear();
+        hdn_aanvraag::aanmaakKnop(*this)->click();
+        run();
+    };
+    druk();
+    ASSERT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    const HypotheekBerekeningVervolgItemDataT &vervolg = dossier.getHypotheekBerekening()->getScenariosVervolg();
+    const int versie = vervolg.HDNAXAanvraagVersieNr.getValue();
+
+    druk();
+    QAction *opnieuw = wizard->View()->MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Status naar opnieuw versturen"));
+    ASSERT_NE(opnieuw, nullptr);
+    ASSERT_TRUE(opnieuw->isVisible());
+    const QString knop = hdn_aanvraag::aanmaakKnop(*this)->text();
+    const QString refusal = meldingen();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("is reeds op "))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("menu HDN \"") + QString(opnieuw->text()).remove(QLatin1Char('&')) +
+                                 QLatin1Char('"')))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QLatin1Char('"') + knop + QLatin1Char('"'))) << refusal.toStdString();
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    opnieuw->trigger();
+    run();
+    druk();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("is reeds op "))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
+    // Readying it and making it each count a version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 2);
+}
+
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar
 // instead of walking back with "Volgende": the tab's first page shows with
 // "Volgende" open, what was typed is kept, and the second press of
