@@ -80,6 +80,8 @@ struct KoopwoningT
     QString geldverstrekker;
     // "Huidig hypotheeknummer", typed when given.
     QString hypotheeknummer;
+    // "Bouwjaar:", typed when given (an HDN application asks for it).
+    int bouwjaar = 0;
     std::vector<LeningdeelInvoerT> delen;
 };
 
@@ -284,6 +286,8 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
     typ(*o.Geldverstrekker, aKoop.geldverstrekker);
     if (!aKoop.hypotheeknummer.isEmpty())
         typ(*o.HypotheekNummer, aKoop.hypotheeknummer);
+    if (aKoop.bouwjaar != 0)
+        typ(*o.Bouwjaar, aKoop.bouwjaar);
     typ(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
     ASSERT_LE(aKoop.delen.size(), size_t(TfrmHSKoop::kDelen));
     for (size_t d = 0; d < aKoop.delen.size(); ++d) {
