@@ -173,6 +173,7 @@ void HypotheekControleT::looptijden()
         melding(aCode, aWaarde);
         if (int(e.Meldingen.size()) > voor && eerder.contains(e.Meldingen.last())) {
             e.Meldingen.removeLast();
+            e.MeldingCodes.removeLast();
             e.AantalFouten = fouten;
         }
     };

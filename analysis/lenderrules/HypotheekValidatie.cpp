@@ -309,6 +309,7 @@ void BlackboxHypotheekValidatieT::voegMeldingToe(int aCode, const QVariant &aWaa
     if (nivo >= kNivoBlokkerend)
         ++AantalFouten;
     Meldingen.append(tekst);
+    MeldingCodes.append(aCode);
     if (nivo > ErgsteNivo) {
         ErgsteNivo = nivo;
         ErgsteCode = aCode;
@@ -321,6 +322,7 @@ void BlackboxHypotheekValidatieT::wisResultaat()
     NodigeOverlijdensdekking = 0.0;
     NodigeOverlijdensdekkingBeideLevens = false;
     Meldingen.clear();
+    MeldingCodes.clear();
     AantalFouten = 0;
     ErgsteNivo = 0;
     ErgsteCode = 0;

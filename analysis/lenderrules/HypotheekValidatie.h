@@ -159,6 +159,7 @@ public:
 
     QString Foutmelding;       // error text of the reader of the last rule access
     QStringList Meldingen;     // message texts in the order raised
+    QList<int> MeldingCodes;   // their catalogue codes, in the same order
     int AantalFouten = 0;      // blocking messages raised
     int ErgsteNivo = 0;
     int ErgsteCode = 0;

@@ -196,7 +196,9 @@ void aanvrCodeLijst(const HDNAanvragerContextT &c, DataEnumerationFieldT &aBron,
     if (!c.heeftArrangement())
         return;
     if (c.isMij(someVerplicht)) {
-        const QString code = HDNAanvragerCode(someCodes, aBron.getValue());
+        // Nothing chosen is no first code of the list: left out, the field
+        // marked for the adviser.
+        const QString code = aBron.isNull() ? QString() : HDNAanvragerCode(someCodes, aBron.getValue());
         if (code.isEmpty())
             c.laatWeg();
         else
@@ -218,7 +220,9 @@ void aanvrOpleiding(const HDNAanvragerContextT &c)
         return;
     c.markeer(c.persoon.HOOpleiding);
     if ((c.mij() && c.mij()->HDNcode == QLatin1String("200006")) || c.isMij({"PB"})) {
-        const QString code = HDNAanvragerCode(kAanvrOpleiding, c.persoon.HOOpleiding.getValue());
+        const QString code = c.persoon.HOOpleiding.isNull()
+                                 ? QString()
+                                 : HDNAanvragerCode(kAanvrOpleiding, c.persoon.HOOpleiding.getValue());
         if (code.isEmpty())
             c.laatWeg();
         else

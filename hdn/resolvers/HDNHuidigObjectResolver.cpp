@@ -9,6 +9,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -404,12 +405,11 @@ const std::array kHoFinanciering = {
                else
                    c.laatWeg();
            }},
+    // The deed as registered: what is owed on it now plus the room the
+    // adviser typed as "Ruimte hypothecaire inschrijving" (the same sum the
+    // calculation takes for the registration of an increase).
     HoRijT{"BedragInschrijving",
-           [](const HoContextT &c) {
-               const double inschrijving = c.koop.HypothecaireInschrijving.getValue();
-               const double s = c.saldo();
-               c.bedrag(inschrijving > 0 && inschrijving > s ? inschrijving : s);
-           }},
+           [](const HoContextT &c) { c.bedrag(c.saldo() + std::max(0.0, c.koop.HypothecaireInschrijving.getValue())); }},
     HoRijT{"NrBestaandeHyp",
            [](const HoContextT &c) {
                const QString nummer = c.koop.HypotheekNummer.getValue();

@@ -211,8 +211,18 @@ void lenHypotheekBedrag(const HDNLeningContextT &c)
 
 void lenHypothecaireInschrijving(const HDNLeningContextT &c)
 {
-    c.bedrag(std::max(c.berekening.getHypothecaireInschrijvingFT(c.huidig),
-                      c.berekening.getHypotheekbedrag()));
+    // A purchase or refinancing carries its own new deed; the other kinds
+    // stay on the current home's deed, which must hold the debt after the
+    // advice (what is owed now plus what is asked).
+    double schuldNaAdvies = c.berekening.getHypotheekbedrag();
+    switch (c.berekening.SoortScenario.getValue()) {
+    case ssAankoopNieuwbouw:
+    case ssAankoopBestaandeBouw:
+    case ssTweedeHypotheek:
+    case ssOversluiten: break;
+    default: schuldNaAdvies += c.huidig.getHuidigeSituatie().getHuidigeWoonsituatie().Koop.getTotaalBedrag(); break;
+    }
+    c.bedrag(std::max(c.berekening.getHypothecaireInschrijvingFT(c.huidig), schuldNaAdvies));
     // The registration of each purchase and refinancing kind (not of the
     // increase) shows what the lender needs.
     c.markeer(c.berekening.AankoopNieuwbouw.getNieuwbouw().HypothecaireInschrijving);

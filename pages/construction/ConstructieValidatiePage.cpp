@@ -17,6 +17,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
 #include "pages/construction/LeningdeelProducten.h"
+#include "pages/construction/ValidatieWatNu.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -87,8 +88,7 @@ QString watNuBijAfwijzing(const QString &aReden)
                                         QStringLiteral("Bovengrens %EW overschreden"),
                                         QStringLiteral("EW te laag"), QStringLiteral("Marktwaarde te laag")};
     // On a line of its own: the list does not wrap, and a long line ends in "…".
-    const QString afwijken = QStringLiteral(
-        "|Wijkt u bewust af, vink dan \"Negeer deze validaties\" aan en leg de reden vast bij de gedragscode.");
+    const QString afwijken = QLatin1Char('|') + kValidatieBewustAfwijken;
     if (kInkomen.contains(aReden))
         return QStringLiteral("Verlaag de hypotheek tot dit bedrag, bijvoorbeeld met meer eigen middelen bij de "
                               "financiering, of vul het inkomen bij de cliënt aan als het niet volledig is.") +
@@ -330,7 +330,10 @@ void ConstructieValidatiePageControllerT::beoordeel()
     if (!fMaximumVoldoet || resultaat != 0) {
         fKapitaalEisVoldaan = v.KapitaalEisVoldaan;
         if (fMaximumVoldoet) {
-            fRegels << v.Meldingen;
+            // Each finding with what mends it, under it.
+            for (qsizetype i = 0; i < v.Meldingen.size(); ++i)
+                fRegels << v.Meldingen.at(i) + QLatin1Char('|') +
+                               ValidatieWatNu(i < v.MeldingCodes.size() ? v.MeldingCodes.at(i) : 0);
             if (geenRegels) {
                 fRegels << v.ErgsteTekst;
                 fNietGecontroleerd = true;

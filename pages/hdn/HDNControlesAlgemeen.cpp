@@ -209,14 +209,17 @@ public:
     }
 };
 
-// Group 35.
+// Group 35. A role picked on an office without notaries has no notary to
+// mend: the message goes without one (only a chosen notary is a party).
 class NotarisVoorlettersT final : public HDNControleGroepT
 {
 public:
     void Controleer(HDNControleT &c) const override
     {
         const NotarisDataT &n = c.Berekening().NotarisID.getNotaris();
-        if (n.NotarisRol.getValue() != 0 && n.Voorletters.getValue().isEmpty())
+        const bool gekozen = !n.NotarisGUID.getValue().isEmpty() || !n.BedrijfsNaam.getValue().isEmpty() ||
+                             !n.AchterNaam.getValue().isEmpty();
+        if (gekozen && n.NotarisRol.getValue() != 0 && n.Voorletters.getValue().isEmpty())
             c.Melding(QStringLiteral("Bij de gekozen Notaris zijn de voorletters niet ingevuld.\rU kunt in het "
                                      "hoofdmenu bij instellingen Notaris, bij de gekozen Notaris, de voorletters "
                                      "invullen."));

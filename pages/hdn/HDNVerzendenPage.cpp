@@ -45,6 +45,14 @@ QString NietAangemaakt(const QStringList &aRedenen)
     return QStringLiteral("De aanvraag is niet aangemaakt, omdat:\r- ") + aRedenen.join(QStringLiteral("\r- ")) +
            QStringLiteral("\rPas dit aan en maak de aanvraag daarna opnieuw aan.");
 }
+
+QString ReedsAangevraagd(const QString &aVerzonden)
+{
+    return QStringLiteral("Deze hypotheekberekening is reeds op ") + aVerzonden +
+           QStringLiteral(" aangevraagd.\rWilt u een gewijzigde aanvraag voor dezelfde klant bij dezelfde "
+                          "geldverstrekker versturen? Kies dan in het menu HDN \"Status naar opnieuw versturen\" en "
+                          "druk daarna opnieuw op \"Aanmaken HDN Hypotheek bericht\".");
+}
 } // namespace HDNVerzendTeksten
 
 namespace {
@@ -817,8 +825,7 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     const int dossierStatus = dossierHDNStatus(*fDossier);
     if (axStatus != 0 &&
         (dossierStatus == kStatusVerstuurd || dossierStatus == kStatusFTPVerstuurd || axStatus == 1)) {
-        ShowMessageEx(QStringLiteral("Deze hypotheekberekening is reeds op ") +
-                      DateTimeToText(b->HOVerzendDatum.getValue()) + QStringLiteral(" aangevraagd."));
+        ShowMessageEx(ReedsAangevraagd(DateTimeToText(b->HOVerzendDatum.getValue())));
         throw StopT{};
     }
 

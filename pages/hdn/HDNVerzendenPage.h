@@ -39,6 +39,10 @@ extern const QString kNietAangemaakt;
 // kNietAangemaakt alone without any.
 QString NietAangemaakt(const QStringList &aRedenen);
 extern const QString kNaarHoofdkantoor;
+// An application made before is not made again: when it was, and how a
+// changed one for the same client and lender goes out (the wizard's menu
+// "HDN", then the create button again).
+QString ReedsAangevraagd(const QString &aVerzonden);
 } // namespace HDNVerzendTeksten
 
 class HDNVerzendenPageControllerT : public PlanePageControllerT<HDNverzendenViewPlaneT>

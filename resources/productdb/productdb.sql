@@ -1467,7 +1467,7 @@ INSERT INTO Geldmeldingen VALUES (114, 'Het inkomen van de cliënt als zelfstand
 INSERT INTO Geldmeldingen VALUES (115, 'Het inkomen van de aanvragers als zelfstandige moet met de rekenwijze voor zelfstandigen worden getoetst.', 2);
 INSERT INTO Geldmeldingen VALUES (116, 'De geldverstrekker accepteert geen buitenlands inkomen.', 2);
 INSERT INTO Geldmeldingen VALUES (117, 'De geldverstrekker accepteert geen buitenlands inkomen van een van de aanvragers.', 2);
-INSERT INTO Geldmeldingen VALUES (118, 'Met de verbouwing van #C is de hypotheek hoger dan de executiewaarde van de huidige woning toestaat.', 2);
+INSERT INTO Geldmeldingen VALUES (118, 'Met de verbouwing van #C is de hypotheek hoger dan de geldverstrekker toestaat op de executiewaarde van de woning zonder verbouwing.', 2);
 INSERT INTO Geldmeldingen VALUES (119, 'Een kleine verbouwing boven het maximum van de executiewaarde is bij deze geldverstrekker niet mogelijk.', 2);
 INSERT INTO Geldmeldingen VALUES (120, 'De geldverstrekker accepteert het inkomen uit deze soort dienstverband niet.', 2);
 INSERT INTO Geldmeldingen VALUES (121, 'De geldverstrekker accepteert huurinkomsten niet als inkomen.', 2);

@@ -348,6 +348,8 @@ TEST(BlackboxMeldingenTest, CatalogueOfTheProductDatabaseIsSorted)
                       "opgegeven dekking is te laag."},
         {24, 1250000.5, "De hypotheek is hoger dan het maximum van de geldverstrekker van € 1.250.000,50."},
         {124, 1273.49, "De borgtochtprovisie NHG klopt niet: die moet € 1.273,49 zijn."},
+        {118, 15000.0, "Met de verbouwing van € 15.000 is de hypotheek hoger dan de geldverstrekker toestaat op de "
+                       "executiewaarde van de woning zonder verbouwing."},
         {159, 2400.0, "Het deel van de hypotheek boven 75% van de executiewaarde vraagt een extra aflossing van "
                       "€ 2.400 per jaar."},
     };

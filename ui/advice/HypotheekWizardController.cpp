@@ -213,9 +213,13 @@ const QList<HDNResendRuleT> &HDNResendRules()
         notFtp.message = M::MarkedForResend;
         r << notFtp;
         // Sent once: sent again, the old AX messages go.
+        // The calculation is ready for a new application as well: without
+        // it the send page refuses it as made before, and the first rule
+        // (status 6, ready again) could never hold.
         HDNResendRuleT sent;
         sent.statuses = {1};
         sent.newHdnStatus = 6;
+        sent.newAxHdnStatus = kStatusGereedVoorOpnieuw;
         sent.bumpsVersion = true;
         sent.history = H::FileNameOfFirst;
         sent.saves = true;
@@ -930,6 +934,11 @@ void HypotheekWizardControllerT::applyHDNMenu(bool anOn)
         return;
     if (QMenu *menu = view->Menu(kHDN))
         menu->menuAction()->setVisible(!fHDNMenuHiddenByTile);
+    // A calculation with the HDN validation on makes applications on tab
+    // "HDN": the item that readies a changed one is there too (the refusal
+    // of a second application names it).
+    if (QAction *opnieuw = view->MenuItem(kHDN, kOpnieuwVersturen))
+        opnieuw->setVisible(anOn && fMenuMode == dmHypotheekberekening);
     view->SetStatusPanel(4, anOn ? kHDNValidatieAan : fHDNMenuHiddenByTile ? kHDNMenuVerborgen : kHDNValidatieUit);
 }
 
@@ -980,6 +989,7 @@ void HypotheekWizardControllerT::ShowMenusForDossierMode(int aMode)
     WizardViewT *view = View();
     if (!view)
         return;
+    fMenuMode = aMode;
     const MenusForModeT menus = MenusForDossierMode(fDossier.DossierMode(), aMode);
     for (const QString &caption : menus.hidden)
         if (QMenu *menu = view->Menu(caption))

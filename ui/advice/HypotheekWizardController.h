@@ -399,6 +399,9 @@ private:
     bool fRecalculate = true;
     bool fMaximaalVerouderd = false;
     bool fHDNMenuHiddenByTile = false;
+    // The mode the menus were last set for: only a calculation offers the
+    // HDN menu's "Status naar opnieuw versturen".
+    int fMenuMode = 0;
     // A calculation opened new and nothing of it kept yet: closing asks
     // whether to keep it at all. fNietBewaren: the adviser closed without
     // keeping what is not saved yet; fVerwijderen: nor the new calculation.

@@ -123,6 +123,37 @@ TEST_F(HDNAanvragerResolverTest, CodeLijsten)
     EXPECT_EQ(a(kHG, QStringLiteral("KlantSegmentMij")), QStringLiteral("IN005 Eigen personeel"));
 }
 
+// A list the adviser left at no choice goes without a code, also to the
+// lenders that want it (its field marked for her): never the list's first
+// code. A chosen value still gives its code.
+TEST_F(HDNAanvragerResolverTest, EenLijstZonderKeuzeGeeftGeenEersteCode)
+{
+    struct RijT
+    {
+        const char *lender;
+        const char *veld;
+        DataEnumerationFieldT &(*bron)(PersoonsGegevensFieldT &);
+        int gekozen;
+        const char *code;
+    };
+    const RijT rijen[] = {
+        {"IN", "KlantSegment", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOKlantsegment; }, 1, "02 Basis"},
+        {"IN", "OpleidingsNiveau", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOOpleiding; }, 5, "06 Hoger beroepsonderwijs"},
+        {"XX", "KlantSegment", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOKlantsegment; }, 0, "01 Private Banker"},
+        {"XX", "OpleidingsNiveau", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOOpleiding; }, 0, "01 Lager onderwijs"},
+        {"PB", "Opleiding", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOOpleiding; }, 0, "01 Lager onderwijs"},
+        {"UC", "VerblijfsVergunning", [](PersoonsGegevensFieldT &p) -> DataEnumerationFieldT & { return p.HOVerblijfsVergunning; }, 0, "01 onbekend"},
+    };
+    for (const RijT &r : rijen) {
+        code = QString::fromLatin1(r.lender);
+        DataEnumerationFieldT &bron = r.bron(client());
+        bron.setNull();
+        EXPECT_EQ(a(kHG, QString::fromLatin1(r.veld)), QStringLiteral("<weg>")) << r.lender << ' ' << r.veld;
+        bron.setValue(r.gekozen);
+        EXPECT_EQ(a(kHG, QString::fromLatin1(r.veld)), QString::fromUtf8(r.code)) << r.lender << ' ' << r.veld;
+    }
+}
+
 TEST_F(HDNAanvragerResolverTest, DatumAlsGetallen)
 {
     client().GeboorteDatum.setValue(MakeDate(7, 3, 1980));

@@ -231,6 +231,36 @@ TEST_F(HDNLeningResolverTest, InschrijvingNooitLagerDanHypotheekEnMarkeertVierFi
     EXPECT_EQ(waarde(QStringLiteral("HypothecaireInschrijving")), QStringLiteral("900000.00"));
 }
 
+// An increase stays on the current home's deed: registered is what is owed
+// now plus the room typed ("Ruimte hypothecaire inschrijving"), and never
+// less than the debt after the advice, what is owed now plus the increase.
+TEST_F(HDNLeningResolverTest, DeInschrijvingVanEenVerhogingDraagtDeSchuldNaHetAdvies)
+{
+    b().SoortScenario.setValue(ssVerhogen);
+    b().Verhogen.getVerhogen().Verbouwingsbedrag.setValue(60000.0);
+    const double verhoging = b().getHypotheekbedrag();
+    ASSERT_GT(verhoging, 0.0);
+    for (int n = 1; n <= 4; ++n) {
+        koop().deel(n).BedragBox1->setValue(n == 1 ? 173150.0 : 0.0);
+        koop().deel(n).BedragBox3->setValue(0.0);
+    }
+    struct RijT
+    {
+        const char *naam;
+        double ruimte;
+        double inschrijving;
+    };
+    const RijT rijen[] = {
+        {"room enough: the deed as registered", 141850.0, 315000.0},
+        {"no room: the debt after the advice", 0.0, 173150.0 + verhoging},
+        {"too little room: the debt after the advice", 10000.0, 173150.0 + verhoging},
+    };
+    for (const RijT &r : rijen) {
+        koop().HypothecaireInschrijving.setValue(r.ruimte);
+        EXPECT_EQ(waarde(QStringLiteral("HypothecaireInschrijving")), FloatToDotText(r.inschrijving)) << r.naam;
+    }
+}
+
 TEST_F(HDNLeningResolverTest, VeldenZonderWaardeWordenWeggelaten)
 {
     for (const char *veld : {"SoortAdvies", "LeningNr", "AfsluitKosten", "KlantGeenAdviesJN"})

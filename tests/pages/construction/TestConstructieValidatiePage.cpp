@@ -15,6 +15,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
 #include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/ValidatieWatNu.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ struct ProefOordeelT
     // What the lender's checks answer, with their messages.
     int resultaat = 0;
     QStringList meldingen;
+    QList<int> codes; // the messages' catalogue codes
     int nivo = 0;
     std::vector<int> varianten;
 };
@@ -76,6 +78,7 @@ protected:
         s.valideer = [this](BlackboxHypotheekValidatieT &v) {
             v.wisResultaat();
             v.Meldingen = oordeel.meldingen;
+            v.MeldingCodes = oordeel.codes;
             v.ErgsteNivo = oordeel.nivo;
             v.ErgsteTekst = oordeel.meldingen.value(0);
             return oordeel.resultaat;
@@ -215,13 +218,62 @@ TEST_F(ConstructieValidatie, TheLendersMessagesAreListedWithTheirSecondLines)
     oordeel.nivo = 6;
     oordeel.meldingen = {QStringLiteral("De lening is te hoog.|Verlaag het bedrag."),
                          QStringLiteral("De looptijd is te lang.")};
+    oordeel.codes = {24, 1};
     ConstructieValidatiePageControllerT pagina(services());
     EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
     EXPECT_EQ(pagina.Nivo(), 6);
     EXPECT_EQ(pagina.ErgsteTekst(), oordeel.meldingen[0]);
-    EXPECT_EQ(pagina.LijstTeksten(),
-              (QStringList{QStringLiteral("De lening is te hoog."), QStringLiteral("Verlaag het bedrag."), QString(),
-                           QStringLiteral("De looptijd is te lang."), QString()}));
+    const QStringList watNu24 = ValidatieWatNu(24).split(QLatin1Char('|'));
+    const QStringList watNu1 = ValidatieWatNu(1).split(QLatin1Char('|'));
+    const QStringList verwacht = QStringList{QStringLiteral("De lening is te hoog."),
+                                             QStringLiteral("Verlaag het bedrag.")} +
+                                 watNu24 + QStringList{QString(), QStringLiteral("De looptijd is te lang.")} + watNu1 +
+                                 QStringList{QString()};
+    EXPECT_EQ(pagina.LijstTeksten(), verwacht);
+}
+
+// Every lender finding says under it what to change and where, by what the
+// finding is about, and how a deliberate deviation is recorded.
+TEST_F(ConstructieValidatie, EachLenderFindingSaysWhatToChangeAndWhere)
+{
+    struct RijT
+    {
+        int code;
+        const char *melding;
+        QStringList noemt; // what the way out must name
+    };
+    const RijT rijen[] = {
+        {62, "Er is een overlijdensrisicodekking van € 62.373 op beide levens nodig; de opgegeven dekking is te laag.",
+         {QStringLiteral("\"Hypotheekconstructie\""), QStringLiteral("\"Risico\""),
+          QStringLiteral("\"Risicoverzekering\""), QStringLiteral("\"Bedrag:\"")}},
+        {61, "Er is een overlijdensrisicodekking van € 40.000 op het leven van de cliënt nodig.",
+         {QStringLiteral("\"Risicoverzekering\""), QStringLiteral("tabblad \"Constructie\"")}},
+        {3, "De hypotheek is hoger dan 100% van de executiewaarde.",
+         {QStringLiteral("eigen middelen"), QStringLiteral("tabblad \"Hypotheek\""),
+          QStringLiteral("executiewaarde bij het onderpand (tabblad \"Onderpand\")")}},
+        {69, "De totale hypotheek, bestaand en nieuw, is hoger dan 100% van de executiewaarde.",
+         {QStringLiteral("tabblad \"Hypotheek\""), QStringLiteral("tabblad \"Onderpand\"")}},
+        {118, "Met de verbouwing van € 15.000 is de hypotheek hoger dan de geldverstrekker toestaat.",
+         {QStringLiteral("Verlaag de verbouwing"), QStringLiteral("waarde na verbouwing")}},
+        {2, "De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden.",
+         {QStringLiteral("\"Looptijd:\""), QStringLiteral("tabblad \"Constructie\"")}},
+        {999, "Een regel zonder eigen uitweg.", {QStringLiteral("tabblad \"Constructie\"")}},
+    };
+    for (const RijT &r : rijen) {
+        oordeel.resultaat = 2;
+        oordeel.nivo = 2;
+        oordeel.meldingen = {QString::fromUtf8(r.melding)};
+        oordeel.codes = {r.code};
+        ConstructieValidatiePageControllerT pagina(services());
+        EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie())) << r.code;
+        const QStringList lijst = pagina.LijstTeksten();
+        ASSERT_GE(lijst.size(), 4) << r.code << ' ' << lijst.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lijst.at(0), QString::fromUtf8(r.melding));
+        for (const QString &naam : r.noemt)
+            EXPECT_TRUE(lijst.at(1).contains(naam)) << r.code << ": " << naam.toStdString() << '\n'
+                                                     << lijst.at(1).toStdString();
+        EXPECT_EQ(lijst.at(2), kValidatieBewustAfwijken) << r.code;
+    }
 }
 
 TEST_F(ConstructieValidatie, AConstructionThatCouldNotBeCheckedIsShownAndMayBePassed)
@@ -396,7 +448,9 @@ TEST_F(ConstructieValidatieInStap, AFailingConstructionStopsOnTheValidationPageA
     EXPECT_EQ(cv->Plane().getPageCode(), QStringLiteral("CV.1"));
     EXPECT_EQ(cv->Plane().TitleCaption->GetCaption(), QStringLiteral("Validatie"));
     EXPECT_FALSE(cv->Plane().chkNegeerValidatie->GetValue());
-    EXPECT_EQ(cv->LijstTeksten(), (QStringList{QStringLiteral("De lening is te hoog."), QString()}));
+    // A finding without a code of its own gets the construction's general way out.
+    EXPECT_EQ(cv->LijstTeksten(), QStringList{QStringLiteral("De lening is te hoog.")} +
+                                      ValidatieWatNu(0).split(QLatin1Char('|')) + QStringList{QString()});
 
     t.dialogs.clear();
     t.forward();

@@ -770,12 +770,28 @@ TEST_F(HDNPoort, NotarisZonderVoorletters)
 {
     NotarisDataT &n = berekening().NotarisID.getNotaris();
     n.NotarisRol.setValue(1);
+    n.NotarisGUID.setValue(QStringLiteral("{notaris-1}"));
+    n.BedrijfsNaam.setValue(QStringLiteral("Notariaat Zuid"));
     EXPECT_FALSE(poort());
     EXPECT_EQ(host.meldingen, QStringList{QStringLiteral(
                                   "Bij de gekozen Notaris zijn de voorletters niet ingevuld.\rU kunt in het hoofdmenu "
                                   "bij instellingen Notaris, bij de gekozen Notaris, de voorletters invullen.")});
     n.Voorletters.setValue(QStringLiteral("J."));
     EXPECT_TRUE(poort());
+}
+
+// An office without notaries: the role is picked on H.1, no notary is. There
+// are no initials to fill anywhere, and the message goes without a notary.
+TEST_F(HDNPoort, RolZonderGekozenNotarisWeigertNiets)
+{
+    for (int rol : {1, 4}) {
+        NotarisDataT &n = berekening().NotarisID.getNotaris();
+        n.clear();
+        n.NotarisRol.setValue(rol);
+        host.meldingen.clear();
+        EXPECT_TRUE(poort()) << rol;
+        EXPECT_EQ(host.meldingen, QStringList{}) << rol;
+    }
 }
 
 TEST_F(HDNPoort, PaginaKeuzesZonderWaarde)

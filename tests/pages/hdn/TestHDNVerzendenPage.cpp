@@ -36,6 +36,8 @@
 
 #include <QTimer>
 
+#include <QAbstractButton>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -451,8 +453,17 @@ TEST_F(HDNVerzendenPagina, ReedsAangevraagd)
         maak();
         EXPECT_FALSE(aangemaakt()) << g.ax << " " << g.dossierStatus;
         ASSERT_EQ(dialogs.count(), 1);
-        EXPECT_EQ(dialogs.texts().at(0), QStringLiteral("Deze hypotheekberekening is reeds op ") +
-                                              DateTimeToText(MakeDate(3, 11, 2026)) + QStringLiteral(" aangevraagd."));
+        const QString tekst = dialogs.texts().at(0);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Deze hypotheekberekening is reeds op ") +
+                                     DateTimeToText(MakeDate(3, 11, 2026)) + QStringLiteral(" aangevraagd.\r")))
+            << tekst.toStdString();
+        // What to do: the menu item that readies a changed application, and
+        // the button as the page shows it.
+        auto *knop = qobject_cast<QAbstractButton *>(p().Form().control(QStringLiteral("btnHDNAanmaken")));
+        ASSERT_NE(knop, nullptr);
+        for (const QString &naam : {QStringLiteral("menu HDN \"Status naar opnieuw versturen\""),
+                                    QLatin1Char('"') + knop->text() + QLatin1Char('"')})
+            EXPECT_TRUE(tekst.contains(naam)) << naam.toStdString() << '\n' << tekst.toStdString();
         EXPECT_TRUE(p().Doorgaan->GetValue());
         EXPECT_EQ(host.wacht, 0);
     }

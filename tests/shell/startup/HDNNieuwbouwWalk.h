@@ -16,6 +16,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
@@ -78,6 +79,9 @@ protected:
     // it starts.
     woning_invoer::GekochteWoningT fNieuwbouw = woning_invoer::nieuwbouwAlmere();
     double fMeerwerk = 0;
+    // The notary's role picked on H.1 ("Rol van de notaris"); 0 leaves it at
+    // "Geen selectie". The fresh office has no notary to pick.
+    int fNotarisRol = 0;
 
     // The calculation for the new build, from the main page's "Nieuwe
     // hypotheekberekening" to M.1 with Oranjebank chosen: the dashboard,
@@ -100,6 +104,11 @@ protected:
         keuze->KiesOnderpand(bouwkavel);
         forward();
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, QStringLiteral("Nieuwbouw Almere"), MakeDate(1, 3, 2027)));
+        if (fNotarisRol != 0) {
+            ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
+            h1.cmbxRolNotaris->SetValue(fNotarisRol);
+            h1.cmbxRolNotaris->DoChange();
+        }
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << code().toStdString() << ": " << meldingen().toStdString();

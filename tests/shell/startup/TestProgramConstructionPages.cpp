@@ -447,6 +447,12 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     EXPECT_EQ(cv->LijstTeksten().value(0),
               QStringLiteral("De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden."))
         << cv->LijstTeksten().join('|').toStdString();
+    // Under it, what to change and where, then how a deliberate deviation
+    // is recorded: the tick is not the only way on.
+    EXPECT_TRUE(cv->LijstTeksten().value(1).contains(QStringLiteral("de \"Looptijd:\" aan")))
+        << cv->LijstTeksten().join('|').toStdString();
+    EXPECT_TRUE(cv->LijstTeksten().value(1).contains(QStringLiteral("tabblad \"Constructie\"")));
+    EXPECT_TRUE(cv->LijstTeksten().value(2).contains(cv->Plane().getForm().chkNegeerValidatie->text()));
 
     dialogs.clear();
     forward();

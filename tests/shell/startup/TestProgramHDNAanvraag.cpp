@@ -22,6 +22,8 @@
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "hdn/exchange/transport/HDNKanaal.h"
+#include "model/ModelAdressen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/DemonstratieKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -219,6 +221,10 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
         EXPECT_TRUE(bytes.contains(getypt)) << getypt;
     // The new build's numbers as typed on tab "Onderpand".
     EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
+    // Nothing was chosen on the persons' lists of segment and education:
+    // nothing of them goes, not the lists' first codes.
+    for (const char *nietGekozen : {"<KlantSegment>", "<OpleidingsNiveau>", "<Opleiding>"})
+        EXPECT_FALSE(bytes.contains(nietGekozen)) << nietGekozen;
     EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
@@ -333,6 +339,93 @@ TEST_F(ProgramHDNAanvraagNieuwbouw,
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(contactpersoon->gevraagd(), 1);
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
+}
+
+// The fresh office has no notaries: the adviser picks the role "Passerend"
+// on H.1 and goes on without one, as the line beside the empty list says
+// she may. The application is made without a notary; nothing asks for the
+// initials of a notary that was never chosen.
+TEST_F(ProgramHDNAanvraagNieuwbouw, ARoleWithoutANotaryOnAFreshOfficeIsAppliedWithoutANotary)
+{
+    fNotarisRol = 1;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    const NotarisDataT &notaris = wizard->GetDossierData()->getHypotheekBerekening()->NotarisID.getNotaris();
+    ASSERT_EQ(notaris.NotarisRol.getDisplayName(), QStringLiteral("Passerend"));
+    ASSERT_TRUE(notaris.NotarisGUID.getValue().isEmpty());
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    dialogs.clear();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("voorletters"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    EXPECT_FALSE(geplaatst.bytes.contains("<Notaris ")) << geplaatst.bytes.toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
+        << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+}
+
+// A second press after the application was made: the refusal says when it
+// was made and what to do for a changed one. The adviser does what it
+// says: the menu item it names in the wizard's menu "HDN", "Ja", and the
+// button it names; the changed application is made, under a new version.
+TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
+    const auto druk = [this] {
+        dialogs.clear();
+        hdn_aanvraag::aanmaakKnop(*this)->click();
+        run();
+    };
+    druk();
+    ASSERT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    const HypotheekBerekeningVervolgItemDataT &vervolg = dossier.getHypotheekBerekening()->getScenariosVervolg();
+    const int versie = vervolg.HDNAXAanvraagVersieNr.getValue();
+
+    druk();
+    QAction *opnieuw = wizard->View()->MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Status naar opnieuw versturen"));
+    ASSERT_NE(opnieuw, nullptr);
+    ASSERT_TRUE(opnieuw->isVisible());
+    const QString knop = hdn_aanvraag::aanmaakKnop(*this)->text();
+    const QString refusal = meldingen();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("is reeds op "))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("menu HDN \"") + QString(opnieuw->text()).remove(QLatin1Char('&')) +
+                                 QLatin1Char('"')))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QLatin1Char('"') + knop + QLatin1Char('"'))) << refusal.toStdString();
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    opnieuw->trigger();
+    run();
+    druk();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("is reeds op "))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
+    // Readying it and making it each count a version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 2);
 }
 
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar

@@ -59,15 +59,18 @@ protected:
     // M.1 with the renovation of € 40.000.
     void naarVerhoging()
     {
-        ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarMaximaal(*this, persoon_invoer::alleenstaandeJansen(), fBaan,
-                                                             verhoging_walk::koopwoningBijOranjebank(
-                                                                 {.marktwaarde = 300000,
-                                                                  .executiewaarde = 270000,
-                                                                  .hypothecaireInschrijving = 250000,
-                                                                  .oorspronkelijk = 211600,
-                                                                  .schuld = 150000}),
-                                                             40000.0));
+        woning_invoer::HuidigeWoningT woning = verhoging_walk::koopwoningBijOranjebank(
+            {.marktwaarde = 300000,
+             .executiewaarde = 270000,
+             .hypothecaireInschrijving = 250000,
+             .oorspronkelijk = 211600,
+             .schuld = 150000});
+        woning.koop->bouwjaar = fBouwjaar;
+        ASSERT_NO_FATAL_FAILURE(
+            verhoging_walk::naarMaximaal(*this, persoon_invoer::alleenstaandeJansen(), fBaan, woning, 40000.0));
     }
+    // The current home's "Bouwjaar:", typed when not 0.
+    int fBouwjaar = 0;
 
     // M.1: Oranjebank's row, the lender of the current mortgage; C.1 with
     // its annuity part; then on to the results.
@@ -144,6 +147,40 @@ TEST_F(ProgramVerhogingWalk, TheIncreaseAtTheCurrentLenderIsNotRefusedForTheCurr
         << meldingen().toStdString();
     EXPECT_FALSE(meldingen().contains(QStringLiteral("Vul, bij de cliënt, de huidige geldverstrekker in")))
         << meldingen().toStdString();
+}
+
+// The increase's application names each deed by its own fact: the current
+// mortgage's registration is what is owed on it plus the room typed on the
+// collateral tab ("Ruimte hypothecaire inschrijving" 250.000 on 150.000
+// owed), and the loan's registration is that same deed, which holds the
+// debt after the advice.
+TEST_F(ProgramVerhogingWalk, TheApplicationNamesTheCurrentDeedAsOwedPlusTheRoomTyped)
+{
+    fBouwjaar = 1998;
+    ASSERT_NO_FATAL_FAILURE(naarVerhoging());
+    ASSERT_NO_FATAL_FAILURE(bijOranjebankNaarResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarHDN4());
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    dialogs.clear();
+    QAbstractButton *knop = hdn_aanvraag::aanmaakKnop(*this);
+    ASSERT_NE(knop, nullptr) << waar();
+    knop->click();
+    run();
+    ASSERT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    const QByteArray &bytes = geplaatst.bytes;
+    EXPECT_TRUE(bytes.contains("<SaldoBestaandeHyp>150000.00</SaldoBestaandeHyp>")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("<BedragInschrijving>400000.00</BedragInschrijving>")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("<HypothecaireInschrijving>400000.00</HypothecaireInschrijving>"))
+        << bytes.toStdString();
 }
 
 // With half the salary the increase goes beyond the code of conduct's

@@ -82,6 +82,8 @@ struct KoopwoningT
     QString hypotheeknummer;
     // The energy label's value (EnergielabelEnumerationT), typed when given.
     std::optional<int> energielabel;
+    // "Bouwjaar:", typed when given (an HDN application asks for it).
+    int bouwjaar = 0;
     std::vector<LeningdeelInvoerT> delen;
 };
 
@@ -288,6 +290,8 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
         typ(*o.HypotheekNummer, aKoop.hypotheeknummer);
     if (aKoop.energielabel)
         typ(*o.Energielabel, *aKoop.energielabel);
+    if (aKoop.bouwjaar != 0)
+        typ(*o.Bouwjaar, aKoop.bouwjaar);
     typ(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
     ASSERT_LE(aKoop.delen.size(), size_t(TfrmHSKoop::kDelen));
     for (size_t d = 0; d < aKoop.delen.size(); ++d) {

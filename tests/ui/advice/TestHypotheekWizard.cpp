@@ -724,7 +724,10 @@ TEST(HypotheekWizard, HDNResendTransitions)
         {2, 0, 3, IDYES, 81, 81, 1, prepared, 1, marked},
         {1, 0, 3, IDYES, 81, 81, 1, prepared, 1, marked},
         {5, 0, 3, IDNO, 5, 0, 1, nullptr, 0, nullptr},
-        {1, 0, 1, 0, 6, 0, 2, "AX_123_1.xml", 1, nullptr},
+        // Placed for an FTP lender: ready for a new application (81), which
+        // the send page then makes.
+        {1, 0, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
+        {1, 1, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
         {2, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
         {96, 5, 2, 0, 81, 5, 2, "AX_123_1.xml", 1, marked},
         {12, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
