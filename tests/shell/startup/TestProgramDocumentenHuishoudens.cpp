@@ -21,6 +21,9 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "model/EigenInbrengDekking.h"
+#include "model/ModelVermogen.h"
+#include "core/base/Clock.h"
 #include "pages/clientprofile/CHFNorm.h"
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "products/controller/BlackboxController.h"
@@ -393,6 +396,30 @@ const NewDossierDataT &verhogingLopendeAnnuiteit()
     return *dossier;
 }
 
+// The couple of the adviser's walk buying next year: € 42.000 of savings
+// typed today, € 25.000 of it brought in as own money, the DUO loan beside
+// the mortgage. The run begins this year and the advice on 1 April 2027: the
+// documents once named the savings a year's interest later as "now" and
+// the buffer after the advice from that figure.
+constexpr double kWalkSpaargeld = 42000.0;
+constexpr double kWalkInbreng = 25000.0;
+const NewDossierDataT &stelSpaartVolgendJaar()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelMetStudieschuld());
+        d->HypotheekId.setValue(QStringLiteral("SPAARGELD"));
+        AnalyseBestaandeVoorzieningenDataT &v =
+            d->HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        v.BestaandeSpaartegoeden.getObjects(0).HuidigeWaarde.setValue(kWalkSpaargeld);
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Aankoop volgend jaar"));
+        advies.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
+        return d;
+    }();
+    return *dossier;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -454,6 +481,9 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         paginaTekst = CHFInkomenTekst(u->ResterendeWoonlast, u->WoonquoteGebruikt);
     }
     const QStringList c1 = pfa_document::c1Renten(item);
+    const double ingebracht = overzicht.eigenGeldIngebracht();
+    const qint64 woningNaAdvies = qRound64(
+        wizard->GetDossierData()->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getOnderpandItem().VVW.getValue());
     // The death cover the lender asks, as the construction's validation
     // works it out, and the figure of its too-low message, if it gives one.
     const std::optional<VereisteOverlijdensdekkingT> vereist =
@@ -569,6 +599,60 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         ASSERT_GE(rij, 0);
         ASSERT_LT(rij + 1, tekst.size());
         EXPECT_EQ(euros(tekst[rij + 1]), schuld) << "the own funds' debt";
+    }
+
+    // The savings: "now" is the balance typed, in the assets table, in the
+    // own capital now (whose assets are that table's total) and in the
+    // buffer's text, in both documents, whatever year the advice starts in;
+    // after the advice the own money brought in is taken off that balance,
+    // no interest added, and the own capital's assets move by the home
+    // bought less that money, the buffer the text names.
+    {
+        const AnalyseBestaandeVoorzieningenDataT &v =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
+        const qint64 getypt = qRound64(TegoedenVoorInbreng(v));
+        if (std::string(h.naam) == "StelSpaartVolgendJaar") {
+            EXPECT_EQ(getypt, qint64(kWalkSpaargeld));
+            EXPECT_GE(YearOfDate(start), CurrentYear() + 1) << "the advice starts after the run's first year";
+        }
+        for (const QStringList *doc : {&tekst, &adviesTekst}) {
+            const char *waar = doc == &tekst ? "personal advice" : "advice report";
+            const qsizetype tabel = doc->indexOf(QStringLiteral("Bezit specificatie"));
+            ASSERT_GE(tabel, 0) << waar;
+            const qsizetype totaal = doc->indexOf(QStringLiteral("Totaal"), tabel);
+            ASSERT_GE(totaal, 0) << waar;
+            if (getypt > 0) {
+                const qsizetype spaar = doc->indexOf(QStringLiteral("Spaarrekening"), tabel);
+                ASSERT_TRUE(spaar > tabel && spaar < totaal) << waar << ": the savings in the assets table";
+                EXPECT_EQ(euros(doc->value(spaar + 1)), getypt) << waar << ": the savings as typed";
+            }
+            // The own capital now: the first own-capital table after it.
+            qsizetype nu = tabel;
+            while ((nu = doc->indexOf(QStringLiteral("Specificatie"), nu + 1)) >= 0 &&
+                   doc->value(nu + 2) != QLatin1String("Bezit")) {
+            }
+            ASSERT_GE(nu, 0) << waar << ": the own capital now";
+            EXPECT_EQ(euros(doc->value(nu + 3)), euros(doc->value(totaal + 1)))
+                << waar << ": the own capital's assets now are the assets table's";
+        }
+        const QStringList bufferZin = tekst.filter(QRegularExpression(QStringLiteral("^Van uw spaargeld en beleggingen ")));
+        if (getypt > 0 && std::string(h.naam) == "StelSpaartVolgendJaar") {
+            ASSERT_EQ(bufferZin.size(), 1);
+            const qint64 over = qint64(kWalkSpaargeld) - qRound64(ingebracht);
+            EXPECT_EQ(bufferZin[0], QStringLiteral("Van uw spaargeld en beleggingen van %1 houdt u na het advies %2 over "
+                                                   "als buffer voor tegenvallers.")
+                                        .arg(FormatBedragKaal(kWalkSpaargeld, true), FormatBedragKaal(double(over), true)));
+            const qsizetype nu = tekst.indexOf(QStringLiteral("Eigen vermogen nu"), 30);
+            const qsizetype na = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+            ASSERT_GE(nu, 0);
+            ASSERT_GT(na, nu);
+            const qint64 bezitNu = euros(tekst.value(tekst.indexOf(QStringLiteral("Bezit"), nu) + 1));
+            const qint64 bezitNa = euros(tekst.value(tekst.indexOf(QStringLiteral("Bezit"), na) + 1));
+            // A renting couple: the home bought is the one asset the advice
+            // adds, the money brought in the one it takes off the savings.
+            EXPECT_EQ(bezitNa - bezitNu, woningNaAdvies - qRound64(ingebracht))
+                << "after the advice " << bezitNa << ", now " << bezitNu;
+        }
     }
 
     // The advice report's inventory names each current part at what it owes
@@ -851,6 +935,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Betaling van de advieskosten"}},
         DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"StelSpaartVolgendJaar", stelSpaartVolgendJaar, true, {"De financieringsopzet"}},
         DocumentHuishoudenT{"VerhogingOranjebank", verhogingOranjebank, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"VerhogingLopendeAnnuiteit", verhogingLopendeAnnuiteit, false,
                             {"De financieringsopzet"}}),
