@@ -28,6 +28,7 @@
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 #include "calculation/engine/Instellingen.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -420,6 +422,48 @@ const NewDossierDataT &stelSpaartVolgendJaar()
     return *dossier;
 }
 
+// The purchase household's single client, renting, on a salary of € 7.500 a
+// month buying without NHG for € 380.000, above the forced-sale value of
+// € 360.000 Kustlicht lends on: within the code of conduct (her income
+// carries it and the market value is € 400.000), the norm outcome stored as
+// the construction stored it. The personal advice once said the
+// loan stays within the code and then that the code calls a mortgage up to
+// the lender's maximum of € 360.000 responsible at her income.
+constexpr double kBovenExecutieLening = 380000.0;
+const NewDossierDataT &aankoopBovenExecutiewaarde()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::aankoopHuishouden());
+        d->HypotheekId.setValue(QStringLiteral("BOVENEW"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        huidig.InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.getItems(0).Inkomen.setValue(7500.0);
+        // She rents now: the loan after the advice is the new one alone.
+        huidig.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        woning.VVW.setValue(0.0);
+        woning.HypothecaireInschrijving.setValue(0.0);
+        woning.Deel1.OorsprBedrag->setValue(0.0);
+        woning.Deel1.BedragBox1->setValue(0.0);
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Aankoop boven executiewaarde"));
+        LeningdeelArrayFieldT &delen = advies.HypotheekConstructie.getHypConstructie().LeningDelen;
+        delen.getItems(0).BedragBox1.setValue(kBovenExecutieLening - delen.getItems(1).getBedrag());
+        BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
+        f.NHG.setValue(false);
+        f.HypothecaireInschrijving.setValue(kBovenExecutieLening);
+        // The need is net of the own money: less own money makes the loan.
+        f.EigenGeld.setValue(f.EigenGeld.getValue() + f.getBenodigdBedrag() - kBovenExecutieLening);
+        // As the walk's construction stored the outcome: within the code,
+        // beside the lender's maximum on the forced-sale value.
+        advies.CHFoke.setValue(true);
+        advies.MaximaalLeningCHF.setValue(
+            huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Executiewaarde.getValue());
+        return d;
+    }();
+    return *dossier;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -475,11 +519,17 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // figure both documents are to print.
     std::optional<ToetsinkomenTekortT> paginaTekort;
     QString paginaTekst;
+    // The code of conduct's limits at the income and at the home's value.
+    double codeInkomen = 0;
+    double codeWaarde = 0;
     if (const std::unique_ptr<MaximaalCalculationResultT> u = NormtoetsUitkomst(
             wizard->GetDossierData()->HuidigeSituatie, *wizard->GetBerekeningItem(), item.ArrangementId.getValue())) {
         paginaTekort = u->TekortToetsinkomen();
         paginaTekst = CHFInkomenTekst(u->ResterendeWoonlast, u->WoonquoteGebruikt);
+        codeInkomen = u->MaxHypotheekInkomen;
+        codeWaarde = u->MaxHypotheekMarktwaardeInclRestschuld;
     }
+    const double codeLening = GevraagdeHypotheek(item, wizard->GetDossierData()->HuidigeSituatie);
     const QStringList c1 = pfa_document::c1Renten(item);
     const double ingebracht = overzicht.eigenGeldIngebracht();
     const qint64 woningNaAdvies = qRound64(
@@ -813,9 +863,40 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
                                                             grenzen)
                                         .join('\n');
         EXPECT_FALSE(gedragscode.contains(QStringLiteral("tot € 0,-"))) << gedragscode.toStdString();
-        EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
-            << gedragscode.toStdString();
-        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty()) {
+        // The limit that binds is the lower of the two, named as which; the
+        // verdict is the loan beside it, never "within" a limit it exceeds.
+        if (std::string(h.naam) == "AankoopBovenExecutiewaarde") {
+            EXPECT_GT(codeInkomen, kBovenExecutieLening);
+            EXPECT_GE(codeWaarde, kBovenExecutieLening);
+        }
+        const bool inkomenBindt = codeInkomen > 0 && (codeWaarde <= 0 || codeInkomen <= codeWaarde);
+        const double grens = inkomenBindt ? codeInkomen : codeWaarde;
+        const QString zin = QStringLiteral("De grens die de Gedragscode voor u stelt, is die %1: een hypotheek tot € %2,-.")
+                                .arg(inkomenBindt ? QStringLiteral("bij uw inkomen")
+                                                  : QStringLiteral("bij de waarde van uw woning"),
+                                     QLocale(QLocale::Dutch).toString(qint64(std::round(grens))));
+        // A chapter the document has, on limits the norm test found (the
+        // reference arrangement's lender is none the test knows).
+        if (!gedragscode.isEmpty() && grens > 0) {
+            EXPECT_TRUE(gedragscode.contains(zin)) << zin.toStdString() << "\n" << gedragscode.toStdString();
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), codeLening > grens)
+                << codeLening << " beside " << grens << "\n" << gedragscode.toStdString();
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("blijft binnen wat de Gedragscode")), codeLening <= grens)
+                << codeLening << " beside " << grens << "\n" << gedragscode.toStdString();
+            // "Within" never stands beside a limit below the loan.
+            static const QRegularExpression tot(QStringLiteral("een hypotheek tot (€ [0-9.]+)"));
+            if (gedragscode.contains(QStringLiteral("blijft binnen wat de Gedragscode")))
+                for (auto m = tot.globalMatch(gedragscode); m.hasNext();) {
+                    const QString bedrag = m.next().captured(1);
+                    EXPECT_GE(euros(bedrag), qint64(codeLening)) << bedrag.toStdString() << "\n"
+                                                                 << gedragscode.toStdString();
+                }
+        }
+        if (grens <= 0) {
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
+                << gedragscode.toStdString();
+        }
+        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty() && grens <= 0) {
             EXPECT_TRUE(gedragscode.contains(QStringLiteral("nog niet kunnen vaststellen"))) << gedragscode.toStdString();
         }
     }
@@ -936,6 +1017,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}},
         DocumentHuishoudenT{"StelSpaartVolgendJaar", stelSpaartVolgendJaar, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"AankoopBovenExecutiewaarde", aankoopBovenExecutiewaarde, false,
+                            {"De financieringsopzet", "Gedragscode Hypothecaire Financieringen"}, true},
         DocumentHuishoudenT{"VerhogingOranjebank", verhogingOranjebank, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"VerhogingLopendeAnnuiteit", verhogingLopendeAnnuiteit, false,
                             {"De financieringsopzet"}}),
