@@ -612,27 +612,31 @@ QString maximaalPercentage(double aRente)
     return QString::asprintf("%3.2f", aRente).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-// The rate the lender's row was tested at. Tested on the construction's
-// parts, each part's own rate (each rate once, in the parts' order, a line
-// apiece): their weighted mean matches none of the rates the household
-// signs for.
-QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r)
+// The rate of the lender's row. Tested on the construction's parts, each
+// part's own rate (each rate once, in the parts' order, a line apiece):
+// their weighted mean matches none of the rates the household signs for.
+// The parts' rates are a fact of the construction, printed also when the
+// lender's validation stopped the test (its amounts are then wiped); the
+// rate of the lender's sheet only beside amounts.
+QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r, const std::vector<double> &someDeelRentes)
 {
     QStringList rentes;
-    for (double rente : r.LeningdeelRentes) {
+    for (double rente : r.LeningdeelRentes.empty() ? someDeelRentes : r.LeningdeelRentes) {
         const QString tekst = maximaalPercentage(rente);
         if (rente > 0 && !rentes.contains(tekst))
             rentes << tekst;
     }
     if (!rentes.isEmpty())
         return rentes.join(QLatin1Char('\r'));
-    return r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente()) : QStringLiteral("-");
+    return r.HeeftBedragen() && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
+                                                          : QStringLiteral("-");
 }
 
 } // namespace
 
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
-                                                                      int aMaatschappijFilter)
+                                                                      int aMaatschappijFilter,
+                                                                      const std::vector<double> &someDeelRentes)
 {
     // A row per lender the filter keeps: no blank rows for the others.
     const auto getoond = [&](const MaximaalCalculationResultT &r) {
@@ -667,7 +671,9 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
         };
         tabel->setCellTexts(0, rij, r.ProductNaam());
         tabel->setCellTexts(1, rij, bedragOfStreep(bedragen && r.MaxLening() != 0, r.MaxLening()));
-        tabel->setCellTexts(2, rij, bedragen ? maximaalWerkelijkeRente(r) : QStringLiteral("-"));
+        tabel->setCellTexts(2, rij,
+                            maximaalWerkelijkeRente(r, aMaatschappijFilter >= 0 ? someDeelRentes
+                                                                                : std::vector<double>{}));
         tabel->setCellTexts(3, rij, bedragen && r.VerplichteRisicodekking > 0 ? resultaatEuro(r.VerplichteRisicodekking)
                                                                                : QStringLiteral("0"));
         tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));

@@ -275,6 +275,10 @@ std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst);
 // The maximum mortgage per lender result, 8 columns at 8 points. With a
 // lender filter of 0 or more only that lender's results get a row. The
 // maximum, rate and required cover stand as M.1 shows them
-// (MaximaalCalculationResultT::HeeftBedragen).
+// (MaximaalCalculationResultT::HeeftBedragen). someDeelRentes: the rates of
+// the advice's loan parts, the rate of the filtered lender's row when its
+// test gave none of its own (a validation stop wipes them): the parts'
+// rates are the construction's, whatever the test concluded.
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
-                                                                      int aMaatschappijFilter);
+                                                                      int aMaatschappijFilter,
+                                                                      const std::vector<double> &someDeelRentes = {});

@@ -613,12 +613,26 @@ TEST(ResultaatMaximaalOverzicht, ATestOnThePartsPrintsThePartsOwnRatesNotTheirWe
         info.Add(std::move(r));
         EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), g.verwacht) << g.verwacht.toStdString();
     }
-    // A status without amounts keeps its dash, parts or not.
+    // A validation stop wipes the amounts, not the parts' rates: they are
+    // the construction's, printed as ever; the sheet's rate goes with the
+    // amounts.
     MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
     auto r = rtMaximaal(1, "Gestopt", 15, 15);
     r->LeningdeelRentes = {3.60, 3.45};
+    r->Rente = 3.56;
+    auto zonderDelen = rtMaximaal(2, "Gestopt zonder delen", 15, 15);
+    zonderDelen->Rente = 3.56;
     info.Add(std::move(r));
-    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), QStringLiteral("-"));
+    info.Add(std::move(zonderDelen));
+    const auto tabel = CreateMaximaalOverzichtTable(info, -1);
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("3,60%\r3,45%"));
+    EXPECT_EQ(tabel->getCellTexts(2, 2), QStringLiteral("-"));
+    // The advice lender's row, its test stopped before the parts were read,
+    // takes the advice's parts' rates; another lender's row never does.
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, 2, {4.0, 4.2, 4.0})->getCellTexts(2, 1),
+              QStringLiteral("4,00%\r4,20%"));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, 1, {4.0, 4.2})->getCellTexts(2, 1), QStringLiteral("3,60%\r3,45%"));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1, {4.0})->getCellTexts(2, 2), QStringLiteral("-"));
 }
 
 TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)

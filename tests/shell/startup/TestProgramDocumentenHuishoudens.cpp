@@ -627,6 +627,21 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     for (const QString &r : pfa_document::gedrukteRenten(tekst))
         EXPECT_TRUE(renten.contains(r)) << r.toStdString() << " not on C.1: " << c1.join('|').toStdString();
 
+    // The maximum's table names the advice lender's row at the parts' own
+    // rates, the rates C.1 shows, also when the lender's validation stopped
+    // the test: the rate is a fact of the construction, not of the test.
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        const qsizetype kop = doc->indexOf(QStringLiteral("Max bedrag (inkomen)"));
+        if (kop < 0)
+            continue;
+        ASSERT_EQ(doc->value(kop - 2), QStringLiteral("Werkelijke rente"));
+        QStringList cel = doc->value(kop + 6).split(QLatin1Char('%'), Qt::SkipEmptyParts);
+        for (QString &r : cel)
+            r = r.trimmed();
+        EXPECT_EQ(QSet<QString>(cel.begin(), cel.end()), renten)
+            << (doc == &tekst ? "personal advice: " : "advice report: ") << doc->mid(kop - 4, 16).join('|').toStdString();
+    }
+
     // The current debt: the debt table's total and the own funds' debt are
     // what the current loan and the other debts owe when the advice starts, the figure the
     // maximum's block names (not what it owes at the end of the first year).
