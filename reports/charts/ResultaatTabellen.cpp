@@ -621,7 +621,10 @@ QString maximaalPercentage(double aRente)
 QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r, const std::vector<double> &someDeelRentes)
 {
     QStringList rentes;
-    for (double rente : r.LeningdeelRentes.empty() ? someDeelRentes : r.LeningdeelRentes) {
+    // A test on the lender's rate sheet has no parts' rates; a stopped one
+    // may have lost them, and then the advice's parts name theirs.
+    const bool vanDelen = r.LeningdeelRentes.empty() && !r.HeeftBedragen();
+    for (double rente : vanDelen ? someDeelRentes : r.LeningdeelRentes) {
         const QString tekst = maximaalPercentage(rente);
         if (rente > 0 && !rentes.contains(tekst))
             rentes << tekst;

@@ -277,8 +277,8 @@ std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst);
 // maximum, rate and required cover stand as M.1 shows them
 // (MaximaalCalculationResultT::HeeftBedragen). someDeelRentes: the rates of
 // the advice's loan parts, the rate of the filtered lender's row when its
-// test gave none of its own (a validation stop wipes them): the parts'
-// rates are the construction's, whatever the test concluded.
+// test was stopped without its own (a validation stop wipes them): the
+// parts' rates are the construction's, whatever the test concluded.
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
                                                                       int aMaatschappijFilter,
                                                                       const std::vector<double> &someDeelRentes = {});

@@ -633,6 +633,12 @@ TEST(ResultaatMaximaalOverzicht, ATestOnThePartsPrintsThePartsOwnRatesNotTheirWe
               QStringLiteral("4,00%\r4,20%"));
     EXPECT_EQ(CreateMaximaalOverzichtTable(info, 1, {4.0, 4.2})->getCellTexts(2, 1), QStringLiteral("3,60%\r3,45%"));
     EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1, {4.0})->getCellTexts(2, 2), QStringLiteral("-"));
+    // A test that ran on the lender's rate sheet keeps the sheet's rate.
+    MaximaalCalculationResultInfoT blad(QString(), 120, 600, true, 397841);
+    auto opBlad = rtMaximaal(1, "Kustlicht", 0, 0);
+    opBlad->Rente = 4.1;
+    blad.Add(std::move(opBlad));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(blad, 1, {4.0, 4.2})->getCellTexts(2, 1), QStringLiteral("4,10%"));
 }
 
 TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)
