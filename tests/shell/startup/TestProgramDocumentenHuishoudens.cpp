@@ -403,9 +403,10 @@ const NewDossierDataT &verhogingLopendeAnnuiteit()
 // typed today, € 25.000 of it brought in as own money, the DUO loan beside
 // the mortgage. The run begins this year and the advice on 1 April 2027: the
 // documents once named the savings a year's interest later as "now" and
-// the buffer after the advice from that figure.
+// the buffer after the advice from that figure; the rent they typed with a
+// yearly rise of 3 % stayed flat in the current situation's years.
 constexpr double kWalkSpaargeld = 42000.0;
-constexpr double kWalkInbreng = 25000.0;
+constexpr double kWalkHuurstijging = 3.0;
 const NewDossierDataT &stelSpaartVolgendJaar()
 {
     static const std::unique_ptr<NewDossierDataT> dossier = [] {
@@ -415,6 +416,9 @@ const NewDossierDataT &stelSpaartVolgendJaar()
         AnalyseBestaandeVoorzieningenDataT &v =
             d->HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
         v.BestaandeSpaartegoeden.getObjects(0).HuidigeWaarde.setValue(kWalkSpaargeld);
+        // The rent they pay now rises 3 % a year, as they typed it.
+        d->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Stijging.setValue(
+            kWalkHuurstijging);
         HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
         advies.Omschrijving.setValue(QStringLiteral("Aankoop volgend jaar"));
         advies.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
@@ -719,6 +723,28 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             EXPECT_EQ(bezitNa - bezitNu, woningNaAdvies - qRound64(ingebracht))
                 << "after the advice " << bezitNa << ", now " << bezitNu;
         }
+    }
+
+    // The current rent follows the rise typed with it: in the year of the
+    // state pension the current situation pays the rent of the run's first
+    // year raised by it every year since.
+    if (std::string(h.naam) == "StelSpaartVolgendJaar") {
+        const double huur =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.getValue();
+        static const QRegularExpression aowJaar(QStringLiteral("^Samenstelling inkomen ([0-9]{4})$"));
+        int jaar = 0;
+        for (const QString &a : adviesTekst)
+            if (const QRegularExpressionMatch m = aowJaar.match(a); m.hasMatch() && jaar == 0)
+                jaar = m.captured(1).toInt();
+        ASSERT_GT(jaar, CurrentYear()) << "the advice report names the year of the state pension";
+        const qsizetype overzicht = adviesTekst.indexOf(QStringLiteral("Jaaroverzichten in het jaar van de AOW"));
+        ASSERT_GE(overzicht, 0);
+        const auto regel = std::find_if(adviesTekst.begin() + overzicht, adviesTekst.end(),
+                                        [](const QString &a) { return a.trimmed().startsWith(QLatin1String("Huur ")); });
+        ASSERT_NE(regel, adviesTekst.end()) << "the current situation's rent in the state pension's year";
+        EXPECT_EQ(euros(regel->mid(regel->indexOf(QStringLiteral("€")))),
+                  qRound64(12 * huur * std::pow(1 + kWalkHuurstijging / 100, jaar - CurrentYear())))
+            << regel->toStdString() << " in " << jaar;
     }
 
     // The advice report's inventory names each current part at what it owes
