@@ -486,6 +486,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
         if (huurPerMaand > 0.0) {
             PeriodiekBedragT huur = PeriodiekeBedragen::huur(QStringLiteral("Huur"));
             huur.jaarbedrag = 12.0 * huurPerMaand;
+            // The rise the household typed with its rent, every year.
+            if (const double stijging = huidig().getHuidigeWoonsituatie().Huur.Stijging.getValue(); stijging > 0.0)
+                huur.eigenStijging = stijging;
             huur.persoon = -1;
             huur.stoptBijOverlijden = false;
             huur.eindDatum = aankoop ? adviesDatum : kGeenDatum;

@@ -8,6 +8,8 @@
 
 namespace {
 
+// The WIA's threshold: a lower loss of earning capacity gives no benefit.
+constexpr double kWIAGrens = 35.0;
 // Salary continuation covers months 0..23; the benefits start in month 24.
 constexpr int kEersteUitkeringsmaand = 24;
 constexpr int kLaatsteMaand = WIAHiaatCalculatorT::kMaanden - 1;
@@ -122,8 +124,15 @@ bool WIAHiaatCalculatorT::Bereken()
     const bool volledigNietDuurzaam = fAOPercentage >= 80.0 && fNietDuurzaam;
 
     vul(BenutteRestcapaciteit, kEersteUitkeringsmaand, kLaatsteMaand, restVerdiensten / 12.0);
-    vul(LoondoorbetalingJaar1, 0, 11, (W * fPercentageJaar1 / 100.0 - restVerdiensten) / 12.0);
-    vul(LoondoorbetalingJaar2, 12, 23, (W * fPercentageJaar2 / 100.0 - restVerdiensten) / 12.0);
+    // The continued salary tops the earnings up to its percentage; earnings
+    // above it leave nothing to continue, never a salary below zero.
+    vul(LoondoorbetalingJaar1, 0, 11, std::max(0.0, W * fPercentageJaar1 / 100.0 - restVerdiensten) / 12.0);
+    vul(LoondoorbetalingJaar2, 12, 23, std::max(0.0, W * fPercentageJaar2 / 100.0 - restVerdiensten) / 12.0);
+
+    // Below 35 % the WIA pays nothing: after the salary continuation the
+    // person has the earnings of the capacity used, no benefit beside them.
+    if (fAOPercentage < kWIAGrens)
+        return true;
 
     if (volledigDuurzaam) {
         const double iva = 0.75 * std::min(W, maxDagloon) - 0.7 * afkap * restVerdiensten;

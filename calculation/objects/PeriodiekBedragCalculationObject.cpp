@@ -1,6 +1,7 @@
 #include "calculation/objects/PeriodiekBedragCalculationObject.h"
 
 #include "calculation/objects/MaandDatum.h"
+#include "core/base/Dates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ PeriodiekBedragCalculationObjectT::PeriodiekBedragCalculationObjectT(PeriodiekBe
       fJaarbedrag(fBedrag.jaarbedrag),
       fStart(fBedrag.start == BedragStartT::OpDatum ? fBedrag.startDatum : kGeenDatum)
 {
-    setIndexatieOnderdeel(fBedrag.indexatie);
+    setIndexatieOnderdeel(fBedrag.eigenStijging ? IndexatieOnderdeelT::Geen : fBedrag.indexatie);
 }
 
 bool PeriodiekBedragCalculationObjectT::isActief(TDateTime aDatum) const
@@ -23,6 +24,7 @@ bool PeriodiekBedragCalculationObjectT::isActief(TDateTime aDatum) const
 void PeriodiekBedragCalculationObjectT::start(TDateTime aDatum)
 {
     CalculationObjectT::start(aDatum);
+    fEersteDag = aDatum + 1.0;
     fDitJaar = 0.0;
     fBetaaldDitJaar = false;
 }
@@ -39,6 +41,8 @@ TDateTime PeriodiekBedragCalculationObjectT::nextDate(TDateTime aNa) const
 void PeriodiekBedragCalculationObjectT::doTerm(TDateTime aDatum)
 {
     CalculationObjectT::doTerm(aDatum);
+    if (fBedrag.eigenStijging && aDatum > fEersteDag && std::floor(aDatum) == FirstDayOfYear(aDatum))
+        fJaarbedrag *= 1.0 + *fBedrag.eigenStijging / 100.0;
     if (!isActief(aDatum))
         return;
     fDitJaar += maandbedrag(aDatum);

@@ -3,6 +3,8 @@
 #include "calculation/engine/CalculationObject.h"
 #include "calculation/engine/CalculationYearResults.h"
 
+#include <optional>
+
 // What starts a periodic amount.
 enum class BedragStartT
 {
@@ -43,6 +45,11 @@ struct PeriodiekBedragT
 
     BedragStartT start = BedragStartT::OpDatum;
     int gebeurtenisPersoon = 0; // whose death or disability starts it
+
+    // A yearly rise of its own in percent (the rent's rise the household
+    // typed): the amount rises by it on every 1 January after the run's
+    // first day, in place of its part's indexation.
+    std::optional<double> eigenStijging;
 };
 
 // A yearly amount paid in twelve monthly terms, on the first day of every
@@ -101,6 +108,7 @@ private:
     double fIndexatieFactor = 1.0;
     TDateTime fStart; // kGeenDatum until an event starts it
     TDateTime fStop = kGeenDatum;
+    TDateTime fEersteDag = kGeenDatum; // the run's first day
     bool fGestopt = false;
     double fDitJaar = 0.0;
     bool fBetaaldDitJaar = false;

@@ -77,21 +77,47 @@ double bezitBijBegin(const CalculationYearResultsT &aJaar, const CalculationResu
     return box3 ? box3->getBedrag() : aPost.getBedrag();
 }
 
-// What an asset item held once the year's own movements were made (the own
-// money an advice brings in taken off, the money paid in added), before the
-// year's interest: its value as the year began with its movements.
-double bezitNaMutaties(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+// The own movements (the own money an advice brings in taken off, money
+// paid in added) of the asset item of that name and share in the years
+// from aVan up to and including aTot: never its interest.
+double eigenMutaties(const CalculationResultsT &aRun, int aVan, int aTot, const CalculationResultItemT &aPost)
 {
-    const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost);
-    if (!box3)
-        return aPost.getBedrag();
-    double waarde = box3->getBedrag();
-    for (const MutationObjectT &m : aPost.getMutaties())
-        waarde += m.bijschrijving ? m.bedrag : -m.bedrag;
-    return std::max(0.0, waarde);
+    double som = 0.0;
+    for (int y = std::max(0, aVan); y <= aTot && y < aRun.getYearCount(); ++y) {
+        const CalculationYearResultsT &jaar = aRun.getYears(y);
+        for (int i = 0; i < jaar.getResultItemCount(); ++i) {
+            const CalculationResultItemT &p = jaar.getResultItems(i);
+            if (p.getCategorie() != Categorie::BezitSpecificatie || p.getTekst() != aPost.getTekst() ||
+                p.getEigenaarAandeel() != aPost.getEigenaarAandeel())
+                continue;
+            for (const MutationObjectT &m : p.getMutaties())
+                som += m.bijschrijving ? m.bedrag : -m.bedrag;
+        }
+    }
+    return som;
 }
 
-double bezitOp(const CalculationYearResultsT &aJaar, BezitMomentT aMoment)
+// The value of an asset item of the year at anIndex as the documents name
+// it: a box-3 item at the balance the household typed (its value on the
+// run's first 1 January, the day the run starts from what was entered),
+// whatever later year the advice starts in, so that no interest before the
+// advice counts on it, as no repayment before it counts on the debts; with
+// aMetMutaties the own movements up to that year made on it (the own money
+// brought in taken off). An item the first year does not tax at its value
+// on 1 January of its own year (with that year's movements); any other
+// item (the home) at its value in the year.
+double bezitZoalsIngevoerd(const CalculationResultsT &aRun, int anIndex, const CalculationYearResultsT &aJaar,
+                           const CalculationResultItemT &aPost, bool aMetMutaties)
+{
+    if (const IBelastingResultItemT *ingevoerd = box3Waarde(resultaatEersteJaar(aRun), aPost))
+        return std::max(0.0, ingevoerd->getBedrag() + (aMetMutaties ? eigenMutaties(aRun, 0, anIndex, aPost) : 0.0));
+    if (const IBelastingResultItemT *box3 = box3Waarde(aJaar, aPost))
+        return std::max(0.0, box3->getBedrag() + (aMetMutaties ? eigenMutaties(aRun, anIndex, anIndex, aPost) : 0.0));
+    return aPost.getBedrag();
+}
+
+double bezitOp(const CalculationResultsT &aRun, int anIndex, const CalculationYearResultsT &aJaar,
+               BezitMomentT aMoment)
 {
     double som = 0.0;
     for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
@@ -100,10 +126,10 @@ double bezitOp(const CalculationYearResultsT &aJaar, BezitMomentT aMoment)
             continue;
         switch (aMoment) {
         case BezitMomentT::BeginVanJaar:
-            som += bezitBijBegin(aJaar, post);
+            som += bezitZoalsIngevoerd(aRun, anIndex, aJaar, post, false);
             break;
         case BezitMomentT::NaMutaties:
-            som += bezitNaMutaties(aJaar, post);
+            som += bezitZoalsIngevoerd(aRun, anIndex, aJaar, post, true);
             break;
         case BezitMomentT::EindVanJaar:
             som += post.getBedrag();
@@ -117,7 +143,13 @@ double bezitOp(const CalculationYearResultsT &aJaar, BezitMomentT aMoment)
 
 double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
 {
-    return bezitOp(aJaar, BezitMomentT::BeginVanJaar);
+    double som = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = aJaar.getResultItems(i);
+        if (post.getCategorie() == Categorie::BezitSpecificatie && post.getBedrag() > 0)
+            som += bezitBijBegin(aJaar, post);
+    }
+    return som;
 }
 
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
@@ -209,7 +241,8 @@ ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResult
         if (post.getCategorie() != fKlasse || post.getBedrag() <= 0)
             continue;
         const double bedrag = fKlasse == Categorie::SchuldSpecificatie   ? schuldBijBegin(eerste, post)
-                              : fKlasse == Categorie::BezitSpecificatie ? bezitBijBegin(eerste, post)
+                              : fKlasse == Categorie::BezitSpecificatie
+                                  ? bezitZoalsIngevoerd(fResultaten, gevraagd ? anIndex : 0, eerste, post, false)
                                                                         : post.getBedrag();
         fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), bedrag);
         totaal += bedrag;
@@ -415,7 +448,7 @@ EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten,
 {
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
-    const double bezit = bezitOp(jaar, aBezitMoment);
+    const double bezit = bezitOp(aResultaten, gevraagd ? anIndex : 0, jaar, aBezitMoment);
     const double schuld = SchuldBijBeginVanJaar(jaar) + std::max(0.0, anOverigeSchuld);
     fRijen = {{QStringLiteral("Bezit"), bezit},
               {QStringLiteral("Schuld"), schuld},
@@ -490,6 +523,12 @@ std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationRe
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten)
 {
     return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::BezitSpecificatie);
+}
+
+std::unique_ptr<ReportTableT> CreateBezitSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::BezitSpecificatie,
+                                                                      anIndex);
 }
 
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten)
@@ -573,27 +612,34 @@ QString maximaalPercentage(double aRente)
     return QString::asprintf("%3.2f", aRente).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-// The rate the lender's row was tested at. Tested on the construction's
-// parts, each part's own rate (each rate once, in the parts' order, a line
-// apiece): their weighted mean matches none of the rates the household
-// signs for.
-QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r)
+// The rate of the lender's row. Tested on the construction's parts, each
+// part's own rate (each rate once, in the parts' order, a line apiece):
+// their weighted mean matches none of the rates the household signs for.
+// The parts' rates are a fact of the construction, printed also when the
+// lender's validation stopped the test (its amounts are then wiped); the
+// rate of the lender's sheet only beside amounts.
+QString maximaalWerkelijkeRente(const MaximaalCalculationResultT &r, const std::vector<double> &someDeelRentes)
 {
     QStringList rentes;
-    for (double rente : r.LeningdeelRentes) {
+    // A test on the lender's rate sheet has no parts' rates; a stopped one
+    // may have lost them, and then the advice's parts name theirs.
+    const bool vanDelen = r.LeningdeelRentes.empty() && !r.HeeftBedragen();
+    for (double rente : vanDelen ? someDeelRentes : r.LeningdeelRentes) {
         const QString tekst = maximaalPercentage(rente);
         if (rente > 0 && !rentes.contains(tekst))
             rentes << tekst;
     }
     if (!rentes.isEmpty())
         return rentes.join(QLatin1Char('\r'));
-    return r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente()) : QStringLiteral("-");
+    return r.HeeftBedragen() && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
+                                                          : QStringLiteral("-");
 }
 
 } // namespace
 
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
-                                                                      int aMaatschappijFilter)
+                                                                      int aMaatschappijFilter,
+                                                                      const std::vector<double> &someDeelRentes)
 {
     // A row per lender the filter keeps: no blank rows for the others.
     const auto getoond = [&](const MaximaalCalculationResultT &r) {
@@ -628,7 +674,9 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
         };
         tabel->setCellTexts(0, rij, r.ProductNaam());
         tabel->setCellTexts(1, rij, bedragOfStreep(bedragen && r.MaxLening() != 0, r.MaxLening()));
-        tabel->setCellTexts(2, rij, bedragen ? maximaalWerkelijkeRente(r) : QStringLiteral("-"));
+        tabel->setCellTexts(2, rij,
+                            maximaalWerkelijkeRente(r, aMaatschappijFilter >= 0 ? someDeelRentes
+                                                                                : std::vector<double>{}));
         tabel->setCellTexts(3, rij, bedragen && r.VerplichteRisicodekking > 0 ? resultaatEuro(r.VerplichteRisicodekking)
                                                                                : QStringLiteral("0"));
         tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));

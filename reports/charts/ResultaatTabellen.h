@@ -180,10 +180,11 @@ double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar);
 double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar);
 
 // The moment a table values the assets at, beside debts as the year began:
-// as the year began (the current situation, as the household typed it);
-// once the year's own movements are made (the advice's year: the own money
-// brought in taken off, before the year's interest), assets outside box 3
-// at their value in the year; or at the year's end.
+// as the household typed them (the current situation: each box-3 item at its
+// value on the run's first 1 January, whatever year the table reads);
+// as typed with the own movements up to the year made (the advice's year:
+// the own money brought in taken off, no interest before or in it); assets
+// outside box 3 at their value in the year; or at the year's end.
 enum class BezitMomentT
 {
     BeginVanJaar,
@@ -242,6 +243,9 @@ std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationRe
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
 // The asset items of the first year as it began (see BezitBijBeginVanJaar).
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);
+// The asset items of the year at anIndex at the values the household typed
+// (BezitMomentT::BeginVanJaar): the items the own capital of that year adds.
+std::unique_ptr<ReportTableT> CreateBezitSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex);
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten);
 // The debt items as they stood when the year at anIndex began, and after
 // them the household's other debts (those with an amount).
@@ -254,9 +258,9 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT
 // count in its debt, as in the debt table.
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld = 0.0);
-// The current own capital when the year at anIndex began: the assets and the
-// debts (the other debts with them) at that one moment, as the household
-// typed them for a run that starts this year.
+// The current own capital of the year at anIndex (the advice's start): the
+// assets as the household typed them, the debts (the other debts with them)
+// as that year began.
 std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,
                                                              double anOverigeSchuld = 0.0);
 // The index of the first year of the run from aJaar (a calendar year) on: an
@@ -271,6 +275,10 @@ std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst);
 // The maximum mortgage per lender result, 8 columns at 8 points. With a
 // lender filter of 0 or more only that lender's results get a row. The
 // maximum, rate and required cover stand as M.1 shows them
-// (MaximaalCalculationResultT::HeeftBedragen).
+// (MaximaalCalculationResultT::HeeftBedragen). someDeelRentes: the rates of
+// the advice's loan parts, the rate of the filtered lender's row when its
+// test was stopped without its own (a validation stop wipes them): the
+// parts' rates are the construction's, whatever the test concluded.
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
-                                                                      int aMaatschappijFilter);
+                                                                      int aMaatschappijFilter,
+                                                                      const std::vector<double> &someDeelRentes = {});

@@ -41,6 +41,7 @@
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/pfa/PFAAdvieskosten.h"
 #include "reports/pfa/PFAEigenVermogen.h"
+#include "reports/pfa/PFAGedragscode.h"
 #include "reports/pfa/PFAZonderVoorziening.h"
 #include "reports/pfa/PFABreakEven.h"
 #include "reports/pfa/PFAGebeurtenissen.h"
@@ -310,6 +311,9 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         // that maximum is written.
         Report().SetVariable(QStringLiteral("PFAGedragscodeHypotheek"),
                              QVariant(DocVarBasisT::BedragTekst(GevraagdeHypotheek(*item, Situatie()))));
+        // Its verdict and the limit it names: the norm test's limits at the
+        // income and at the home's value beside that loan.
+        ZetPFAGedragscode(Report(), Situatie(), *Item());
         // The mortgage chapter's current loan and the total it becomes.
         ZetHypotheekNaAdvies(Report(), *item, Situatie());
         // The new mortgage's summary states its monthly cost as the advice

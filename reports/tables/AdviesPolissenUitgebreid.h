@@ -108,8 +108,10 @@ void AddStarterslening(AdviesPolissenUitgebreidOpbouwT &aOpbouw);
 void AddLijfrenteTekortOplossingen(AdviesPolissenUitgebreidOpbouwT &aOpbouw);
 
 // Bookmark "TabelAdviesPolissenUitgebreid". Without an existing provision or
-// an advised product the title is followed by the sentence below alone.
-inline const QString kGeenAdviesPolissen = QStringLiteral(
-    "U heeft geen verzekeringen of andere producten die bij dit advies horen, en wij adviseren u er ook geen.");
+// an advised product the title is followed by the sentence below alone: it
+// says none belongs to the advice, never that none is advised, since the
+// chapter goes on with the death cover a lender may ask.
+inline const QString kGeenAdviesPolissen =
+    QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies horen.");
 ReportT::TablePtr CreateTabelAdviesPolissenUitgebreid(const HuidigeSituatieFieldT &aSituatie,
                                                       const HypotheekBerekeningItemDataT &anItem);

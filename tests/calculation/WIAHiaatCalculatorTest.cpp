@@ -121,6 +121,53 @@ TEST(WIAHiaat, LoonaanvullingBijBenutteRestcapaciteit)
     EXPECT_NEAR(weinig.getBedrag(36, W::Vervolguitkering), 0.35 * 2500, 1e-9);
 }
 
+// Below the WIA's threshold of 35 % there is no benefit: after the two
+// years of salary the person has the earnings of the capacity used (20 %
+// disabled, all of the 24000 capacity used: 2000 a month), nothing beside;
+// earnings above the second year's 70 % leave no salary to continue, never
+// a negative one. Not disabled at all and not working, nothing comes in
+// after the salary.
+TEST(WIAHiaat, BelowTheThresholdNoBenefit)
+{
+    W calc = openingswaarden(20, false, 100);
+    ASSERT_TRUE(calc.Bereken());
+    verwachtTabel(calc, {{W::BenutteRestcapaciteit, 24, 79, 2000},
+                         {W::LoondoorbetalingJaar1, 0, 11, 500}});
+    W nul = openingswaarden(0, false, 0);
+    ASSERT_TRUE(nul.Bereken());
+    for (int kolom : {W::LoongerelateerdEerste2, W::LoongerelateerdNa2, W::Loonaanvulling, W::Vervolguitkering, W::IVA})
+        EXPECT_EQ(nul.getBedrag(40, kolom), 0.0) << kolom;
+}
+
+// The rows of the documents' risk tables beside each other, per month of
+// 2500: full durable disability gives the IVA, 75 % (1875). 50 % disabled
+// using half the 1250 capacity (625 earned) has, in the wage-related
+// benefit, 625 + 70 % of the 1875 missed = 1937,50: above the IVA. After it
+// the wage supplement is 70 % of the wage less the capacity (not the
+// earnings): 625 + 875 = 1500, below the IVA, as the WGA rules make it for
+// who uses only part of the capacity left; using none, the follow-on
+// benefit of 35 % of the minimum wage is lower still.
+TEST(WIAHiaat, PartialDisabilityBesideFullFollowsTheWGARules)
+{
+    const auto maand = [](const W &aCalc, int aMaand) {
+        double som = 0.0;
+        for (int kolom : {W::BenutteRestcapaciteit, W::LoongerelateerdEerste2, W::LoongerelateerdNa2, W::Loonaanvulling,
+                          W::Vervolguitkering, W::IVA})
+            som += aCalc.getBedrag(aMaand, kolom);
+        return som;
+    };
+    W volledig = openingswaarden(100, false, 0);
+    W helftBenut = openingswaarden(50, false, 50);
+    W nietBenut = openingswaarden(50, false, 0);
+    ASSERT_TRUE(volledig.Bereken() && helftBenut.Bereken() && nietBenut.Bereken());
+    EXPECT_NEAR(maand(volledig, 30), 1875.0, 1e-9);
+    EXPECT_NEAR(maand(helftBenut, 30), 625.0 + 0.70 * 1875.0, 1e-9);
+    EXPECT_NEAR(maand(helftBenut, 60), 625.0 + 0.70 * 1250.0, 1e-9);
+    EXPECT_NEAR(maand(nietBenut, 60), 0.35 * 2500.0, 1e-9);
+    EXPECT_GT(maand(helftBenut, 30), maand(volledig, 30));
+    EXPECT_LT(maand(helftBenut, 60), maand(volledig, 60));
+}
+
 TEST(WIAHiaat, VolledigNietDuurzaamBovenHetMaximumDagloon)
 {
     // 10,000 a month: 120,000 a year, capped at 79,409. Born 1960: 20 years

@@ -41,7 +41,12 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         plaatsRij("TabelInkomenHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateInkomenSpecificatieTable)),
         plaatsRij("TabelUitgaveHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateUitgaveSpecificatieTable)),
         plaatsRij("TabelNBIHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateNBITable)),
-        plaatsRij("TabelBezitHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateBezitSpecificatieTable)),
+        // The assets now are the balances typed; the own capital's assets
+        // are this table's total.
+        plaatsRij("TabelBezitHS", BronT::Resultaten,
+                  AdviesJaarTabelBouwerT([](const CalculationResultsT &r, int aJaar, const HuidigeSituatieFieldT &) {
+                      return CreateBezitSpecificatieTableInJaar(r, aJaar);
+                  })),
         // The current debt is the one figure the documents give for it: what
         // the loan owes when the advice starts. The credits and student loans
         // the chapter lists below the table count in its total.

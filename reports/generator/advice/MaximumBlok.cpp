@@ -149,13 +149,29 @@ int arrangementMaatschappij(ReportGeneratorT &aGenerator, const MaximumBronT &aB
     return aBron.ArrangementMaatschappij(id);
 }
 
+// The rates of the advice's loan parts in use, in their order.
+std::vector<double> deelRentes(const HypotheekBerekeningItemDataT *anItem)
+{
+    std::vector<double> uit;
+    if (!anItem)
+        return uit;
+    const LeningdeelArrayFieldT &delen = anItem->HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).isLeeg())
+            uit.push_back(delen.getItems(i).Rente.getValue());
+    return uit;
+}
+
 void plaatsTabel(ReportGeneratorT &aGenerator, const MaximaalCalculationResultInfoT &anInfo, int aMaatschappij)
 {
     aGenerator.MaximaalTabelGeschreven = true;
+    // The advice lender's row names the parts' rates also when its test was
+    // stopped.
+    const std::vector<double> rentes = deelRentes(aGenerator.Item());
     aGenerator.Report().InsertTableFromMaximum(
         true, kTabel, anInfo, aMaatschappij,
-        [](const MaximaalCalculationResultInfoT &i, int m) -> ReportT::TablePtr {
-            return CreateMaximaalOverzichtTable(i, m);
+        [rentes](const MaximaalCalculationResultInfoT &i, int m) -> ReportT::TablePtr {
+            return CreateMaximaalOverzichtTable(i, m, rentes);
         },
         true, 0);
 }

@@ -328,3 +328,38 @@ TEST(PeriodiekBedrag, KostenLevensonderhoudNaarHetTabelpercentage)
     // Household expenses do not end with a death.
     EXPECT_FALSE(b.stoptBijOverlijden);
 }
+
+// The rent with the rise the household typed (3 %): € 1.000 a month the
+// first year, 3 % more from each 1 January after it, whatever the run's
+// rent indexation (9 % here).
+TEST(PeriodiekBedrag, TheRentRisesByTheTypedRiseEveryFirstOfJanuary)
+{
+    CalculationArrayT run;
+    run.addPreProcessor(std::make_unique<InflatieCalculationObjectT>(true, [](TDateTime) {
+        IndexatiePercentagesT p;
+        p.perOnderdeel = true;
+        p.zet(IndexatieOnderdeelT::Huur, 9.0);
+        return std::optional<IndexatiePercentagesT>(p);
+    }));
+    PeriodiekBedragT huur = PeriodiekeBedragen::huur(QStringLiteral("Huur"));
+    huur.jaarbedrag = 12000.0;
+    huur.eigenStijging = 3.0;
+    run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(huur));
+    // Without a rise of its own the run's rent indexation applies.
+    PeriodiekBedragT geindexeerd = PeriodiekeBedragen::huur(QStringLiteral("Garage"));
+    geindexeerd.jaarbedrag = 1200.0;
+    run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(geindexeerd));
+    const JarenT jaren = draai(run, 2026, 3);
+    const auto huurIn = [&](int aJaar, const char *aNaam) {
+        for (int i = 0; i < jaren[std::size_t(aJaar)]->getResultItemCount(); ++i) {
+            const CalculationResultItemT &p = jaren[std::size_t(aJaar)]->getResultItems(i);
+            if (p.getCategorie() == C::Huur && p.getTekst() == QString::fromUtf8(aNaam))
+                return p.getBedrag();
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(huurIn(0, "Huur"), 12000.0, 1e-6);
+    EXPECT_NEAR(huurIn(1, "Huur"), 12360.0, 1e-6);
+    EXPECT_NEAR(huurIn(2, "Huur"), 12730.8, 1e-6);
+    EXPECT_NEAR(huurIn(1, "Garage"), 1308.0, 1e-6);
+}

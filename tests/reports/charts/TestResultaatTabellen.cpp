@@ -417,8 +417,40 @@ TEST(ResultaatEerstejaarTabellen, TheCurrentAssetsAreValuedAsTheYearBeganBesideT
 
     const EigenVermogenTableT eindVanJaar(*run, 0, 0.0, BezitMomentT::EindVanJaar);
     EXPECT_EQ(rtRij(eindVanJaar, 1), (QStringList{"Bezit", rtEuro(382440)}));
-    // A year without box-3 values (the second): its assets as they stand.
-    EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*run, 1), 1), (QStringList{"Bezit", rtEuro(32886)}));
+    // A later year (an advice that starts next year) still reads the
+    // savings as typed, not the year's interest on them.
+    EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*run, 1), 1), (QStringList{"Bezit", rtEuro(32000)}));
+}
+
+// An advice from next year on a run from this year's 1 January: the savings
+// typed (42.000) earn 577 before the advice starts and the own money
+// (25.000) is taken off in the run's first year. Now is the balance typed in
+// the assets table and in the own capital alike; after the advice the
+// buffer is 42.000 - 25.000 = 17.000, no interest before the advice in it.
+// An item the first year does not hold (opened in the advice's year) is
+// valued on its own 1 January.
+TEST(ResultaatEerstejaarTabellen, AnAdviceFromALaterYearReadsTheSavingsAsTypedAndTheBufferWithoutInterest)
+{
+    auto huidig = MaakRun({{{Categorie::BezitSpecificatie, "Spaarrekening", 42577}},
+                           {{Categorie::BezitSpecificatie, "Spaarrekening", 43160}}});
+    huidig->getYears(0).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening"), 100, 42000);
+    huidig->getYears(1).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening"), 100, 42577);
+    const auto bezit = CreateBezitSpecificatieTableInJaar(*huidig, 1);
+    EXPECT_EQ(rtRij(*bezit, rtRijVan(*bezit, "Totaal")), (QStringList{"Totaal", rtEuro(42000)}));
+    EXPECT_EQ(rtRij(*CreateHuidigEigenVermogenTable(*huidig, 1), 1), (QStringList{"Bezit", rtEuro(42000)}));
+
+    auto advies = MaakRun({{},
+                           {{Categorie::BezitSpecificatie, "Woning", 350000},
+                            {Categorie::BezitSpecificatie, "Spaarrekening", 17490},
+                            {Categorie::BezitSpecificatie, "Deposito", 1010}}});
+    const MutatieLijstT inbreng{{QStringLiteral("Eigen geld"), 25000, false}};
+    CalculationYearResultsT &eerste = advies->getYears(0);
+    eerste.addResultItem(Categorie::BezitSpecificatie, QStringLiteral("Spaarrekening"), &inbreng, nullptr, 100, 17234);
+    eerste.addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening"), 100, 42000);
+    advies->getYears(1).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening"), 100, 17234);
+    advies->getYears(1).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Deposito"), 100, 1000);
+    EXPECT_EQ(rtRij(*CreateEigenVermogenTableInJaar(*advies, 1), 1),
+              (QStringList{"Bezit", rtEuro(350000 + 17000 + 1000)}));
 }
 
 // After the advice, in its year: savings of 32.000 on 1 January of which
@@ -581,12 +613,32 @@ TEST(ResultaatMaximaalOverzicht, ATestOnThePartsPrintsThePartsOwnRatesNotTheirWe
         info.Add(std::move(r));
         EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), g.verwacht) << g.verwacht.toStdString();
     }
-    // A status without amounts keeps its dash, parts or not.
+    // A validation stop wipes the amounts, not the parts' rates: they are
+    // the construction's, printed as ever; the sheet's rate goes with the
+    // amounts.
     MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 397841);
     auto r = rtMaximaal(1, "Gestopt", 15, 15);
     r->LeningdeelRentes = {3.60, 3.45};
+    r->Rente = 3.56;
+    auto zonderDelen = rtMaximaal(2, "Gestopt zonder delen", 15, 15);
+    zonderDelen->Rente = 3.56;
     info.Add(std::move(r));
-    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1)->getCellTexts(2, 1), QStringLiteral("-"));
+    info.Add(std::move(zonderDelen));
+    const auto tabel = CreateMaximaalOverzichtTable(info, -1);
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("3,60%\r3,45%"));
+    EXPECT_EQ(tabel->getCellTexts(2, 2), QStringLiteral("-"));
+    // The advice lender's row, its test stopped before the parts were read,
+    // takes the advice's parts' rates; another lender's row never does.
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, 2, {4.0, 4.2, 4.0})->getCellTexts(2, 1),
+              QStringLiteral("4,00%\r4,20%"));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, 1, {4.0, 4.2})->getCellTexts(2, 1), QStringLiteral("3,60%\r3,45%"));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(info, -1, {4.0})->getCellTexts(2, 2), QStringLiteral("-"));
+    // A test that ran on the lender's rate sheet keeps the sheet's rate.
+    MaximaalCalculationResultInfoT blad(QString(), 120, 600, true, 397841);
+    auto opBlad = rtMaximaal(1, "Kustlicht", 0, 0);
+    opBlad->Rente = 4.1;
+    blad.Add(std::move(opBlad));
+    EXPECT_EQ(CreateMaximaalOverzichtTable(blad, 1, {4.0, 4.2})->getCellTexts(2, 1), QStringLiteral("4,10%"));
 }
 
 TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)

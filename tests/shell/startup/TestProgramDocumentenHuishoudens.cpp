@@ -22,10 +22,14 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
 #include "model/WoningWaardenNaAdvies.h"
+#include "model/EigenInbrengDekking.h"
+#include "model/ModelVermogen.h"
+#include "core/base/Clock.h"
 #include "pages/clientprofile/CHFNorm.h"
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/OverlijdensdekkingAdvies.h"
 #include "calculation/engine/Instellingen.h"
@@ -36,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -136,7 +141,8 @@ std::optional<qint64> nbiCel(const QString &aTekst)
 }
 
 // The calamity tables of a document, read from its paragraphs: under a
-// heading "<name>, [gezamenlijk ]maandinkomen € X[ in <year>]" the rows of
+// heading "<name>, [gezamenlijk ]netto besteedbaar maandinkomen € X[ in
+// <year>]" the rows of
 // six calamities (text, year, NBI in the year, 2 and 5 years later). Each
 // row whose first year is the heading's and whose NBI stands above the
 // heading's figure without a "Toelichting" for it under the table, as
@@ -144,7 +150,7 @@ std::optional<qint64> nbiCel(const QString &aTekst)
 QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabellen)
 {
     static const QRegularExpression kop(
-        QStringLiteral("^.+, (gezamenlijk )?maandinkomen (€ -?[0-9.]+)( in ([0-9]{4}))?$"));
+        QStringLiteral("^.+, (gezamenlijk )?netto besteedbaar maandinkomen (€ -?[0-9.]+)( in ([0-9]{4}))?$"));
     QStringList uit;
     for (qsizetype i = 0; i + 5 < someAlineas.size(); ++i) {
         const QRegularExpressionMatch m = kop.match(someAlineas[i]);
@@ -394,6 +400,76 @@ const NewDossierDataT &verhogingLopendeAnnuiteit()
     return *dossier;
 }
 
+// The couple of the adviser's walk buying next year: € 42.000 of savings
+// typed today, € 25.000 of it brought in as own money, the DUO loan beside
+// the mortgage. The run begins this year and the advice on 1 April 2027: the
+// documents once named the savings a year's interest later as "now" and
+// the buffer after the advice from that figure; the rent they typed with a
+// yearly rise of 3 % stayed flat in the current situation's years.
+constexpr double kWalkSpaargeld = 42000.0;
+constexpr double kWalkHuurstijging = 3.0;
+const NewDossierDataT &stelSpaartVolgendJaar()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelMetStudieschuld());
+        d->HypotheekId.setValue(QStringLiteral("SPAARGELD"));
+        AnalyseBestaandeVoorzieningenDataT &v =
+            d->HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        v.BestaandeSpaartegoeden.getObjects(0).HuidigeWaarde.setValue(kWalkSpaargeld);
+        // The rent they pay now rises 3 % a year, as they typed it.
+        d->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Stijging.setValue(
+            kWalkHuurstijging);
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Aankoop volgend jaar"));
+        advies.Ingangsdatum.setValue(MakeDate(1, 4, 2027));
+        return d;
+    }();
+    return *dossier;
+}
+
+// The purchase household's single client, renting, on a salary of € 7.500 a
+// month buying without NHG for € 380.000, above the forced-sale value of
+// € 360.000 Kustlicht lends on: within the code of conduct (her income
+// carries it and the market value is € 400.000), the norm outcome stored as
+// the construction stored it. The personal advice once said the
+// loan stays within the code and then that the code calls a mortgage up to
+// the lender's maximum of € 360.000 responsible at her income.
+constexpr double kBovenExecutieLening = 380000.0;
+const NewDossierDataT &aankoopBovenExecutiewaarde()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::aankoopHuishouden());
+        d->HypotheekId.setValue(QStringLiteral("BOVENEW"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        huidig.InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.getItems(0).Inkomen.setValue(7500.0);
+        // She rents now: the loan after the advice is the new one alone.
+        huidig.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        woning.VVW.setValue(0.0);
+        woning.HypothecaireInschrijving.setValue(0.0);
+        woning.Deel1.OorsprBedrag->setValue(0.0);
+        woning.Deel1.BedragBox1->setValue(0.0);
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Aankoop boven executiewaarde"));
+        LeningdeelArrayFieldT &delen = advies.HypotheekConstructie.getHypConstructie().LeningDelen;
+        delen.getItems(0).BedragBox1.setValue(kBovenExecutieLening - delen.getItems(1).getBedrag());
+        BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
+        f.NHG.setValue(false);
+        f.HypothecaireInschrijving.setValue(kBovenExecutieLening);
+        // The need is net of the own money: less own money makes the loan.
+        f.EigenGeld.setValue(f.EigenGeld.getValue() + f.getBenodigdBedrag() - kBovenExecutieLening);
+        // As the walk's construction stored the outcome: within the code,
+        // beside the lender's maximum on the forced-sale value.
+        advies.CHFoke.setValue(true);
+        advies.MaximaalLeningCHF.setValue(
+            huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Executiewaarde.getValue());
+        return d;
+    }();
+    return *dossier;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -455,12 +531,21 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // figure both documents are to print.
     std::optional<ToetsinkomenTekortT> paginaTekort;
     QString paginaTekst;
+    // The code of conduct's limits at the income and at the home's value.
+    double codeInkomen = 0;
+    double codeWaarde = 0;
     if (const std::unique_ptr<MaximaalCalculationResultT> u = NormtoetsUitkomst(
             wizard->GetDossierData()->HuidigeSituatie, *wizard->GetBerekeningItem(), item.ArrangementId.getValue())) {
         paginaTekort = u->TekortToetsinkomen();
         paginaTekst = CHFInkomenTekst(u->ResterendeWoonlast, u->WoonquoteGebruikt);
+        codeInkomen = u->MaxHypotheekInkomen;
+        codeWaarde = u->MaxHypotheekMarktwaardeInclRestschuld;
     }
+    const double codeLening = GevraagdeHypotheek(item, wizard->GetDossierData()->HuidigeSituatie);
     const QStringList c1 = pfa_document::c1Renten(item);
+    const double ingebracht = overzicht.eigenGeldIngebracht();
+    const qint64 woningNaAdvies = qRound64(
+        wizard->GetDossierData()->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getOnderpandItem().VVW.getValue());
     // The death cover the lender asks, as the construction's validation
     // works it out, and the figure of its too-low message, if it gives one.
     const std::optional<VereisteOverlijdensdekkingT> vereist =
@@ -554,6 +639,21 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     for (const QString &r : pfa_document::gedrukteRenten(tekst))
         EXPECT_TRUE(renten.contains(r)) << r.toStdString() << " not on C.1: " << c1.join('|').toStdString();
 
+    // The maximum's table names the advice lender's row at the parts' own
+    // rates, the rates C.1 shows, also when the lender's validation stopped
+    // the test: the rate is a fact of the construction, not of the test.
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        const qsizetype kop = doc->indexOf(QStringLiteral("Max bedrag (inkomen)"));
+        if (kop < 0)
+            continue;
+        ASSERT_EQ(doc->value(kop - 2), QStringLiteral("Werkelijke rente"));
+        QStringList cel = doc->value(kop + 6).split(QLatin1Char('%'), Qt::SkipEmptyParts);
+        for (QString &r : cel)
+            r = r.trimmed();
+        EXPECT_EQ(QSet<QString>(cel.begin(), cel.end()), renten)
+            << (doc == &tekst ? "personal advice: " : "advice report: ") << doc->mid(kop - 4, 16).join('|').toStdString();
+    }
+
     // The current debt: the debt table's total and the own funds' debt are
     // what the current loan and the other debts owe when the advice starts, the figure the
     // maximum's block names (not what it owes at the end of the first year).
@@ -576,6 +676,82 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         ASSERT_GE(rij, 0);
         ASSERT_LT(rij + 1, tekst.size());
         EXPECT_EQ(euros(tekst[rij + 1]), schuld) << "the own funds' debt";
+    }
+
+    // The savings: "now" is the balance typed, in the assets table, in the
+    // own capital now (whose assets are that table's total) and in the
+    // buffer's text, in both documents, whatever year the advice starts in;
+    // after the advice the own money brought in is taken off that balance,
+    // no interest added, and the own capital's assets move by the home
+    // bought less that money, the buffer the text names.
+    {
+        const AnalyseBestaandeVoorzieningenDataT &v =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
+        const qint64 getypt = qRound64(TegoedenVoorInbreng(v));
+        if (std::string(h.naam) == "StelSpaartVolgendJaar") {
+            EXPECT_EQ(getypt, qint64(kWalkSpaargeld));
+            EXPECT_GE(YearOfDate(start), CurrentYear() + 1) << "the advice starts after the run's first year";
+        }
+        for (const QStringList *doc : {&tekst, &adviesTekst}) {
+            const char *waar = doc == &tekst ? "personal advice" : "advice report";
+            const qsizetype tabel = doc->indexOf(QStringLiteral("Bezit specificatie"));
+            ASSERT_GE(tabel, 0) << waar;
+            const qsizetype totaal = doc->indexOf(QStringLiteral("Totaal"), tabel);
+            ASSERT_GE(totaal, 0) << waar;
+            if (getypt > 0) {
+                const qsizetype spaar = doc->indexOf(QStringLiteral("Spaarrekening"), tabel);
+                ASSERT_TRUE(spaar > tabel && spaar < totaal) << waar << ": the savings in the assets table";
+                EXPECT_EQ(euros(doc->value(spaar + 1)), getypt) << waar << ": the savings as typed";
+            }
+            // The own capital now: the first own-capital table after it.
+            qsizetype nu = tabel;
+            while ((nu = doc->indexOf(QStringLiteral("Specificatie"), nu + 1)) >= 0 &&
+                   doc->value(nu + 2) != QLatin1String("Bezit")) {
+            }
+            ASSERT_GE(nu, 0) << waar << ": the own capital now";
+            EXPECT_EQ(euros(doc->value(nu + 3)), euros(doc->value(totaal + 1)))
+                << waar << ": the own capital's assets now are the assets table's";
+        }
+        const QStringList bufferZin = tekst.filter(QRegularExpression(QStringLiteral("^Van uw spaargeld en beleggingen ")));
+        if (getypt > 0 && std::string(h.naam) == "StelSpaartVolgendJaar") {
+            ASSERT_EQ(bufferZin.size(), 1);
+            const qint64 over = qint64(kWalkSpaargeld) - qRound64(ingebracht);
+            EXPECT_EQ(bufferZin[0], QStringLiteral("Van uw spaargeld en beleggingen van %1 houdt u na het advies %2 over "
+                                                   "als buffer voor tegenvallers.")
+                                        .arg(FormatBedragKaal(kWalkSpaargeld, true), FormatBedragKaal(double(over), true)));
+            const qsizetype nu = tekst.indexOf(QStringLiteral("Eigen vermogen nu"), 30);
+            const qsizetype na = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+            ASSERT_GE(nu, 0);
+            ASSERT_GT(na, nu);
+            const qint64 bezitNu = euros(tekst.value(tekst.indexOf(QStringLiteral("Bezit"), nu) + 1));
+            const qint64 bezitNa = euros(tekst.value(tekst.indexOf(QStringLiteral("Bezit"), na) + 1));
+            // A renting couple: the home bought is the one asset the advice
+            // adds, the money brought in the one it takes off the savings.
+            EXPECT_EQ(bezitNa - bezitNu, woningNaAdvies - qRound64(ingebracht))
+                << "after the advice " << bezitNa << ", now " << bezitNu;
+        }
+    }
+
+    // The current rent follows the rise typed with it: in the year of the
+    // state pension the current situation pays the rent of the run's first
+    // year raised by it every year since.
+    if (std::string(h.naam) == "StelSpaartVolgendJaar") {
+        const double huur =
+            h.dossier().HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.getValue();
+        static const QRegularExpression aowJaar(QStringLiteral("^Samenstelling inkomen ([0-9]{4})$"));
+        int jaar = 0;
+        for (const QString &a : adviesTekst)
+            if (const QRegularExpressionMatch m = aowJaar.match(a); m.hasMatch() && jaar == 0)
+                jaar = m.captured(1).toInt();
+        ASSERT_GT(jaar, CurrentYear()) << "the advice report names the year of the state pension";
+        const qsizetype overzicht = adviesTekst.indexOf(QStringLiteral("Jaaroverzichten in het jaar van de AOW"));
+        ASSERT_GE(overzicht, 0);
+        const auto regel = std::find_if(adviesTekst.begin() + overzicht, adviesTekst.end(),
+                                        [](const QString &a) { return a.trimmed().startsWith(QLatin1String("Huur ")); });
+        ASSERT_NE(regel, adviesTekst.end()) << "the current situation's rent in the state pension's year";
+        EXPECT_EQ(euros(regel->mid(regel->indexOf(QStringLiteral("€")))),
+                  qRound64(12 * huur * std::pow(1 + kWalkHuurstijging / 100, jaar - CurrentYear())))
+            << regel->toStdString() << " in " << jaar;
     }
 
     // The advice report's inventory names each current part at what it owes
@@ -739,9 +915,40 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
                                                             grenzen)
                                         .join('\n');
         EXPECT_FALSE(gedragscode.contains(QStringLiteral("tot € 0,-"))) << gedragscode.toStdString();
-        EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
-            << gedragscode.toStdString();
-        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty()) {
+        // The limit that binds is the lower of the two, named as which; the
+        // verdict is the loan beside it, never "within" a limit it exceeds.
+        if (std::string(h.naam) == "AankoopBovenExecutiewaarde") {
+            EXPECT_GT(codeInkomen, kBovenExecutieLening);
+            EXPECT_GE(codeWaarde, kBovenExecutieLening);
+        }
+        const bool inkomenBindt = codeInkomen > 0 && (codeWaarde <= 0 || codeInkomen <= codeWaarde);
+        const double grens = inkomenBindt ? codeInkomen : codeWaarde;
+        const QString zin = QStringLiteral("De grens die de Gedragscode voor u stelt, is die %1: een hypotheek tot € %2,-.")
+                                .arg(inkomenBindt ? QStringLiteral("bij uw inkomen")
+                                                  : QStringLiteral("bij de waarde van uw woning"),
+                                     QLocale(QLocale::Dutch).toString(qint64(std::round(grens))));
+        // A chapter the document has, on limits the norm test found (the
+        // reference arrangement's lender is none the test knows).
+        if (!gedragscode.isEmpty() && grens > 0) {
+            EXPECT_TRUE(gedragscode.contains(zin)) << zin.toStdString() << "\n" << gedragscode.toStdString();
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), codeLening > grens)
+                << codeLening << " beside " << grens << "\n" << gedragscode.toStdString();
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("blijft binnen wat de Gedragscode")), codeLening <= grens)
+                << codeLening << " beside " << grens << "\n" << gedragscode.toStdString();
+            // "Within" never stands beside a limit below the loan.
+            static const QRegularExpression tot(QStringLiteral("een hypotheek tot (€ [0-9.]+)"));
+            if (gedragscode.contains(QStringLiteral("blijft binnen wat de Gedragscode")))
+                for (auto m = tot.globalMatch(gedragscode); m.hasNext();) {
+                    const QString bedrag = m.next().captured(1);
+                    EXPECT_GE(euros(bedrag), qint64(codeLening)) << bedrag.toStdString() << "\n"
+                                                                 << gedragscode.toStdString();
+                }
+        }
+        if (grens <= 0) {
+            EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
+                << gedragscode.toStdString();
+        }
+        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty() && grens <= 0) {
             EXPECT_TRUE(gedragscode.contains(QStringLiteral("nog niet kunnen vaststellen"))) << gedragscode.toStdString();
         }
     }
@@ -754,6 +961,10 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         if (doc == &tekst) {
             EXPECT_GT(tabellen, 0) << "the personal advice has its calamity tables";
         }
+        // The calamity tables' line is the NBI, named so: "maandinkomen"
+        // alone is the death tables' net monthly income, another figure.
+        for (const QString &a : *doc)
+            EXPECT_FALSE(a.contains(QStringLiteral("gezamenlijk maandinkomen"))) << a.toStdString();
     }
 
     // The test income: the page's shortfall, per year and its twelfth per
@@ -861,6 +1072,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "Betaling van de advieskosten"}},
         DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"StelMetStudieschuld", stelMetStudieschuld, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"StelSpaartVolgendJaar", stelSpaartVolgendJaar, true, {"De financieringsopzet"}},
+        DocumentHuishoudenT{"AankoopBovenExecutiewaarde", aankoopBovenExecutiewaarde, false,
+                            {"De financieringsopzet", "Gedragscode Hypothecaire Financieringen"}, true},
         DocumentHuishoudenT{"VerhogingOranjebank", verhogingOranjebank, false, {"De financieringsopzet"}},
         DocumentHuishoudenT{"VerhogingLopendeAnnuiteit", verhogingLopendeAnnuiteit, false,
                             {"De financieringsopzet"}}),
