@@ -243,12 +243,10 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
     // year as the rows, so a row reads as the fall from it. The death tables'
     // net income is a figure before housing costs and interest deduction:
     // above a column of NBI it would overstate every fall by the housing costs.
-    // A client alone has no joint income to speak of. The figure is named
-    // as the NBI it is: "maandinkomen" alone read as the death tables' net
-    // monthly income, another figure for the same household.
+    // A client alone has no joint income to speak of.
     const QStringList kop{someWaarden.naam +
-                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk netto besteedbaar maandinkomen ")
-                                                      : QStringLiteral(", netto besteedbaar maandinkomen ")) +
+                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk maandinkomen ")
+                                                      : QStringLiteral(", maandinkomen ")) +
                               calamiteitBedrag(someWaarden.maandinkomen) +
                               (someWaarden.jarenVerschillen()
                                    ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
