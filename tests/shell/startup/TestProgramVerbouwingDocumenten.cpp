@@ -103,7 +103,7 @@ protected:
     static QString gedragscodeMaximum(const QStringList &someAlineas)
     {
         static const QRegularExpression zin(
-            QStringLiteral("noemt de Gedragscode een hypotheek tot (€ [0-9.]+),- verantwoord"));
+            QStringLiteral("De grens die de Gedragscode voor u stelt, is die bij uw inkomen: een hypotheek tot (€ [0-9.]+)"));
         for (const QString &a : someAlineas)
             if (const QRegularExpressionMatch m = zin.match(a); m.hasMatch())
                 return m.captured(1);
