@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 RapportageProcessControllerT::RapportageProcessControllerT(
     PFAKeuzeDienstenT aKeuzeDiensten,
@@ -132,6 +133,16 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
         fDocumenten.meld(PFAKeuzeTeksten::kGeenHoofdstuk);
         return {};
     }
+    // The calculation window's status bar says why its clicks wait, for the
+    // whole run; the run's window in front says it too.
+    WizardControllerT *wizard = FindWizardController();
+    const QString status = wizard ? wizard->StatusText() : QString();
+    if (wizard)
+        wizard->SetStatusText(RapportageTeksten::kWachtRegel);
+    const auto herstelStatus = qScopeGuard([wizard, status] {
+        if (wizard)
+            wizard->SetStatusText(status);
+    });
     const PFAUitkomstT pfa = fKeuze->GenerateDocument();
     // The list shows the last run's documents: the adviser must not take
     // them for this run's.

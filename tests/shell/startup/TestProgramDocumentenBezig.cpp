@@ -240,8 +240,10 @@ TEST_F(ProgramDocumentenBezig, AForwardClickWhileTheDocumentsAreMadeDoesNothing)
     naarHoofdstukken();
     // The window in front says why the click waits and what to do.
     QString regel;
-    HandT hand([this, &regel] {
+    QString status;
+    HandT hand([this, &regel, &status] {
         QTest::mouseClick(wizard->View()->ForwardButton(), Qt::LeftButton);
+        status = wizard->StatusText();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *venster = qobject_cast<TfrmSimpleProgressBar *>(w); venster && venster->isVisible())
                 regel = venster->wachtRegel()->text();
@@ -250,7 +252,9 @@ TEST_F(ProgramDocumentenBezig, AForwardClickWhileTheDocumentsAreMadeDoesNothing)
     QTest::qWait(20);
     EXPECT_TRUE(hand.gedaan) << "the run showed its progress window";
     EXPECT_TRUE(regel.contains(QStringLiteral("Wacht tot dit klaar is, of kies Afbreken"))) << regel.toStdString();
+    EXPECT_EQ(status, RapportageTeksten::kWachtRegel) << "the window's status bar says it too";
     ASSERT_TRUE(wizard);
+    EXPECT_NE(wizard->StatusText(), RapportageTeksten::kWachtRegel) << "and no more once the run is over";
     EXPECT_EQ(getoond(), QStringLiteral("R.2")) << dialogs.texts().join('|').toStdString();
     EXPECT_FALSE(dialogs.texts().join('|').contains(QStringLiteral("afsluiten")))
         << dialogs.texts().join('|').toStdString();
