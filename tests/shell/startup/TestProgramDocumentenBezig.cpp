@@ -12,6 +12,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "pages/reporting/RapportageProcess.h"
 #include "reports/framework/LibreOffice.h"
+#include "reports/pfa/PFAGenerator.h"
 #include "model/ModelDossier.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QProgressDialog>
@@ -338,32 +340,54 @@ TEST_F(ProgramDocumentenBezig, AfbrekenDuringThePdfsStopsLibreOfficeAtOnceAndSay
     closeAnalysis();
 }
 
-// "Afbreken" while the personal advice is put together: nothing new is made,
-// and the list of the last run's documents is not taken for this run's.
-TEST_F(ProgramDocumentenBezig, AfbrekenDuringThePersonalAdviceSaysNoNewDocumentsWereMade)
+// "Afbreken" while the personal advice is put together, halfway through its
+// chapters or in its last step (the document being composed, which used to
+// make the document all the same): nothing new is made, within half a
+// second, and the list of the last run's documents is not taken for this
+// run's.
+class ProgramDocumentenBezigAfbreken : public ProgramDocumentenBezig, public ::testing::WithParamInterface<QString>
 {
+};
+
+TEST_P(ProgramDocumentenBezigAfbreken, AfbrekenDuringThePersonalAdviceSaysNoNewDocumentsWereMade)
+{
+    const QString bijStap = GetParam();
     naarHoofdstukken();
     const QStringList voor = bestanden(QStringLiteral("*"));
-    bool afgebroken = false;
+    QElapsedTimer sindsAfbreken;
     QTimer hand;
     QObject::connect(&hand, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *venster = qobject_cast<TfrmSimpleProgressBar *>(w);
-                !afgebroken && venster && venster->isVisible() && venster->cxButton1->isEnabled()) {
-                QTest::mouseClick(venster->cxButton1, Qt::LeftButton);
-                afgebroken = true;
+                !sindsAfbreken.isValid() && venster && venster->isVisible() && venster->windowTitle() == bijStap) {
+                // The click reaches the window after the step has begun its
+                // work, as a click made during the step does.
+                sindsAfbreken.start();
+                QPointer<QPushButton> knop = venster->cxButton1;
+                QMetaObject::invokeMethod(
+                    venster,
+                    [knop] {
+                        if (knop)
+                            QTest::mouseClick(knop, Qt::LeftButton);
+                    },
+                    Qt::QueuedConnection);
             }
     });
     hand.start(0);
     forward();
     hand.stop();
+    const qint64 totKlaar = sindsAfbreken.isValid() ? sindsAfbreken.elapsed() : -1;
     QTest::qWait(20);
-    EXPECT_TRUE(afgebroken) << "the run showed its progress window";
+    ASSERT_TRUE(sindsAfbreken.isValid()) << "the run showed its step " << bijStap.toStdString();
+    EXPECT_LT(totKlaar, 500) << "Afbreken acts within half a second";
     EXPECT_EQ(dialogs.texts(), QStringList{RapportageTeksten::kAfgebroken});
     EXPECT_EQ(bestanden(QStringLiteral("*")), voor) << "no new or half file";
     dialogs.clear();
     closeAnalysis();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stappen, ProgramDocumentenBezigAfbreken,
+                         ::testing::Values(PFATeksten::kTabellen, PFATeksten::kSamenstellen));
 
 // The ways an adviser closes the window while the documents are made.
 enum class SluitWegT { Sluitknop, Kruisje, AllesSluiten };
