@@ -180,7 +180,10 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
         voortgang->SetWachtRegel(RapportageTeksten::kWachtRegel);
         voortgang->StartMain(0);
     }
-    const AfgebrokenT afgebroken = [&voortgang] { return voortgang && voortgang->Afgebroken(); };
+    // Only a run with its modal window lets the event loop turn while
+    // LibreOffice works.
+    const AfgebrokenT afgebroken =
+        voortgang ? AfgebrokenT([&voortgang] { return voortgang && voortgang->Afgebroken(); }) : AfgebrokenT{};
     const NaarPdfT naarPdf = [this, &voortgang](const QString &aDocument, const AfgebrokenT &anAfgebroken) {
         if (voortgang) {
             voortgang->SetTopTitle(RapportagePdfTeksten::kPdfMakenVan.arg(QFileInfo(aDocument).completeBaseName()));
@@ -199,7 +202,7 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
                 QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         },
         afgebroken);
-    const bool gestopt = afgebroken();
+    const bool gestopt = afgebroken && afgebroken();
     sluitVoortgang();
     if (metCursor)
         QGuiApplication::restoreOverrideCursor();

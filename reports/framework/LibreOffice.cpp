@@ -151,15 +151,18 @@ bool installConversionMacro(const QString &aProfile)
     return writeFile(basic.filePath(QStringLiteral("script.xlc")), lijst);
 }
 
-// Waits for the started office to finish, at most aTimeOutMs. On the
-// program's own thread the event loop turns meanwhile, so its windows paint
-// and the progress window's "Afbreken" is heard; a conversion takes seconds.
-// Answers false when the time ran out or anAfgebroken said so.
+// Waits for the started office to finish, at most aTimeOutMs. A run that
+// may be stopped (its caller shows a modal window with "Afbreken") lets the
+// event loop of the program's own thread turn meanwhile, so the windows
+// paint and the stop is heard; a conversion takes seconds. Any other run
+// holds its thread as before: nothing of a window it was started from can
+// change under it. Answers false when the time ran out or anAfgebroken said
+// so.
 bool waitForOffice(QProcess &anOffice, int aTimeOutMs, const std::function<bool()> &anAfgebroken)
 {
     const QDeadlineTimer deadline(aTimeOutMs);
     const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (!guiThread) {
+    if (!guiThread || !anAfgebroken) {
         while (!anOffice.waitForFinished(kAfbreekPeilMs))
             if (anOffice.state() == QProcess::NotRunning || deadline.hasExpired() || (anAfgebroken && anAfgebroken()))
                 return anOffice.state() == QProcess::NotRunning;

@@ -6,8 +6,9 @@
 // earlier run, never blocks it). The program is started with
 // its arguments as a list, never through a shell; one run at a
 // time; a run that does not finish within the time-out is stopped. While a
-// run waits on the program's own thread, its event loop turns: the windows
-// paint, and a stop the adviser asks for ends the run at once.
+// run that may be stopped (SetAfgebroken) waits on the program's own
+// thread, its event loop turns: the windows paint, and a stop the adviser
+// asks for ends the run at once.
 
 #include <QString>
 
@@ -33,7 +34,9 @@ public:
     explicit LibreOfficeT(QString aProgram = FindProgram(), int aTimeOutMs = kStandaardTimeOutMs);
 
     // Asked while a run waits: true stops the run (LibreOffice is ended,
-    // its half file removed) with kAfgebroken.
+    // its half file removed) with kAfgebroken. Set, the run lets the event
+    // loop turn while it waits; the caller keeps the other windows from
+    // acting meanwhile (a modal progress window).
     void SetAfgebroken(std::function<bool()> anAfgebroken) { fAfgebroken = std::move(anAfgebroken); }
 
     bool Installed() const { return !fProgram.isEmpty(); }

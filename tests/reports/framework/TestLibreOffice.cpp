@@ -146,8 +146,9 @@ TEST_F(LibreOffice, AHangingConversionIsStoppedAtTheTimeOutAndTheNextRunGoesAhea
     }
 }
 
-// A conversion takes seconds: while it waits the program's event loop turns
-// (its windows paint, its timers fire), and a stop asked meanwhile ends
+// A conversion that may be stopped takes seconds: while it waits the
+// program's event loop turns (its windows paint, its timers fire), and a
+// stop asked meanwhile ends
 // LibreOffice at once and leaves no half PDF. The stand-in writes part of
 // the PDF, then takes its time.
 TEST_F(LibreOffice, AConversionLetsTheEventLoopTurnAndAStopEndsItWithoutAHalfPdf)
@@ -165,7 +166,9 @@ TEST_F(LibreOffice, AConversionLetsTheEventLoopTurnAndAStopEndsItWithoutAHalfPdf
         tik.start(100);
         QElapsedTimer duur;
         duur.start();
-        EXPECT_EQ(LibreOfficeT(script, 20000).ConvertToPdf(bron, map.path()), pdf);
+        LibreOfficeT office(script, 20000);
+        office.SetAfgebroken([] { return false; });
+        EXPECT_EQ(office.ConvertToPdf(bron, map.path()), pdf);
         EXPECT_GE(duur.elapsed(), 1000);
         EXPECT_GE(tikken, 5) << "the event loop turned while LibreOffice worked";
         EXPECT_TRUE(QFileInfo(pdf).isFile());
