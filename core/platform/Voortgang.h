@@ -34,6 +34,10 @@ public:
     // Whether the adviser asked the run to stop ("Afbreken"); a window
     // without that button never answers yes.
     virtual bool Afgebroken() const { return false; }
+    // The line that tells the adviser why the program's other windows
+    // wait while this one shows, and what to do; a window without room
+    // for it ignores it.
+    virtual void SetWachtRegel(const QString &aText) { (void)aText; }
 };
 
 // What the shell installs: a maker of progress windows of its own (null:

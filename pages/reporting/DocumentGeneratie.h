@@ -33,7 +33,7 @@ inline const QString kGeenWord =
     QStringLiteral("Rapport kan niet worden aangemaakt: (referentie naar) Microsoft Word niet gevonden.");
 inline const QString kInitialiseren = QStringLiteral("Initialiseren document aanmaken");
 inline const QString kAfgebroken = QStringLiteral("Proces wordt afgebroken");
-inline const QString kOpslaan = QStringLiteral("Opslaan gegenereerde document");
+inline const QString kOpslaan = QStringLiteral("Opslaan gegenereerd document");
 inline const QString kMededeling = QStringLiteral("Mededeling");
 inline const QString kVeldenAfgebroken = QStringLiteral(
     "MS-Word documentgeneratie is succesvol afgerond.\rHet bijwerken van de velden in het document is afgebroken.");

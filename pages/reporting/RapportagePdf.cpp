@@ -6,27 +6,34 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString ProgrammaNaarPdf(const QString &aDocument)
+QString ProgrammaNaarPdf(const QString &aDocument, const AfgebrokenT &anAfgebroken)
 {
-    return LibreOfficeT().ConvertToPdf(aDocument, QFileInfo(aDocument).absolutePath());
+    LibreOfficeT office;
+    office.SetAfgebroken(anAfgebroken);
+    return office.ConvertToPdf(aDocument, QFileInfo(aDocument).absolutePath());
 }
 
 QStringList MaakPdfs(const QStringList &someDocumenten, const NaarPdfT &aNaarPdf,
-                     const std::function<void(const QString &)> &aMeld)
+                     const std::function<void(const QString &)> &aMeld, const AfgebrokenT &anAfgebroken)
 {
+    const auto afgebroken = [&anAfgebroken] { return anAfgebroken && anAfgebroken(); };
     QStringList pdfs;
     QStringList zonder;
     QStringList redenen;
     for (const QString &document : someDocumenten) {
+        if (afgebroken())
+            return pdfs;
         QString reden;
         try {
-            const QString pdf = aNaarPdf(document);
+            const QString pdf = aNaarPdf(document, anAfgebroken);
             if (QFileInfo(pdf).isFile()) {
                 pdfs << pdf;
                 continue;
             }
             reden = LibreOfficeT::kOmzettenMislukt.arg(QFileInfo(document).fileName());
         } catch (const ETarvoError &e) {
+            if (afgebroken())
+                return pdfs;
             reden = e.message();
         }
         zonder << QFileInfo(document).fileName();

@@ -13,8 +13,10 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 RapportageProcessControllerT::RapportageProcessControllerT(
     PFAKeuzeDienstenT aKeuzeDiensten,
@@ -131,9 +133,23 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
         fDocumenten.meld(PFAKeuzeTeksten::kGeenHoofdstuk);
         return {};
     }
+    // The calculation window's status bar says why its clicks wait, for the
+    // whole run; the run's window in front says it too.
+    WizardControllerT *wizard = FindWizardController();
+    const QString status = wizard ? wizard->StatusText() : QString();
+    if (wizard)
+        wizard->SetStatusText(RapportageTeksten::kWachtRegel);
+    const auto herstelStatus = qScopeGuard([wizard, status] {
+        if (wizard)
+            wizard->SetStatusText(status);
+    });
     const PFAUitkomstT pfa = fKeuze->GenerateDocument();
-    if (pfa.afgebroken)
+    // The list shows the last run's documents: the adviser must not take
+    // them for this run's.
+    if (pfa.afgebroken) {
+        fDocumenten.meld(RapportageTeksten::kAfgebroken);
         return {};
+    }
     QStringList documenten;
     // Named as the advice report is, so the documents of two calculations
     // of one dossier tell apart in its list.
@@ -147,11 +163,12 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
     const bool metCursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     if (metCursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // LibreOffice holds the program while it converts: without a window of
-    // its own the screen kept the last run's "100 %" and the adviser took
-    // the program for stuck. The window names the document; the clicks made
-    // meanwhile reach it (it is modal) rather than the page once it goes.
-    std::unique_ptr<VoortgangT> voortgang = MaakVoortgangVenster();
+    // The conversion takes seconds per document: the window names the
+    // document and keeps a busy bar while LibreOffice works (the program's
+    // windows paint meanwhile), and "Afbreken" stops LibreOffice at once.
+    // The window is modal: the clicks made meanwhile reach it rather than
+    // the page, and its line says why.
+    std::unique_ptr<VoortgangT> voortgang = MaakAfbreekbaarVoortgangVenster();
     const auto sluitVoortgang = [&voortgang] {
         if (!voortgang)
             return;
@@ -160,29 +177,38 @@ QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
     };
     if (voortgang) {
         voortgang->SetCaption(RapportagePdfTeksten::kPdfMaken);
-        voortgang->StartMain(int(documenten.size()));
+        voortgang->SetWachtRegel(RapportageTeksten::kWachtRegel);
+        voortgang->StartMain(0);
     }
-    const NaarPdfT naarPdf = [this, &voortgang](const QString &aDocument) {
+    // Only a run with its modal window lets the event loop turn while
+    // LibreOffice works.
+    const AfgebrokenT afgebroken =
+        voortgang ? AfgebrokenT([&voortgang] { return voortgang && voortgang->Afgebroken(); }) : AfgebrokenT{};
+    const NaarPdfT naarPdf = [this, &voortgang](const QString &aDocument, const AfgebrokenT &anAfgebroken) {
         if (voortgang) {
-            voortgang->SetTopTitle(QFileInfo(aDocument).completeBaseName());
+            voortgang->SetTopTitle(RapportagePdfTeksten::kPdfMakenVan.arg(QFileInfo(aDocument).completeBaseName()));
             voortgang->ShowAndRepaint();
         }
-        const QString pdf = fDocumenten.naarPdf(aDocument);
-        if (voortgang)
-            voortgang->StepMain();
-        return pdf;
+        return fDocumenten.naarPdf(aDocument, anAfgebroken);
     };
-    const QStringList pdfs = MaakPdfs(documenten, naarPdf, [this, metCursor, &sluitVoortgang](const QString &aTekst) {
-        sluitVoortgang();
-        if (metCursor)
-            QGuiApplication::restoreOverrideCursor();
-        fDocumenten.meld(aTekst);
-        if (metCursor)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    });
+    const QStringList pdfs = MaakPdfs(
+        documenten, naarPdf,
+        [this, metCursor, &sluitVoortgang](const QString &aTekst) {
+            sluitVoortgang();
+            if (metCursor)
+                QGuiApplication::restoreOverrideCursor();
+            fDocumenten.meld(aTekst);
+            if (metCursor)
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        },
+        afgebroken);
+    const bool gestopt = afgebroken && afgebroken();
     sluitVoortgang();
     if (metCursor)
         QGuiApplication::restoreOverrideCursor();
+    if (gestopt)
+        fDocumenten.meld(RapportagePdfTeksten::kPdfAfgebroken.arg(
+            QDir::toNativeSeparators(QFileInfo(documenten.first()).absolutePath())));
     return documenten + pdfs;
 }
 

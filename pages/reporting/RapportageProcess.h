@@ -20,6 +20,16 @@
 #include <memory>
 
 class HuidigeSituatieProcessControllerT;
+
+namespace RapportageTeksten {
+// The adviser stopped the personal financial advice: nothing was made.
+inline const QString kAfgebroken =
+    QStringLiteral("Het maken van de documenten is afgebroken; er zijn geen nieuwe documenten gemaakt.");
+// Why the other windows wait while the documents are made.
+inline const QString kWachtRegel = QStringLiteral(
+    "De documenten worden gemaakt. Wacht tot dit klaar is, of kies Afbreken. De andere vensters wachten zolang; "
+    "sluit ze daarna.");
+} // namespace RapportageTeksten
 class ResultaatRapportGeneratiePageControllerT;
 class ResultaatRapportenPageControllerT;
 class SoortDocumentSelectorPageControllerT;

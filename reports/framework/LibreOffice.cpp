@@ -3,9 +3,14 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/PrivateTempFiles.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,11 +19,17 @@
 
 namespace {
 
-std::mutex &libreOfficeConversionLock()
+// Recursive: a conversion waits with the event loop turning, and what that
+// loop runs (a timer, another window's action) may convert as well; each
+// run has its own profile, so only other threads need to wait.
+std::recursive_mutex &libreOfficeConversionLock()
 {
-    static std::mutex lock;
+    static std::recursive_mutex lock;
     return lock;
 }
+
+// How often a waiting run looks whether the adviser stopped it.
+constexpr int kAfbreekPeilMs = 50;
 
 // The private profile: a fresh folder for each run, removed afterwards, in
 // the run's private temporary folder: the profile notes the documents it
@@ -140,10 +151,40 @@ bool installConversionMacro(const QString &aProfile)
     return writeFile(basic.filePath(QStringLiteral("script.xlc")), lijst);
 }
 
+// Waits for the started office to finish, at most aTimeOutMs. A run that
+// may be stopped (its caller shows a modal window with "Afbreken") lets the
+// event loop of the program's own thread turn meanwhile, so the windows
+// paint and the stop is heard; a conversion takes seconds. Any other run
+// holds its thread as before: nothing of a window it was started from can
+// change under it. Answers false when the time ran out or anAfgebroken said
+// so.
+bool waitForOffice(QProcess &anOffice, int aTimeOutMs, const std::function<bool()> &anAfgebroken)
+{
+    const QDeadlineTimer deadline(aTimeOutMs);
+    const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!guiThread || !anAfgebroken) {
+        while (!anOffice.waitForFinished(kAfbreekPeilMs))
+            if (anOffice.state() == QProcess::NotRunning || deadline.hasExpired() || (anAfgebroken && anAfgebroken()))
+                return anOffice.state() == QProcess::NotRunning;
+        return true;
+    }
+    QEventLoop lus;
+    QObject::connect(&anOffice, &QProcess::finished, &lus, &QEventLoop::quit);
+    QTimer peil;
+    QObject::connect(&peil, &QTimer::timeout, &lus, [&] {
+        if (deadline.hasExpired() || (anAfgebroken && anAfgebroken()))
+            lus.quit();
+    });
+    peil.start(kAfbreekPeilMs);
+    if (anOffice.state() != QProcess::NotRunning)
+        lus.exec();
+    return anOffice.state() == QProcess::NotRunning;
+}
+
 // Runs LibreOffice once and answers its exit code; raises ETarvoError when
-// it cannot start or does not finish within the time-out.
+// it cannot start, does not finish within the time-out, or was stopped.
 int runOffice(const QString &aProgram, const QStringList &someArguments, const QProcessEnvironment &anEnvironment,
-              int aTimeOutMs)
+              int aTimeOutMs, const std::function<bool()> &anAfgebroken)
 {
     QProcess office;
     office.setProcessChannelMode(QProcess::MergedChannels);
@@ -152,10 +193,10 @@ int runOffice(const QString &aProgram, const QStringList &someArguments, const Q
     office.start(aProgram, someArguments);
     if (!office.waitForStarted())
         throw ETarvoError(LibreOfficeT::kNietGeinstalleerd);
-    if (!office.waitForFinished(aTimeOutMs)) {
+    if (!waitForOffice(office, aTimeOutMs, anAfgebroken)) {
         office.kill();
         office.waitForFinished();
-        throw ETarvoError(LibreOfficeT::kReageertNiet);
+        throw ETarvoError(anAfgebroken && anAfgebroken() ? LibreOfficeT::kAfgebroken : LibreOfficeT::kReageertNiet);
     }
     return office.exitStatus() == QProcess::NormalExit ? office.exitCode() : -1;
 }
@@ -178,7 +219,7 @@ LibreOfficeT::LibreOfficeT(QString aProgram, int aTimeOutMs) : fProgram(std::mov
 
 bool LibreOfficeT::RunMacro(const char *aMacroUrl, const QString &aDocument, const QString &aTarget) const
 {
-    const std::lock_guard<std::mutex> eenTegelijk(libreOfficeConversionLock());
+    const std::lock_guard<std::recursive_mutex> eenTegelijk(libreOfficeConversionLock());
     const PrivateTempFolderT profiel(QStringLiteral("libreoffice-"));
     if (!profiel.isValid())
         return false;
@@ -187,7 +228,7 @@ bool LibreOfficeT::RunMacro(const char *aMacroUrl, const QString &aDocument, con
     // the profile is made first, then the macros join it.
     runOffice(fProgram, {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
                          QStringLiteral("--norestore"), QStringLiteral("--terminate_after_init")},
-              {}, fTimeOutMs);
+              {}, fTimeOutMs, fAfgebroken);
     if (!installConversionMacro(profiel.path()))
         return false;
 
@@ -199,7 +240,7 @@ bool LibreOfficeT::RunMacro(const char *aMacroUrl, const QString &aDocument, con
     const int code = runOffice(fProgram,
                                {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
                                 QStringLiteral("--norestore"), QString::fromLatin1(aMacroUrl)},
-                               omgeving, fTimeOutMs);
+                               omgeving, fTimeOutMs, fAfgebroken);
     return code == 0 && QFileInfo(aTarget).isFile();
 }
 
@@ -213,9 +254,16 @@ QString LibreOfficeT::ConvertToPdf(const QString &aDocument, const QString &anOu
         throw ETarvoError(kOmzettenMislukt.arg(naam));
     const QString pdf = QDir(anOutputFolder).filePath(document.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
-    if (!RunMacro(kConversionMacroUrl, aDocument, pdf))
-        throw ETarvoError(kOmzettenMislukt.arg(naam));
-    return pdf;
+    // A run stopped halfway leaves no half PDF behind.
+    try {
+        if (RunMacro(kConversionMacroUrl, aDocument, pdf))
+            return pdf;
+    } catch (const ETarvoError &) {
+        QFile::remove(pdf);
+        throw;
+    }
+    QFile::remove(pdf);
+    throw ETarvoError(kOmzettenMislukt.arg(naam));
 }
 
 bool LibreOfficeT::Print(const QString &aDocument) const

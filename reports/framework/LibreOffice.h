@@ -5,9 +5,14 @@
 // profile of its own, so a LibreOffice the adviser has open, or a stuck
 // earlier run, never blocks it). The program is started with
 // its arguments as a list, never through a shell; one run at a
-// time; a run that does not finish within the time-out is stopped.
+// time; a run that does not finish within the time-out is stopped. While a
+// run that may be stopped (SetAfgebroken) waits on the program's own
+// thread, its event loop turns: the windows paint, and a stop the adviser
+// asks for ends the run at once.
 
 #include <QString>
+
+#include <functional>
 
 class LibreOfficeT
 {
@@ -16,6 +21,7 @@ public:
         QStringLiteral("LibreOffice is niet geïnstalleerd; het document kan niet naar PDF worden omgezet.");
     static inline const QString kReageertNiet =
         QStringLiteral("LibreOffice reageert niet; de omzetting naar PDF is afgebroken.");
+    static inline const QString kAfgebroken = QStringLiteral("De omzetting naar PDF is afgebroken.");
     static inline const QString kOmzettenMislukt =
         QStringLiteral("LibreOffice kon het document \"%1\" niet naar PDF omzetten.");
 
@@ -26,6 +32,12 @@ public:
     static QString FindProgram();
 
     explicit LibreOfficeT(QString aProgram = FindProgram(), int aTimeOutMs = kStandaardTimeOutMs);
+
+    // Asked while a run waits: true stops the run (LibreOffice is ended,
+    // its half file removed) with kAfgebroken. Set, the run lets the event
+    // loop turn while it waits; the caller keeps the other windows from
+    // acting meanwhile (a modal progress window).
+    void SetAfgebroken(std::function<bool()> anAfgebroken) { fAfgebroken = std::move(anAfgebroken); }
 
     bool Installed() const { return !fProgram.isEmpty(); }
     const QString &Program() const { return fProgram; }
@@ -57,4 +69,5 @@ private:
 
     QString fProgram;
     int fTimeOutMs;
+    std::function<bool()> fAfgebroken;
 };

@@ -320,8 +320,12 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
                 QFile::remove(document);
                 throw ETarvoError(kNietGemaakt + e.message());
             }
-            if (fVoortgang)
-                fGenerator->StepProgress(kGereed);
+            // "Afbreken" clicked while the document was put together is
+            // heard here: the adviser asked for no document, so none stays.
+            if (fVoortgang && !fGenerator->StepProgress(kGereed)) {
+                QFile::remove(document);
+                throw PFAAfgebrokenT{};
+            }
             fUitkomst.document = document;
             // Chapters the contents could not fill completely: told once.
             fUitkomst.onvolledig = fGenerator->OnvolledigeHoofdstukken();

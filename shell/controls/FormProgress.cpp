@@ -267,18 +267,54 @@ TfrmSimpleProgressBar::TfrmSimpleProgressBar(QWidget *anOwner)
     auto *layout = new QHBoxLayout(this);
     auto *picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    fTekst = new QLabel(windowTitle(), this);
+    fTekst->setWordWrap(true);
     cxProgressBar = new QProgressBar(this);
+    fWachtRegel = new QLabel(kWachtRegel, this);
+    fWachtRegel->setWordWrap(true);
+    auto *midden = new QVBoxLayout;
+    midden->addWidget(fTekst);
+    midden->addWidget(cxProgressBar);
+    midden->addWidget(fWachtRegel);
     cxButton1 = new QPushButton(QStringLiteral("Afbreken"), this);
-    layout->addWidget(picture);
-    layout->addWidget(cxProgressBar, 1);
-    layout->addWidget(cxButton1);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addLayout(midden, 1);
+    layout->addWidget(cxButton1, 0, Qt::AlignVCenter);
     connect(cxButton1, &QPushButton::clicked, this, &TfrmSimpleProgressBar::cxButton1Click);
+    // Wide enough for the longest line a run puts in it, on one line or two.
+    setMinimumWidth(ScaleToDPI(480));
     FixFormFonts(this);
+}
+
+void TfrmSimpleProgressBar::SetCaption(const QString &aText)
+{
+    setWindowTitle(aText);
+    if (!fEigenTitel)
+        fTekst->setText(aText);
+}
+
+void TfrmSimpleProgressBar::SetTopTitle(const QString &aText)
+{
+    fEigenTitel = !aText.isEmpty();
+    fTekst->setText(fEigenTitel ? aText : windowTitle());
+}
+
+void TfrmSimpleProgressBar::SetWachtRegel(const QString &aText)
+{
+    fWachtRegel->setText(aText);
+}
+
+void TfrmSimpleProgressBar::cxButton1Click()
+{
+    Cancelled = true;
+    // Seen at once, also while the run waits for another program.
+    cxButton1->setText(TfrmProgress::kWordtAfgebroken);
+    cxButton1->setEnabled(false);
 }
 
 void TfrmSimpleProgressBar::StartMain(int aMax)
 {
-    cxProgressBar->setRange(0, std::max(aMax, 1));
+    cxProgressBar->setRange(0, std::max(aMax, 0));
     cxProgressBar->setValue(0);
 }
 

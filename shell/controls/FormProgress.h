@@ -98,20 +98,32 @@ private:
 };
 
 // One bar and a cancel button; a run drives it directly or through
-// VoortgangT (the main bar is its bar, the caption its title; it has no
-// detail bar or title line).
+// VoortgangT (the main bar is its bar; it has no detail bar). What the run
+// does stands in the window itself, above the bar, not only in the title
+// bar, where a long caption was cut off; under the bar a line says why
+// the other windows wait and that "Afbreken" stops the run.
 class TfrmSimpleProgressBar : public QDialog, public VoortgangT
 {
     Q_OBJECT
 public:
+    static inline const QString kWachtRegel = QStringLiteral(
+        "Wacht tot dit klaar is, of kies Afbreken. De andere vensters van het programma wachten zolang.");
+
     explicit TfrmSimpleProgressBar(QWidget *anOwner = nullptr);
 
     QProgressBar *cxProgressBar;
     QPushButton *cxButton1;
     bool Cancelled = false;
 
-    void SetCaption(const QString &aText) override { setWindowTitle(aText); }
-    void SetTopTitle(const QString &) override {}
+    // The caption names the run in the window too, until a title line
+    // says what it does now.
+    void SetCaption(const QString &aText) override;
+    void SetTopTitle(const QString &aText) override;
+    void SetWachtRegel(const QString &aText) override;
+    QLabel *tekst() const { return fTekst; }
+    QLabel *wachtRegel() const { return fWachtRegel; }
+    // Starts the bar at 0 of aMax steps; no steps (0): a busy bar for a
+    // step whose length nobody knows.
     void StartMain(int aMax) override;
     void SetMainMax(int aMax) override;
     void StepMain() override;
@@ -123,7 +135,12 @@ public:
     bool Afgebroken() const override { return Cancelled; }
 
 public slots:
-    void cxButton1Click() { Cancelled = true; }
+    void cxButton1Click();
+
+private:
+    QLabel *fTekst;
+    QLabel *fWachtRegel;
+    bool fEigenTitel = false;
 };
 
 // Makes TfrmProgress (main bar only, over the active window) the progress

@@ -130,6 +130,49 @@ TEST(FormProgress, BothWindowsAnswerTheCancelQuestionOfARun)
     EXPECT_TRUE(enkel.Afgebroken());
 }
 
+// What a run does stands in the window itself, whole, and the window is
+// wide enough for its title: the title bar alone cut these off at 241
+// pixels ("Samenst... cument..."). A title line replaces the caption's text
+// for as long as it says something; no steps give a busy bar; the line
+// under the bar says why the other windows wait and can be set by the run.
+TEST(FormProgress, TheCancellableWindowShowsWhatItDoesWholeAndWhyTheOthersWait)
+{
+    for (const QString &titel : {QStringLiteral("Samenstellen document..."), QStringLiteral("Controleren stukken..."),
+                                 QStringLiteral("Aanmaken grafieken..."),
+                                 QStringLiteral("PDF maken van de documenten")}) {
+        TfrmSimpleProgressBar venster;
+        VoortgangT &v = venster;
+        v.SetCaption(titel);
+        venster.show();
+        QApplication::processEvents();
+        EXPECT_EQ(venster.tekst()->text(), titel);
+        EXPECT_TRUE(venster.tekst()->isVisible());
+        // The title bar's buttons and icon take some 150 pixels besides.
+        EXPECT_GE(venster.width(), venster.fontMetrics().horizontalAdvance(titel) + 150) << titel.toStdString();
+        EXPECT_GE(venster.tekst()->width(), venster.tekst()->fontMetrics().horizontalAdvance(titel))
+            << titel.toStdString() << ": the text in the window is not cut off either";
+    }
+    TfrmSimpleProgressBar venster;
+    VoortgangT &v = venster;
+    v.SetCaption(QStringLiteral("PDF maken van de documenten"));
+    v.SetTopTitle(QStringLiteral("PDF maken van Persoonlijk Financieel Advies"));
+    EXPECT_EQ(venster.tekst()->text(), QStringLiteral("PDF maken van Persoonlijk Financieel Advies"));
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("PDF maken van de documenten"));
+    v.SetTopTitle(QString());
+    EXPECT_EQ(venster.tekst()->text(), QStringLiteral("PDF maken van de documenten"));
+    v.StartMain(0);
+    EXPECT_EQ(venster.cxProgressBar->maximum(), 0) << "a busy bar";
+    v.StartMain(4);
+    EXPECT_EQ(venster.cxProgressBar->maximum(), 4);
+    EXPECT_EQ(venster.wachtRegel()->text(), TfrmSimpleProgressBar::kWachtRegel);
+    v.SetWachtRegel(QStringLiteral("De documenten worden gemaakt."));
+    EXPECT_EQ(venster.wachtRegel()->text(), QStringLiteral("De documenten worden gemaakt."));
+    // Afbreken is seen at once, also while the run waits for another program.
+    venster.cxButton1->click();
+    EXPECT_EQ(venster.cxButton1->text(), TfrmProgress::kWordtAfgebroken);
+    EXPECT_FALSE(venster.cxButton1->isEnabled());
+}
+
 TEST(FormProgress, TheShellInstallsTheCancellableWindowForRunsThatMayStop)
 {
     const VoortgangDienstenT vorige = InstalleerVoortgangDiensten({});

@@ -61,7 +61,7 @@ protected:
             EXPECT_EQ(aData.dossier, dossier.get());
             return QStringList{documentInMap(QStringLiteral("[] Adviesrapport.docx"))};
         };
-        documenten.naarPdf = [this](const QString &aDocument) {
+        documenten.naarPdf = [this](const QString &aDocument, const AfgebrokenT &) {
             ++omzettingen;
             if (!pdfReden.isEmpty())
                 throw ETarvoError(pdfReden);
@@ -242,8 +242,10 @@ TEST_F(RapportageProcesTest, TheReportDocumentsAreBothDocumentsEachWithItsPdf)
     EXPECT_TRUE(overzicht.btnMapOpenen->isEnabled());
 }
 
-// While LibreOffice converts, the program's progress window names the
-// document being converted; it goes before the documents page shows.
+// While LibreOffice converts, the program's progress window with "Afbreken"
+// names the document being converted over a busy bar (a conversion's
+// length is unknown) and says why the other windows wait; it goes before
+// the documents page shows.
 TEST_F(RapportageProcesTest, WhileThePdfsAreMadeAProgressWindowNamesTheDocument)
 {
     struct OpgenomenVoortgangT : VoortgangT
@@ -253,6 +255,7 @@ TEST_F(RapportageProcesTest, WhileThePdfsAreMadeAProgressWindowNamesTheDocument)
         void SetCaption(const QString &aText) override { log << QStringLiteral("titel ") + aText; }
         void SetTopTitle(const QString &aText) override { bovenaan = aText; }
         void StartMain(int aMax) override { log << QStringLiteral("van %1").arg(aMax); }
+        void SetWachtRegel(const QString &aText) override { log << QStringLiteral("regel ") + aText; }
         void SetMainMax(int) override {}
         void StepMain() override { log << QStringLiteral("klaar ") + bovenaan; }
         void StartDetail(int, const QString &) override {}
@@ -265,7 +268,9 @@ TEST_F(RapportageProcesTest, WhileThePdfsAreMadeAProgressWindowNamesTheDocument)
     };
     QStringList log;
     VoortgangDienstenT eigen;
-    eigen.maakVenster = [&log]() -> std::unique_ptr<VoortgangT> { return std::make_unique<OpgenomenVoortgangT>(log); };
+    eigen.maakAfbreekbaarVenster = [&log]() -> std::unique_ptr<VoortgangT> {
+        return std::make_unique<OpgenomenVoortgangT>(log);
+    };
     const VoortgangDienstenT vorige = InstalleerVoortgangDiensten(eigen);
     start(false);
     stap(waForward);
@@ -274,9 +279,10 @@ TEST_F(RapportageProcesTest, WhileThePdfsAreMadeAProgressWindowNamesTheDocument)
     InstalleerVoortgangDiensten(vorige);
     ASSERT_EQ(toont(), &proces->Overzicht());
     EXPECT_EQ(omzettingen, 2);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("titel ") + RapportagePdfTeksten::kPdfMaken, "van 2",
-                                "toon Persoonlijk Financieel Advies", "klaar Persoonlijk Financieel Advies",
-                                "toon [] Adviesrapport", "klaar [] Adviesrapport", "weg"}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("titel ") + RapportagePdfTeksten::kPdfMaken,
+                                QStringLiteral("regel ") + RapportageTeksten::kWachtRegel, "van 0",
+                                "toon PDF maken van Persoonlijk Financieel Advies",
+                                "toon PDF maken van [] Adviesrapport", "weg"}));
 }
 
 // Without LibreOffice the Word documents are what there is: both stay and
@@ -314,7 +320,7 @@ TEST(MaakPdfs, ADocumentThatCannotBeConvertedLeavesTheOtherItsPdf)
     QStringList gehoord;
     const QStringList pdfs = MaakPdfs(
         docx,
-        [](const QString &aDocument) -> QString {
+        [](const QString &aDocument, const AfgebrokenT &) -> QString {
             if (aDocument.endsWith(QStringLiteral("B.docx")))
                 throw ETarvoError(LibreOfficeT::kOmzettenMislukt.arg(QStringLiteral("B.docx")));
             const QString pdf = aDocument.chopped(5) + QStringLiteral(".pdf");
@@ -328,7 +334,7 @@ TEST(MaakPdfs, ADocumentThatCannotBeConvertedLeavesTheOtherItsPdf)
     EXPECT_FALSE(gehoord.first().contains(QStringLiteral("A.docx"))) << gehoord.first().toStdString();
     // A converter that answers without leaving a PDF counts as failed.
     gehoord.clear();
-    EXPECT_TRUE(MaakPdfs({docx.first()}, [](const QString &) { return QStringLiteral("/nergens/x.pdf"); },
+    EXPECT_TRUE(MaakPdfs({docx.first()}, [](const QString &, const AfgebrokenT &) { return QStringLiteral("/nergens/x.pdf"); },
                          [&](const QString &aTekst) { gehoord << aTekst; })
                     .isEmpty());
     EXPECT_EQ(gehoord.size(), 1);
@@ -345,6 +351,8 @@ TEST_F(RapportageProcesTest, AStoppedPersonalAdviceMakesNothingFurther)
     EXPECT_EQ(adviesrapporten, 0);
     EXPECT_EQ(omzettingen, 0);
     EXPECT_TRUE(getoond().isEmpty());
+    // Said, since the list still shows the last run's documents.
+    EXPECT_EQ(meldingen, QStringList{RapportageTeksten::kAfgebroken});
 }
 
 // With no chapter ticked neither document is made, not even the advice

@@ -9,10 +9,12 @@
 #include "reports/framework/LibreOffice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,51 @@ TEST_F(LibreOffice, AHangingConversionIsStoppedAtTheTimeOutAndTheNextRunGoesAhea
         FAIL() << "geen fout";
     } catch (const ETarvoError &fout) {
         EXPECT_EQ(fout.message(), LibreOfficeT::kOmzettenMislukt.arg(QDir::toNativeSeparators(bron)));
+    }
+}
+
+// A conversion that may be stopped takes seconds: while it waits the
+// program's event loop turns (its windows paint, its timers fire), and a
+// stop asked meanwhile ends
+// LibreOffice at once and leaves no half PDF. The stand-in writes part of
+// the PDF, then takes its time.
+TEST_F(LibreOffice, AConversionLetsTheEventLoopTurnAndAStopEndsItWithoutAHalfPdf)
+{
+    const QByteArray traag = "case \"$4\" in macro:*) printf half > \"$TARVO_PDF_DOEL\"; sleep %1;"
+                             " printf pdf > \"$TARVO_PDF_DOEL\";; esac\n";
+    const QString bron = document(QStringLiteral("c.docx"));
+    const QString pdf = map.filePath(QStringLiteral("c.pdf"));
+    {
+        // Runs to its end: a timer of the loop fires during the second.
+        const QString script = schrijfScript(map.filePath(QStringLiteral("seconde")), QByteArray(traag).replace("%1", "1"));
+        int tikken = 0;
+        QTimer tik;
+        QObject::connect(&tik, &QTimer::timeout, [&] { ++tikken; });
+        tik.start(100);
+        QElapsedTimer duur;
+        duur.start();
+        LibreOfficeT office(script, 20000);
+        office.SetAfgebroken([] { return false; });
+        EXPECT_EQ(office.ConvertToPdf(bron, map.path()), pdf);
+        EXPECT_GE(duur.elapsed(), 1000);
+        EXPECT_GE(tikken, 5) << "the event loop turned while LibreOffice worked";
+        EXPECT_TRUE(QFileInfo(pdf).isFile());
+    }
+    {
+        // Stopped half a second in: over well before LibreOffice would be.
+        const QString script = schrijfScript(map.filePath(QStringLiteral("lang")), QByteArray(traag).replace("%1", "30"));
+        QElapsedTimer duur;
+        duur.start();
+        LibreOfficeT office(script, 60000);
+        office.SetAfgebroken([&duur] { return duur.elapsed() >= 500; });
+        try {
+            office.ConvertToPdf(bron, map.path());
+            FAIL() << "geen fout";
+        } catch (const ETarvoError &fout) {
+            EXPECT_EQ(fout.message(), LibreOfficeT::kAfgebroken);
+        }
+        EXPECT_LT(duur.elapsed(), 1000) << "the stop ends LibreOffice within half a second";
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << "no half PDF";
     }
 }
 
