@@ -102,6 +102,11 @@ const NewDossierDataT &femke()
         HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
         advies.Omschrijving.setValue(QStringLiteral("Aankoop Femke"));
         advies.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+        // Aged 32 at the transfer she is a starter: the costs page takes the
+        // exemption and stores no tax on the price of 400.000.
+        BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
+        f.StartersvrijstellingClient.setValue(true);
+        f.Overdrachtsbelasting.setValue(0.0);
         return d;
     }();
     return *dossier;
@@ -282,6 +287,17 @@ TEST_F(ProgramAlimentatieEnStudieschuld, BothDocumentsTellWhatTheMaximumWeighed)
         const double factor = QLocale(QLocale::Dutch).toDouble(m.captured(1));
         EXPECT_GE(factor, 1.0);
         EXPECT_EQ(euros(m.captured(2)), qRound64(kDUOMaand * 12 * factor)) << regels.front().toStdString();
+    }
+
+    // The financing overview of both documents names the transfer tax, 0,
+    // and the exemption that made it so: 2 % of 400.000.
+    for (const QStringList *doc : {&tekst, &adviesTekst}) {
+        const char *waar = doc == &tekst ? "personal advice" : "advice report";
+        const qsizetype regel = doc->indexOf(QStringLiteral("Overdrachtsbelasting"));
+        ASSERT_GE(regel, 0) << waar;
+        EXPECT_EQ(euros(doc->value(regel + 1)), 0) << waar << ": " << doc->value(regel + 1).toStdString();
+        EXPECT_TRUE(doc->contains(QStringLiteral("Startersvrijstelling: € 8.000 minder overdrachtsbelasting.")))
+            << waar;
     }
 
     // The advice report's obligations: DUO's system, no credit-card
