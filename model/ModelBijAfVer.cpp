@@ -1,5 +1,14 @@
 #include "model/ModelBijAfVer.h"
 
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+
+TDateTime DuurBedragFieldT::Einde() const
+{
+    const int maanden = Duur.getValue();
+    return maanden > 0 ? AddMonths(maanden, Today()) : TDateTime(0.0);
+}
+
 TARVO_DATA_CLASS_DEFINITION(BijAfVerItemDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(AnalyseNonConformingInkomenOverigDataT, DataObjectT)
 

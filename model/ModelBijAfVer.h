@@ -15,6 +15,12 @@ public:
     DataFloatFieldT &Bedrag = addFloatField("Bedrag");
     DataIntegerFieldT &Duur = addIntegerField("Duur");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
+
+    // The day the amount ends: the adviser types the months still to go on
+    // the day she types them, so they count from today, wherever the end is
+    // needed (the yearly run, the documents' "tot" date). 0 without a
+    // duration: it does not end.
+    TDateTime Einde() const;
 };
 
 class OverigInkomenFieldT : public DataCompositeFieldT

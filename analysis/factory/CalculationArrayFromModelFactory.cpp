@@ -364,18 +364,21 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
             (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner())
                 .getBijAfVerItem();
         const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
-        const auto einde = [runStart](int aMaanden) {
-            return aMaanden > 0 ? AddMonths(aMaanden, runStart) : kGeenDatum;
+        // The months left count from the day they were typed, not from the
+        // run's first day in January: the documents' "tot" date is the same.
+        const auto einde = [](const DuurBedragFieldT &aPost) {
+            const TDateTime e = aPost.Einde();
+            return e >= 1.0 ? e : kGeenDatum;
         };
         for (const auto &[bedrag, rij, eindDatum] :
              {std::tuple{inkomen.getAlimentatie(isClient, false),
                          PeriodiekeBedragen::alimentatieOntvangen(
                              QStringLiteral("Alimentatie %1").arg(wie)),
-                         einde(bijAfVer.AlimentatieOntvangsten.Duur.getValue())},
+                         einde(bijAfVer.AlimentatieOntvangsten)},
               std::tuple{
                   inkomen.getAlimentatie(isClient, true),
                   PeriodiekeBedragen::alimentatieBetaald(QStringLiteral("Alimentatie %1").arg(wie)),
-                  einde(bijAfVer.AlimentatieVerplichtingen.Duur.getValue())}}) {
+                  einde(bijAfVer.AlimentatieVerplichtingen)}}) {
             if (bedrag <= 0.0)
                 continue;
             PeriodiekBedragT b = rij;

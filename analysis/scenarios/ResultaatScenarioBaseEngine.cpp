@@ -1,6 +1,8 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 
 #include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "analysis/maximum/ScenarioToetsrente.h"
 #include "analysis/scenarios/BEPcalculator.h"
 #include "analysis/scenarios/Rentevastperiode.h"
@@ -17,6 +19,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "products/constants/Constanten.h"
 
@@ -338,6 +341,23 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
         toets.energieBuitenToets = productDb().energieBuitenToets(
             OnderpandEnergielabel(*a, fHuidigeSituatie).getValue(),
             a->getFinancieringSoort() != FinancieringSoortT::Nieuwbouw, a->getEnergieBesparendeVoorzieningen());
+    }
+    // What the advice's maximum weighs besides the loan weighs in every
+    // year's test: the registered credits (a student loan at the charge its
+    // rate weighs) and the alimony paid while it runs.
+    const AnalyseInkomenFieldT &inkomen = fHuidigeSituatie.getHuidigeSituatie().InkomenGegevens;
+    const AnalyseInkomenDataT &spec = inkomen.getAnalyseInkomen();
+    maximaal.MetPartner = h.heeftPartner;
+    if (spec.SpecInkomenClient.VerplichtingenOverig.getValue() ||
+        (h.heeftPartner && spec.SpecInkomenPartner.VerplichtingenOverig.getValue()))
+        MaximaleHypotheekCalculationT::VoegBKRVerplichtingenToe(fHuidigeSituatie, maximaal);
+    for (const bool isClient : {true, false}) {
+        if (!isClient && !h.heeftPartner)
+            continue;
+        const std::size_t p = isClient ? 0 : 1;
+        toets.alimentatieBetaald[p] = inkomen.getAlimentatie(isClient, true);
+        toets.alimentatieEinde[p] =
+            (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner()).getBijAfVerItem().AlimentatieVerplichtingen.Einde();
     }
 
     // The runs open this year (every comparison pairs their years by

@@ -40,6 +40,13 @@ bool ResultaatToetsOmgevingT::naOverlijden(int aJaar) const
     return soort == ScenarioSoort::Overlijden && aJaar >= YearOfDate(scenarioStart);
 }
 
+double ResultaatToetsOmgevingT::alimentatieInJaar(int aPersoon, int aJaar) const
+{
+    const std::size_t p = aPersoon == 1 ? 1 : 0;
+    const TDateTime einde = alimentatieEinde[p];
+    return einde >= 1.0 && einde <= FirstDayOfYearOf(aJaar) ? 0.0 : alimentatieBetaald[p];
+}
+
 double ResultaatScenarioBaseEngineRowItemT::BerekenMinimaalInkomen(
     ResultaatToetsOmgevingT &anOmgeving, bool aTweePersonen, double aReferentie, double aToetsrente,
     TDateTime aGeboorteDatumEen)
@@ -107,6 +114,10 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     const double ander = get(RijVeldT::JaarInkomenAnderePersoon) + get(RijVeldT::JaarUitkeringAnderePersoon);
 
     BlackboxMaximaalT &m = anOmgeving.maximaal;
+    // The alimony each pays goes with the income of the one who pays it;
+    // the deceased's stops with the death.
+    const int scenarioPersoon = fPersoon == 1 ? 1 : 0;
+    const int anderePersoon = 1 - scenarioPersoon;
     if (tweePersonen) {
         // Each income with the birth date of the one who earns it.
         const bool scenarioIsPartner = fPersoon == 1;
@@ -114,6 +125,8 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
         zetInkomen(m.InkomenPartner, scenario);
         m.GeboortedatumClient = scenarioIsPartner ? fGeboorteDatumClient : fGeboorteDatumPartner;
         m.GeboortedatumPartner = scenarioIsPartner ? fGeboorteDatumPartner : fGeboorteDatumClient;
+        m.AlimentatieClient = anOmgeving.alimentatieInJaar(anderePersoon, fJaar);
+        m.AlimentatiePartner = anOmgeving.alimentatieInJaar(scenarioPersoon, fJaar);
     } else {
         zetInkomen(m.InkomenClient, naOverlijden ? scenario + ander : scenario);
         zetInkomen(m.InkomenPartner, 0.0);
@@ -121,6 +134,8 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
         m.GeboortedatumClient =
             naOverlijden && aGeboorteDatumAnder >= 1.0 ? aGeboorteDatumAnder : fGeboorteDatumClient;
         m.GeboortedatumPartner = 0.0;
+        m.AlimentatieClient = anOmgeving.alimentatieInJaar(naOverlijden ? anderePersoon : scenarioPersoon, fJaar);
+        m.AlimentatiePartner = 0.0;
     }
     m.MetPartner = tweePersonen;
     m.Alleenstaand = !anOmgeving.heeftPartner;

@@ -27,6 +27,13 @@ struct ResultaatToetsOmgevingT
     // financing cost for the home's energy label and measures, as the
     // maximum-mortgage test counts it; the minimum income carries the rest.
     double energieBuitenToets = 0;
+    // The alimony paid to an ex-partner that the advice's maximum takes off
+    // the test income, per year, of the client [0] and the partner [1], and
+    // the day each ends (0: it does not). A year's test counts it while it
+    // still runs on 1 January.
+    double alimentatieBetaald[2] = {0, 0};
+    TDateTime alimentatieEinde[2] = {0, 0};
+    double alimentatieInJaar(int aPersoon, int aJaar) const;
     // From the scenario's year on, only the survivor counts.
     bool naOverlijden(int aJaar) const;
 };

@@ -412,11 +412,14 @@ public:
 
     // ---- The scenario engine's maximum of a year row (MaximaalScenario.cpp) -----------------
     // From the first employment of both income objects (the pension from the
-    // state-pension age at Peildatum, else the salary), the general ratio at
-    // the higher income plus the share of value 411 of the lower one, the
-    // monthly charge MaandlastOverigClient and the box-3 part HypotheekBox3
-    // over LooptijdJaren: fills Toetsrente2 (aRente, the capital rate below
-    // 1), MaxHypotheekScenario and ToetsinkomenTotaal. Answers 0; 1 when no
+    // state-pension age at Peildatum, else the salary) less the alimony each
+    // pays (AlimentatieClient, AlimentatiePartner), the general ratio at the
+    // higher income plus the share of value 411 of the lower one, the
+    // monthly charge MaandlastOverigClient, the registered credits and
+    // student loans as getLastenVerplichtingen weighs them at aRente, and
+    // the box-3 part HypotheekBox3 over LooptijdJaren: fills Toetsrente2
+    // (aRente, the capital rate below 1), MaxHypotheekScenario and
+    // ToetsinkomenTotaal (after the alimony). Answers 0; 1 when no
     // maximum can be computed (no ratio for the income, a box-3 charge
     // without a denominator), with MaxHypotheekScenario 0 and the reason in
     // ScenarioNietBerekenbaar.

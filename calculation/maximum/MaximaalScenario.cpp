@@ -11,6 +11,7 @@
 #include "calculation/maximum/Woonquote.h"
 #include "calculation/objects/AOWCalculationObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -42,10 +43,14 @@ std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double
     Toetsrente2 = aRente < kLaagsteRente ? getKapitaalrente(true) : aRente;
     const double r = Toetsrente2;
 
-    // 2.
-    const ScenarioInkomenT c = scenarioInkomen(InkomenClient, GeboortedatumClient, Peildatum);
-    const ScenarioInkomenT d =
+    // 2. The alimony each pays an ex-partner comes off that person's income,
+    // as in the income test of the maximum.
+    ScenarioInkomenT c = scenarioInkomen(InkomenClient, GeboortedatumClient, Peildatum);
+    ScenarioInkomenT d =
         aMetPartner ? scenarioInkomen(InkomenPartner, GeboortedatumPartner, Peildatum) : ScenarioInkomenT{};
+    c.bedrag -= std::max(AlimentatieClient, 0.0);
+    if (aMetPartner)
+        d.bedrag -= std::max(AlimentatiePartner, 0.0);
     ToetsinkomenTotaal = c.bedrag + d.bedrag;
     MaxHypotheekScenario = 0;
 
@@ -82,8 +87,15 @@ std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double
         box3Maand = HypotheekBox3 / annuiteit * *factor;
     }
 
-    // 5. and 6. The plain sum of both incomes carries the budget.
-    double budget = (c.bedrag + d.bedrag) * q / 100 / 12 - MaandlastOverigClient;
+    // 5. and 6. The plain sum of both incomes carries the budget, less the
+    // charges the maximum weighs: the other monthly charges and the
+    // registered credits, a student loan at its instalment grossed up by the
+    // factor of the test rate.
+    double lastenClient = 0;
+    double lastenPartner = 0;
+    getLastenVerplichtingen(lastenClient, lastenPartner, r);
+    const double verplichtingen = lastenClient + (aMetPartner ? lastenPartner : 0.0);
+    double budget = (c.bedrag + d.bedrag) * q / 100 / 12 - MaandlastOverigClient - verplichtingen / 12;
     double box3 = HypotheekBox3;
     if (box3Maand > 0 && box3Maand > budget) {
         box3 = budget * annuiteit / *factor;

@@ -1,6 +1,7 @@
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
 
 #include "model/VerplichtingMaandtermijn.h"
+#include "model/VerplichtingNaam.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBijAfVer.h"
@@ -153,7 +154,12 @@ void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const
         verplichtingRegel(aLines, QStringLiteral("Maandbedrag"),
                           QStringLiteral("\t") + FormatBedragAlsNodigCenten(maand, true));
     verplichtingRente(aLines, QStringLiteral("Rente per jaar"), aVerplichting.Rente);
-    verplichtingKeuze(aLines, QStringLiteral("Maandpercentage"), aVerplichting.Afloswijze);
+    // A student loan repays by DUO's system, as the page asks it; the
+    // percentage of a credit card is no kind of it.
+    if (IsStudielening(aVerplichting))
+        verplichtingKeuze(aLines, QStringLiteral("Aflossysteem"), aVerplichting.StudieAflossysteem);
+    else
+        verplichtingKeuze(aLines, QStringLiteral("Maandpercentage"), aVerplichting.Afloswijze);
     verplichtingKeuze(aLines, QStringLiteral("BKR code"), aVerplichting.BKRCode);
     verplichtingKeuze(aLines, QStringLiteral("Ontstaan"), aVerplichting.Ontstaan);
     verplichtingKeuze(aLines, QStringLiteral("Afgelost/hersteld"), aVerplichting.Afgelost);

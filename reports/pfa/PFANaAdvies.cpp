@@ -192,18 +192,22 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });
     }
-    // The chart's figures of the mortgage's first year in words beside it;
-    // whether the income is enough, and by how much it is short, as the
-    // norm-test page of the advice told the adviser.
+    // The mortgage's first year in words beside the chart; the test income,
+    // whether it is enough and by how much it is short as the norm test of
+    // the advice found them (the figures its page showed the adviser: the
+    // income after the alimony paid), the chart's row without one.
     if (Heeft(QStringLiteral("GHFvsToetsinkomen"))) {
         const int jaar = item ? YearOfDate(item->Ingangsdatum.getValue()) : 0;
         if (const ResultaatScenarioBaseEngineRowItemT *rij = lasten.getRijVoorJaar(jaar, 0)) {
             std::optional<ToetsinkomenTekortT> tekort;
+            double toetsinkomen = rij->getKolomWaarde(ResultaatKolom::Toetsinkomen);
             if (HypotheekBerekeningItemDataT *advies = Item())
-                if (const auto normtoets = NormtoetsUitkomst(situatie, *advies, advies->ArrangementId.getValue()))
+                if (const auto normtoets = NormtoetsUitkomst(situatie, *advies, advies->ArrangementId.getValue())) {
                     tekort = normtoets->TekortToetsinkomen();
-            ZetPFAToetsinkomen(report, jaar > 0 ? jaar : CurrentYear() + 1,
-                               rij->getKolomWaarde(ResultaatKolom::Toetsinkomen),
+                    if (normtoets->ToetsinkomenTotaal > 0)
+                        toetsinkomen = normtoets->ToetsinkomenTotaal / 12.0;
+                }
+            ZetPFAToetsinkomen(report, jaar > 0 ? jaar : CurrentYear() + 1, toetsinkomen,
                                rij->getNetto().get(ItemVeldT::MinimaalInkomen), tekort);
         }
     }

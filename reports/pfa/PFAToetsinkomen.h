@@ -1,12 +1,13 @@
 #pragma once
 
-// The figures of the chapter "Toetsinkomen" beside its chart. The year and
-// the test income come from the chart's row of the mortgage's first year
-// (per month); the verdict and the shortfall from the norm test of the
-// advice, the figure its norm-test page showed (per year, and its twelfth
-// where the text says "per maand"). Document variables written:
+// The figures of the chapter "Toetsinkomen" beside its chart. The year is
+// the mortgage's first; the test income (per month), the verdict and the
+// shortfall are the norm test's of the advice, the figures its norm-test
+// page showed (the income after the alimony paid; the shortfall per year,
+// and its twelfth where the text says "per maand"). Document variables
+// written:
 //   PFAToetsJaar          the year ("2027")
-//   PFAToetsinkomen       the test income of the chart's row ("€ 6.417")
+//   PFAToetsinkomen       the test income a month ("€ 6.417")
 //   PFAToetsNorm          the income the chart's norm line asks ("€ 5.120")
 //   PFAToetsTekortJaar    the rise of the yearly test income needed
 //   PFAToetsVerschil      the same per month

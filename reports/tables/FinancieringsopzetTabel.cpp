@@ -2,6 +2,7 @@
 
 #include "reports/tables/FinancieringsopzetTabel.h"
 
+#include "analysis/maximum/OverdrachtsbelastingAankoop.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
@@ -9,6 +10,7 @@
 #include "model/ModelOnderpand.h"
 #include "reports/tables/FinancieringsopzetOpbouw.h"
 
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -59,7 +61,28 @@ std::vector<OpzetRijT> aankoopkostenNieuwbouw(const NieuwbouwDataT &f)
     return rijen;
 }
 
-std::vector<OpzetRijT> aankoopkostenBestaandeBouw(const BestaandeBouwDataT &f)
+// The transfer tax of a purchase at costs to the buyer, also when it is 0:
+// under it what the starter exemption took off (or why it took nothing), as
+// the purchase page says it, unless the adviser typed the tax over.
+void voegOverdrachtsbelastingToe(std::vector<OpzetRijT> &aRijen, const BestaandeBouwDataT &f,
+                                 const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie)
+{
+    aRijen.push_back({QStringLiteral("Overdrachtsbelasting"), f.Overdrachtsbelasting.getValue(), true});
+    if (f.OverdrachtsbelastingNotDefault.getValue())
+        return;
+    const OverdrachtsbelastingNormenT normen = OverdrachtsbelastingNormenVanInstellingen();
+    if (const std::optional<OverdrachtsbelastingUitkomstT> uitkomst =
+            OverdrachtsbelastingVanAankoop(anItem, aSituatie, normen)) {
+        const bool starter = f.StartersvrijstellingClient.getValue() ||
+                             (aSituatie.heeftPartner() && f.StartersvrijstellingPartner.getValue());
+        if (const QString toelichting = OverdrachtsbelastingToelichting(*uitkomst, normen, starter);
+            !toelichting.isEmpty())
+            aRijen.push_back({toelichting, std::nullopt, true});
+    }
+}
+
+std::vector<OpzetRijT> aankoopkostenBestaandeBouw(const BestaandeBouwDataT &f, const HypotheekBerekeningItemDataT &anItem,
+                                                  const HuidigeSituatieFieldT &aSituatie)
 {
     const bool kk = isKostenKoperOpzet(f);
     const double koopsom = f.Koopsom.getValue();
@@ -67,7 +90,8 @@ std::vector<OpzetRijT> aankoopkostenBestaandeBouw(const BestaandeBouwDataT &f)
     // The movable goods are part of the price: shown apart, counted in it.
     std::vector<OpzetRijT> rijen{koopsomRij(static_cast<int>(f.Koopvoorwaarde.getValue()), koopsom - roerend)};
     rijen.push_back(BedragRij(QStringLiteral("Waarvan Roerende zaken"), roerend));
-    rijen.push_back(BedragRij(QStringLiteral("Overdrachtsbelasting"), f.Overdrachtsbelasting.getValue(), kk));
+    if (kk)
+        voegOverdrachtsbelastingToe(rijen, f, anItem, aSituatie);
     rijen.push_back(BedragRij(QStringLiteral("Makelaarscourtage"), f.Makelaarscourtage.getValue(), kk));
     rijen.push_back(BedragRij(QStringLiteral("Notariskosten levering"), f.NotariskostenLevering.getValue(), kk));
     VoegBouwwerkToe(rijen, QStringLiteral("Verbouwingskosten"), f.Verbouwingskosten.getValue(), f.NHG.getValue(),
@@ -175,8 +199,8 @@ ReportT::TablePtr CreateFinancieringsopzetBestaandeBouw(const HypotheekBerekenin
                                                         const HuidigeSituatieFieldT &aSituatie)
 {
     const BestaandeBouwDataT &f = anItem.AankoopBestaandeBouw.getBestaandeBouw();
-    return bouwAankoop(f, QStringLiteral("Aankoop bestaande bouw"), aankoopkostenBestaandeBouw(f), anItem,
-                       aSituatie);
+    return bouwAankoop(f, QStringLiteral("Aankoop bestaande bouw"), aankoopkostenBestaandeBouw(f, anItem, aSituatie),
+                       anItem, aSituatie);
 }
 
 ReportT::TablePtr CreateTabelFinancieringsopzet(const HuidigeSituatieFieldT &aSituatie,

@@ -33,8 +33,12 @@ ReportT::TablePtr maakOverlijdenTabel(const HuidigeSituatieFieldT &aSituatie, bo
     const double nabestaande = NettoMaandinkomen(aSituatie, !aOverledeneIsClient);
     auto tabel = std::make_unique<FilledInReportTableT>(2, 4);
     tabel->setCellTexts(0, 0, QStringLiteral("Onvoorziene situatie"));
-    tabel->setCellTexts(1, 0, aSituatie.heeftPartner() ? QStringLiteral("Gezamenlijk netto maandinkomen gaat van")
-                                                       : QStringLiteral("Netto maandinkomen gaat van"));
+    // The salaries after income tax, before any housing cost: the
+    // calamity tables beside it start from the NBI after the housing costs,
+    // another figure, so each says which it is.
+    tabel->setCellTexts(1, 0, aSituatie.heeftPartner()
+                                  ? QStringLiteral("Gezamenlijk netto maandinkomen uit loon (vóór woonlasten) gaat van")
+                                  : QStringLiteral("Netto maandinkomen uit loon (vóór woonlasten) gaat van"));
     // Without a survivor's name (a single client) the row names the survivors
     // as a group rather than printing a gap.
     const QString nabestaandeNaam = persoonVan(aSituatie, !aOverledeneIsClient).Voornaam.getValue().trimmed();

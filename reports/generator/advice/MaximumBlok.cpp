@@ -3,6 +3,7 @@
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -17,6 +18,8 @@
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/ReportGenerator.h"
+
+#include "core/base/Numbers.h"
 
 #include <QStringList>
 
@@ -61,24 +64,40 @@ struct PersoonVerplichtingenT
     bool leegRegelVooraf; // the partner's heading follows a blank line
     const SpecificatieInkomenFieldT &(AnalyseInkomenFieldT::*spec)() const;
     const BijAfVerItemFieldT &(AnalyseInkomenFieldT::*bijAf)() const;
+    // What the maximum's test object weighed of this person's registered
+    // credits: the student loans' monthly instalment and yearly charge, and
+    // the other credits' monthly charges.
+    double BlackboxMaximaalT::*studieMaandlast;
+    double BlackboxMaximaalT::*studieLast;
+    double BlackboxMaximaalT::*kredietLasten;
 };
 
 const PersoonVerplichtingenT kPersonen[] = {
     {"MaxVerplichtingenClient", false, &AnalyseInkomenFieldT::getSpecInkomenClient,
-     &AnalyseInkomenFieldT::getBijAfVersClient},
+     &AnalyseInkomenFieldT::getBijAfVersClient, &BlackboxMaximaalT::StudieschuldMaandlastClient,
+     &BlackboxMaximaalT::StudieschuldLastClient, &BlackboxMaximaalT::LastenKredietenClient},
     {"MaxVerplichtingenPartner", true, &AnalyseInkomenFieldT::getSpecInkomenPartner,
-     &AnalyseInkomenFieldT::getBijAfVersPartner},
+     &AnalyseInkomenFieldT::getBijAfVersPartner, &BlackboxMaximaalT::StudieschuldMaandlastPartner,
+     &BlackboxMaximaalT::StudieschuldLastPartner, &BlackboxMaximaalT::LastenKredietenPartner},
 };
 
+// The obligations the maximum weighed for one person: those typed with the
+// income and, from the test object of the maximum (none: not tested), the
+// registered credits as the test counted them, a student loan with the
+// factor its rate gave.
 void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, const AnalyseInkomenFieldT &anInkomen,
-                           const PersoonVerplichtingenT &aPersoon)
+                           const PersoonVerplichtingenT &aPersoon, const BlackboxMaximaalT *aToets)
 {
     const SpecificatieInkomenFieldT &spec = (anInkomen.*aPersoon.spec)();
     const BijAfVerItemDataT &bijAf = (anInkomen.*aPersoon.bijAf)().getBijAfVerItem();
     const bool krediet = spec.VerplichtingDK.getValue();
     const bool lening = spec.VerplichtingPL.getValue();
     const bool alimentatie = spec.AftrekpostAlimentatie.getValue();
-    if (!krediet && !lening && !alimentatie)
+    const double studieMaandlast = aToets ? aToets->*aPersoon.studieMaandlast : 0.0;
+    const double studieLast = aToets ? aToets->*aPersoon.studieLast : 0.0;
+    const double kredietLasten = aToets ? aToets->*aPersoon.kredietLasten : 0.0;
+    const bool studie = studieMaandlast > 0 && studieLast > 0;
+    if (!krediet && !lening && !alimentatie && !studie && kredietLasten <= 0)
         return;
     if (aPersoon.leegRegelVooraf)
         aRegels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
@@ -92,6 +111,14 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     if (alimentatie)
         aRegels.push_back(
             bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));
+    if (studie)
+        aRegels.push_back(bedragRegel(
+            anOpmaak,
+            tekst("MaxStudieschuld", {{"maandlast", FormatBedragKaal(anOpmaak.euro, true, studieMaandlast)},
+                                      {"factor", FixedText(aToets->StudieschuldFactorGebruikt, 2)}}),
+            studieLast));
+    if (kredietLasten > 0)
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxKredietlasten"), kredietLasten));
 }
 
 // ---- The mortgage amounts by box (lines 14 to 19).
@@ -231,8 +258,9 @@ LineListT MaximumMortgageLines(ReportGeneratorT &aGenerator, const MaximaalCalcu
     LineListT regels;
     const BedragOpmaakT opmaak{aGenerator.Valuta() != 0, UseCurrencySign(aGenerator)};
     const AnalyseInkomenFieldT &inkomen = aGenerator.Situatie().getInkomenGegevens();
+    const BlackboxMaximaalT *toets = aGenerator.Maximaal ? &aGenerator.Maximaal->Blackbox() : nullptr;
     for (const PersoonVerplichtingenT &persoon : kPersonen)
-        voegVerplichtingenToe(regels, opmaak, inkomen, persoon);
+        voegVerplichtingenToe(regels, opmaak, inkomen, persoon, toets);
 
     regels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
     regels.push_back(Word97LineT::CreateLabel(tekst("MaxGewensteHypotheek"), kVetOnderstreept, 0));

@@ -288,7 +288,7 @@ void vulOverigInkomen(ReportGeneratorT &aGenerator, DocVarPersoonT &s, const Per
         aGenerator.DocVar().HeeftAlimentatie = true;
         const DuurBedragFieldT &a = b.BijAf.AlimentatieOntvangsten;
         s.b_AlimentatieOntvangst = a.Bedrag.getValue();
-        const TDateTime tot = AddMonths(a.Duur.getValue(), Today());
+        const TDateTime tot = a.Einde() >= 1.0 ? a.Einde() : Today();
         s.d_AlimentatieOntvangstTot = tot;
         s.AlimentatieOntvangstTotTekst = persoonTekst("PsTot", {{"datum", DateToText(tot)}});
     }
@@ -448,7 +448,7 @@ void vulAlimentatie(ReportGeneratorT &aGenerator, DocVarPersoonT &s, const Perso
         s.HeeftAlimentatieExPartnerVerplichting = true;
         const DuurBedragFieldT &a = b.BijAf.AlimentatieVerplichtingen;
         s.b_AlimentatieVerplichting = a.Bedrag.getValue();
-        const TDateTime tot = AddMonths(a.Duur.getValue(), Today());
+        const TDateTime tot = a.Einde() >= 1.0 ? a.Einde() : Today();
         s.d_AlimentatieVerplichtingTot = tot;
         s.AlimentatieVerplichtingTotTekst = persoonTekst("PsTot", {{"datum", DateToText(tot)}});
         s.AlimentatieVerplichtingTekst += persoonTekst(

@@ -253,8 +253,11 @@ TEST_F(OverigeObjectenTest, AlimonyRunsForItsRemainingDuration)
     bijAfVer().AlimentatieVerplichtingen.Bedrag.setValue(2400.0);
     bijAfVer().AlimentatieVerplichtingen.Duur.setValue(6);
     const auto r = draai(nullptr, 2);
-    const double ontvangen[] = {6000.0, 3000.0, 0.0};
-    const double betaald[] = {1200.0, 0.0, 0.0};
+    // The months left count from today, 15 March 2026, through the month
+    // they end in: the 18 received through September 2027, the 6 paid
+    // through September 2026 (the run's year opens in January).
+    const double ontvangen[] = {6000.0, 4500.0, 0.0};
+    const double betaald[] = {1800.0, 0.0, 0.0};
     for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE(2026 + j);
         EXPECT_NEAR(som(r->getYears(j), Categorie::Inkomen), 60000.0 + ontvangen[j], 0.005);

@@ -120,3 +120,43 @@ TEST_F(MaximaalScenarioTest, NoRatioOrNoBox3DenominatorAnswersOneWithAReason)
     EXPECT_EQ(test.BerekenMaximaalScenario(false, 5), 0);
     EXPECT_TRUE(test.ScenarioNietBerekenbaar.isEmpty());
 }
+
+TEST_F(MaximaalScenarioTest, TheAlimonyPaidComesOffTheIncomeOfTheOneWhoPaysIt)
+{
+    // 40.000 less 4.800 of alimony: the ratio and the budget of 35.200.
+    test.AlimentatieClient = 4800;
+    test.BerekenMaximaalScenario(false, 5);
+    EXPECT_EQ(test.ToetsinkomenTotaal, 35200);
+    EXPECT_NEAR(test.MaxHypotheekScenario, 35200 * 0.25 / 12 * kScenarioA5, 0.01);
+
+    // The partner's alimony off the partner's 30.000, only with the partner.
+    test.InkomenPartner.GetInkomenUitVerband(0).Salaris = 30000;
+    test.AlimentatiePartner = 1000;
+    test.BerekenMaximaalScenario(false, 5);
+    EXPECT_EQ(test.ToetsinkomenTotaal, 35200);
+    test.BerekenMaximaalScenario(true, 5);
+    EXPECT_EQ(test.ToetsinkomenTotaal, 35200 + 29000);
+}
+
+TEST_F(MaximaalScenarioTest, TheRegisteredCreditsComeOffTheBudgetAsTheMaximumWeighsThem)
+{
+    // DUO's 125 a month at the factor of 5 % (1,30): 1.950 a year, 162,50 a
+    // month off the budget.
+    test.StudieschuldMaandlastClient = 125;
+    test.BerekenMaximaalScenario(false, 5);
+    EXPECT_NEAR(test.MaxHypotheekScenario, (40000 * 0.25 / 12 - 162.5) * kScenarioA5, 0.01);
+    EXPECT_NEAR(test.StudieschuldLastClient, 1950, 1e-9);
+
+    // A credit limit of 5.000 without NHG weighs 24 % a year: 100 a month more.
+    test.DoorlopendKredietClient = 5000;
+    test.BerekenMaximaalScenario(false, 5);
+    EXPECT_NEAR(test.MaxHypotheekScenario, (40000 * 0.25 / 12 - 162.5 - 100) * kScenarioA5, 0.01);
+
+    // A partner's student loan weighs only with the partner.
+    test.DoorlopendKredietClient = 0;
+    test.StudieschuldMaandlastClient = 0;
+    test.StudieschuldMaandlastPartner = 125;
+    test.InkomenPartner.GetInkomenUitVerband(0).Salaris = 1;
+    test.BerekenMaximaalScenario(false, 5);
+    EXPECT_NEAR(test.MaxHypotheekScenario, 40000 * 0.25 / 12 * kScenarioA5, 0.01);
+}

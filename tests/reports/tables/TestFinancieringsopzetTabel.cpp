@@ -13,6 +13,8 @@
 #include "model/ModelRapportKeuzes.h"
 #include "reports/tables/DossierTabellen.h"
 #include "reports/tables/FinancieringsopzetTabel.h"
+#include "calculation/engine/HypInstellingen.h"
+#include "core/base/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +315,8 @@ TEST_F(Financieringsopzet, BuildingWorkShowsItsEnergySavingPartUnderNHGAndCounts
         {0, true, 4000, {meerwerk, incl}},
         {0, false, 4000, {meerwerk}},
         {0, true, 0, {meerwerk, QStringLiteral("- geen energiebesparende voorzieningen|||")}},
-        {1, true, 4000, {verbouwing, incl}},
+        // A purchase at costs to the buyer names its transfer tax, also 0.
+        {1, true, 4000, {QStringLiteral("Overdrachtsbelasting|€ 0,-||"), verbouwing, incl}},
         {2, true, 4000, {verbouwing, incl}},
         {4, false, 4000, {verbouwing}},
     };
@@ -721,3 +724,60 @@ TEST_F(Financieringsopzet, BuildingReadsTheModelWithoutChangingIt)
 }
 
 } // namespace
+
+// The transfer tax of an existing home bought at costs to the buyer, with
+// what the starter exemption takes off as the purchase page tells it: at the
+// own-home rate of 2 %, the exemption of each starter's share.
+TEST_F(Financieringsopzet, TheTransferTaxWithTheStarterExemptionAsThePurchasePageTellsIt)
+{
+    HypInstellingenT &instellingen = HypInstellingenT::getInstance();
+    const double tarief = instellingen.Overdrachtsbelasting;
+    instellingen.Overdrachtsbelasting = 0.02;
+    struct GevalT
+    {
+        const char *wat;
+        bool partner;
+        double koopsom;
+        int koopvoorwaarde; // 0 k.k., 1 v.o.n.
+        bool starterClient;
+        bool starterPartner;
+        bool overschreven;
+        double opgeslagen; // the tax the page stored
+        QStringList rijen;
+    };
+    const QString nul = QStringLiteral("Overdrachtsbelasting|€ 0,-||");
+    const GevalT gevallen[] = {
+        {"a starter alone", false, 400000, 0, true, false, false, 0,
+         {nul, QStringLiteral("Startersvrijstelling: € 8.000 minder overdrachtsbelasting.|||")}},
+        {"one starter of a couple, half the home", true, 400000, 0, true, false, false, 4000,
+         {QStringLiteral("Overdrachtsbelasting|€ 4.000,-||"),
+          QStringLiteral("Startersvrijstelling: € 4.000 minder overdrachtsbelasting.|||")}},
+        {"no starter", false, 400000, 0, false, false, false, 8000,
+         {QStringLiteral("Overdrachtsbelasting|€ 8.000,-||")}},
+        {"above the limit", false, 600000, 0, true, false, false, 12000,
+         {QStringLiteral("Overdrachtsbelasting|€ 12.000,-||"),
+          QStringLiteral("Geen startersvrijstelling: de woning is meer waard dan € 555.000.|||")}},
+        {"typed over", false, 400000, 0, true, false, true, 1000, {QStringLiteral("Overdrachtsbelasting|€ 1.000,-||")}},
+        {"free of costs to the buyer", false, 400000, 1, true, false, false, 0, {}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        AnalyseAlgemeenDataT &alg = situatie().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        alg.PartnerAanwezig.setValue(g.partner);
+        alg.BurgerlijkeStaat.setValue(g.partner ? 0 : 2);
+        BestaandeBouwDataT &f = bestaand();
+        f.Koopsom.setValue(g.koopsom);
+        f.Koopvoorwaarde.setValue(g.koopvoorwaarde);
+        f.StartersvrijstellingClient.setValue(g.starterClient);
+        f.StartersvrijstellingPartner.setValue(g.starterPartner);
+        f.OverdrachtsbelastingNotDefault.setValue(g.overschreven);
+        f.Overdrachtsbelasting.setValue(g.opgeslagen);
+        const auto tabel = bouw(1);
+        QStringList rijen;
+        for (const QString &r : tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")))
+            if (r.contains(QStringLiteral("verdrachtsbelasting")) || r.contains(QStringLiteral("vrijstelling")))
+                rijen << r;
+        EXPECT_EQ(rijen, g.rijen);
+    }
+    instellingen.Overdrachtsbelasting = tarief;
+}

@@ -60,6 +60,8 @@ TEST_F(OverlijdenTabellen, WithoutPartnerThePartnersIncomeIsZeroAndTheSumTheClie
     ASSERT_EQ(tabel->getRowCount(), 2);
     ASSERT_EQ(tabel->getColumnCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Onvoorziene situatie"));
+    // The salary after tax, named so beside the NBI of the calamity tables.
+    EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("Netto maandinkomen uit loon (vóór woonlasten) gaat van"));
     EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen nabestaanden naar"));
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Anna"));
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("€ 3.674"));
@@ -71,6 +73,8 @@ TEST_F(OverlijdenTabellen, ThePartnersDeathExchangesTheRoles)
 {
     metPartner(32143); // 01-01-1988
     const auto tabel = CreateTabelOverlijdenPartner(dossier.HuidigeSituatie);
+    EXPECT_EQ(tabel->getCellTexts(1, 0),
+              QStringLiteral("Gezamenlijk netto maandinkomen uit loon (vóór woonlasten) gaat van"));
     EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen voor Anna naar"));
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Piet"));
     EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 3.674"));

@@ -135,16 +135,8 @@ OverdrachtsbelastingUitkomstT AankoopBestaandeBouwBerekeningT::BerekenOverdracht
     const double marktwaarde = pand ? pand->VVW.getValue() : 0.0;
     const VerkrijgingT verkrijging =
         VerkrijgingVanBewoning(pand ? pand->Bewoning.DataEnumerationFieldT::getValue() : 0);
-    std::vector<KoperT> kopers;
-    if (SituatieHeeftPartner(fOmgeving.huidig)) {
-        // The client's share of the home; one never entered is half.
-        const double client =
-            pand && !pand->Eigendomspercentage.isNull() ? pand->Eigendomspercentage.getValue() / 100 : 0.5;
-        kopers.push_back({client, keuzes.starterClient});
-        kopers.push_back({1 - client, keuzes.starterPartner});
-    } else {
-        kopers.push_back({1, keuzes.starterClient});
-    }
+    const std::vector<KoperT> kopers =
+        OverdrachtKopers(SituatieHeeftPartner(fOmgeving.huidig), pand, keuzes.starterClient, keuzes.starterPartner);
     return BerekenOverdrachtsbelasting(grondslag, marktwaarde, verkrijging, kopers, fOverdrachtNormen);
 }
 

@@ -10,7 +10,7 @@
 // its controls to the sheet.
 
 #include "model/FinancieringsOverzicht.h"
-#include "pages/mortgage/financing/common/Overdrachtsbelasting.h"
+#include "analysis/maximum/OverdrachtsbelastingAankoop.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"

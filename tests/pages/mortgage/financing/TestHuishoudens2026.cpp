@@ -42,7 +42,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "pages/mortgage/financing/common/NHGGrenzen.h"
-#include "pages/mortgage/financing/common/Overdrachtsbelasting.h"
+#include "calculation/maximum/Overdrachtsbelasting.h"
 #include "tests/analysis/maximum/VerscheeptRegelsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // has not used it before is exempt for his or her own share of a home worth
 // at most € 555.000.
 
-#include "pages/mortgage/financing/common/Overdrachtsbelasting.h"
+#include "calculation/maximum/Overdrachtsbelasting.h"
 
 #include <gtest/gtest.h>
 

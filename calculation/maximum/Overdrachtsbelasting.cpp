@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/common/Overdrachtsbelasting.h"
+#include "calculation/maximum/Overdrachtsbelasting.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/MaximaalProductDb.h"

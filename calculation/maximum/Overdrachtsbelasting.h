@@ -6,7 +6,7 @@
 // the transfer may use once for his or her own share of a home worth at
 // most the year's limit. The figures are numbered values of the product
 // database (the year's law); the rules are pure functions the purchase
-// page and its arithmetic call.
+// page and its arithmetic call, and the documents after it.
 
 #include "core/base/Dates.h"
 
