@@ -60,6 +60,20 @@ QString TestProductDbT::folder() const
     return fImpl->dir.path();
 }
 
+ScopedProductDbPadT::ScopedProductDbPadT(const QString &aPath, BlackboxControllerLaderT &aLader)
+    : fLader(aLader)
+    , fVorige(ProductDb::instance().path())
+{
+    fLader.wachtTotKlaar();
+    ProductDb::instance().setPath(aPath);
+}
+
+ScopedProductDbPadT::~ScopedProductDbPadT()
+{
+    fLader.wachtTotKlaar();
+    ProductDb::instance().setPath(fVorige);
+}
+
 ProductDb &sharedTestProductDb()
 {
     static TestProductDbT theDb;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "products/controller/MijDB.h"
 #include "products/productdb/ProductDb.h"
 
 #include <QString>
@@ -23,6 +24,28 @@ private:
     std::unique_ptr<Impl> fImpl;
     QString fPath;
     std::unique_ptr<ProductDb> fDb;
+};
+
+// Points the process-wide product database at aPath for as long as it lives,
+// then back at the path it had. The program's controller is built once, on a
+// worker thread, from whichever database the path names when the worker gets
+// to it: a test that only starts the build (TMijDB::Instance() does) may end
+// before the worker reads. So the path changes only while no build runs: a
+// build started under the earlier path finishes on it, and one started under
+// aPath finishes before the path goes back (and before the test's folder goes)
+// -- else it reads no path at all and every later test of the program finds
+// the controller failed.
+class ScopedProductDbPadT
+{
+public:
+    explicit ScopedProductDbPadT(const QString &aPath, BlackboxControllerLaderT &aLader = blackboxControllerLader());
+    ~ScopedProductDbPadT();
+    ScopedProductDbPadT(const ScopedProductDbPadT &) = delete;
+    ScopedProductDbPadT &operator=(const ScopedProductDbPadT &) = delete;
+
+private:
+    BlackboxControllerLaderT &fLader;
+    QString fVorige;
 };
 
 // The demonstration database, built once for the whole test run.
