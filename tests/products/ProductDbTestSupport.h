@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "products/controller/MijDB.h"
 #include "products/productdb/ProductDb.h"
 
 #include <QString>
 #include <memory>
+
+class BlackboxControllerLaderT;
 
 // A product database built from the shipped SQL text (plus optional extra
 // statements) in a temporary folder that lives as long as the object.
@@ -38,7 +39,10 @@ private:
 class ScopedProductDbPadT
 {
 public:
-    explicit ScopedProductDbPadT(const QString &aPath, BlackboxControllerLaderT &aLader = blackboxControllerLader());
+    // Waits for the program's controller build.
+    explicit ScopedProductDbPadT(const QString &aPath);
+    // Waits for aLader's build instead.
+    ScopedProductDbPadT(const QString &aPath, BlackboxControllerLaderT &aLader);
     ~ScopedProductDbPadT();
     ScopedProductDbPadT(const ScopedProductDbPadT &) = delete;
     ScopedProductDbPadT &operator=(const ScopedProductDbPadT &) = delete;
