@@ -1,6 +1,7 @@
 #include "tests/products/ProductDbTestSupport.h"
 
 #include "core/base/Clock.h"
+#include "products/controller/MijDB.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "tests/support/RunKlok.h"
 
@@ -58,6 +59,25 @@ TestProductDbT::~TestProductDbT() = default;
 QString TestProductDbT::folder() const
 {
     return fImpl->dir.path();
+}
+
+ScopedProductDbPadT::ScopedProductDbPadT(const QString &aPath)
+    : ScopedProductDbPadT(aPath, blackboxControllerLader())
+{
+}
+
+ScopedProductDbPadT::ScopedProductDbPadT(const QString &aPath, BlackboxControllerLaderT &aLader)
+    : fLader(aLader)
+    , fVorige(ProductDb::instance().path())
+{
+    fLader.wachtTotKlaar();
+    ProductDb::instance().setPath(aPath);
+}
+
+ScopedProductDbPadT::~ScopedProductDbPadT()
+{
+    fLader.wachtTotKlaar();
+    ProductDb::instance().setPath(fVorige);
 }
 
 ProductDb &sharedTestProductDb()

@@ -327,6 +327,67 @@ TEST(BlackboxControllerLaderTest, AFailedBuildRaisesTheFatalText)
     EXPECT_THROW(lader.controller(), EBlackboxFataal);
 }
 
+// The program's controller is built from whichever database the process-wide
+// path names when its worker gets to it; a test that starts the build and
+// ends before then must not leave it reading the path given back.
+TEST(ScopedProductDbPadTest, ABuildStillRunningAtTheEndReadsThePathItStartedUnder)
+{
+    TestProductDbT db;
+    const QString vorige = ProductDb::instance().path();
+    std::promise<void> begonnen;
+    std::promise<void> vrijgeven;
+    std::shared_future<void> vrij = vrijgeven.get_future().share();
+    QString gelezen;
+    BlackboxControllerLaderT lader([&] {
+        begonnen.set_value();
+        vrij.wait();
+        gelezen = ProductDb::instance().path();
+        return std::make_unique<BlackboxControllerT>(ProductDb::instance(), testRegistry());
+    });
+    std::thread traag;
+    {
+        const ScopedProductDbPadT pad(db.path(), lader);
+        EXPECT_EQ(ProductDb::instance().path(), db.path());
+        lader.start();
+        begonnen.get_future().wait();
+        // The worker reads only after the scope has ended, as on a slow machine.
+        traag = std::thread([&vrijgeven] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            vrijgeven.set_value();
+        });
+    }
+    EXPECT_EQ(ProductDb::instance().path(), vorige);
+    traag.join();
+    lader.wachtTotKlaar();
+    EXPECT_EQ(gelezen, db.path());
+    EXPECT_EQ(lader.fout(), QString());
+}
+
+// A build started under the earlier path finishes on it before the path
+// moves on.
+TEST(ScopedProductDbPadTest, ABuildRunningAtTheStartFinishesOnTheEarlierPath)
+{
+    TestProductDbT eerder;
+    TestProductDbT later;
+    const ScopedProductDbPadT eerderPad(eerder.path());
+    std::promise<void> begonnen;
+    QString gelezen;
+    BlackboxControllerLaderT lader([&] {
+        begonnen.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gelezen = ProductDb::instance().path();
+        return std::unique_ptr<BlackboxControllerT>();
+    });
+    lader.start();
+    begonnen.get_future().wait();
+    {
+        const ScopedProductDbPadT laterPad(later.path(), lader);
+        EXPECT_EQ(ProductDb::instance().path(), later.path());
+    }
+    EXPECT_EQ(gelezen, eerder.path());
+    EXPECT_EQ(ProductDb::instance().path(), eerder.path());
+}
+
 TEST(TMijDBTest, GatewayWaitsForItsControllerAndKeepsTheSelectedLoan)
 {
     BlackboxControllerLaderT lader([] { return std::make_unique<BlackboxControllerT>(sharedTestProductDb(), testRegistry()); });

@@ -13,7 +13,6 @@
 #include "model/databases/DemonstratieKantoor.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
-#include "products/productdb/ProductDb.h"
 #include "products/records/BlackboxRecords.h"
 #include "tests/products/ProductDbTestSupport.h"
 
@@ -28,12 +27,9 @@ class HDNDemonstratieKantoor : public ::testing::Test
 protected:
     void SetUp() override
     {
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(fDb.path());
         programma = HDNVerzendDienstenT{}.metStandaarden();
         DemonstratieKantoor::Vul(demonstratie);
     }
-    void TearDown() override { ProductDb::instance().setPath(fVorigePad); }
 
     // The shipped arrangements with their loan lender, as the send reads them.
     std::vector<HDNArrangementT> arrangementen()
@@ -49,7 +45,7 @@ protected:
     }
 
     TestProductDbT fDb;
-    QString fVorigePad;
+    const ScopedProductDbPadT fPad{fDb.path()};
     HDNVerzendDienstenT programma;
     KantoorDataT demonstratie;
 };

@@ -25,7 +25,6 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "products/constants/HDNLookups.h"
-#include "products/productdb/ProductDb.h"
 #include "tests/products/ProductDbTestSupport.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/FormRunner.h"
@@ -1617,16 +1616,13 @@ class HDNPoortVerscheept : public HDNPoort
 protected:
     void SetUp() override
     {
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(fDb.path());
         programma = HDNVerzendDienstenT{}.metStandaarden();
         arrangement.reset();
         codeOpNaam = programma.huidigeMaatschappijCode;
     }
-    void TearDown() override { ProductDb::instance().setPath(fVorigePad); }
 
     TestProductDbT fDb;
-    QString fVorigePad;
+    const ScopedProductDbPadT fPad{fDb.path()};
     HDNVerzendDienstenT programma;
 };
 

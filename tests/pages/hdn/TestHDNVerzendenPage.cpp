@@ -24,14 +24,12 @@
 #include "model/databases/DemonstratieKantoor.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
-#include "products/productdb/ProductDb.h"
 #include "tests/products/ProductDbTestSupport.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QImage>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <QTimer>
@@ -574,9 +572,7 @@ TEST_F(HDNControles, Geldverstrekkers)
 TEST_F(HDNControles, HetDemonstratiekantoorHeeftDeNummersVanElkeGeldverstrekker)
 {
     TestProductDbT db;
-    const QString vorigePad = ProductDb::instance().path();
-    ProductDb::instance().setPath(db.path());
-    const auto terug = qScopeGuard([&vorigePad] { ProductDb::instance().setPath(vorigePad); });
+    const ScopedProductDbPadT pad(db.path());
     KantoorDataT demonstratie;
     DemonstratieKantoor::Vul(demonstratie);
     KantoorDataT zonder;
