@@ -337,6 +337,8 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
         toets.energieBuitenToets = productDb().energieBuitenToets(
             onderpand.EnergieLabel.getValue(), a->getFinancieringSoort() != FinancieringSoortT::Nieuwbouw,
             a->getEnergieBesparendeVoorzieningen());
+        if (fSoort == ScenarioSoort::Overlijden && h.heeftPartner)
+            toets.nabestaandeLasten = NabestaandeLastenT(fHuidigeSituatie, *a, productDb());
     }
 
     // The runs open this year (every comparison pairs their years by

@@ -126,6 +126,10 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     m.Alleenstaand = !anOmgeving.heeftPartner;
     m.ScenarioToets = true;
     m.MaandlastOverigClient = get(RijVeldT::Toetsverplichtingen);
+    // The survivor's own and joint credits weigh as they do in the advice's
+    // maximum; the deceased's own do not.
+    if (naOverlijden && anOmgeving.heeftPartner)
+        m.MaandlastOverigClient += anOmgeving.nabestaandeLasten.maandlast(fPersoon == 1 ? 0 : 1, fJaar);
     m.LooptijdJaren = kLooptijdJaren;
     m.ToetsRVPMaanden = kRentevastMaanden;
     m.Ingangsdatum = FirstDayOfYearOf(fJaar);

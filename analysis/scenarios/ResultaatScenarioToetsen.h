@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/scenarios/NabestaandeLasten.h"
 #include "core/base/Types.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ struct ResultaatToetsOmgevingT
     // financing cost for the home's energy label and measures, as the
     // maximum-mortgage test counts it; the minimum income carries the rest.
     double energieBuitenToets = 0;
+    // The credits the survivor of a death answers for (set for the death
+    // scenario of a couple's advice).
+    NabestaandeLastenT nabestaandeLasten{};
     // From the scenario's year on, only the survivor counts.
     bool naOverlijden(int aJaar) const;
 };
