@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -164,9 +163,9 @@ int NaAdviesJaarOffset(int aScenarioJaar, int aHuidigJaar)
     return std::max(aScenarioJaar - aHuidigJaar, 1);
 }
 
-int NaAdviesPensioenOffset(double anAOWLeeftijd, int aLeeftijd)
+int NaAdviesPensioenOffset(TDateTime anAOWDatum, int aHuidigJaar)
 {
-    return std::max(int(std::floor(anAOWLeeftijd)) - aLeeftijd, 1);
+    return NaAdviesJaarOffset(YearOfDate(anAOWDatum), aHuidigJaar);
 }
 
 std::pair<int, int> NaAdviesVermogensvormingRijen(const ScenarioInkomensVormingFieldT &anInkomensvorming,
@@ -296,8 +295,7 @@ void NaAdviesReportGeneratorT::insertInkomensvorming(const NewDossierDataT &, co
     int offset = 1;
     if (aSoort == ScenarioSoort::LangLeven) {
         const TDateTime geboren = naAdviesPersoon(aHuidigeSituatie, aPersoon).GeboorteDatum.getValue();
-        const double aowLeeftijd = InstellingenObjectT::getInstance().getAOWLeeftijd(geboren);
-        offset = NaAdviesPensioenOffset(aowLeeftijd, WholeYearsBetween(NextMonthStart(Today() + 1), geboren));
+        offset = NaAdviesPensioenOffset(InstellingenObjectT::getInstance().getAOWDatum(geboren), CurrentYear());
     } else {
         offset = NaAdviesJaarOffset(instellingen ? instellingen->ScenarioJaar.getValue() : 0, CurrentYear());
     }

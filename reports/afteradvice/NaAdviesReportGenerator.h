@@ -29,6 +29,7 @@
 // there; nothing here frees them.
 
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "core/base/Types.h"
 
 #include <QString>
 
@@ -75,9 +76,11 @@ std::vector<QString> NaAdviesLijnTitels(int aSoort);
 // The year offset of a scenario year: the year less the current year, at
 // least 1 (a year in the past, this year or none gives 1).
 int NaAdviesJaarOffset(int aScenarioJaar, int aHuidigJaar);
-// The pension part's offset: the whole years of the state-pension age less
-// the person's age in whole years on the first day of next month, at least 1.
-int NaAdviesPensioenOffset(double anAOWLeeftijd, int aLeeftijd);
+// The pension part's offset: the year of the person's state-pension date
+// (the one date every other place names) less the current year, at least 1.
+// Counting whole years of age would lose the months of an AOW age above a
+// whole year and name the year before.
+int NaAdviesPensioenOffset(TDateTime anAOWDatum, int aHuidigJaar);
 
 // The engine rows that the income-formation tables show: [first, end) from
 // period 1's start year (when on) to the end year of the last of periods 1
