@@ -362,9 +362,13 @@ void PFAGeneratorT::FillCurrentSituation()
     if (!dossier)
         return;
     const RisicoEnLifeCycleScenarioDataT &instellingen = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
+    // Each wish beside the NBI the scenario after this advice gives and the
+    // shortfall, from the runs the calamity tables read.
     Report().InsertTableFromField(true, QStringLiteral("NBIvsGewenstNBI"), instellingen,
                                   [&](const RisicoEnLifeCycleScenarioDataT &s) -> ReportT::TablePtr {
-                                      return CreateNBIvsGewenstNBITabel(s, situatie, Item(), situatie.heeftPartner());
+                                      return CreateNBIvsGewenstNBITabel(s, situatie, Item(), situatie.heeftPartner(),
+                                                                        ScenarioCalamiteitBron(*dossier, nullptr,
+                                                                                               nullptr, Item()));
                                   },
                                   false, 1);
     plaatsDossierTabel(Report(), "TabelWensenDoelstellingen", *dossier, Item());
