@@ -73,6 +73,15 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
                                                   : QStringLiteral("Overlijden van de partner"));
     tabel->setCellTextsBold(0, 0, true);
     tabel->setCellTexts(0, 1, nabestaandeIsClient ? QStringLiteral("Inkomen cliënt") : QStringLiteral("Inkomen partner"));
+    // The two columns are the survivor's yearly incomes before and from her
+    // own state-pension date: named, or a reader takes the salary's fall to
+    // € 0 and the AOW's rise for the death itself.
+    const TDateTime aowDatum = AOWCalculationObjectT::getAOWDatum(nabestaande.GeboorteDatum.getValue());
+    tabel->setCellTexts(1, 1, QStringLiteral("Per jaar tot de AOW-datum"));
+    tabel->setCellTexts(2, 1, QStringLiteral("Per jaar vanaf de AOW-datum (") + DateToText(aowDatum) +
+                                  QStringLiteral(")"));
+    tabel->setCellTextsBold(1, 1, true);
+    tabel->setCellTextsBold(2, 1, true);
     tabel->setCellTexts(0, 2, nabestaandeIsClient ? QStringLiteral("Bruto-inkomen cliënt")
                                                   : QStringLiteral("Bruto-inkomen partner"));
     tabel->setCellTexts(1, 2, overlijdenBedrag(inkomen.getBrutoJaarinkomen(nabestaandeIsClient)));
@@ -104,7 +113,7 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
         jaar = YearOfDate(Today());
     const TDateTime overlijden = FirstDayOfYearOf(jaar);
     // The survivor's own state-pension date (today when no birth date).
-    const TDateTime pensioen = AOWCalculationObjectT::getAOWDatum(nabestaande.GeboorteDatum.getValue());
+    const TDateTime pensioen = aowDatum;
     auto jongerDan = [&](int aLeeftijd, TDateTime aDatum) { return kinderen.getAantalJongerDan(aLeeftijd, aDatum) > 0; };
     const bool onder21 = jongerDan(21, overlijden) || jongerDan(21, pensioen);
     const bool onder18 = (jongerDan(21, overlijden) && jongerDan(18, overlijden)) ||

@@ -11,7 +11,9 @@
 ReportT::TablePtr CreateTabelOverlijdenClient(const HuidigeSituatieFieldT &aSituatie);
 ReportT::TablePtr CreateTabelOverlijdenPartner(const HuidigeSituatieFieldT &aSituatie);
 
-// Six rows, then the half-orphans' pension rows when the children are young
+// Six rows (the second names the columns: the survivor's yearly incomes
+// until her state-pension date and from it, with the date), then the
+// half-orphans' pension rows when the children are young
 // enough on 1 January of the death scenario's year or on the survivor's
 // state-pension date.
 ReportT::TablePtr CreateTabelOverlijdenNBIClient(const NewDossierDataT &aDossier);

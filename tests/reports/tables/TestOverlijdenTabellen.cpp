@@ -5,6 +5,7 @@
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -92,6 +93,14 @@ TEST_F(OverlijdenTabellen, TheSurvivorsIncomesBeforeAndAfterThePensionDate)
     ASSERT_EQ(tabel->getColumnCount(), 3);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Overlijden van de cliënt"));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 0));
+    // The columns say which is before the survivor's AOW date and which from it.
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Per jaar tot de AOW-datum"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1),
+              QStringLiteral("Per jaar vanaf de AOW-datum (") +
+                  DateToText(AOWCalculationObjectT::getAOWDatum(32143)) + QStringLiteral(")"));
+    EXPECT_TRUE(tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 67)) ||
+                tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 68)))
+        << tabel->getCellTexts(2, 1).toStdString();
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("Bruto-inkomen partner"));
     EXPECT_EQ(tabel->getCellTexts(1, 2), QStringLiteral("€ 30.000"));
     EXPECT_EQ(tabel->getCellTexts(2, 2), QStringLiteral("€ 0"));
