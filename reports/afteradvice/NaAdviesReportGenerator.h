@@ -29,6 +29,7 @@
 // there; nothing here frees them.
 
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
 #include "core/base/Types.h"
 
 #include <QString>
@@ -119,6 +120,13 @@ struct NaAdviesScenarioT
 using NaAdviesBronT = std::function<NaAdviesScenarioT(const ScenarioVerzoekT &)>;
 NaAdviesBronT StandaardNaAdviesBron();
 
+// The NBI per year of the scenario runs after the advice with its solutions
+// (the engines the charts against the wish draw), as the wish table's
+// source: one NBI for each scenario in both places.
+CalamiteitBronT NaAdviesNBIBron(NaAdviesBronT aBron, NewDossierDataT &aDossier,
+                                const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                                HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anItem);
+
 class NaAdviesReportGeneratorT
 {
 public:
@@ -128,9 +136,11 @@ public:
     bool isScenarioGevraagd(int aSoort) const;
 
     // At "NBIvsGewenstNBINaAdvies": the desired NBI per period of the
-    // scenarios against the NBI.
-    void insertNBIvsGewenstNBI(const NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &someInstellingen,
-                               const HypotheekBerekeningItemDataT *anItem, const HuidigeSituatieFieldT &aHuidigeSituatie);
+    // scenarios against the NBI, each wish beside the NBI of the scenario
+    // with the advice's solutions (the engine the wish chart reads) and the
+    // shortfall.
+    void insertNBIvsGewenstNBI(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                               const HypotheekBerekeningItemDataT *anItem, HuidigeSituatieFieldT &aHuidigeSituatie);
 
     // One kind for one person (0 client, 1 partner), when asked for: the
     // three engines (normal without advice, the kind without and with
