@@ -154,6 +154,10 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
                                  bool aPartner, int aJaar, std::optional<double> aWens, int aRij) {
         if (!metNBI || !aWens || *aWens <= 0)
             return;
+        // A client alone leaves no household behind whose income could
+        // meet a wish (the calamity tables show none either).
+        if (aScenario.soort == ScenarioSoort::Overlijden && !aHeeftPartner)
+            return;
         const int jaar = aJaar > CurrentYear() ? aJaar : CurrentYear() + 1;
         CalamiteitVerzoekT verzoek{aScenario.soort, aPartner ? 1 : 0, 0, 0, true};
         if (aScenario.soort == ScenarioSoort::AOEigenPercentages) {

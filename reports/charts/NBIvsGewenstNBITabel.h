@@ -54,7 +54,7 @@ bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, boo
 // shown; a year not after this one counts as next year, as the calamity
 // tables count it), and "Tekort", what it falls short of the wish for that
 // year ("Geen tekort" when it does not). A row without a wish for its year
-// leaves both empty.
+// leaves both empty, and so does the death of a client alone.
 std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
                                                                      const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                      const HypotheekBerekeningItemDataT *anItem,

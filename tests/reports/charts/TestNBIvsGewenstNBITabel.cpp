@@ -229,6 +229,14 @@ TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfal
     EXPECT_EQ(t->getCellAlignments(4, 1), catRightJustify);
     EXPECT_EQ(t->getCellAlignments(5, 1), catRightJustify);
     EXPECT_EQ(t->getColumnWidthInPercentage(4), 0);
+    // A client alone: her own death leaves nobody whose NBI meets the wish;
+    // the other rows still read their runs.
+    const auto alleen = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, false, bron);
+    ASSERT_NE(alleen, nullptr);
+    EXPECT_EQ(alleen->getCellTexts(0, 1), "Overlijden Cliënt");
+    EXPECT_EQ(alleen->getCellTexts(4, 1), "");
+    EXPECT_EQ(alleen->getCellTexts(5, 1), "");
+    EXPECT_EQ(alleen->getCellTexts(4, 2), nbiEuro(2500));
     // Every run asked is after the advice; the disability run with the
     // partner's own figures; a row without a wish asks nothing.
     for (const CalamiteitVerzoekT &v : gevraagd) {
