@@ -308,7 +308,7 @@ tarvo_library(tarvo_pages_mortgage pages/mortgage
 # scenario table's columns, layouts and chart, and the year overview and
 # year comparison windows (the report's overview composers and charts).
 tarvo_library(tarvo_pages_results pages/results
-              DEPS tarvo_pages tarvo_pages_products tarvo_pages_incomeprotection tarvo_factory tarvo_scenarios tarvo_report_documents tarvo_report_charts Qt6::Widgets
+              DEPS tarvo_pages tarvo_pages_products tarvo_pages_incomeprotection tarvo_factory tarvo_scenarios tarvo_report_documents tarvo_report_charts tarvo_report_generator Qt6::Widgets
                    Qt6::Charts Qt6::PrintSupport)
 # The inventory dashboard in front of the calculation's step.
 tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage tarvo_pages Qt6::Widgets)

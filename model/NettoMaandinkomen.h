@@ -3,9 +3,8 @@
 // The household's net monthly income before a calamity, as the documents
 // show it: per person the employment income less the tax table's tax for
 // this year and the person's age today, rounded to whole euros a year, over
-// 12. The death tables and chart take it as the income before death and the
-// calamity tables as the joint monthly income, so every document states one
-// figure.
+// 12. The death chart and the motivation texts take it as the income before
+// death; the death and calamity tables state the runs' NBI instead.
 
 class HuidigeSituatieFieldT;
 

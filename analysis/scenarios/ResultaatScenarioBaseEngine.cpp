@@ -359,6 +359,8 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
         toets.alimentatieEinde[p] =
             (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner()).getBijAfVerItem().AlimentatieVerplichtingen.Einde();
     }
+    if (a && fSoort == ScenarioSoort::Overlijden && h.heeftPartner)
+        toets.nabestaandeLasten = NabestaandeLastenT(fHuidigeSituatie, *a, productDb());
 
     // The runs open this year (every comparison pairs their years by
     // index), the rows with the year the advice starts: the years before

@@ -93,6 +93,38 @@ double ResultaatScenarioBaseEngineRowItemT::BerekenMinimaalInkomen(
     return perMaand;
 }
 
+namespace {
+
+// The registered credits a maximum test holds per person.
+struct KredietenT
+{
+    double doorlopend[2] = {0, 0};
+    double lasten[2] = {0, 0};
+    double studie[2] = {0, 0};
+    double studieMaand[2] = {0, 0};
+
+    static KredietenT van(const BlackboxMaximaalT &m)
+    {
+        return {{m.DoorlopendKredietClient, m.DoorlopendKredietPartner},
+                {m.LastenKredietenClient, m.LastenKredietenPartner},
+                {m.StudieschuldClient, m.StudieschuldPartner},
+                {m.StudieschuldMaandlastClient, m.StudieschuldMaandlastPartner}};
+    }
+    void zetIn(BlackboxMaximaalT &m) const
+    {
+        m.DoorlopendKredietClient = doorlopend[0];
+        m.DoorlopendKredietPartner = doorlopend[1];
+        m.LastenKredietenClient = lasten[0];
+        m.LastenKredietenPartner = lasten[1];
+        m.StudieschuldClient = studie[0];
+        m.StudieschuldPartner = studie[1];
+        m.StudieschuldMaandlastClient = studieMaand[0];
+        m.StudieschuldMaandlastPartner = studieMaand[1];
+    }
+};
+
+} // namespace
+
 void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     ResultaatToetsOmgevingT &anOmgeving, double aToetsrente, TDateTime aGeboorteDatumAnder)
 {
@@ -141,6 +173,10 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     m.Alleenstaand = !anOmgeving.heeftPartner;
     m.ScenarioToets = true;
     m.MaandlastOverigClient = get(RijVeldT::Toetsverplichtingen);
+    // The survivor's own and joint credits weigh as they do in the advice's
+    // maximum; the deceased's own do not.
+    if (naOverlijden && anOmgeving.heeftPartner)
+        m.MaandlastOverigClient += anOmgeving.nabestaandeLasten.maandlast(fPersoon == 1 ? 0 : 1, fJaar);
     m.LooptijdJaren = kLooptijdJaren;
     m.ToetsRVPMaanden = kRentevastMaanden;
     m.Ingangsdatum = FirstDayOfYearOf(fJaar);
@@ -148,7 +184,15 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     m.SoortWoning = std::uint8_t(anOmgeving.soortWoning);
     m.HypotheekBox3 = get(RijVeldT::HypotheekBox3);
 
-    if (m.Bereken(tweePersonen, aToetsrente) == 0) {
+    // After a death the survivor's credits are the charge above; the
+    // household's registered credits the test holds for the two of them
+    // (in the client's and the partner's slots) are not weighed again.
+    const KredietenT kredieten = KredietenT::van(m);
+    if (naOverlijden && anOmgeving.heeftPartner)
+        KredietenT{}.zetIn(m);
+    const int fout = m.Bereken(tweePersonen, aToetsrente);
+    kredieten.zetIn(m);
+    if (fout == 0) {
         set(RijVeldT::MaximaleHypotheek, std::max(0.0, RoundHalfEven(m.MaxHypotheekScenario)));
         set(RijVeldT::ToetsinkomenToevoeging, RoundHalfEven(m.ToetsinkomenTotaal / 12.0));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/scenarios/NabestaandeLasten.h"
 #include "core/base/Types.h"
 
 #include <memory>
@@ -34,6 +35,9 @@ struct ResultaatToetsOmgevingT
     double alimentatieBetaald[2] = {0, 0};
     TDateTime alimentatieEinde[2] = {0, 0};
     double alimentatieInJaar(int aPersoon, int aJaar) const;
+    // The credits the survivor of a death answers for (set for the death
+    // scenario of a couple's advice).
+    NabestaandeLastenT nabestaandeLasten{};
     // From the scenario's year on, only the survivor counts.
     bool naOverlijden(int aJaar) const;
 };

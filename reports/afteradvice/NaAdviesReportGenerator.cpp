@@ -1,6 +1,7 @@
 #include "reports/afteradvice/NaAdviesReportGenerator.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/Instellingen.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -104,6 +104,28 @@ ScenarioVerzoekT naAdviesVerzoek(NewDossierDataT &aDossier, const RisicoEnLifeCy
 
 } // namespace
 
+CalamiteitBronT NaAdviesNBIBron(NaAdviesBronT aBron, NewDossierDataT &aDossier,
+                                const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                                HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anItem)
+{
+    return [bron = std::move(aBron), &aDossier, &someInstellingen, &aHuidigeSituatie,
+            anItem](const CalamiteitVerzoekT &aVerzoek) {
+        const NaAdviesScenarioT run =
+            bron(naAdviesVerzoek(aDossier, someInstellingen, aHuidigeSituatie, anItem, aVerzoek.soort,
+                                 aVerzoek.persoon, true, aVerzoek.aoPercentage, aVerzoek.benutteRestCapaciteit));
+        CalamiteitReeksT reeks;
+        if (!run.engine)
+            return reeks;
+        for (int i = 0; i < run.engine->getRowCount(); ++i) {
+            const ResultaatScenarioBaseEngineRowItemT &rij = run.engine->getRowItems(i);
+            if (i == 0)
+                reeks.eersteJaar = rij.getJaar();
+            reeks.nbiPerJaar[rij.getJaar()] = rij.getNetto().get(ItemVeldT::NBI);
+        }
+        return reeks;
+    };
+}
+
 QString GetScenarioNaam(int aSoort)
 {
     const NaAdviesSoortRijT *rij = naAdviesSoortRij(aSoort);
@@ -164,9 +186,9 @@ int NaAdviesJaarOffset(int aScenarioJaar, int aHuidigJaar)
     return std::max(aScenarioJaar - aHuidigJaar, 1);
 }
 
-int NaAdviesPensioenOffset(double anAOWLeeftijd, int aLeeftijd)
+int NaAdviesPensioenOffset(TDateTime anAOWDatum, int aHuidigJaar)
 {
-    return std::max(int(std::floor(anAOWLeeftijd)) - aLeeftijd, 1);
+    return NaAdviesJaarOffset(YearOfDate(anAOWDatum), aHuidigJaar);
 }
 
 std::pair<int, int> NaAdviesVermogensvormingRijen(const ScenarioInkomensVormingFieldT &anInkomensvorming,
@@ -241,14 +263,15 @@ bool NaAdviesReportGeneratorT::isScenarioGevraagd(int aSoort) const
     return fReport.Contains(QStringLiteral("ScenarioAllNaAdvies")) || fReport.Contains(NaAdviesMarker(aSoort));
 }
 
-void NaAdviesReportGeneratorT::insertNBIvsGewenstNBI(const NewDossierDataT &, const RisicoEnLifeCycleScenarioDataT &s,
+void NaAdviesReportGeneratorT::insertNBIvsGewenstNBI(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &s,
                                                      const HypotheekBerekeningItemDataT *anItem,
-                                                     const HuidigeSituatieFieldT &aHuidigeSituatie)
+                                                     HuidigeSituatieFieldT &aHuidigeSituatie)
 {
+    const CalamiteitBronT bron = NaAdviesNBIBron(fBron, aDossier, s, aHuidigeSituatie, anItem);
     fReport.InsertTableFromField(true, QStringLiteral("NBIvsGewenstNBINaAdvies"), s,
                                  [&](const RisicoEnLifeCycleScenarioDataT &anInstellingen) -> ReportT::TablePtr {
                                      return CreateNBIvsGewenstNBITabel(anInstellingen, aHuidigeSituatie, anItem,
-                                                                       aHuidigeSituatie.heeftPartner());
+                                                                       aHuidigeSituatie.heeftPartner(), bron);
                                  });
 }
 
@@ -296,8 +319,7 @@ void NaAdviesReportGeneratorT::insertInkomensvorming(const NewDossierDataT &, co
     int offset = 1;
     if (aSoort == ScenarioSoort::LangLeven) {
         const TDateTime geboren = naAdviesPersoon(aHuidigeSituatie, aPersoon).GeboorteDatum.getValue();
-        const double aowLeeftijd = InstellingenObjectT::getInstance().getAOWLeeftijd(geboren);
-        offset = NaAdviesPensioenOffset(aowLeeftijd, WholeYearsBetween(NextMonthStart(Today() + 1), geboren));
+        offset = NaAdviesPensioenOffset(InstellingenObjectT::getInstance().getAOWDatum(geboren), CurrentYear());
     } else {
         offset = NaAdviesJaarOffset(instellingen ? instellingen->ScenarioJaar.getValue() : 0, CurrentYear());
     }

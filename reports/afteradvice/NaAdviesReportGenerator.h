@@ -29,6 +29,8 @@
 // there; nothing here frees them.
 
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+#include "core/base/Types.h"
 
 #include <QString>
 
@@ -75,9 +77,11 @@ std::vector<QString> NaAdviesLijnTitels(int aSoort);
 // The year offset of a scenario year: the year less the current year, at
 // least 1 (a year in the past, this year or none gives 1).
 int NaAdviesJaarOffset(int aScenarioJaar, int aHuidigJaar);
-// The pension part's offset: the whole years of the state-pension age less
-// the person's age in whole years on the first day of next month, at least 1.
-int NaAdviesPensioenOffset(double anAOWLeeftijd, int aLeeftijd);
+// The pension part's offset: the year of the person's state-pension date
+// (the one date every other place names) less the current year, at least 1.
+// Counting whole years of age would lose the months of an AOW age above a
+// whole year and name the year before.
+int NaAdviesPensioenOffset(TDateTime anAOWDatum, int aHuidigJaar);
 
 // The engine rows that the income-formation tables show: [first, end) from
 // period 1's start year (when on) to the end year of the last of periods 1
@@ -116,6 +120,13 @@ struct NaAdviesScenarioT
 using NaAdviesBronT = std::function<NaAdviesScenarioT(const ScenarioVerzoekT &)>;
 NaAdviesBronT StandaardNaAdviesBron();
 
+// The NBI per year of the scenario runs after the advice with its solutions
+// (the engines the charts against the wish draw), as the wish table's
+// source: one NBI for each scenario in both places.
+CalamiteitBronT NaAdviesNBIBron(NaAdviesBronT aBron, NewDossierDataT &aDossier,
+                                const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                                HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anItem);
+
 class NaAdviesReportGeneratorT
 {
 public:
@@ -125,9 +136,11 @@ public:
     bool isScenarioGevraagd(int aSoort) const;
 
     // At "NBIvsGewenstNBINaAdvies": the desired NBI per period of the
-    // scenarios against the NBI.
-    void insertNBIvsGewenstNBI(const NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &someInstellingen,
-                               const HypotheekBerekeningItemDataT *anItem, const HuidigeSituatieFieldT &aHuidigeSituatie);
+    // scenarios against the NBI, each wish beside the NBI of the scenario
+    // with the advice's solutions (the engine the wish chart reads) and the
+    // shortfall.
+    void insertNBIvsGewenstNBI(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                               const HypotheekBerekeningItemDataT *anItem, HuidigeSituatieFieldT &aHuidigeSituatie);
 
     // One kind for one person (0 client, 1 partner), when asked for: the
     // three engines (normal without advice, the kind without and with

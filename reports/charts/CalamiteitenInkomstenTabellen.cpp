@@ -232,6 +232,21 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
     return waarden;
 }
 
+OverlijdenNBIWaardenT VerzamelOverlijdenNBI(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
+                                            const CalamiteitBronT &aBron)
+{
+    const int persoon = aPartner ? 1 : 0;
+    const ScenarioInstellingenDataT *scenario =
+        aDossier.RisicoEnLifeCycleScenario.getObject().InstScenarioOverlijden.getScenarioInstellingen();
+    OverlijdenNBIWaardenT w;
+    w.jaar = calamiteitJaar(scenario ? scenario->ScenarioJaar.getValue() : 0);
+    w.zonder = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie}).nbi(w.jaar);
+    w.na = aBron({ScenarioSoort::Overlijden, persoon, 0, 0, !aHuidigeSituatie}).nbi(w.jaar);
+    if (w.na && !aDossier.HuidigeSituatie.getHuidigeSituatie().heeftPartner())
+        w.na = 0.0;
+    return w;
+}
+
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
     int toelichtingen = 0;

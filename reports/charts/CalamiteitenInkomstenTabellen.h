@@ -121,6 +121,19 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
                                                  const CalamiteitBronT &aBron,
                                                  const RisicoEnLifeCycleScenarioDataT *someInstellingen = nullptr);
 
+// The death of the person (client, or the partner) in the year the death
+// scenario names, as the calamity rows count it: that year, the normal
+// run's NBI then and the survivor's in the death scenario (0 for a client
+// alone: no household is left). The advice report's death table reads it.
+struct OverlijdenNBIWaardenT
+{
+    int jaar = 0;
+    std::optional<double> zonder;
+    std::optional<double> na;
+};
+OverlijdenNBIWaardenT VerzamelOverlijdenNBI(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
+                                            const CalamiteitBronT &aBron);
+
 // The own-choice row text: "<ao>% Arbeidsongeschiktheid + <rvc>% benutte
 // restverdiencapaciteit".
 QString EigenKeuzeOmschrijving(int anAOPercentage, int aBenutteRestCapaciteit);

@@ -3,6 +3,7 @@
 // The scenario years, the income-formation periods and the desired net
 // disposable income (NBI) per calamity and person.
 
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
 #include "reports/framework/ReportTable.h"
 
 #include <QString>
@@ -14,14 +15,21 @@ class HypotheekBerekeningItemDataT;
 class RisicoEnLifeCycleScenarioDataT;
 class ScenarioInstellingenFieldT;
 
-// Widths 35, 8, 18, -, 18, -, 18 percent; the desired-NBI columns (3, 5, 7)
-// right, the others left.
+// Widths 35, 8, 18, -, 18, -, 18 percent over the scenario, year and period
+// columns; the amounts (the desired NBI 3, 5, 7 and the NBI and shortfall
+// after them) right, the others left.
 class nbiFilledInReportTableT : public FilledInReportTableT
 {
 public:
-    nbiFilledInReportTableT(int aRows, int aColumns) : FilledInReportTableT(aRows, aColumns) {}
+    nbiFilledInReportTableT(int aRows, int aColumns, int aPeriodeKolommen)
+        : FilledInReportTableT(aRows, aColumns), fPeriodeKolommen(aPeriodeKolommen)
+    {
+    }
     int getColumnWidthInPercentage(int aColumn) const override;
     CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
+
+private:
+    int fPeriodeKolommen; // the columns up to the last desired NBI
 };
 
 // "<begin> t/m <end>" of period n (1-based) when the income formation and
@@ -41,7 +49,14 @@ bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, boo
 // person without a desired income throughout a scenario its period and
 // amount. None when no desired income is entered at all (no table of
 // zeros).
+// With a source of the scenario runs two columns follow: "NBI na advies",
+// the NBI the scenario after the advice gives in the row's year (the year
+// shown; a year not after this one counts as next year, as the calamity
+// tables count it), and "Tekort", what it falls short of the wish for that
+// year ("Geen tekort" when it does not). A row without a wish for its year
+// leaves both empty, and so does the death of a client alone.
 std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
                                                                      const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                      const HypotheekBerekeningItemDataT *anItem,
-                                                                     bool aHeeftPartner);
+                                                                     bool aHeeftPartner,
+                                                                     const CalamiteitBronT &aBron = {});

@@ -25,6 +25,7 @@
 #include "reports/charts/LastenTabel.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
+#include "reports/afteradvice/NaAdviesReportGenerator.h"
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "reports/framework/ReportTable.h"
@@ -366,9 +367,13 @@ void PFAGeneratorT::FillCurrentSituation()
     if (!dossier)
         return;
     const RisicoEnLifeCycleScenarioDataT &instellingen = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
+    // Each wish beside the NBI the scenario after this advice gives and the
+    // shortfall, from the runs the charts against the wish draw.
     Report().InsertTableFromField(true, QStringLiteral("NBIvsGewenstNBI"), instellingen,
                                   [&](const RisicoEnLifeCycleScenarioDataT &s) -> ReportT::TablePtr {
-                                      return CreateNBIvsGewenstNBITabel(s, situatie, Item(), situatie.heeftPartner());
+                                      return CreateNBIvsGewenstNBITabel(
+                                          s, situatie, Item(), situatie.heeftPartner(),
+                                          NaAdviesNBIBron(StandaardNaAdviesBron(), *dossier, s, situatie, Item()));
                                   },
                                   false, 1);
     plaatsDossierTabel(Report(), "TabelWensenDoelstellingen", *dossier, Item());

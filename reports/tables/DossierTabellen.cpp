@@ -68,9 +68,6 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenVermogen", "CreateTabelSamenvattingOpgegevenVermogen",
                         SoortT::Situatie, A, RegelT::HeeftOpgegevenVermogen,
                         SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenVermogen)),
-        dossierTabelRij("TabelOverlijdenClient", "CreateTabelOverlijdenClient", SoortT::Situatie, A, RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelOverlijdenClient)),
-        dossierTabelRij("TabelOverlijdenPartner", "CreateTabelOverlijdenPartner", SoortT::Situatie, A,
-                        RegelT::HeeftPartner, SituatieTabelBouwerT(&CreateTabelOverlijdenPartner)),
         // The income of the partner who stays behind after the client's
         // death: a client alone leaves no partner behind.
         dossierTabelRij("TabelOverlijdenNBIClient", "CreateTabelOverlijdenNBIClient", SoortT::Dossier, A,

@@ -27,32 +27,40 @@ const PersoonsGegevensFieldT &persoonVan(const HuidigeSituatieFieldT &aSituatie,
     return aClient ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
 }
 
-ReportT::TablePtr maakOverlijdenTabel(const HuidigeSituatieFieldT &aSituatie, bool aOverledeneIsClient)
+QString overlijdenBedrag(const std::optional<double> &anAmount)
 {
-    const double overledene = NettoMaandinkomen(aSituatie, aOverledeneIsClient);
-    const double nabestaande = NettoMaandinkomen(aSituatie, !aOverledeneIsClient);
+    return anAmount ? overlijdenBedrag(*anAmount) : QString();
+}
+
+} // namespace
+
+ReportT::TablePtr CreateTabelOverlijden(const HuidigeSituatieFieldT &aSituatie, bool aOverledeneIsClient,
+                                        const OverlijdenNBIT &aNBI)
+{
     auto tabel = std::make_unique<FilledInReportTableT>(2, 4);
     tabel->setCellTexts(0, 0, QStringLiteral("Onvoorziene situatie"));
-    // The salaries after income tax, before any housing cost: the
-    // calamity tables beside it start from the NBI after the housing costs,
-    // another figure, so each says which it is.
     tabel->setCellTexts(1, 0, aSituatie.heeftPartner()
-                                  ? QStringLiteral("Gezamenlijk netto maandinkomen uit loon (vóór woonlasten) gaat van")
-                                  : QStringLiteral("Netto maandinkomen uit loon (vóór woonlasten) gaat van"));
+                                  ? QStringLiteral("Gezamenlijk netto besteedbaar inkomen per maand gaat van")
+                                  : QStringLiteral("Netto besteedbaar inkomen per maand gaat van"));
     // Without a survivor's name (a single client) the row names the survivors
     // as a group rather than printing a gap.
     const QString nabestaandeNaam = persoonVan(aSituatie, !aOverledeneIsClient).Voornaam.getValue().trimmed();
     tabel->setCellTexts(2, 0, nabestaandeNaam.isEmpty()
-                                  ? QStringLiteral("Netto maandinkomen nabestaanden naar")
-                                  : QStringLiteral("Netto maandinkomen voor ") + nabestaandeNaam + QStringLiteral(" naar"));
+                                  ? QStringLiteral("Netto besteedbaar inkomen nabestaanden naar")
+                                  : QStringLiteral("Netto besteedbaar inkomen voor ") + nabestaandeNaam +
+                                        QStringLiteral(" naar"));
     tabel->setCellTexts(3, 0, QStringLiteral("Inkomensachteruitgang per maand"));
     tabel->setCellTexts(0, 1, QStringLiteral("Overlijden ") +
-                                  persoonVan(aSituatie, aOverledeneIsClient).Voornaam.getValue());
-    tabel->setCellTexts(1, 1, overlijdenBedrag(overledene + nabestaande));
-    tabel->setCellTexts(2, 1, overlijdenBedrag(nabestaande));
-    tabel->setCellTexts(3, 1, overlijdenBedrag(overledene));
+                                  persoonVan(aSituatie, aOverledeneIsClient).Voornaam.getValue() +
+                                  (aNBI.jaar > 0 ? QStringLiteral(" in ") + QString::number(aNBI.jaar) : QString()));
+    tabel->setCellTexts(1, 1, overlijdenBedrag(aNBI.zonder));
+    tabel->setCellTexts(2, 1, overlijdenBedrag(aNBI.na));
+    tabel->setCellTexts(3, 1, aNBI.zonder && aNBI.na ? overlijdenBedrag(std::round(*aNBI.zonder) - std::round(*aNBI.na))
+                                                     : QString());
     return tabel;
 }
+
+namespace {
 
 double somOpgaven(const UPOArrayFieldT &aOpgaven, const std::function<double(const UPODataT &)> &aBedrag)
 {
@@ -77,6 +85,15 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
                                                   : QStringLiteral("Overlijden van de partner"));
     tabel->setCellTextsBold(0, 0, true);
     tabel->setCellTexts(0, 1, nabestaandeIsClient ? QStringLiteral("Inkomen cliënt") : QStringLiteral("Inkomen partner"));
+    // The two columns are the survivor's yearly incomes before and from her
+    // own state-pension date: named, or a reader takes the salary's fall to
+    // € 0 and the AOW's rise for the death itself.
+    const TDateTime aowDatum = AOWCalculationObjectT::getAOWDatum(nabestaande.GeboorteDatum.getValue());
+    tabel->setCellTexts(1, 1, QStringLiteral("Per jaar tot de AOW-datum"));
+    tabel->setCellTexts(2, 1, QStringLiteral("Per jaar vanaf de AOW-datum (") + DateToText(aowDatum) +
+                                  QStringLiteral(")"));
+    tabel->setCellTextsBold(1, 1, true);
+    tabel->setCellTextsBold(2, 1, true);
     tabel->setCellTexts(0, 2, nabestaandeIsClient ? QStringLiteral("Bruto-inkomen cliënt")
                                                   : QStringLiteral("Bruto-inkomen partner"));
     tabel->setCellTexts(1, 2, overlijdenBedrag(inkomen.getBrutoJaarinkomen(nabestaandeIsClient)));
@@ -108,7 +125,7 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
         jaar = YearOfDate(Today());
     const TDateTime overlijden = FirstDayOfYearOf(jaar);
     // The survivor's own state-pension date (today when no birth date).
-    const TDateTime pensioen = AOWCalculationObjectT::getAOWDatum(nabestaande.GeboorteDatum.getValue());
+    const TDateTime pensioen = aowDatum;
     auto jongerDan = [&](int aLeeftijd, TDateTime aDatum) { return kinderen.getAantalJongerDan(aLeeftijd, aDatum) > 0; };
     const bool onder21 = jongerDan(21, overlijden) || jongerDan(21, pensioen);
     const bool onder18 = (jongerDan(21, overlijden) && jongerDan(18, overlijden)) ||
@@ -131,16 +148,6 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
 }
 
 } // namespace
-
-ReportT::TablePtr CreateTabelOverlijdenClient(const HuidigeSituatieFieldT &aSituatie)
-{
-    return maakOverlijdenTabel(aSituatie, true);
-}
-
-ReportT::TablePtr CreateTabelOverlijdenPartner(const HuidigeSituatieFieldT &aSituatie)
-{
-    return maakOverlijdenTabel(aSituatie, false);
-}
 
 ReportT::TablePtr CreateTabelOverlijdenNBIClient(const NewDossierDataT &aDossier)
 {

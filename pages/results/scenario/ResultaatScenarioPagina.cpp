@@ -25,6 +25,8 @@
 #include "pages/results/scenario/ScenarioKolomUitleg.h"
 #include "pages/results/yearoverview/ResultaatJaarOverzicht.h"
 #include "pages/support/MededelingenViewer.h"
+#include "reports/generator/advice/OverigeKredieten.h"
+#include "model/VerplichtingSaldo.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/GlyphsEnIconen.h"
@@ -834,7 +836,23 @@ void ResultaatScenarioBasePageControllerT::toonJaaroverzicht()
     if (!fResultaten)
         return;
     ResultaatJaaroverzichtControllerT overzicht(fDossier);
-    overzicht.Toon(*fResultaten, fResultaten->getClientLeeftijd(), geselecteerdJaar(), 0, heeftPartner(),
+    // The credits and student loans stay debts beside the mortgage: the
+    // year's capital owes each at its balance of that year on the one
+    // schedule the documents' year table owes it at, and a death remits from
+    // its day what it remits there.
+    std::unique_ptr<CalculationResultsT> metSchulden;
+    if (const HuidigeSituatieFieldT *situatie = getHuidigeSituatieField()) {
+        const HypotheekBerekeningItemDataT *advies = getAdviesItem();
+        VerplichtingVerloopDatumsT datums = OverigeSchuldDatums(advies ? advies->getIngangsdatum() : TDateTime(0.0));
+        const ResultaatScenarioBaseEngineT *engine = fRecalculatie ? fRecalculatie->getEngine() : nullptr;
+        if (engine && engine->getSoort() == ScenarioSoort::Overlijden) {
+            datums.overledene = engine->getPersoon();
+            datums.overlijden = engine->getScenarioStart();
+        }
+        metSchulden = MetOverigeSchulden(*fResultaten, *situatie, datums);
+    }
+    const CalculationResultsT &run = metSchulden ? *metSchulden : *fResultaten;
+    overzicht.Toon(run, fResultaten->getClientLeeftijd(), geselecteerdJaar(), 0, heeftPartner(),
                    fResultaten->getPartnerLeeftijd());
 }
 

@@ -13,6 +13,7 @@
 #include "reports/charts/ResultaatTabellen.h"
 #include "calculation/engine/CalculationResults.h"
 #include "reports/generator/advice/OverigeKredieten.h"
+#include "reports/tables/OverlijdenTabellen.h"
 #include "reports/charts/TaartGrafiekPlotter.h"
 
 #include <algorithm>
@@ -31,6 +32,12 @@ GeneratorPlaatsingT plaatsRij(const char *aBladwijzer, BronT aBron, PlaatsBouwer
                               RegelT aRegel = RegelT::Altijd, bool anAutoFit = false, int anUitlijning = 0)
 {
     return {QString::fromUtf8(aBladwijzer), aBron, aRegel, anAutoFit, anUitlijning, std::move(aBouwer)};
+}
+
+ReportT::TablePtr overlijdenTabel(NewDossierDataT &aDossier, bool aPartner)
+{
+    const OverlijdenNBIWaardenT w = VerzamelOverlijdenNBI(aDossier, aPartner, true, ScenarioCalamiteitBron(aDossier));
+    return CreateTabelOverlijden(aDossier.HuidigeSituatie, !aPartner, {w.jaar, w.zonder, w.na});
 }
 
 std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
@@ -64,8 +71,15 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
                   RootTabelBouwerT(&CreateInkomenCalamiteitenTabelClient), RegelT::Altijd, false, 1),
         plaatsRij("TabelInkomenCalamiteitenInkomstenPartner", BronT::Dossier,
                   RootTabelBouwerT(&CreateInkomenCalamiteitenTabelPartner), RegelT::HeeftPartner),
-        dossierRij("TabelOverlijdenClient"),
-        dossierRij("TabelOverlijdenPartner"),
+        // What the household goes from and to at a death: the NBI of the
+        // current situation's runs the calamity tables beside it read.
+        plaatsRij("TabelOverlijdenClient", BronT::Dossier, RootTabelBouwerT([](NewDossierDataT &d) {
+                      return overlijdenTabel(d, false);
+                  })),
+        plaatsRij("TabelOverlijdenPartner", BronT::Dossier, RootTabelBouwerT([](NewDossierDataT &d) {
+                      return overlijdenTabel(d, true);
+                  }),
+                  RegelT::HeeftPartner),
         dossierRij("TabelOverlijdenNBIClient"),
         dossierRij("TabelOverlijdenNBIPartner"),
         dossierRij("TabelSamenvattingOpgegevenUPO"),

@@ -2,6 +2,8 @@
 // dies, so after that death the survivor's NBI no longer pays its charge and
 // the obligations column reads nothing of it. The other person's death, and
 // the death of either of two who borrowed it together, leave it charged.
+// The survivor's maximum mortgage weighs the credits she still answers for
+// as the advice's maximum weighs them; a credit of the deceased alone not.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -112,6 +115,89 @@ TEST_P(StudieleningOverlijden, TheBorrowersDeathEndsTheChargeInTheNBIAndTheOblig
                     verwacht, 1.0);
     }
 }
+
+// The survivor's maximum mortgage after the death: a charge she answers for
+// lowers it by that charge's loan at the year's test rate over thirty years
+// (the budget of the test, less the charge, carries the loan). The student
+// loan weighs at DUO's instalment × 1,30, the factor of the advice's debit
+// rate (250.000 at 4,0 % and 50.000 at 4,2 %: 4,03 %).
+TEST_P(StudieleningOverlijden, TheSurvivorsMaximumWeighsTheLoanSheStillPays)
+{
+    const StudieOverlijdenT &g = GetParam();
+    auto zonder = huishouden(-1);
+    auto met = huishouden(g.eigenaar);
+    const double maand = termijn(*met);
+    auto a = engine(*zonder, ScenarioSoort::Overlijden, g.overledene);
+    auto b = engine(*met, ScenarioSoort::Overlijden, g.overledene);
+    const double r = a->getToetsrente() / 1200;
+    ASSERT_GT(r, 0.0);
+    const double contant = (1 - std::pow(1 + r, -360)) / r;
+    const double verwacht = g.kwijt ? 0.0 : maand * 1.30 * contant;
+    for (int jaar : {kOverlijdenJaar, kOverlijdenJaar + 1, kOverlijdenJaar + 10}) {
+        SCOPED_TRACE(jaar);
+        const double x = rij(*a, jaar).get(RijVeldT::MaximaleHypotheek);
+        const double y = rij(*b, jaar).get(RijVeldT::MaximaleHypotheek);
+        ASSERT_GT(y, 0.0);
+        EXPECT_NEAR(x - y, verwacht, 1.5);
+    }
+}
+
+// Any other credit weighs on the survivor when it is hers or the two's, not
+// when it was the deceased's alone; and no longer once it has ended. The
+// household's instalment loan of 180 a month runs until 1 April 2030.
+struct KredietOverlijdenT
+{
+    const char *naam;
+    int overledene;
+    int eigenaarZwaar; // the holder with whom the survivor answers for it
+    int eigenaarLicht; // the holder with whom she does not
+};
+
+void PrintTo(const KredietOverlijdenT &g, std::ostream *os)
+{
+    *os << g.naam;
+}
+
+class KredietNaOverlijden : public ResultaatTest, public ::testing::WithParamInterface<KredietOverlijdenT>
+{
+};
+
+TEST_P(KredietNaOverlijden, TheDeceasedsOwnCreditIsNotTheSurvivors)
+{
+    const KredietOverlijdenT &g = GetParam();
+    auto metHouder = [](int aHouder) {
+        auto d = kopieReferentieAdviesDossier();
+        VerplichtingenBKRFieldT &lijst = d->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject().Verplichtingen;
+        EXPECT_EQ(lijst.getCount(), 1);
+        EXPECT_EQ(lijst.getItems(0).Maandtermijn.getValue(), 180.0);
+        lijst.getItems(0).Contractant.setValue(aHouder);
+        return d;
+    };
+    auto zwaar = metHouder(g.eigenaarZwaar);
+    auto licht = metHouder(g.eigenaarLicht);
+    auto a = engine(*licht, ScenarioSoort::Overlijden, g.overledene);
+    auto b = engine(*zwaar, ScenarioSoort::Overlijden, g.overledene);
+    const double r = a->getToetsrente() / 1200;
+    const double contant = (1 - std::pow(1 + r, -360)) / r;
+    // Under the guarantee a credit weighs at its instalment.
+    const double x = rij(*a, kOverlijdenJaar).get(RijVeldT::MaximaleHypotheek);
+    const double y = rij(*b, kOverlijdenJaar).get(RijVeldT::MaximaleHypotheek);
+    ASSERT_GT(y, 0.0);
+    EXPECT_NEAR(x - y, 180.0 * contant, 1.5);
+    EXPECT_EQ(rij(*a, kOverlijdenJaar + 1).get(RijVeldT::MaximaleHypotheek),
+              rij(*b, kOverlijdenJaar + 1).get(RijVeldT::MaximaleHypotheek));
+}
+
+const KredietOverlijdenT kKredietGevallen[] = {
+    {"de cliënt overlijdt: het krediet van de partner", 0, kStudieEigenaarPartner, kStudieEigenaarClient},
+    {"de cliënt overlijdt: het krediet van beiden", 0, kStudieEigenaarBeiden, kStudieEigenaarClient},
+    {"de partner overlijdt: het krediet van de cliënt", 1, kStudieEigenaarClient, kStudieEigenaarPartner},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, KredietNaOverlijden, ::testing::ValuesIn(kKredietGevallen),
+                         [](const ::testing::TestParamInfo<KredietOverlijdenT> &i) {
+                             return "Geval" + std::to_string(i.index);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, StudieleningOverlijden, ::testing::ValuesIn(kStudieOverlijdenGevallen),
                          [](const ::testing::TestParamInfo<StudieOverlijdenT> &i) {

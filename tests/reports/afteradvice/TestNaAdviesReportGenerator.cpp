@@ -87,14 +87,20 @@ TEST(NaAdviesJaren, OffsetsAreAtLeastOne)
     };
     for (const GevalT &g : std::vector<GevalT>{{2020, 1}, {2026, 1}, {0, 1}, {2027, 1}, {2030, 4}})
         EXPECT_EQ(NaAdviesJaarOffset(g.jaar, 2026), g.verwacht) << g.jaar;
+    // The pension part starts in the year of the AOW date: born 9 November
+    // 1993 with an AOW age of 67 years and 3 months that is February 2061,
+    // 35 years on from 2026 (whole years of age, 67 - 33, would say 2060).
     struct PensioenT
     {
-        double aowLeeftijd;
-        int leeftijd;
+        TDateTime aowDatum;
         int verwacht;
     };
-    for (const PensioenT &p : std::vector<PensioenT>{{67.25, 40, 27}, {67.25, 67, 1}, {67.0, 70, 1}, {67.9, 66, 1}})
-        EXPECT_EQ(NaAdviesPensioenOffset(p.aowLeeftijd, p.leeftijd), p.verwacht) << p.leeftijd;
+    for (const PensioenT &p : std::vector<PensioenT>{{MakeDate(9, 2, 2061), 35},
+                                                     {MakeDate(14, 8, 2056), 30},
+                                                     {MakeDate(1, 12, 2027), 1},
+                                                     {MakeDate(1, 3, 2026), 1},
+                                                     {MakeDate(1, 6, 2020), 1}})
+        EXPECT_EQ(NaAdviesPensioenOffset(p.aowDatum, 2026), p.verwacht) << YearOfDate(p.aowDatum);
 }
 
 TEST(NaAdviesJaren, IncomeFormationRowsStayWithinTheEngine)

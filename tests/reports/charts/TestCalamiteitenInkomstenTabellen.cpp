@@ -3,6 +3,7 @@
 
 #include "reports/charts/CalamiteitenInkomstenTabellen.h"
 
+#include "analysis/scenarios/ScenarioSoort.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -290,4 +291,50 @@ TEST_F(CalamiteitenTabel, AnOwnChoiceNeverMadeIsTheTabsEightyPercent)
     verzoeken.clear();
     VerzamelCalamiteitenWaarden(dossier, false, false, bron());
     EXPECT_EQ(verzoeken.at(6).aoPercentage, 35);
+}
+
+// The advice report's death table reads the same runs as the calamity rows:
+// the death in the death scenario's year (a year not after this one counts
+// as next year), the normal run's NBI then and the survivor's, the person
+// who dies the scenario's person; a client alone leaves no household.
+TEST_F(CalamiteitenTabel, TheDeathTableReadsTheCalamityRowsRuns)
+{
+    struct GevalT
+    {
+        const char *naam;
+        int scenarioJaar;
+        bool partner;
+        bool huidig;
+        bool alleen;
+        int jaar;
+    };
+    const GevalT gevallen[] = {
+        {"de cliënt in 2030, huidige situatie", 2030, false, true, false, 2030},
+        {"de partner in 2032, na advies", 2032, true, false, false, 2032},
+        {"een jaar dat voorbij is", 2020, false, true, false, 2027},
+        {"een cliënt alleen", 2030, false, true, true, 2030},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        verzoeken.clear();
+        algemeen().PartnerAanwezig.setValue(!g.alleen);
+        jaren(g.scenarioJaar, 2028, 2029);
+        const OverlijdenNBIWaardenT w = VerzamelOverlijdenNBI(dossier, g.partner, g.huidig, bron());
+        EXPECT_EQ(w.jaar, g.jaar);
+        const int persoon = g.partner ? 1 : 0;
+        ASSERT_TRUE(w.zonder && w.na);
+        EXPECT_EQ(*w.zonder, calNbi({ScenarioSoort::Geen, persoon, 0, 0, !g.huidig}, g.jaar));
+        EXPECT_EQ(*w.na, g.alleen ? 0.0 : calNbi({ScenarioSoort::Overlijden, persoon, 0, 0, !g.huidig}, g.jaar));
+        ASSERT_EQ(verzoeken.size(), 2u);
+        for (const CalamiteitVerzoekT &v : verzoeken) {
+            EXPECT_EQ(v.persoon, persoon);
+            EXPECT_EQ(v.metAdvies, !g.huidig);
+        }
+        // The calamity table's death row gives the same figures.
+        const CalamiteitenWaardenT rijen = VerzamelCalamiteitenWaarden(dossier, g.partner, g.huidig, bron());
+        ASSERT_FALSE(rijen.regels.empty());
+        EXPECT_EQ(rijen.regels[0].jaar, w.jaar);
+        EXPECT_EQ(rijen.regels[0].nbi[0], w.na);
+        EXPECT_EQ(rijen.regels[0].zonderCalamiteit[0], w.zonder);
+    }
 }

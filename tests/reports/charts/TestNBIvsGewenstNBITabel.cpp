@@ -2,8 +2,10 @@
 
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 
+#include "analysis/scenarios/ScenarioSoort.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -165,4 +167,85 @@ TEST_F(NBIvsGewenstTabel, AScenarioWithoutYearOrWishLeavesItsCellsEmpty)
     for (int r = 1; r < t->getRowCount(); ++r)
         for (int k = 0; k < t->getColumnCount(); ++k)
             EXPECT_NE(t->getCellTexts(k, r), nbiEuro(0)) << k << ',' << r;
+}
+
+// With the runs: each wish beside the NBI after the advice in the row's year
+// and what it falls short. The source below gives every run its own NBI, so
+// a cell shows which run and year it read.
+TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfall)
+{
+    persoon(s().InstScenarioWerkloosheid, false).GewenstNettoinkomen.setValue(2700);
+    s().InstScenarioWerkloosheid.getObject().ScenarioJaar.setValue(2020); // past: counts as next year
+    persoon(s().InstScenarioArbeidsongeschiktheid, true).AOPercentage.setValue(80);
+    persoon(s().InstScenarioArbeidsongeschiktheid, true).BenutteRestCapaciteit.setValue(10);
+    const int aowPartner = aowJaar(28126);
+    periode(s().InstScenarioLangLeven, 1, true, aowPartner - 1, aowPartner + 10, 2200);
+
+    std::vector<CalamiteitVerzoekT> gevraagd;
+    const CalamiteitBronT bron = [&](const CalamiteitVerzoekT &v) {
+        gevraagd.push_back(v);
+        CalamiteitReeksT r;
+        r.eersteJaar = CurrentYear() + 1;
+        // Death of the client 2.181 in 2030, of the partner 3.200; the
+        // unemployment 2.500 only next year; the disability 1.900; living
+        // long 2.050 only in the partner's AOW year.
+        if (v.soort == ScenarioSoort::Overlijden)
+            r.nbiPerJaar[2030] = v.persoon == 0 ? 2181.0 : 3200.0;
+        else if (v.soort == ScenarioSoort::WW)
+            r.nbiPerJaar[CurrentYear() + 1] = 2500.0;
+        else if (v.soort == ScenarioSoort::AOEigenPercentages)
+            r.nbiPerJaar[2029] = 1900.0;
+        else if (v.soort == ScenarioSoort::LangLeven)
+            r.nbiPerJaar[aowPartner] = 2050.0;
+        return r;
+    };
+    const auto t = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, true, bron);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->getColumnCount(), 6);
+    EXPECT_EQ(t->getCellTexts(4, 0), "NBI na advies");
+    EXPECT_EQ(t->getCellTexts(5, 0), "Tekort");
+    struct RijT
+    {
+        int rij;
+        const char *scenario;
+        QString nbi;
+        QString tekort;
+    };
+    const RijT rijen[] = {
+        {1, "Overlijden Cliënt", nbiEuro(2181), nbiEuro(919)},        // 3.100 wished
+        {2, "Overlijden Partner", nbiEuro(3200), "Geen tekort"},      // 2.900 wished
+        {3, "Werkloosheid Cliënt", nbiEuro(2500), nbiEuro(200)},      // 2.700 wished
+        {4, "Werkloosheid Partner", "", ""},                          // no wish
+        {6, "Arbeidsongeschiktheid Partner", nbiEuro(1900), nbiEuro(600)}, // 2.500 wished
+        {9, "Pensioen Cliënt", "", ""},                               // no period in the client's AOW year
+        {10, "Pensioen Partner", nbiEuro(2050), nbiEuro(150)},        // 2.200 wished in period 1
+    };
+    for (const RijT &r : rijen) {
+        SCOPED_TRACE(r.scenario);
+        EXPECT_EQ(t->getCellTexts(0, r.rij), QString::fromUtf8(r.scenario));
+        EXPECT_EQ(t->getCellTexts(4, r.rij), r.nbi);
+        EXPECT_EQ(t->getCellTexts(5, r.rij), r.tekort);
+    }
+    EXPECT_EQ(t->getCellAlignments(4, 1), catRightJustify);
+    EXPECT_EQ(t->getCellAlignments(5, 1), catRightJustify);
+    EXPECT_EQ(t->getColumnWidthInPercentage(4), 0);
+    // A client alone: her own death leaves nobody whose NBI meets the wish;
+    // the other rows still read their runs.
+    const auto alleen = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, false, bron);
+    ASSERT_NE(alleen, nullptr);
+    EXPECT_EQ(alleen->getCellTexts(0, 1), "Overlijden Cliënt");
+    EXPECT_EQ(alleen->getCellTexts(4, 1), "");
+    EXPECT_EQ(alleen->getCellTexts(5, 1), "");
+    EXPECT_EQ(alleen->getCellTexts(4, 2), nbiEuro(2500));
+    // Every run asked is after the advice; the disability run with the
+    // partner's own figures; a row without a wish asks nothing.
+    for (const CalamiteitVerzoekT &v : gevraagd) {
+        EXPECT_TRUE(v.metAdvies);
+        if (v.soort == ScenarioSoort::AOEigenPercentages) {
+            EXPECT_EQ(v.persoon, 1);
+            EXPECT_EQ(v.aoPercentage, 80);
+            EXPECT_EQ(v.benutteRestCapaciteit, 10);
+        }
+        EXPECT_FALSE(v.soort == ScenarioSoort::WW && v.persoon == 1);
+    }
 }

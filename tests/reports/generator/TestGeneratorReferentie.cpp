@@ -12,6 +12,9 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/NettoMaandinkomen.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 namespace {
@@ -68,6 +71,17 @@ TEST_F(GeneratorReferentieTest, TablesChartsAndTheScenarioTableComeFromTheRuns)
               QStringList({"TabelPersoonlijkeGegevens", "TabelKinderen", "TabelInkomenHS", "TabelOverlijdenPartner",
                            "GrafiekBezittingenSchuldenHS"}));
     EXPECT_TRUE(geplaatst.contains(QStringLiteral("TabelOverzichtScenario")));
+
+    // The death table states the NBI of the current situation's runs the
+    // calamity tables read (with the household's credit), not a net income
+    // of its own.
+    const StoredReportTableT *overlijden = opname.log->table(QStringLiteral("TabelOverlijdenPartner"));
+    ASSERT_NE(overlijden, nullptr);
+    const OverlijdenNBIWaardenT w = VerzamelOverlijdenNBI(*dossier, true, true, ScenarioCalamiteitBron(*dossier));
+    ASSERT_TRUE(w.zonder && w.na);
+    EXPECT_EQ(overlijden->getCellTexts(1, 1), FormatBedragKaal(*w.zonder, true));
+    EXPECT_EQ(overlijden->getCellTexts(2, 1), FormatBedragKaal(*w.na, true));
+    EXPECT_NE(overlijden->getCellTexts(1, 1), FormatBedragKaal(GezamenlijkNettoMaandinkomen(dossier->HuidigeSituatie), true));
 
     // The scenario table: one row per year of the cached run plus its head.
     ASSERT_TRUE(cache.ScenarioBerekend);

@@ -41,10 +41,10 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
     return -1;
 }
 
-TEST(DossierTabellen, ThirtySixBookmarksEachOnceWithABuilderOfItsKind)
+TEST(DossierTabellen, ThirtyFourBookmarksEachOnceWithABuilderOfItsKind)
 {
     const auto &tabellen = DossierTabellen();
-    ASSERT_EQ(tabellen.size(), 36u);
+    ASSERT_EQ(tabellen.size(), 34u);
     std::set<QString> gezien;
     for (const DossierTabelT &tabel : tabellen) {
         SCOPED_TRACE(tabel.Bladwijzer.toStdString());
@@ -239,9 +239,9 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     // No partner, statements, provisions, assets, client profile (only its
     // score, which says so), current loan parts, products before or after
     // the advice or living costs: their tables stay out; no partner's income
-    // after the client's death either.
+    // after the client's death either. (The death table itself reads the
+    // scenario runs: the advice report's generator places it.)
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
-                                      QStringLiteral("TabelOverlijdenClient"),
                                       QStringLiteral("RisicoProfielScore"),
                                       QStringLiteral("TabelWoonsituatie"),
                                       QStringLiteral("TabelFinancieringsopzet"),

@@ -5,6 +5,7 @@
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -52,33 +53,37 @@ protected:
     NewDossierDataT dossier;
 };
 
-TEST_F(OverlijdenTabellen, WithoutPartnerThePartnersIncomeIsZeroAndTheSumTheClients)
+// The table states the runs' NBI it is given: the household's without the
+// death, the survivor's after it and the fall, under the year.
+TEST_F(OverlijdenTabellen, WithoutPartnerTheSurvivorsAreNamedAsAGroup)
 {
-    // 60,000 less the table's 15,906.47 at 40 in 2026: 44,094 a year.
-    EXPECT_DOUBLE_EQ(NettoMaandinkomen(dossier.HuidigeSituatie, true), 44094.0 / 12.0);
-    const auto tabel = CreateTabelOverlijdenClient(dossier.HuidigeSituatie);
+    const auto tabel = CreateTabelOverlijden(dossier.HuidigeSituatie, true, {2030, 3674.4, 0.0});
     ASSERT_EQ(tabel->getRowCount(), 2);
     ASSERT_EQ(tabel->getColumnCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Onvoorziene situatie"));
-    // The salary after tax, named so beside the NBI of the calamity tables.
-    EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("Netto maandinkomen uit loon (vóór woonlasten) gaat van"));
-    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen nabestaanden naar"));
-    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Anna"));
+    EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("Netto besteedbaar inkomen per maand gaat van"));
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto besteedbaar inkomen nabestaanden naar"));
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Anna in 2030"));
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("€ 3.674"));
     EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 0"));
     EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 3.674"));
 }
 
-TEST_F(OverlijdenTabellen, ThePartnersDeathExchangesTheRoles)
+TEST_F(OverlijdenTabellen, ThePartnersDeathExchangesTheRolesAndTheFallIsOfTheRoundedFigures)
 {
     metPartner(32143); // 01-01-1988
-    const auto tabel = CreateTabelOverlijdenPartner(dossier.HuidigeSituatie);
-    EXPECT_EQ(tabel->getCellTexts(1, 0),
-              QStringLiteral("Gezamenlijk netto maandinkomen uit loon (vóór woonlasten) gaat van"));
-    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen voor Anna naar"));
-    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Piet"));
-    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 3.674"));
-    EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 0"));
+    // 6.500,17 and 2.895,49 print as 6.500 and 2.895: the fall is 3.605.
+    const auto tabel = CreateTabelOverlijden(dossier.HuidigeSituatie, false, {2031, 6500.17, 2895.49});
+    EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("Gezamenlijk netto besteedbaar inkomen per maand gaat van"));
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto besteedbaar inkomen voor Anna naar"));
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Piet in 2031"));
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("€ 6.500"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 2.895"));
+    EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 3.605"));
+    // A figure the runs did not give is left empty, and so is the fall.
+    const auto zonder = CreateTabelOverlijden(dossier.HuidigeSituatie, false, {2031, 6500.0, std::nullopt});
+    EXPECT_EQ(zonder->getCellTexts(2, 1), QString());
+    EXPECT_EQ(zonder->getCellTexts(3, 1), QString());
 }
 
 TEST_F(OverlijdenTabellen, TheSurvivorsIncomesBeforeAndAfterThePensionDate)
@@ -96,6 +101,14 @@ TEST_F(OverlijdenTabellen, TheSurvivorsIncomesBeforeAndAfterThePensionDate)
     ASSERT_EQ(tabel->getColumnCount(), 3);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Overlijden van de cliënt"));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 0));
+    // The columns say which is before the survivor's AOW date and which from it.
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Per jaar tot de AOW-datum"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1),
+              QStringLiteral("Per jaar vanaf de AOW-datum (") +
+                  DateToText(AOWCalculationObjectT::getAOWDatum(32143)) + QStringLiteral(")"));
+    EXPECT_TRUE(tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 67)) ||
+                tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 68)))
+        << tabel->getCellTexts(2, 1).toStdString();
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("Bruto-inkomen partner"));
     EXPECT_EQ(tabel->getCellTexts(1, 2), QStringLiteral("€ 30.000"));
     EXPECT_EQ(tabel->getCellTexts(2, 2), QStringLiteral("€ 0"));

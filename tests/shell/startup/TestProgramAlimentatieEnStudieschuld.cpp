@@ -300,10 +300,9 @@ TEST_F(ProgramAlimentatieEnStudieschuld, BothDocumentsTellWhatTheMaximumWeighed)
             << waar;
     }
 
-    // The advice report's death table starts from the salary after tax,
-    // the calamity table beside it from the NBI after the housing costs:
-    // each figure says which it is.
-    EXPECT_TRUE(adviesTekst.contains(QStringLiteral("Netto maandinkomen uit loon (vóór woonlasten) gaat van")));
+    // The advice report's death table states the NBI the calamity tables
+    // read, named as such; no row calls another figure the net income.
+    EXPECT_TRUE(adviesTekst.contains(QStringLiteral("Netto besteedbaar inkomen per maand gaat van")));
     EXPECT_FALSE(adviesTekst.contains(QStringLiteral("Netto maandinkomen gaat van")));
 
     // The advice report's obligations: DUO's system, no credit-card

@@ -483,6 +483,9 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(wens.isEmpty());
     EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
+    // Beside each wish the NBI after the advice and the shortfall.
+    EXPECT_TRUE(wens.contains(QStringLiteral("NBI na advies"))) << wens.join('|').toStdString();
+    EXPECT_TRUE(wens.contains(QStringLiteral("Tekort"))) << wens.join('|').toStdString();
 
     // No chapter is its heading and introduction alone.
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");

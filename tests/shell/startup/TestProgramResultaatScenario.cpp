@@ -27,6 +27,9 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelVermogen.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
+#include "model/VerplichtingNaam.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -656,6 +659,69 @@ TEST_F(ProgramResultaatScenario, TheNumbersButtonsOpenTheYearOverviewAndTheYearC
     closeAnalysis();
 }
 
+
+// The reference household with the partner's DUO loan (SF35, 32.000 taken
+// up from 2020, 27.500 left at 2,29 %): in the death of the client the loan
+// stays hers, and the year overview of the scenario tab owes it as a debt
+// beside the loan parts, as the documents' year table does.
+class ProgramJaaroverzichtStudieschuld : public ProgramResultaatScenario
+{
+protected:
+    ProgramJaaroverzichtStudieschuld()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            AnalyseInkomenDataT &inkomen = aDossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getObject();
+            VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
+            duo.Soort.setValue(7);
+            duo.Contractant.setValue(1);
+            duo.Limiet.setValue(32000.0);
+            duo.UitstaandSaldo.setValue(27500.0);
+            duo.Rente.setValue(2.29);
+            duo.StudieAflossysteem.setValue(0);
+            duo.Ingangsdatum.setValue(MakeDate(1, 1, 2020));
+            inkomen.SpecInkomenPartner.VerplichtingenOverig.setValue(true);
+        };
+    }
+};
+
+TEST_F(ProgramJaaroverzichtStudieschuld, TheYearOverviewOwesTheStudentLoanBesideTheLoanParts)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    QTableView *tabel = pagina->Plane().Grid->Tabel();
+    ASSERT_NE(tabel, nullptr);
+    tabel->setCurrentIndex(tabel->model()->index(4, 0));
+
+    QStringList namen;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        QApplication::processEvents();
+        auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        QTableWidget *grid = venster->grdVermogenOverzicht;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int k = 0; k < 2; ++k)
+                if (grid->item(r, k))
+                    namen << grid->item(r, k)->text().trimmed();
+        return int(QDialog::Accepted);
+    });
+    qobject_cast<QPushButton *>(pagina->Plane().getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+
+    const VerplichtingenBKRFieldT &kredieten =
+        pagina->getHuidigeSituatieField()->getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
+    ASSERT_GT(kredieten.getCount(), 0);
+    const QString duo = VerplichtingNaam(kredieten.getItems(kredieten.getCount() - 1));
+    ASSERT_FALSE(duo.isEmpty());
+    EXPECT_TRUE(namen.contains(duo)) << duo.toStdString() << '\n' << namen.join('|').toStdString();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Schuld"))) << namen.join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+
+    closeAnalysis();
+}
 
 // The reference household's calculation itself, opened from the main page's
 // tree, with the death, disability and unemployment checklists chosen for
