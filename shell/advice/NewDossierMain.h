@@ -112,6 +112,9 @@ QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
                         const QString &anArrangementNaam,
                         const HuidigeSituatieFieldT *aSituatie = nullptr);
 QString AktieTekst(TDateTime aDatum, const QString &anOmschrijving);
+// Whether the tree lists the dossier's main property: only a home that is
+// there, with an address or a value typed, or the one a calculation buys.
+bool EigenOnderpandBestaat(const NewDossierDataT &aDossier);
 
 // One node of the loose products: the kind (LosseProductenEnumerationT) and
 // the index in that kind's list.
