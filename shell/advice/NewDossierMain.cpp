@@ -616,7 +616,7 @@ void NewDossierMainPageControllerT::RebuildOnderpanden()
     const AnalyseOnderpandDataT &analyse =
         fDossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand();
     const int aantal = analyse.Onderpanden.getCount();
-    const bool metEigen = EigenOnderpandBestaat(*fDossier);
+    const bool metEigen = fEigenOnderpandInvullen || EigenOnderpandBestaat(*fDossier);
     rebuild(kOnderpanden, QStringLiteral("Potentiële onderpanden (%1)").arg(aantal + (metEigen ? 1 : 0)),
             [this, &analyse, aantal, metEigen](QTreeWidgetItem *aFolder) {
                 if (metEigen)
@@ -1098,6 +1098,16 @@ void NewDossierMainPageControllerT::NieuwOnderpand()
 {
     if (!fDossier)
         return;
+    // The main property that is not listed yet (nothing typed, no
+    // calculation buys it) is the first new one: the adviser fills it in.
+    if (!fEigenOnderpandInvullen && !EigenOnderpandBestaat(*fDossier)) {
+        fEigenOnderpandInvullen = true;
+        RebuildOnderpanden();
+        SelectNodes({kEigenOnderpand});
+        ApplySelection();
+        moveForward();
+        return;
+    }
     OnderpandArrayFieldT &onderpanden = fDossier->HuidigeSituatie.getHuidigeSituatie()
                                             .OnderpandGegevens.getAnalyseOnderpand()
                                             .Onderpanden;

@@ -296,6 +296,9 @@ private:
     NewDossierDataT *fDossier = nullptr;
     bool fBuilt = false;
     bool fRebuilding = false;
+    // "Nieuw onderpand" opened the main property while it was still empty:
+    // it stays listed for this page's life.
+    bool fEigenOnderpandInvullen = false;
     int fAantalAdvies = 0;
     int fAantalLosProduct = 0;
     int fAantalOnderpand = 0;

@@ -1200,6 +1200,26 @@ TEST(NewDossierMain, NewPropertyIsAppendedSelectedAndEntered)
     EXPECT_EQ(w.dossier.getDossierMode(), dmNieuwOnderpand);
 }
 
+// A dossier whose main property is not listed (nothing typed yet) gets it
+// as its first new property: the adviser fills in the main property, no
+// extra one is added before it.
+TEST(NewDossierMain, TheFirstNewPropertyOfARenterIsTheMainProperty)
+{
+    MainPageWizardT w;
+    w.start();
+    ASSERT_EQ(w.node(kEigenOnderpand), nullptr);
+    w.form().tlbtnNewOnderpand->trigger();
+    EXPECT_EQ(w.onderpand().Onderpanden.getCount(), 0);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kEigenOnderpand});
+    EXPECT_EQ(w.dossier.getGekozenOnderpandItem(), &w.onderpand().Onderpand.getOnderpandItem());
+    EXPECT_EQ(w.dossier.getDossierMode(), dmNieuwOnderpand);
+    EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (1)"));
+    // The next one is an extra property.
+    w.form().tlbtnNewOnderpand->trigger();
+    EXPECT_EQ(w.onderpand().Onderpanden.getCount(), 1);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kExtraOnderpand});
+}
+
 TEST(NewDossierMain, AFullGroupTakesNoMoreObjects)
 {
     MainPageWizardT w;
