@@ -237,6 +237,7 @@ bool MaximaalRunT::start()
     t.RenteOpslagTeksten.reset();
     t.RenteOpslag = 0;
     t.RenteNieuwLeningdeel = 0;
+    t.RenteUitRentetool = false;
     // 8.
     int regelId = id;
     if (t.NHG) {
@@ -476,24 +477,31 @@ MaximaalRunT::EindeT MaximaalRunT::onderpand()
 
 void MaximaalRunT::renteStap()
 {
+    // The band of the loan-to-value the construction shows (the whole loan
+    // against the value the lender counts), for every lender alike.
+    const auto [percentageEW, percentageMW] = t.RenteBand();
+    // The lender's rate where the construction takes it: ING's from its rate
+    // service when that is in use and answers (its answer holds the
+    // surcharges the service knows, which the surcharge rules then leave
+    // out), else the sheet's, which bears every surcharge. So the rates are
+    // asked before the surcharges are set.
+    bool uitRentetool = false;
+    const double renteMaatschappij =
+        t.LenerRente(*mij, t.ToetsRVPMaanden, 0, percentageEW, percentageMW, &uitRentetool);
+    t.RenteIngangsdatum = mij->RenteIngangsdatum;
+    const double renteMaatschappij2 = t.LenerRente(*mij, t.ToetsRVPMaanden, 1, percentageEW, percentageMW);
+    t.RenteIngangsdatum2 = mij->RenteIngangsdatum;
+    t.RenteUitRentetool = uitRentetool;
     // 29.
     t.RenteOpslag = 0;
     if (!t.ToetsrenteVast)
         t.RenteOpslag = t.BepaalRenteKortingen(*mij, toetsinkomenPartner, toetsinkomenClient, uitvoeringswaarde);
-    // The band of the loan-to-value the construction shows (the whole loan
-    // against the value the lender counts), for every lender alike.
-    const auto [percentageEW, percentageMW] = t.RenteBand();
     const double opslag =
         !t.WerkelijkeRente && t.Hypotheekbedrag != 0 && t.WoningwaardeGebruikt > 0 ? t.RenteOpslag : 0.0;
     // A surcharge moves a rate, never a code for a missing rate.
     auto metOpslag = [opslag](double aRente) { return aRente > 0 ? aRente + opslag : aRente; };
-    // The lender's rate where the construction takes it: ING's from its rate
-    // service when that is in use (its answer holds the surcharges the
-    // service knows, which the maximum then leaves out), else the sheet's.
-    t.RenteMaatschappij = metOpslag(t.LenerRente(*mij, t.ToetsRVPMaanden, 0, percentageEW, percentageMW));
-    t.RenteIngangsdatum = mij->RenteIngangsdatum;
-    t.RenteMaatschappij2 = metOpslag(t.LenerRente(*mij, t.ToetsRVPMaanden, 1, percentageEW, percentageMW));
-    t.RenteIngangsdatum2 = mij->RenteIngangsdatum;
+    t.RenteMaatschappij = metOpslag(renteMaatschappij);
+    t.RenteMaatschappij2 = metOpslag(renteMaatschappij2);
     // The test's stand-in part bears every surcharge whatever the amount, and
     // so does the construction's part: where the shown rate leaves them out,
     // the part's rate is kept beside it.

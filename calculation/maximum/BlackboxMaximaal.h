@@ -72,6 +72,12 @@ public:
     double Kapitaalrente = 0;                       // set on creation and by the start of every run
     std::int32_t LooptijdJarenToets = 0;
     bool ToetsActief = false;
+    // Whether the lender's rate of this run came from its rate tool, whose
+    // answer holds the surcharges the tool knows of (the day rate, no active
+    // current account): the surcharge rules then leave them out. A tool that
+    // is in use but did not answer gives the product database's rate, which
+    // bears them all.
+    bool RenteUitRentetool = false;
     double AftrekInkomenClient = 0;
     double EDRMaandlastGedragscode = 0;
     std::int32_t KenmerkInkomenVerloopClient = 0;
@@ -174,8 +180,9 @@ public:
     // available and answers, else the product database's. The one source of
     // the rate a new loan part of the lender gets, whether it is tested,
     // shown beside the maximum or priced on the construction pages.
+    // aUitRentetool, when given, says whether the tool's answer was taken.
     double LenerRente(BlackboxMaatschappijT &aMaatschappij, int aMaanden, int aSoort, double aPercentageEW,
-                      double aPercentageMW);
+                      double aPercentageMW, bool *aUitRentetool = nullptr);
     // The loan-to-value every rate of the test is asked with: the whole loan
     // against the home's value the lender counts (RateLookup::bandLtv), or
     // the band of a loan above the value when no value is known. Without

@@ -6,7 +6,6 @@
 #include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximum/INGRenteService.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
@@ -97,7 +96,9 @@ struct KortingT
     double waarde(int anId) const { return NormWaarde::Lees(t.productDb(), anId); }
     int waardeInt(int anId) const { return NormWaarde::LeesInt(t.productDb(), anId); }
     double inkomen() const { return inkomenClient + inkomenPartner; }
-    bool ingRenteService() const { return INGRenteWST::isBeschikbaar(); }
+    // The lender's rate came from its rate tool and holds the tool's
+    // surcharges; a tool in use that did not answer left the sheet's rate.
+    bool ingRenteService() const { return t.RenteUitRentetool; }
 };
 
 // ---- Pieces of the rules --------------------------------------------------------------------------

@@ -266,16 +266,21 @@ double BlackboxMaximaalT::getRenteVoorPeriode(BlackboxMaatschappijT &aMaatschapp
 }
 
 double BlackboxMaximaalT::LenerRente(BlackboxMaatschappijT &aMaatschappij, int aMaanden, int aSoort,
-                                     double aPercentageEW, double aPercentageMW)
+                                     double aPercentageEW, double aPercentageMW, bool *aUitRentetool)
 {
+    if (aUitRentetool)
+        *aUitRentetool = false;
     const double rente =
         aMaatschappij.getReferentieRente(aMaanden, NHG, aSoort, ArrangementCode, aPercentageEW, aPercentageMW);
     if (ConstantenT::IsINGMij(aMaatschappij.GUID) && INGRenteWST::isBeschikbaar()) {
         const INGRenteVraagT vraag{!ProductKenmerk75, ProductKenmerk41, NHG, WoningwaardeGebruikt, Hypotheekbedrag,
                                    Hypotheekbedrag};
         if (std::unique_ptr<INGRenteWST> dienst = INGRenteWST::maak(vraag))
-            if (const std::optional<double> antwoord = dienst->rente(aMaanden, aMaanden < 12))
+            if (const std::optional<double> antwoord = dienst->rente(aMaanden, aMaanden < 12)) {
+                if (aUitRentetool)
+                    *aUitRentetool = true;
                 return *antwoord;
+            }
     }
     return rente;
 }

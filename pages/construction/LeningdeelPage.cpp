@@ -351,6 +351,30 @@ QString LeningdeelPageControllerT::RenteServiceFout(const QString &aLener, const
            + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener);
 }
 
+bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
+{
+    // The relay words its refusal in Dutch, the price tool behind it in
+    // English or as the HTTP status.
+    static const QStringList kTekenen{QStringLiteral("sleutel"),      QStringLiteral("api-key"),
+                                      QStringLiteral("apikey"),       QStringLiteral("api key"),
+                                      QStringLiteral("unauthorized"), QStringLiteral("forbidden")};
+    for (const QString &teken : kTekenen)
+        if (aFout.contains(teken, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString LeningdeelPageControllerT::SleutelGeweigerd(const QString &aLener, const QString &aFout)
+{
+    // The office settings have one tab for the rate tool of all the lender's
+    // labels, named as the settings window shows it.
+    return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor; controleer Instellingen \u2192 "
+                          "Kantoor, tabblad \"Oranjebank Rentetool\", veld \"API-sleutel\".\r"
+                          "Tot dan zijn er geen rentes en rentevastperiodes van %1 beschikbaar: kies zo nodig een "
+                          "leningdeel van een andere geldverstrekker.\r\r(Melding van de rentetool: %2)")
+        .arg(aLener, aFout);
+}
+
 QString LeningdeelPageControllerT::ProductNietGevonden(const QString &aCode)
 {
     return QStringLiteral("FOUT! in de database hypmaatschappijdb.\rLeningcode ") + aCode
@@ -581,6 +605,12 @@ QStringList LeningdeelPageControllerT::periodeNamen()
 void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
 {
     Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
+    // An empty period list with an error in a memo at the page's foot leaves
+    // the adviser guessing; a refused key is his to mend, so he is told where.
+    if (IsSleutelGeweigerd(aFout) && fSleutelFoutGemeld != aFout) {
+        fSleutelFoutGemeld = aFout;
+        ShowMessageEx(SleutelGeweigerd(lenerNaam(), aFout));
+    }
 }
 
 void LeningdeelPageControllerT::Activate()

@@ -241,6 +241,11 @@ public:
     static QString SpecialiteitenKop(const QString &aLener);
     // The message of a failing rate service of the lender.
     static QString RenteServiceFout(const QString &aLener, const QString &aFout);
+    // Whether the rate service's error says it refused the office's key:
+    // the adviser can mend that in the office settings.
+    static bool IsSleutelGeweigerd(const QString &aFout);
+    // The message that says so and where the key is entered.
+    static QString SleutelGeweigerd(const QString &aLener, const QString &aFout);
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
@@ -301,6 +306,9 @@ private:
     double fDeeltijdPartner = 0;
     bool fLaatste = false;
     bool fRestschuld = false;
+    // The refused key's error already told on this page: the period list
+    // and the rate ask the service again on every change.
+    QString fSleutelFoutGemeld;
     int fMaxRestschuldLooptijd = -1;
     bool fRenteOverride = false;
     bool fRenteNa1Override = false;

@@ -122,9 +122,7 @@ const QString ScenarioSelectiePageControllerT::kHelpHypotheekrenteaftrek = QStri
     "wordt gekocht;\r"
     "- een schuld uit een restschuld na verkoop in de jaren 2013 tot en met 2017 blijft vijftien "
     "jaar "
-    "aftrekbaar.\r"
-    "Vul bij 'Bedrag vrijstelling nieuw regime' de gezamenlijke eigenwoningschuld op 31 december "
-    "2012 in.");
+    "aftrekbaar.\r");
 const QString ScenarioSelectiePageControllerT::kHelpExtraLenen =
     QStringLiteral("Hiermee geeft u impliciet aan dat u gebruik wilt maken van het product ING "
                    "VPH2. Daarmee kan tot 150% van "
@@ -170,7 +168,7 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
                    {QStringLiteral("Bedrag vrijstelling nieuw regime"),
                     saldo,
                     {},
-                    QStringLiteral("(gezamenlijke eigenwoningschuld op 31-12-2012)"),
+                    ScenarioSelectiePageControllerT::VrijstellingUitleg(true),
                     QStringLiteral("btnHulpHypotheekrenteaftrek")},
                    {QString(),
                     {PageControlKindT::Value, QStringLiteral("lblHuidigeHypBox1")},
@@ -344,6 +342,10 @@ ScenarioSelectieViewPlaneT::ScenarioSelectieViewPlaneT()
     lblMeeverhuizenHDN = AddCaption(veld("lblMeeverhuizenHDN"));
     edtOudRegimeSaldo = AddFloat(veld("edtOudRegimeSaldo"), label("edtOudRegimeSaldo"));
     lblHuidigeHypBox1 = AddCaption(veld("lblHuidigeHypBox1"));
+    // The builder names no units; the exemption's is found by its words.
+    for (QLabel *eenheid : fForm->findChildren<QLabel *>())
+        if (eenheid->text() == ScenarioSelectiePageControllerT::VrijstellingUitleg(true))
+            lblVrijstellingUitleg = AddCaption(eenheid);
     btnHulpHypotheekrenteaftrek = AddAction(veld("btnHulpHypotheekrenteaftrek"));
     btnHelpExtraLenen = AddAction(veld("btnHelpExtraLenen"));
     btnHelpBH = AddAction(veld("btnHelpBH"));
@@ -384,7 +386,9 @@ std::unique_ptr<WizardPageViewT> ScenarioSelectiePageControllerT::CreateView()
     auto toon = [](const QString &aTekst) {
         return [aTekst](ControlAdapterT *) { ShowMessageEx(aTekst); };
     };
-    plane.btnHulpHypotheekrenteaftrek->OnClick = toon(kHelpHypotheekrenteaftrek);
+    plane.btnHulpHypotheekrenteaftrek->OnClick = [this](ControlAdapterT *) {
+        ShowMessageEx(HulpHypotheekrenteaftrek(heeftPartner()));
+    };
     plane.btnHelpExtraLenen->OnClick = toon(kHelpExtraLenen);
     plane.btnHelpBH->OnClick = toon(kHelpBH);
     plane.btnHelpFM->OnClick = toon(kHelpFM);
@@ -396,6 +400,21 @@ std::unique_ptr<WizardPageViewT> ScenarioSelectiePageControllerT::CreateView()
 bool ScenarioSelectiePageControllerT::heeftPartner() const
 {
     return fHuidigeSituatie && fHuidigeSituatie->heeftPartner();
+}
+
+// A single client's exemption is his own debt: "gezamenlijk" would ask for
+// a partner's share that is not there.
+QString ScenarioSelectiePageControllerT::VrijstellingUitleg(bool aMetPartner)
+{
+    return aMetPartner ? QStringLiteral("(gezamenlijke eigenwoningschuld op 31-12-2012)")
+                       : QStringLiteral("(eigenwoningschuld op 31-12-2012)");
+}
+
+QString ScenarioSelectiePageControllerT::HulpHypotheekrenteaftrek(bool aMetPartner)
+{
+    return kHelpHypotheekrenteaftrek + QStringLiteral("Vul bij 'Bedrag vrijstelling nieuw regime' de ") +
+           (aMetPartner ? QStringLiteral("gezamenlijke ") : QString()) +
+           QStringLiteral("eigenwoningschuld op 31 december 2012 in.");
 }
 
 int ScenarioSelectiePageControllerT::woonsituatieClient() const
@@ -609,6 +628,8 @@ void ScenarioSelectiePageControllerT::Activate()
     p.cmbxRolNotaris->SetVisible(true);
     p.clndrIngangsdatum->Highlight();
     p.edtOudRegimeSaldo->Highlight();
+    if (p.lblVrijstellingUitleg)
+        p.lblVrijstellingUitleg->SetCaption(VrijstellingUitleg(heeftPartner()));
     if (p.edtOmschrijving->GetText().trimmed().isEmpty())
         p.edtOmschrijving->SetText(QStringLiteral("Hypotheekberekening"));
     p.GroupBox3->SetCaption(QStringLiteral("Hypotheek (") +

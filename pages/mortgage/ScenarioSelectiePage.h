@@ -91,6 +91,9 @@ public:
     CaptionControlAdapterT *lblMeeverhuizenHDN;
     FloatControlAdapterT *edtOudRegimeSaldo;
     CaptionControlAdapterT *lblHuidigeHypBox1;
+    // "(gezamenlijke eigenwoningschuld op 31-12-2012)" beside the exemption,
+    // without "gezamenlijke" for a single client.
+    CaptionControlAdapterT *lblVrijstellingUitleg = nullptr;
     ActionControlAdapterT *btnHulpHypotheekrenteaftrek;
     ActionControlAdapterT *btnHelpExtraLenen;
     ActionControlAdapterT *btnHelpBH;
@@ -140,7 +143,12 @@ public:
 
     static const QString kTitel;
     static const QString kOmschrijving;
+    // The help on the old and new regime, without its closing request.
     static const QString kHelpHypotheekrenteaftrek;
+    // The words beside and the help on "Bedrag vrijstelling nieuw regime":
+    // the couple's joint debt, or the single client's own.
+    static QString VrijstellingUitleg(bool aMetPartner);
+    static QString HulpHypotheekrenteaftrek(bool aMetPartner);
     static const QString kHelpExtraLenen;
     static const QString kHelpBH;
     static const QString kHelpFM;

@@ -166,8 +166,9 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
                                 QStringLiteral("* De rente over het box3 gedeelte van de hypotheek mag niet worden "
                                                "afgetrokken van de belasting. Dit gedeelte is dus duurder om te lenen."));
     aReport.SetBookmarkText(QStringLiteral("uitlegtabelinkomen"),
-                            QStringLiteral("Aan de hand van bovenstaande inkomens is berekend hoeveel u gezamenlijk "
-                                           "maximaal kunt lenen, en wat u maximaal aan maandlast mag hebben. Dit is "
+                            QStringLiteral("Aan de hand van bovenstaande inkomens is berekend hoeveel u ")
+                                + (in.partner ? QStringLiteral("gezamenlijk ") : QString())
+                                + QStringLiteral("maximaal kunt lenen, en wat u maximaal aan maandlast mag hebben. Dit is "
                                            "beide afhankelijk van de te betalen rente, zie onderstaande tabel met "
                                            "voorbeeld rentes."));
 
@@ -245,7 +246,9 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
 
     aReport.SetBookmarkText(QStringLiteral("uitlegscenarios"),
                             QStringLiteral("Gedurende de looptijd van de hypotheek kunnen er diverse onvoorziene "
-                                           "gebeurtenissen voorkomen. De hoogte van het gezamenlijke bruto inkomen ")
+                                           "gebeurtenissen voorkomen. De hoogte van het ")
+                                + (in.partner ? QStringLiteral("gezamenlijke ") : QString())
+                                + QStringLiteral("bruto inkomen ")
                                 + QStringLiteral("bij enkele van deze risico's is in onderstaande tabel weergegeven. "));
     FilledInReportTableT scenarios(7, 3);
     rapKolom(scenarios, 0,

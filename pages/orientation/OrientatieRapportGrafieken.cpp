@@ -107,7 +107,9 @@ void VulGrafieken(ReportT &aReport, const RapportInvoerT &in)
     rapPlaatsGrafiek(aReport, QStringLiteral("grafiekinkomenclient"), in.client.naam, hoogte, rapScenarioKolom(r.scenariosClient, 1),
                   rapScenarioKolom(r.scenariosClient, 0), r.scenariosClient[0][1]);
     aReport.SetBookmarkText(QStringLiteral("uitleggrafiekinkomenclient"),
-                            QStringLiteral("Gezamenlijk inkomen en verantwoorde maandlast indien scenario's gelden voor eerste aanvrager "));
+                            in.partner ? QStringLiteral("Gezamenlijk inkomen en verantwoorde maandlast indien scenario's "
+                                                        "gelden voor eerste aanvrager ")
+                                       : QStringLiteral("Inkomen en verantwoorde maandlast indien scenario's gelden "));
     if (in.partner) {
         rapPlaatsGrafiek(aReport, QStringLiteral("grafiekinkomenpartner"), in.tweede.naam, hoogte,
                       rapScenarioKolom(r.scenariosPartner, 1), rapScenarioKolom(r.scenariosPartner, 0), r.scenariosPartner[0][1]);

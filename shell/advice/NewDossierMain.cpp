@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
+#include <QStringList>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -231,28 +232,53 @@ QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
                         const QString &anArrangementNaam,
                         const HuidigeSituatieFieldT *aSituatie)
 {
-    QString tekst = anItem.Omschrijving.getValue() + QStringLiteral(" (") + anArrangementNaam +
-                    QStringLiteral(", ") + anItem.SoortScenario.getDisplayName();
+    // An item that has no kind (yet) or no named property leaves its part
+    // out, so the brackets never show a dangling comma.
+    QStringList delen{anArrangementNaam, anItem.SoortScenario.getDisplayName()};
     const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
     switch (vervolg.onderpandKeuze.getValue()) {
     case 1:
-        tekst += QStringLiteral(", Huidige koopwoning cliënt");
+        delen << QStringLiteral("Huidige koopwoning cliënt");
         break;
     case 2:
-        tekst += QStringLiteral(", Huidige koopwoning partner");
+        delen << QStringLiteral("Huidige koopwoning partner");
         break;
     case 3:
     case 4:
         if (const OnderpandItemDataT *onderpand = vervolg.LinkedOnderpand.getOnderpandItem())
-            tekst += QStringLiteral(", ") +
-                     (aSituatie && anItem.getFinancieringSoort() == FinancieringSoortT::Nieuwbouw
+            delen << (aSituatie && anItem.getFinancieringSoort() == FinancieringSoortT::Nieuwbouw
                           ? onderpand->getOmschrijving(false, anItem.getMarktwaarde(*aSituatie))
                           : onderpand->getOmschrijving(false));
         break;
     default:
         break;
     }
-    return tekst + QLatin1Char(')');
+    delen.removeIf([](const QString &aDeel) { return aDeel.trimmed().isEmpty(); });
+    const QString omschrijving = anItem.Omschrijving.getValue();
+    if (delen.isEmpty())
+        return omschrijving;
+    return omschrijving + QStringLiteral(" (") + delen.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
+}
+
+bool EigenOnderpandBestaat(const NewDossierDataT &aDossier)
+{
+    const OnderpandItemDataT &eigen = aDossier.HuidigeSituatie.getHuidigeSituatie()
+                                          .OnderpandGegevens.getAnalyseOnderpand()
+                                          .Onderpand.getOnderpandItem();
+    // Every dossier carries the main property's record, also a renter's
+    // who has not chosen a home yet: listed empty it reads as a home of € 0.
+    for (const QString &deel : {eigen.Straat.getValue(), eigen.Huisnummer.getValue(), eigen.Plaats.getValue(),
+                                eigen.Postcode.getValue()})
+        if (!deel.trimmed().isEmpty())
+            return true;
+    if (eigen.VVW.getValue() > 0)
+        return true;
+    for (int i = 0; i < aDossier.Scenarios.getCount(); ++i)
+        if (aDossier.Scenarios.getHypotheekBerekening(i).getScenariosVervolg().LinkedOnderpand.getOnderpandItem() ==
+            &eigen)
+            return true;
+    return false;
 }
 
 QString AktieTekst(TDateTime aDatum, const QString &anOmschrijving)
@@ -590,10 +616,12 @@ void NewDossierMainPageControllerT::RebuildOnderpanden()
     const AnalyseOnderpandDataT &analyse =
         fDossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand();
     const int aantal = analyse.Onderpanden.getCount();
-    rebuild(kOnderpanden, QStringLiteral("Potentiële onderpanden (%1)").arg(aantal + 1),
-            [this, &analyse, aantal](QTreeWidgetItem *aFolder) {
-                addNode(aFolder, kEigenOnderpand,
-                        analyse.Onderpand.getOnderpandItem().getOmschrijving(false));
+    const bool metEigen = fEigenOnderpandInvullen || EigenOnderpandBestaat(*fDossier);
+    rebuild(kOnderpanden, QStringLiteral("Potentiële onderpanden (%1)").arg(aantal + (metEigen ? 1 : 0)),
+            [this, &analyse, aantal, metEigen](QTreeWidgetItem *aFolder) {
+                if (metEigen)
+                    addNode(aFolder, kEigenOnderpand,
+                            analyse.Onderpand.getOnderpandItem().getOmschrijving(false));
                 for (int i = 0; i < aantal; ++i)
                     addNode(aFolder, kExtraOnderpand + i,
                             analyse.Onderpanden.getItems(i).getOmschrijving(false));
@@ -1070,6 +1098,16 @@ void NewDossierMainPageControllerT::NieuwOnderpand()
 {
     if (!fDossier)
         return;
+    // The main property that is not listed yet (nothing typed, no
+    // calculation buys it) is the first new one: the adviser fills it in.
+    if (!fEigenOnderpandInvullen && !EigenOnderpandBestaat(*fDossier)) {
+        fEigenOnderpandInvullen = true;
+        RebuildOnderpanden();
+        SelectNodes({kEigenOnderpand});
+        ApplySelection();
+        moveForward();
+        return;
+    }
     OnderpandArrayFieldT &onderpanden = fDossier->HuidigeSituatie.getHuidigeSituatie()
                                             .OnderpandGegevens.getAnalyseOnderpand()
                                             .Onderpanden;

@@ -112,6 +112,9 @@ QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
                         const QString &anArrangementNaam,
                         const HuidigeSituatieFieldT *aSituatie = nullptr);
 QString AktieTekst(TDateTime aDatum, const QString &anOmschrijving);
+// Whether the tree lists the dossier's main property: only a home that is
+// there, with an address or a value typed, or the one a calculation buys.
+bool EigenOnderpandBestaat(const NewDossierDataT &aDossier);
 
 // One node of the loose products: the kind (LosseProductenEnumerationT) and
 // the index in that kind's list.
@@ -293,6 +296,9 @@ private:
     NewDossierDataT *fDossier = nullptr;
     bool fBuilt = false;
     bool fRebuilding = false;
+    // "Nieuw onderpand" opened the main property while it was still empty:
+    // it stays listed for this page's life.
+    bool fEigenOnderpandInvullen = false;
     int fAantalAdvies = 0;
     int fAantalLosProduct = 0;
     int fAantalOnderpand = 0;

@@ -113,7 +113,10 @@ TEST_F(RenteKortingenTest, SeveralRulesOfOneLenderWriteTheirLinesInRuleOrder)
                                                     "Plafondrente en bandbreedte)")}));
 }
 
-TEST_F(RenteKortingenTest, Lender272EndsAtZeroWhileTheINGRateServiceIsAvailable)
+// The surcharges the ING rate tool's answer holds are left out only for a
+// rate that came from the tool: a tool in use that did not answer left the
+// product database's rate, which bears them all.
+TEST_F(RenteKortingenTest, Lender272EndsAtZeroWhenItsRateCameFromTheINGRateTool)
 {
     t.SoortTransactie = 5;
     t.HDNMaatschappijId = 50;
@@ -130,6 +133,11 @@ TEST_F(RenteKortingenTest, Lender272EndsAtZeroWhileTheINGRateServiceIsAvailable)
 
     const INGDienstAanwezigT dienst;
     ASSERT_TRUE(INGRenteWST::isBeschikbaar());
+    EXPECT_NEAR(kortingen(272), 0.25 + 0.25 + 0.2, 1e-12) << "the tool is in use, the rate is the sheet's";
+    EXPECT_TRUE(regels().contains(
+        QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)")));
+
+    t.RenteUitRentetool = true;
     EXPECT_DOUBLE_EQ(kortingen(272), 0);
     EXPECT_EQ(regels(), QStringList{QStringLiteral(
                             "Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij Bank 272 Groep = 0,2%")});

@@ -297,3 +297,39 @@ TEST_F(ToetsrenteTest, AServiceWithoutAnAnswerLeavesTheDatabaseRate)
     INGDienstT dienst(std::nullopt);
     EXPECT_DOUBLE_EQ(test.getRenteVoorPeriode(*oranje, 120, 70, 70), tabel);
 }
+
+// The maximum adds the surcharges the rate tool's answer holds exactly when
+// the lender's rate did not come from the tool: LenerRente says which.
+TEST_F(ToetsrenteTest, TheLendersRateSaysWhetherItCameFromTheRateTool)
+{
+    BlackboxMaatschappijP oranje = productDb.maatschappij(272);
+    BlackboxMaatschappijP kust = productDb.maatschappij(86);
+    ASSERT_TRUE(oranje && kust);
+    const double tabel = oranje->getReferentieRente(120, false, 0, QString(), 70, 70);
+    const struct
+    {
+        const char *naam;
+        std::optional<std::optional<double>> dienst; // none: no tool installed
+        bool oranjebank;
+        double rente; // < 0: the sheet's
+        bool uitRentetool;
+    } gevallen[] = {
+        {"geen rentetool", std::nullopt, true, -1, false},
+        {"rentetool antwoordt", std::optional<double>(3.33), true, 3.33, true},
+        {"rentetool antwoordt niet", std::optional<double>(), true, -1, false},
+        {"andere geldverstrekker", std::optional<double>(3.33), false, -1, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::optional<INGDienstT> dienst;
+        if (g.dienst)
+            dienst.emplace(*g.dienst);
+        BlackboxMaatschappijT &mij = g.oranjebank ? *oranje : *kust;
+        bool uitRentetool = !g.uitRentetool;
+        const double rente = test.LenerRente(mij, 120, 0, 70, 70, &uitRentetool);
+        EXPECT_DOUBLE_EQ(rente, g.rente >= 0 ? g.rente
+                                             : (g.oranjebank ? tabel
+                                                             : kust->getReferentieRente(120, false, 0, QString(), 70, 70)));
+        EXPECT_EQ(uitRentetool, g.uitRentetool);
+    }
+}

@@ -307,6 +307,52 @@ TEST_F(LeningdeelPagina, AnINGServiceErrorIsShownInTheRemarks)
     EXPECT_EQ(plane().grpbxING->GetCaption(), QStringLiteral("Oranjebank specialiteiten"));
 }
 
+// A rate tool that refuses the office's key leaves the period list empty, as
+// any error of the tool does; the adviser is told once, in a message, that it
+// is the key and where he enters it. Another error has the memo alone.
+TEST_F(LeningdeelPagina, ARefusedKeyIsToldWithTheSettingToCheck)
+{
+    const struct
+    {
+        const char *fout;
+        bool sleutel;
+    } gevallen[] = {
+        {"Demonstratie: de API-sleutel van de rentetool is onbekend.", true},
+        {"401 Unauthorized", true},
+        {"Storing", false},
+        {"Demonstratie: de rentetool kent deze hypotheek niet.", false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.fout);
+        NepINGT::StandT stand;
+        stand.antwoord.fout = QString::fromUtf8(g.fout);
+        NepINGT::InstallatieT installatie(stand);
+        deel(1).Arrangement.setValue(QStringLiteral("OBAN"));
+        t.dialogs.clear();
+        open();
+        ASSERT_NE(pagina(), nullptr) << meldingen();
+        EXPECT_TRUE(plane().cmbxRentevastperiode->GetItems().isEmpty());
+        EXPECT_EQ(plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r')),
+                  LeningdeelPageControllerT::RenteServiceFout(QStringLiteral("Oranjebank"), stand.antwoord.fout));
+        const QStringList verwacht =
+            g.sleutel ? QStringList{QStringLiteral("De rentetool van Oranjebank weigert de sleutel van dit kantoor; "
+                                                   "controleer Instellingen \u2192 Kantoor, tabblad \"Oranjebank "
+                                                   "Rentetool\", veld \"API-sleutel\".\rTot dan zijn er geen rentes "
+                                                   "en rentevastperiodes van Oranjebank beschikbaar: kies zo nodig "
+                                                   "een leningdeel van een andere geldverstrekker.\r\r(Melding van "
+                                                   "de rentetool: ") +
+                                    stand.antwoord.fout + QLatin1Char(')')}
+                      : QStringList{};
+        EXPECT_EQ(t.dialogs.texts(), verwacht);
+        // Coming back to the page asks the tool again; the same refusal is
+        // not told twice.
+        t.dialogs.clear();
+        pagina()->Activate();
+        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen();
+        EXPECT_TRUE(plane().cmbxRentevastperiode->GetItems().isEmpty());
+    }
+}
+
 // Without a client the ING loan part takes the table rates like any other.
 TEST_F(LeningdeelPagina, WithoutTheINGServiceTheTableRatesAreListed)
 {

@@ -11,6 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
@@ -204,6 +205,49 @@ TEST_F(ScenarioSelectiePage, WithoutPartnerTheWholeHomeIsTheClients)
                   .getSpecificatiegegevens()
                   .EigendomsPercentageClientNieuweSituatie.getValue(),
               100);
+}
+
+// The exemption of the new regime is a couple's joint debt; a single
+// client's is his own: the words beside it and its help leave
+// "gezamenlijke" out for him, also on a page shown before for a couple.
+TEST_F(ScenarioSelectiePage, TheExemptionIsJointOnlyForACouple)
+{
+    const struct
+    {
+        int burgerlijkeStaat; // 0 married, 2 single
+        bool partnerAanwezig;
+        const char *eenheid;
+        const char *hulpSlot;
+    } gevallen[] = {
+        {0, false, "(gezamenlijke eigenwoningschuld op 31-12-2012)",
+         "de gezamenlijke eigenwoningschuld op 31 december 2012 in."},
+        {2, false, "(eigenwoningschuld op 31-12-2012)", "de eigenwoningschuld op 31 december 2012 in."},
+        {2, true, "(gezamenlijke eigenwoningschuld op 31-12-2012)",
+         "de gezamenlijke eigenwoningschuld op 31 december 2012 in."},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.eenheid);
+        AnalyseAlgemeenDataT &algemeen = situatie().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.BurgerlijkeStaat.setValue(g.burgerlijkeStaat);
+        algemeen.PartnerAanwezig.setValue(g.partnerAanwezig);
+        open();
+        const QLabel *naast = nullptr;
+        int gezamenlijk = 0;
+        for (const QLabel *label : p().Form().findChildren<QLabel *>()) {
+            if (label->text().contains(QStringLiteral("eigenwoningschuld op 31-12-2012")))
+                naast = label;
+            gezamenlijk += label->text().contains(QStringLiteral("gezamenlijk"));
+        }
+        ASSERT_NE(naast, nullptr);
+        EXPECT_EQ(naast->text(), QString::fromUtf8(g.eenheid));
+        EXPECT_EQ(gezamenlijk, QString::fromUtf8(g.eenheid).contains(QStringLiteral("gezamenlijk")) ? 1 : 0);
+        t.dialogs.clear();
+        p().Form().Controls().get<QAbstractButton>(QStringLiteral("btnHulpHypotheekrenteaftrek"))->click();
+        ASSERT_EQ(t.dialogs.texts().size(), 1);
+        EXPECT_TRUE(t.dialogs.texts().front().endsWith(QString::fromUtf8(g.hulpSlot)))
+            << t.dialogs.texts().front().toStdString();
+        EXPECT_TRUE(t.dialogs.texts().front().startsWith(ScenarioSelectiePageControllerT::kHelpHypotheekrenteaftrek));
+    }
 }
 
 TEST_F(ScenarioSelectiePage, UntickingTheStarterLoanZeroesBothAmounts)

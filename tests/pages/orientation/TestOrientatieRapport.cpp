@@ -126,6 +126,32 @@ TEST(OrientatieRapportInhoud, WithoutPartnerOnlyTheFirstTwoIncomeColumnsAreFille
     EXPECT_TRUE(r.tabel("tabelscenarios").cellText(2, 0).isEmpty());
 }
 
+// A single applicant's report speaks of his own income and borrowing, never
+// of a joint one; a couple's of theirs together.
+TEST(OrientatieRapportInhoud, OnlyACouplesReportSpeaksOfTheJointIncome)
+{
+    for (bool partner : {true, false}) {
+        SCOPED_TRACE(partner ? "partner" : "alleen");
+        OpnameRapportT r;
+        const RapportInvoerT in = huishouden(partner);
+        orientatie::VulTabellen(r, in);
+        orientatie::VulGrafieken(r, in);
+        QStringList gezamenlijk;
+        for (const auto &[bladwijzer, tekst] : r.log->texts)
+            if (tekst.contains(QStringLiteral("gezamenlijk"), Qt::CaseInsensitive))
+                gezamenlijk << bladwijzer;
+        gezamenlijk.sort();
+        EXPECT_EQ(gezamenlijk, partner ? (QStringList{QStringLiteral("uitleggrafiekinkomenclient"),
+                                                      QStringLiteral("uitleggrafiekinkomenpartner"),
+                                                      QStringLiteral("uitlegscenarios"),
+                                                      QStringLiteral("uitlegtabelinkomen")})
+                                       : QStringList{});
+        EXPECT_TRUE(r.tekst("uitlegtabelinkomen").startsWith(
+            partner ? QStringLiteral("Aan de hand van bovenstaande inkomens is berekend hoeveel u gezamenlijk maximaal")
+                    : QStringLiteral("Aan de hand van bovenstaande inkomens is berekend hoeveel u maximaal")));
+    }
+}
+
 TEST(OrientatieRapportInhoud, TheRateTableAtTheFourRates)
 {
     for (bool partner : {true, false}) {

@@ -28,6 +28,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using namespace DossierNode;
@@ -386,6 +389,84 @@ TEST(NewDossierMain, ANewBuildsCalculationNamesItsPropertyAtThePriceWithTheExtra
     item.SoortScenario.setValue(ssAankoopBestaandeBouw);
     EXPECT_TRUE(AdviesItemTekst(item, QStringLiteral("Oranjebank"), &dossier.HuidigeSituatie)
                     .endsWith(QString::fromUtf8("marktwaarde: € 340.000)")));
+}
+
+// The main page's line of a calculation joins only the parts it has: a new
+// item without a kind or an arrangement shows no empty part and no dangling
+// comma.
+// A renter who has not chosen a home has no property to list: the main
+// property's empty record is no "(adres nog niet ingevuld), marktwaarde:
+// € 0". It is listed once it is a home: an address part or a value typed,
+// or chosen by a calculation as the home it buys.
+TEST(NewDossierMain, TheMainPropertyIsListedOnlyWhenItIsAHome)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(MainPageWizardT &)> vul;
+        QStringList verwacht;
+    };
+    const QString leeg = QStringLiteral("(adres nog niet ingevuld), marktwaarde: € 0");
+    const std::vector<Geval> gevallen{
+        {"niets ingevuld", [](MainPageWizardT &) {}, {}},
+        {"alleen een plaats",
+         [](MainPageWizardT &w) { w.onderpand().Onderpand.getOnderpandItem().Plaats.setValue(QStringLiteral("Zwolle")); },
+         {QString::fromUtf8("Zwolle, marktwaarde: € 0")}},
+        {"alleen een waarde",
+         [](MainPageWizardT &w) { w.onderpand().Onderpand.getOnderpandItem().VVW.setValue(275000); },
+         {QString::fromUtf8("(adres nog niet ingevuld), marktwaarde: € 275.000")}},
+        {"gekozen door een aankoop",
+         [](MainPageWizardT &w) {
+             w.addAdvies(QStringLiteral("Aankoop")).getScenariosVervolg().LinkedOnderpand.setOnderpandItem(
+                 &w.onderpand().Onderpand.getOnderpandItem());
+         },
+         {leeg}},
+        {"een aankoop die niets koos",
+         [](MainPageWizardT &w) { w.addAdvies(QStringLiteral("Aankoop")); }, {}},
+        {"alleen een extra onderpand",
+         [](MainPageWizardT &w) { w.addOnderpand(QStringLiteral("Molenlaan"), 400000); },
+         {QString::fromUtf8("Molenlaan 4 Veldhoven, marktwaarde: € 400.000")}},
+    };
+    for (const Geval &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        MainPageWizardT w;
+        geval.vul(w);
+        w.start();
+        EXPECT_EQ(w.children(kOnderpanden), geval.verwacht);
+        EXPECT_EQ(w.text(kOnderpanden),
+                  QStringLiteral("Potentiële onderpanden (%1)").arg(geval.verwacht.size()));
+        EXPECT_EQ(w.node(kEigenOnderpand) != nullptr,
+                  !geval.verwacht.isEmpty() && !geval.verwacht.front().startsWith(QStringLiteral("Molenlaan")));
+    }
+}
+
+TEST(NewDossierMain, ACalculationsLineJoinsOnlyThePartsItHas)
+{
+    registerDossierModelClasses();
+    struct Geval {
+        int soort; // -1: no kind chosen
+        int onderpandKeuze;
+        const char *arrangement;
+        const char *verwacht;
+    };
+    const Geval gevallen[] = {
+        {-1, 0, "geen arrangement", "Berekening (geen arrangement)"},
+        {-1, 1, "geen arrangement", "Berekening (geen arrangement, Huidige koopwoning cliënt)"},
+        {ssAankoopBestaandeBouw, 0, "", "Berekening (Aankoop bestaande bouw)"},
+        {-1, 0, "", "Berekening"},
+        {ssAankoopBestaandeBouw, 2, "Oranjebank",
+         "Berekening (Oranjebank, Aankoop bestaande bouw, Huidige koopwoning partner)"},
+    };
+    for (const Geval &geval : gevallen) {
+        NewDossierDataT dossier;
+        HypotheekBerekeningItemDataT &item = dossier.Scenarios.addNew();
+        item.Omschrijving.setValue(QStringLiteral("Berekening"));
+        if (geval.soort >= 0)
+            item.SoortScenario.setValue(geval.soort);
+        item.getScenariosVervolg().onderpandKeuze.setValue(geval.onderpandKeuze);
+        EXPECT_EQ(AdviesItemTekst(item, QString::fromUtf8(geval.arrangement), &dossier.HuidigeSituatie),
+                  QString::fromUtf8(geval.verwacht))
+            << geval.verwacht;
+    }
 }
 
 TEST(NewDossierMain, RebuildingAGroupKeepsItsExpandedState)
@@ -1117,6 +1198,26 @@ TEST(NewDossierMain, NewPropertyIsAppendedSelectedAndEntered)
     EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kExtraOnderpand + 1});
     EXPECT_EQ(w.dossier.getGekozenOnderpandItem(), &w.onderpand().Onderpanden.getItems(1));
     EXPECT_EQ(w.dossier.getDossierMode(), dmNieuwOnderpand);
+}
+
+// A dossier whose main property is not listed (nothing typed yet) gets it
+// as its first new property: the adviser fills in the main property, no
+// extra one is added before it.
+TEST(NewDossierMain, TheFirstNewPropertyOfARenterIsTheMainProperty)
+{
+    MainPageWizardT w;
+    w.start();
+    ASSERT_EQ(w.node(kEigenOnderpand), nullptr);
+    w.form().tlbtnNewOnderpand->trigger();
+    EXPECT_EQ(w.onderpand().Onderpanden.getCount(), 0);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kEigenOnderpand});
+    EXPECT_EQ(w.dossier.getGekozenOnderpandItem(), &w.onderpand().Onderpand.getOnderpandItem());
+    EXPECT_EQ(w.dossier.getDossierMode(), dmNieuwOnderpand);
+    EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (1)"));
+    // The next one is an extra property.
+    w.form().tlbtnNewOnderpand->trigger();
+    EXPECT_EQ(w.onderpand().Onderpanden.getCount(), 1);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kExtraOnderpand});
 }
 
 TEST(NewDossierMain, AFullGroupTakesNoMoreObjects)

@@ -28,15 +28,20 @@ class RelayT
 {
 public:
     // aVangMap: where the relay leaves the questions it was asked (none when
-    // empty).
-    explicit RelayT(const QString &aVangMap = QString())
+    // empty). With aWeigertSleutel the relay knows a key of its own and
+    // refuses the office's, as the price tool does a key it did not issue:
+    // it is in use and answers every question with its error.
+    explicit RelayT(const QString &aVangMap = QString(), bool aWeigertSleutel = false)
     {
         // The relay checks no office key of its own: the test's key is the
         // office's.
         const QByteArray eigenSleutel = qgetenv("SI_ING_APIKEY");
         const bool hadSleutel = qEnvironmentVariableIsSet("SI_ING_APIKEY");
         qunsetenv("SI_ING_APIKEY");
-        fDienst = std::make_unique<centraaltest::CentraalDienstT>(nullptr, QString(), aVangMap);
+        QList<QPair<QString, QString>> omgeving;
+        if (aWeigertSleutel)
+            omgeving.append({QStringLiteral("SI_ING_APIKEY"), QStringLiteral("sleutel-van-een-ander-kantoor")});
+        fDienst = std::make_unique<centraaltest::CentraalDienstT>(nullptr, QString(), aVangMap, omgeving);
         if (hadSleutel)
             qputenv("SI_ING_APIKEY", eigenSleutel);
         ingrente::INGrenteWS::VergeetAntwoorden();

@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <map>
 
@@ -57,10 +59,23 @@ protected:
     }
 
     // From the browse window to the property's page.
+    // The single's dossier has no home typed yet: the tree lists no
+    // property, and the adviser presses "Nieuw onderpand" on the main page,
+    // which opens the main property to fill in.
     OnderpandItemPageControllerT *naarOnderpand()
     {
         openFromBrowse();
-        pickAndGoForward(DossierNode::kEigenOnderpand);
+        auto *hoofd = page<NewDossierMainPageControllerT>();
+        if (!hoofd)
+            return nullptr;
+        EXPECT_EQ(hoofd->FindNode(DossierNode::kEigenOnderpand), nullptr) << "nothing of the home typed yet";
+        TfrmNewDossierMain &form = hoofd->Plane().Form();
+        auto *knop = qobject_cast<QToolButton *>(form.DossierToolBar()->widgetForAction(form.tlbtnNewOnderpand));
+        EXPECT_TRUE(knop && knop->isVisible() && knop->isEnabled());
+        if (!knop)
+            return nullptr;
+        QTest::mouseClick(knop, Qt::LeftButton);
+        run();
         return page<OnderpandItemPageControllerT>();
     }
     // The property as the opened calculation holds it.

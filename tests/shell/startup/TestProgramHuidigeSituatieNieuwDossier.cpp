@@ -15,6 +15,8 @@
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/SpaargeldInvoer.h"
 
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,26 @@ TEST_F(ProgramHuidigeSituatieNieuwDossier, TheStandInCalculationNeverReachesTheT
     for (int rij = 0; rij < browse->model().rowCount(); ++rij)
         for (int kolom = 0; kolom < browse->model().columnCount(); ++kolom)
             zonderStandIn(browse->model().index(rij, kolom).data().toString(), "the browse list");
+}
+
+// A single who rents and has typed no home: the main page's tree lists no
+// property, not the main property's empty record as a home of € 0.
+TEST_F(ProgramHuidigeSituatieNieuwDossier, ARentersFreshDossierListsNoPropertyOfNoValue)
+{
+    ASSERT_NO_FATAL_FAILURE(startZonderDossier());
+    ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarHoofdpagina(*this));
+    auto *hoofd = page<NewDossierMainPageControllerT>();
+    ASSERT_NE(hoofd, nullptr);
+    QTreeWidgetItem *onderpanden = hoofd->FindNode(DossierNode::kOnderpanden);
+    ASSERT_NE(onderpanden, nullptr);
+    QStringList kinderen;
+    for (int i = 0; i < onderpanden->childCount(); ++i)
+        kinderen << onderpanden->child(i)->text(0);
+    EXPECT_TRUE(kinderen.isEmpty()) << kinderen.join('|').toStdString();
+    EXPECT_EQ(onderpanden->text(0), QStringLiteral("Potentiële onderpanden (0)"));
+    EXPECT_EQ(hoofd->FindNode(DossierNode::kEigenOnderpand), nullptr);
 }
 
 } // namespace

@@ -32,16 +32,17 @@
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/shell/startup/RenteToolRelay.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramM1RenteAankoop : public ProgramVerscheeptTest, public ::testing::WithParamInterface<bool>
+class ProgramM1RenteAankoopBasis : public ProgramVerscheeptTest
 {
 protected:
-    ProgramM1RenteAankoop() : ProgramVerscheeptTest(MakeDate(15, 1, 2027) + 0.4) {}
+    ProgramM1RenteAankoopBasis() : ProgramVerscheeptTest(MakeDate(15, 1, 2027) + 0.4) {}
 
     void SetUp() override
     {
@@ -57,6 +58,10 @@ protected:
                                                                  .nhg = false});
                         });
     }
+};
+
+class ProgramM1RenteAankoop : public ProgramM1RenteAankoopBasis, public ::testing::WithParamInterface<bool>
+{
 };
 
 TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsPart)
@@ -110,6 +115,53 @@ TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
     auto *c01 = page<CHFPageControllerT>();
     ASSERT_NE(c01, nullptr) << "the advice meets the norms: " << waar();
     EXPECT_EQ(c01->Plane().Form().edtToetsrente->text(), CHFGetal(deelRente, 3, 6) + QStringLiteral("%"));
+}
+
+// The relay is in use, as in a fresh home, but refuses the office's key: it
+// answers no rate. M.1 then takes Oranjebank's rate from the product
+// database, which holds none of the surcharges the relay's answer would have
+// held: the 0,25 % without an active current account is added as without a
+// relay. C.2 has no periods for Oranjebank's part and tells the adviser that
+// the key is refused and where it is entered.
+using ProgramM1RenteWeigering = ProgramM1RenteAankoopBasis;
+
+TEST_F(ProgramM1RenteWeigering, ARefusedKeyLeavesTheSheetRateWithItsSurchargesAndC2SaysWhereTheKeyIs)
+{
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::naarOnderpandKerkstraat(*this));
+    rentetool_relay::RelayT relay(QString(), true);
+    ASSERT_TRUE(relay.geinstalleerd());
+    ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
+    auto *maximaal = page<MaximaalPageControllerT>();
+    int rij = -1;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
+            rij = r;
+    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
+    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
+    ASSERT_NE(ob, nullptr);
+    const QString betaalrekening =
+        QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)");
+    EXPECT_TRUE(ob->ExtraInfoRegels().contains(betaalrekening)) << ob->ExtraInfoRegels().join('|').toStdString();
+    EXPECT_GE(ob->RenteEffect, 0.25 - 1e-9);
+
+    maximaal->SelecteerRegel(rij);
+    dialogs.addAnswer(IDYES);
+    dialogs.addAnswer(IDYES);
+    dashboard_walk::voorbijAanvullingen(*this);
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << waar();
+    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+    dialogs.clear();
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << waar();
+    EXPECT_TRUE(c2->Plane().cmbxRentevastperiode->GetItems().isEmpty());
+    const QStringList meldingen = dialogs.texts();
+    const auto sleutel = std::count_if(meldingen.begin(), meldingen.end(), [](const QString &aTekst) {
+        return aTekst.startsWith(QStringLiteral("De rentetool van Oranjebank weigert de sleutel van dit kantoor")) &&
+               aTekst.contains(QStringLiteral("tabblad \"Oranjebank Rentetool\", veld \"API-sleutel\""));
+    });
+    EXPECT_EQ(sleutel, 1) << meldingen.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(RenteTool, ProgramM1RenteAankoop, ::testing::Bool(),
