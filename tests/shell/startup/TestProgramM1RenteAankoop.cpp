@@ -58,6 +58,19 @@ protected:
                                                                  .nhg = false});
                         });
     }
+
+    // On M.1: the page, Oranjebank's row in its grid and the result behind it.
+    void oranjebankOpM1(MaximaalPageControllerT *&aMaximaal, int &aRij, const MaximaalCalculationResultT *&anOb)
+    {
+        aMaximaal = page<MaximaalPageControllerT>();
+        aRij = -1;
+        for (int r = 1; r < aMaximaal->RijAantal(); ++r)
+            if (aMaximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
+                aRij = r;
+        ASSERT_GT(aRij, 0) << "Oranjebank's row on M.1";
+        anOb = aMaximaal->Resultaat(QStringLiteral("OB"));
+        ASSERT_NE(anOb, nullptr);
+    }
 };
 
 class ProgramM1RenteAankoop : public ProgramM1RenteAankoopBasis, public ::testing::WithParamInterface<bool>
@@ -76,14 +89,10 @@ TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
         ASSERT_TRUE(relay->geinstalleerd());
     }
     ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
-    auto *maximaal = page<MaximaalPageControllerT>();
+    MaximaalPageControllerT *maximaal = nullptr;
     int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    const MaximaalCalculationResultT *ob = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oranjebankOpM1(maximaal, rij, ob));
     const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
     const QString toets = maximaal->Grid().Cel(mkToetsrente, rij);
     const double opslag = ob->RenteEffect;
@@ -131,14 +140,10 @@ TEST_F(ProgramM1RenteWeigering, ARefusedKeyLeavesTheSheetRateWithItsSurchargesAn
     rentetool_relay::RelayT relay(QString(), true);
     ASSERT_TRUE(relay.geinstalleerd());
     ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
-    auto *maximaal = page<MaximaalPageControllerT>();
+    MaximaalPageControllerT *maximaal = nullptr;
     int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    const MaximaalCalculationResultT *ob = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oranjebankOpM1(maximaal, rij, ob));
     const QString betaalrekening =
         QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)");
     EXPECT_TRUE(ob->ExtraInfoRegels().contains(betaalrekening)) << ob->ExtraInfoRegels().join('|').toStdString();
