@@ -71,6 +71,19 @@ protected:
         anOb = aMaximaal->Resultaat(QStringLiteral("OB"));
         ASSERT_NE(anOb, nullptr);
     }
+
+    // The adviser takes that row, says yes to both questions on the way and
+    // passes the add-on pages to the construction's overview.
+    void metRijNaarConstructie(MaximaalPageControllerT &aMaximaal, int aRij,
+                               ConstructieLeningDeelPageControllerT *&anOverzicht)
+    {
+        aMaximaal.SelecteerRegel(aRij);
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        dashboard_walk::voorbijAanvullingen(*this);
+        anOverzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(anOverzicht, nullptr) << waar();
+    }
 };
 
 class ProgramM1RenteAankoop : public ProgramM1RenteAankoopBasis, public ::testing::WithParamInterface<bool>
@@ -96,12 +109,8 @@ TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
     const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
     const QString toets = maximaal->Grid().Cel(mkToetsrente, rij);
     const double opslag = ob->RenteEffect;
-    maximaal->SelecteerRegel(rij);
-    dialogs.addAnswer(IDYES);
-    dialogs.addAnswer(IDYES);
-    dashboard_walk::voorbijAanvullingen(*this);
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
+    ConstructieLeningDeelPageControllerT *overzicht = nullptr;
+    ASSERT_NO_FATAL_FAILURE(metRijNaarConstructie(*maximaal, rij, overzicht));
     ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
     dialogs.clear();
     forward();
@@ -149,12 +158,8 @@ TEST_F(ProgramM1RenteWeigering, ARefusedKeyLeavesTheSheetRateWithItsSurchargesAn
     EXPECT_TRUE(ob->ExtraInfoRegels().contains(betaalrekening)) << ob->ExtraInfoRegels().join('|').toStdString();
     EXPECT_GE(ob->RenteEffect, 0.25 - 1e-9);
 
-    maximaal->SelecteerRegel(rij);
-    dialogs.addAnswer(IDYES);
-    dialogs.addAnswer(IDYES);
-    dashboard_walk::voorbijAanvullingen(*this);
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
+    ConstructieLeningDeelPageControllerT *overzicht = nullptr;
+    ASSERT_NO_FATAL_FAILURE(metRijNaarConstructie(*maximaal, rij, overzicht));
     ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
     dialogs.clear();
     forward();
