@@ -14,6 +14,7 @@
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
 #include "model/ModelBerekeningItem.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
@@ -29,6 +30,17 @@ inline void voorbijNieuweWoning(ProgramWizardTest &aTest)
     aTest.forward();
     ASSERT_EQ(aTest.page<OnderpandItemPageControllerT>(), nullptr)
         << aTest.dialogs.texts().join('|').toStdString();
+}
+
+// On the collateral choice the adviser picks the dossier's home whose
+// address starts with the street given; no such home leaves the choice as
+// the page made it.
+inline void kiesOnderpand(OnderpandKeuzePageControllerT &aKeuze, const QString &aStraat)
+{
+    const QStringList items = aKeuze.Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(aStraat))
+            aKeuze.KiesOnderpand(i);
 }
 
 inline void voorbijDashboard(ProgramWizardTest &aTest)

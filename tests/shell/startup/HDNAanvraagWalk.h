@@ -329,6 +329,15 @@ inline void leesGeplaatstBericht(const QString &aDemonstratie, const QStringList
     aBericht.schemaFouten = hdn_schema::fouten(xsd.readAll(), aBericht.bytes);
 }
 
+// The message the open calculation's application placed, read as above.
+inline void leesAangemaaktBericht(const ProgramWizardTest &t, const QString &aDemonstratie, const QStringList &aVoor,
+                                  GeplaatstBerichtT &aBericht)
+{
+    auto *hdn = dynamic_cast<HDNObjectT *>(t.wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    ASSERT_NO_FATAL_FAILURE(leesGeplaatstBericht(aDemonstratie, aVoor, *hdn, aBericht));
+}
+
 // The dossier's own folder, where the writer keeps its copy of the message.
 inline QString dossierMap(const NewDossierDataT &aDossier)
 {

@@ -8,8 +8,11 @@
 #include "analysis/factory/HypotheekCalculator.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/productdb/ProductDb.h"
@@ -125,6 +128,39 @@ public: // also for the steps' shared test helpers
 
     // Stores one new calculation, filled by aVul, in the office's dossier
     // database and opens the browse window on it.
+    // The one-person household of the dossier "Dossier Jansen" (Eva Jansen,
+    // a woman born on 1 June 1985, her current home as aWoonsituatie says)
+    // and a new calculation described as anOmschrijving, for the caller to
+    // fill further.
+    static HypotheekBerekeningItemDataT &vulDossierJansen(NewDossierDataT &aDossier, int aWoonsituatie,
+                                                          const QString &anOmschrijving)
+    {
+        AnalyseAlgemeenDataT &h = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
+        h.ClientGegevens.Geslacht.setValue(1);
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        aDossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getSpecificatiegegevens()
+            .HuidigeWoonSituatieClient.setValue(aWoonsituatie);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(aDossier.Scenarios.addNew());
+        aDossier.initAdvies(item);
+        item.Omschrijving.setValue(anOmschrijving);
+        return item;
+    }
+
+    // The calculation that refinances the household's home: described as
+    // "Oversluiten", starting on 1 March 2027, a fixed rate for ten years
+    // and a term of thirty years.
+    static HypotheekBerekeningItemDataT &voegOversluitenToe(NewDossierDataT &aDossier)
+    {
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(aDossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
+        item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+        item.MaximaalRenteVastPeriode.setValue(11); // ten years
+        item.MaximaalhypLooptijd.setValue(30);
+        return item;
+    }
+
     void startMetDossier(const QString &anOmschrijving, const QString &aNaamClient,
                          const std::function<void(NewDossierDataT &)> &aVul)
     {

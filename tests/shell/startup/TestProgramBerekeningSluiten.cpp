@@ -246,17 +246,8 @@ protected:
     void SetUp() override
     {
         startMetDossier(QStringLiteral("Dossier Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &aDossier) {
-            AnalyseAlgemeenDataT &h = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
-            h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
-            h.ClientGegevens.Geslacht.setValue(1);
-            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
             // Living in (0): the household is complete enough for the page to be stored.
-            aDossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getSpecificatiegegevens()
-                .HuidigeWoonSituatieClient.setValue(0);
-            auto &item = static_cast<HypotheekBerekeningItemDataT &>(aDossier.Scenarios.addNew());
-            aDossier.initAdvies(item);
-            item.Omschrijving.setValue(kBewaard);
+            auto &item = vulDossierJansen(aDossier, 0, kBewaard);
             item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
         });
         id = browse->model().keyAt(0);

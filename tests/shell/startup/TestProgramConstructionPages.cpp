@@ -97,10 +97,7 @@ protected:
         EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         if (!keuze)
             return nullptr;
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
+        dashboard_walk::kiesOnderpand(*keuze, QStringLiteral("Kerkstraat"));
         forward();
         EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
         forward();

@@ -122,10 +122,7 @@ protected:
         EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         if (!keuze)
             return nullptr;
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
-                keuze->KiesOnderpand(i);
+        dashboard_walk::kiesOnderpand(*keuze, QStringLiteral("Dorpsstraat"));
         forward();
         EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
         forward();
@@ -313,10 +310,7 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
 
     auto *keuze = page<OnderpandKeuzePageControllerT>();
     ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
-    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
-            keuze->KiesOnderpand(i);
+    dashboard_walk::kiesOnderpand(*keuze, QStringLiteral("Dorpsstraat"));
     forward();
     auto *selectie = page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(selectie, nullptr) << dialogs.texts().join('|').toStdString();

@@ -276,10 +276,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheApplicationNamesTheNewBuildAtItsPriceWith
     run();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
-    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
-    ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesAangemaaktBericht(*this, demonstratie, voor, geplaatst));
     const QByteArray &bytes = geplaatst.bytes;
     for (const char *getypt : {"<MarktWaarde>352000.00</MarktWaarde>", "<StraatNaam>Bouwkavel</StraatNaam>",
                                "<HuisNr>7</HuisNr>", "<Postcode>1315AB</Postcode>"})
@@ -321,11 +319,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw,
             << nummer << ": " << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
-    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
-    ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
-    ASSERT_NO_FATAL_FAILURE(
-        hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesAangemaaktBericht(*this, demonstratie, voor, geplaatst));
     const QByteArray &bytes = geplaatst.bytes;
     // Oranjebank's number in the demonstration office's table is 900272,
     // the office's HDN number 900000.
@@ -367,10 +362,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ARoleWithoutANotaryOnAFreshOfficeIsAppliedWi
     EXPECT_FALSE(meldingen().contains(QStringLiteral("voorletters"))) << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
-    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
-    ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesAangemaaktBericht(*this, demonstratie, voor, geplaatst));
     EXPECT_FALSE(geplaatst.bytes.contains("<Notaris ")) << geplaatst.bytes.toStdString();
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();

@@ -31,16 +31,7 @@ protected:
     void SetUp() override
     {
         startMetDossier(QStringLiteral("Dossier Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &aDossier) {
-            AnalyseAlgemeenDataT &h = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
-            h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
-            h.ClientGegevens.Geslacht.setValue(1);
-            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
-            aDossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getSpecificatiegegevens()
-                .HuidigeWoonSituatieClient.setValue(2);
-            auto &item = static_cast<HypotheekBerekeningItemDataT &>(aDossier.Scenarios.addNew());
-            aDossier.initAdvies(item);
-            item.Omschrijving.setValue(kOrigineel);
+            auto &item = vulDossierJansen(aDossier, 2, kOrigineel);
             item.SoortScenario.setValue(ssAankoopBestaandeBouw);
             item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
             item.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(kEigenGeld);

@@ -58,6 +58,32 @@ protected:
                                                                  .nhg = false});
                         });
     }
+
+    // On M.1: the page, Oranjebank's row in its grid and the result behind it.
+    void oranjebankOpM1(MaximaalPageControllerT *&aMaximaal, int &aRij, const MaximaalCalculationResultT *&anOb)
+    {
+        aMaximaal = page<MaximaalPageControllerT>();
+        aRij = -1;
+        for (int r = 1; r < aMaximaal->RijAantal(); ++r)
+            if (aMaximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
+                aRij = r;
+        ASSERT_GT(aRij, 0) << "Oranjebank's row on M.1";
+        anOb = aMaximaal->Resultaat(QStringLiteral("OB"));
+        ASSERT_NE(anOb, nullptr);
+    }
+
+    // The adviser takes that row, says yes to both questions on the way and
+    // passes the add-on pages to the construction's overview.
+    void metRijNaarConstructie(MaximaalPageControllerT &aMaximaal, int aRij,
+                               ConstructieLeningDeelPageControllerT *&anOverzicht)
+    {
+        aMaximaal.SelecteerRegel(aRij);
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        dashboard_walk::voorbijAanvullingen(*this);
+        anOverzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(anOverzicht, nullptr) << waar();
+    }
 };
 
 class ProgramM1RenteAankoop : public ProgramM1RenteAankoopBasis, public ::testing::WithParamInterface<bool>
@@ -76,23 +102,15 @@ TEST_P(ProgramM1RenteAankoop, OranjebanksRowShowsTheRateTheConstructionGivesItsP
         ASSERT_TRUE(relay->geinstalleerd());
     }
     ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
-    auto *maximaal = page<MaximaalPageControllerT>();
+    MaximaalPageControllerT *maximaal = nullptr;
     int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    const MaximaalCalculationResultT *ob = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oranjebankOpM1(maximaal, rij, ob));
     const QString kolom = maximaal->Grid().Cel(mkAnnRente, rij);
     const QString toets = maximaal->Grid().Cel(mkToetsrente, rij);
     const double opslag = ob->RenteEffect;
-    maximaal->SelecteerRegel(rij);
-    dialogs.addAnswer(IDYES);
-    dialogs.addAnswer(IDYES);
-    dashboard_walk::voorbijAanvullingen(*this);
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
+    ConstructieLeningDeelPageControllerT *overzicht = nullptr;
+    ASSERT_NO_FATAL_FAILURE(metRijNaarConstructie(*maximaal, rij, overzicht));
     ASSERT_EQ(constructie_walk::kiesAnnuiteit(*overzicht), QStringLiteral("OBAN"));
     dialogs.clear();
     forward();
@@ -131,25 +149,17 @@ TEST_F(ProgramM1RenteWeigering, ARefusedKeyLeavesTheSheetRateWithItsSurchargesAn
     rentetool_relay::RelayT relay(QString(), true);
     ASSERT_TRUE(relay.geinstalleerd());
     ASSERT_NO_FATAL_FAILURE(aankoop_utrecht_walk::vanOnderpandNaarM1(*this));
-    auto *maximaal = page<MaximaalPageControllerT>();
+    MaximaalPageControllerT *maximaal = nullptr;
     int rij = -1;
-    for (int r = 1; r < maximaal->RijAantal(); ++r)
-        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("OB"))
-            rij = r;
-    ASSERT_GT(rij, 0) << "Oranjebank's row on M.1";
-    const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"));
-    ASSERT_NE(ob, nullptr);
+    const MaximaalCalculationResultT *ob = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oranjebankOpM1(maximaal, rij, ob));
     const QString betaalrekening =
         QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)");
     EXPECT_TRUE(ob->ExtraInfoRegels().contains(betaalrekening)) << ob->ExtraInfoRegels().join('|').toStdString();
     EXPECT_GE(ob->RenteEffect, 0.25 - 1e-9);
 
-    maximaal->SelecteerRegel(rij);
-    dialogs.addAnswer(IDYES);
-    dialogs.addAnswer(IDYES);
-    dashboard_walk::voorbijAanvullingen(*this);
-    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-    ASSERT_NE(overzicht, nullptr) << waar();
+    ConstructieLeningDeelPageControllerT *overzicht = nullptr;
+    ASSERT_NO_FATAL_FAILURE(metRijNaarConstructie(*maximaal, rij, overzicht));
     ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
     dialogs.clear();
     forward();

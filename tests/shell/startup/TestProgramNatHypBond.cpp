@@ -164,10 +164,7 @@ protected:
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         if (!keuze)
             return nullptr;
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
+        dashboard_walk::kiesOnderpand(*keuze, QStringLiteral("Kerkstraat"));
         forward();
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();

@@ -146,11 +146,7 @@ protected:
         ink.SpecInkomenPartner.InkomenLoon.setValue(false);
         ink.SpecInkomenPartner.Inkomen.setValue(31000);
         ink.SpecInkomenPartner.Arbeidsverleden.setValue(8);
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
-        item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
-        item.MaximaalRenteVastPeriode.setValue(11); // ten years
-        item.MaximaalhypLooptijd.setValue(30);
+        voegOversluitenToe(dossier);
     }
 
     QString meldingen() const { return dialogs.texts().join('|'); }

@@ -162,11 +162,7 @@ protected:
             spec->Inkomen.setValue(jaar);
             spec->Arbeidsverleden.setValue(verleden);
         }
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
-        item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
-        item.MaximaalRenteVastPeriode.setValue(11); // ten years
-        item.MaximaalhypLooptijd.setValue(30);
+        voegOversluitenToe(dossier);
     }
 
     QString meldingen() const { return dialogs.texts().join('|'); }

@@ -58,10 +58,7 @@ protected:
         EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         if (!keuze)
             return nullptr;
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
+        dashboard_walk::kiesOnderpand(*keuze, QStringLiteral("Kerkstraat"));
         forward();
         auto *h1 = page<ScenarioSelectiePageControllerT>();
         EXPECT_NE(h1, nullptr) << dialogs.texts().join('|').toStdString();
