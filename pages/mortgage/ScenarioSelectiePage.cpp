@@ -199,14 +199,14 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
                   QStringLiteral(" Aflossing bestaande verplichtingen Cliënt "),
                   {lijst(QStringLiteral("Doorlopend krediet en/of creditcard"),
                          QStringLiteral("clntCmbxVerpl1")),
-                   lijst(QStringLiteral("Aflopend krediet en/of persoonlijk lening"),
+                   lijst(QStringLiteral("Aflopend krediet en/of persoonlijke lening"),
                          QStringLiteral("clntCmbxVerpl2"))});
         PageGroupSpecT partner =
             groep(QStringLiteral("GroupBox2"),
                   QStringLiteral(" Aflossing bestaande verplichtingen Partner "),
                   {lijst(QStringLiteral("Doorlopend krediet en/of creditcard"),
                          QStringLiteral("prtnrCmbxVerpl1")),
-                   lijst(QStringLiteral("Aflopend krediet en/of persoonlijk lening"),
+                   lijst(QStringLiteral("Aflopend krediet en/of persoonlijke lening"),
                          QStringLiteral("prtnrCmbxVerpl2"))});
         PageGroupSpecT reden =
             groep(QStringLiteral("gbRedenOversluiten"), QStringLiteral("Doelstelling Oversluiten"),
