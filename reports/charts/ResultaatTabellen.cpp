@@ -139,28 +139,29 @@ double bezitOp(const CalculationResultsT &aRun, int anIndex, const CalculationYe
     return som;
 }
 
-} // namespace
-
-double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
+// The sum over a year's items of one class, each at its value on 1 January.
+double somBijBegin(const CalculationYearResultsT &aJaar, int aCategorie,
+                   double (*aBijBegin)(const CalculationYearResultsT &, const CalculationResultItemT &))
 {
     double som = 0.0;
     for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
         const CalculationResultItemT &post = aJaar.getResultItems(i);
-        if (post.getCategorie() == Categorie::BezitSpecificatie && post.getBedrag() > 0)
-            som += bezitBijBegin(aJaar, post);
+        if (post.getCategorie() == aCategorie && post.getBedrag() > 0)
+            som += aBijBegin(aJaar, post);
     }
     return som;
 }
 
+} // namespace
+
+double BezitBijBeginVanJaar(const CalculationYearResultsT &aJaar)
+{
+    return somBijBegin(aJaar, Categorie::BezitSpecificatie, bezitBijBegin);
+}
+
 double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
 {
-    double som = 0.0;
-    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
-        const CalculationResultItemT &post = aJaar.getResultItems(i);
-        if (post.getCategorie() == Categorie::SchuldSpecificatie && post.getBedrag() > 0)
-            som += schuldBijBegin(aJaar, post);
-    }
-    return som;
+    return somBijBegin(aJaar, Categorie::SchuldSpecificatie, schuldBijBegin);
 }
 
 // ---- ResultaatTabelBasisT ---------------------------------------------------
