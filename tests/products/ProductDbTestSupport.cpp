@@ -80,6 +80,12 @@ ScopedProductDbPadT::~ScopedProductDbPadT()
     ProductDb::instance().setPath(fVorige);
 }
 
+void zetProductDbPadNaBouw(const QString &aPath)
+{
+    blackboxControllerLader().wachtTotKlaar();
+    ProductDb::instance().setPath(aPath);
+}
+
 ProductDb &sharedTestProductDb()
 {
     static TestProductDbT theDb;

@@ -52,6 +52,12 @@ private:
     QString fVorige;
 };
 
+// Points the process-wide product database at aPath once no controller
+// build runs, for the rest of the test: for a test whose enclosing
+// ScopedProductDbPadT gives the earlier path back, or that changes the rows
+// at the same path and wants them read afresh.
+void zetProductDbPadNaBouw(const QString &aPath);
+
 // The demonstration database, built once for the whole test run.
 ProductDb &sharedTestProductDb();
 

@@ -424,11 +424,11 @@ TEST(ValWaardenBronTest, AnswersTheProductDatabasesValuesOrTheDefault)
 // handed out before stays readable.
 TEST(ValWaardenInstanceTest, FollowsThePathOfTheProcessWideDatabase)
 {
-    const QString vorigPad = ProductDb::instance().path();
     TestProductDbT eerste(QStringLiteral("INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (9901, 1.5);"));
     TestProductDbT tweede(QStringLiteral("INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (9901, 2.5);"));
 
-    ProductDb::instance().setPath(eerste.path());
+    // Gives the earlier path back at the end, after the second change.
+    const ScopedProductDbPadT pad(eerste.path());
     const ValWaardenT &eerder = ValWaardenT::Instance();
     EXPECT_DOUBLE_EQ(eerder.GetWaarde(9901, 0.0), 1.5);
     EXPECT_EQ(&ValWaardenT::Instance(), &eerder) << "read once while the path stays";
@@ -436,6 +436,4 @@ TEST(ValWaardenInstanceTest, FollowsThePathOfTheProcessWideDatabase)
     ProductDb::instance().setPath(tweede.path());
     EXPECT_DOUBLE_EQ(ValWaardenT::Instance().GetWaarde(9901, 0.0), 2.5);
     EXPECT_DOUBLE_EQ(eerder.GetWaarde(9901, 0.0), 1.5);
-
-    ProductDb::instance().setPath(vorigPad);
 }

@@ -30,11 +30,13 @@
 #include "products/productdb/ProductDbInstaller.h"
 #include "tests/analysis/generator/GeneratorProductFixture.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/products/ProductDbTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,8 +67,7 @@ protected:
         const QString pad = fMap.filePath(QStringLiteral("verscheept.db"));
         ProductDbInstallerT::build(pad, ProductDbInstallerT::shippedSql());
         ASSERT_EQ(VoegGeneratorFixtureToe(pad), QString());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(pad);
+        fPad.emplace(pad);
         // The lenders' rules as the start-up installs them; the income in the
         // state-pension year as the dossier tests set it.
         InstalleerValidatieFactories();
@@ -75,7 +76,7 @@ protected:
     void TearDown() override
     {
         AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
-        ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
         VergeetWoonquoteTabellen();
     }
 
@@ -125,7 +126,7 @@ protected:
 
     ScopedClockOverrideT fKlok{referentie::referentieVandaag()};
     QTemporaryDir fMap;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 TEST_F(GeneratorLenerToets, NietIngevuldTeltAlsDePaginasHetBeginnenEnLener86KrijgtZijnMaximum)

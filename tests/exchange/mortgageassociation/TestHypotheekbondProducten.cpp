@@ -17,13 +17,7 @@ TEST(HypotheekbondProducten, TheShippedLendersLabelsAndPeriods)
 {
     // The program's gateway on the demonstration database built from the
     // shipped SQL.
-    const QString vorige = ProductDb::instance().path();
-    ProductDb::instance().setPath(sharedTestProductDb().path());
-    struct HerstelT
-    {
-        QString pad;
-        ~HerstelT() { ProductDb::instance().setPath(pad); }
-    } herstel{vorige};
+    const ScopedProductDbPadT pad(sharedTestProductDb().path());
     const auto bron = maakProductlaagBron();
     const GeldverstrekkerLabelT kustlicht = bron->label(QStringLiteral("KL"));
     EXPECT_EQ(kustlicht.labelId, 4101);

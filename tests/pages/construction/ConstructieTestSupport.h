@@ -100,7 +100,7 @@ inline TestProductDbT &productDb()
 {
     static TestProductDbT theDb(kExtraSql);
     static const bool alsProgramma = [] {
-        ProductDb::instance().setPath(theDb.path());
+        zetProductDbPadNaBouw(theDb.path());
         return true;
     }();
     (void)alsProgramma;

@@ -33,8 +33,6 @@ constexpr int kMaatwerk = 2;
 class NormenDbT
 {
 public:
-    NormenDbT() : fVorig(ProductDb::instance().path()) { ProductDb::instance().setPath(db().path()); }
-    ~NormenDbT() { ProductDb::instance().setPath(fVorig); }
     static TestProductDbT &db()
     {
         static TestProductDbT theDb;
@@ -42,7 +40,7 @@ public:
     }
 
 private:
-    QString fVorig;
+    ScopedProductDbPadT fPad{db().path()};
 };
 
 // The demonstration table's monthly amount of an item for a household.

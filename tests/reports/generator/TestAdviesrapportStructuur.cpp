@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -77,12 +78,11 @@ protected:
         // As the program starts: the pension in the state-pension year from
         // the current situation's run, the shipped product data.
         installeerMaandbedragInAOWJaar();
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(sharedTestProductDb().path());
+        fPad.emplace(sharedTestProductDb().path());
     }
     void TearDown() override
     {
-        ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
         AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
     }
 
@@ -149,7 +149,7 @@ protected:
 private:
     FactoryExtensions fExtensies;
     VerzekeringBlackboxCacheT fCache;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)

@@ -24,6 +24,7 @@
 #include "reports/generator/advice/TaxatieVariabelen.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -818,13 +819,12 @@ protected:
     void SetUp() override
     {
         GeneratorTest::SetUp();
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(sharedTestProductDb().path());
+        fPad.emplace(sharedTestProductDb().path());
     }
-    void TearDown() override { ProductDb::instance().setPath(fVorigePad); }
+    void TearDown() override { fPad.reset(); }
 
 private:
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 TEST_F(GeldverstrekkerProductDb, TheProgramLooksUpProductsLendersAndPeriods)

@@ -211,17 +211,10 @@ const QString kMaatwerkInkomen = QStringLiteral("Maatwerk op grond van een aanto
 class MotivatieDocument : public MotivatieSet
 {
 protected:
-    MotivatieDocument()
-        : fVorigePad(ProductDb::instance().path())
-    {
-        ProductDb::instance().setPath(db.path());
-    }
-    ~MotivatieDocument() override { ProductDb::instance().setPath(fVorigePad); }
-
     TestProductDbT db;
 
 private:
-    QString fVorigePad;
+    ScopedProductDbPadT fPad{db.path()};
 };
 
 TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)

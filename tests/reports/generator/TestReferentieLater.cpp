@@ -11,28 +11,11 @@
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/ReportGeneratorDiensten.h"
 #include "tests/support/RunKlok.h"
+#include "tests/products/ProductDbTestSupport.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Points the program's product database at another file for the scope.
-class ProductDbPadT
-{
-public:
-    explicit ProductDbPadT(const QString &aPad) : fVorige(ProductDb::instance().path())
-    {
-        ProductDb::instance().setPath(aPad);
-    }
-    ~ProductDbPadT() { ProductDb::instance().setPath(fVorige); }
-
-private:
-    QString fVorige;
-};
-
-} // namespace
 
 TEST(ReferentieLater, AFreshInstallationStampsItsDocumentsUpToThreeYearsAfterTheBuild)
 {
@@ -50,7 +33,7 @@ TEST(ReferentieLater, AFreshInstallationStampsItsDocumentsUpToThreeYearsAfterThe
         const ScopedClockOverrideT klok(geval.moment);
         QTemporaryDir data;
         ASSERT_TRUE(data.isValid());
-        const ProductDbPadT pad(ProductDbInstallerT::install(data.path()));
+        const ScopedProductDbPadT pad(ProductDbInstallerT::install(data.path()));
 
         // What the advice documents print as "OmbrelLastUpdate".
         const QString code = ProgrammaGeneratorDiensten(nullptr).ReferentieCode();

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace nieuwbouw_walk {
 
@@ -59,8 +60,7 @@ protected:
         // The shipped product database, with its lenders' arrangements, as
         // the program's start-up installs it.
         ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        fPad.emplace(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Nieuwbouw De Vries"), QStringLiteral("De Vries"), [this](NewDossierDataT &d) {
             HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
             AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
@@ -85,7 +85,7 @@ protected:
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
     }
 
     // anOpDossierscherm runs on the dossier page, before the advice item is
@@ -128,5 +128,5 @@ protected:
 private:
     TDateTime fIngang;
     QTemporaryDir fData;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };

@@ -32,7 +32,7 @@ public: // also for the steps' shared test helpers
     {
         const QString pad = ProductDb::instance().path();
         ASSERT_NO_FATAL_FAILURE(constructie_walk::wijzigProductDb(pad, someSql));
-        ProductDb::instance().setPath(pad);
+        zetProductDbPadNaBouw(pad);
     }
 
     // A new adviser's first calculation: the products built, the browse

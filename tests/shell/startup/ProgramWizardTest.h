@@ -32,6 +32,7 @@
 #include "ui/wizard/WizardView.h"
 
 #include "tests/shell/startup/EigenMachineInstellingen.h"
+#include "tests/products/ProductDbTestSupport.h"
 #include "tests/shell/startup/ProgramProductlaag.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The shipped product database in a folder of its own for the life of one
@@ -62,20 +64,15 @@ public:
     VerscheeptProductDbT()
     {
         EXPECT_TRUE(fMap.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fMap.path() + QStringLiteral("/")));
-    }
-    ~VerscheeptProductDbT()
-    {
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
+        fPad.emplace(ProductDbInstallerT::install(fMap.path() + QStringLiteral("/")));
     }
     VerscheeptProductDbT(const VerscheeptProductDbT &) = delete;
     VerscheeptProductDbT &operator=(const VerscheeptProductDbT &) = delete;
 
 private:
     QTemporaryDir fMap;
-    QString fVorigePad;
+    // After the folder: the path goes back before the folder goes.
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 // The pension in the state-pension year from the current situation's run,

@@ -24,6 +24,7 @@
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 class RekeningProgramTest : public ProgramWizardTest
 {
@@ -37,7 +38,6 @@ protected:
                std::function<void(HypotheekBerekeningItemDataT &)> aVul = {})
     {
         ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
         const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         QStringList sql{QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
                         QStringLiteral("DELETE FROM Beleggingrekening WHERE code = '%1'").arg(aProduct),
@@ -46,7 +46,7 @@ protected:
                             .arg(aProduct, aNaam)
                             .arg(aMaatschappij)};
         constructie_walk::wijzigProductDb(pad, sql + someSql);
-        ProductDb::instance().setPath(pad);
+        fPad.emplace(pad);
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
                         [aProduct, aVul](NewDossierDataT &dossier) {
                             HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
@@ -62,8 +62,7 @@ protected:
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
     }
 
     std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
@@ -78,5 +77,5 @@ protected:
 
 private:
     QTemporaryDir fData;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };

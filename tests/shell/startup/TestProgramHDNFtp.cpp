@@ -17,6 +17,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "tests/hdn/exchange/FtpTestServer.h"
+#include "tests/products/ProductDbTestSupport.h"
 #include "tests/shell/startup/HDNProgrammaTestSupport.h"
 
 #include <QAction>
@@ -46,8 +47,7 @@ protected:
     {
         HDNProgrammaTest::SetUp();
         ASSERT_TRUE(fProductData.isValid());
-        fVorigeProducten = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fProductData.path() + QStringLiteral("/")));
+        fPad.emplace(ProductDbInstallerT::install(fProductData.path() + QStringLiteral("/")));
         // The installation's Stater settings, kept aside while the test
         // writes its own.
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
@@ -66,7 +66,7 @@ protected:
         }
         SecretStoreT::instance().remove(FTPCheckerT::kluisNaam(ftpStater));
         HDNProgrammaTest::TearDown();
-        ProductDb::instance().setPath(fVorigeProducten);
+        fPad.reset();
     }
 
     // Stater serves aLender on the test server.
@@ -84,7 +84,7 @@ protected:
     }
 
     QTemporaryDir fProductData;
-    QString fVorigeProducten;
+    std::optional<ScopedProductDbPadT> fPad;
     QString fIni;
     std::optional<QByteArray> fVorigeIni;
 };

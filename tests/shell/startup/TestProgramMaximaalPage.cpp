@@ -409,6 +409,8 @@ protected:
     // takes its place afterwards.
     QTemporaryDir fAbnMap;
     QString fAbnPad;
+    // After the folder: the shipped copy's path comes back before it goes.
+    std::optional<ScopedProductDbPadT> fAbn;
 };
 
 } // namespace
@@ -416,7 +418,7 @@ protected:
 TEST_F(ProgramMaximaalKenmerken, TheFeaturesTabShowsThePanelOfAnArrangementWithItsLiveTotal)
 {
     bouwProducten();
-    ProductDb::instance().setPath(fAbnPad);
+    fAbn.emplace(fAbnPad);
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr);

@@ -13,6 +13,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
+#include "tests/products/ProductDbTestSupport.h"
 #include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tools/productcomparer/Vergelijken.h"
 #include "ui/controls/FormRunner.h"
@@ -31,6 +32,7 @@
 #include "tests/shell/startup/BrowseVensterTest.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -41,8 +43,7 @@ protected:
     {
         // The shipped product database in a data folder of the test's own.
         ASSERT_TRUE(data.isValid());
-        vorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(data.path() + QStringLiteral("/")));
+        fPad.emplace(ProductDbInstallerT::install(data.path() + QStringLiteral("/")));
         // The program's product families on the installed database, as the
         // program's start builds them.
         BlackboxRegistryT registry;
@@ -55,11 +56,11 @@ protected:
     {
         BrowseVensterTest::TearDown();
         producten.reset();
-        ProductDb::instance().setPath(vorigePad);
+        fPad.reset();
     }
 
     QTemporaryDir data;
-    QString vorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
     std::unique_ptr<BlackboxControllerT> controller;
     std::unique_ptr<PolisControllerOverrideT> producten;
 };

@@ -33,6 +33,7 @@
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -48,15 +49,13 @@ protected:
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
     }
     // The shipped lenders, of which M.1 chooses the calculation's own.
     void metLeningProducten()
     {
         ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        fPad.emplace(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
@@ -93,7 +92,7 @@ protected:
     }
 
     QTemporaryDir fData;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypotheek)

@@ -23,9 +23,11 @@
 #include <functional>
 #include <tuple>
 
+#include "tests/products/ProductDbTestSupport.h"
 #include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace woning_invoer_test {
 
@@ -151,8 +153,7 @@ protected:
     void start(const HuishoudenT &aHuishouden)
     {
         ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        fPad.emplace(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         // The lender list of o.2 and the dashboard's road come from the
         // product layer, as the start-up builds it.
         services.startProductBuild();
@@ -162,8 +163,7 @@ protected:
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
+        fPad.reset();
     }
 
     // The current home typed, the analysis closed and the calculation
@@ -204,7 +204,7 @@ protected:
     }
 
     QTemporaryDir fData;
-    QString fVorigePad;
+    std::optional<ScopedProductDbPadT> fPad;
 };
 
 class ProgramWoningInvoerHuishouden : public ProgramWoningInvoer,
