@@ -76,7 +76,7 @@ class LeningdeelCalculationObjectT : public TermijnCalculationObjectT, public Op
 public:
     // What the text of the 19 item of the months of a fixed balance adds to
     // the part's name.
-    static inline const QString kVoorVasteSchuld = QStringLiteral(" (termijnen vóór de ingangsdatum)");
+    static inline const QString kVoorVasteSchuld = QStringLiteral(" (vóór de ingangsdatum van het advies)");
 
     explicit LeningdeelCalculationObjectT(LeningdeelT aDeel);
     ~LeningdeelCalculationObjectT() override;
