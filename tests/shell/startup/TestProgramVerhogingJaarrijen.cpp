@@ -260,6 +260,14 @@ TEST_F(ProgramVerhogingJaarrijen,
 {
     ASSERT_NO_FATAL_FAILURE(naarResultaten());
     rekenUit();
+    // The NBI of 2027 without a calamity as the page's run has it.
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb->Recalculatie(), nullptr);
+    const ResultaatScenarioBaseEngineT *engine = rsb->Recalculatie()->getEngine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_GT(engine->getRowCount(), 0);
+    ASSERT_EQ(engine->getRowItems(0).getJaar(), 2027);
+    const double nbi2027 = engine->getRowItems(0).getNetto().get(ItemVeldT::NBI);
     dialogs.clear();
     const QString pfa = pfa_document::maakPFA(*this);
     ASSERT_FALSE(pfa.isEmpty()) << dialogs.texts().join('|').toStdString();
@@ -286,6 +294,13 @@ TEST_F(ProgramVerhogingJaarrijen,
         << "Hyp. rente (Bruto)";
     EXPECT_EQ(pfaTekst.value(rij + 5).toStdString(), nl.toString(aflossing + rente).toStdString())
         << "Last hyp./huur (bruto)";
+
+    // The risks after the advice are read against that NBI, the new
+    // part's ten months in it.
+    const QString naAdvies = QStringLiteral("T.J. Peeters, gezamenlijk maandinkomen ") + euro(nbi2027);
+    const qsizetype risicos = pfaTekst.indexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager na het advies"), 40);
+    ASSERT_GE(risicos, 0);
+    EXPECT_EQ(pfaTekst.value(risicos + 2).toStdString(), naAdvies.toStdString());
 
     // The net worth now: the home and the savings as typed, the debt as
     // typed.
