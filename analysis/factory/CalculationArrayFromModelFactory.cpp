@@ -577,11 +577,13 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.eigenaarAandeel = woning.eigenaarAandeel;
             deel.aftrekMaandenGebruikt = verstreken;
             // The balance entered is what the part owes when the advice
-            // starts: the run, opening this year, repays nothing before then
-            // and the annuity runs from there over the term left.
+            // starts: the run, opening this year, keeps it until then, while
+            // the household pays the instalment it pays now (interest and
+            // repayment) in every month before; the annuity runs from there
+            // over the term left.
             if (std::isfinite(schuldTot) && schuldTot > runStart)
-                deel.aflossingsVrijeMaanden = std::min(MonthsBetween(schuldTot, runStart),
-                                                       deel.looptijdMaanden - 1);
+                deel.vasteSchuldMaanden = std::min(MonthsBetween(schuldTot, runStart),
+                                                   deel.looptijdMaanden - 1);
             LeningdeelCalculationObjectT *object = voegLeningdeelToe(deel, nullptr, nullptr);
             if (eindigt)
                 voegAflossingBijVerkoopToe(*object, einde);

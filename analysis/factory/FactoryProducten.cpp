@@ -25,6 +25,27 @@
 
 namespace {
 
+// Takes the own money the advice puts into the home out of the savings
+// account it comes from on the advice's start date: until then it is the
+// household's savings.
+class EigenGeldOpnameT : public CalculationObjectT
+{
+public:
+    EigenGeldOpnameT(std::shared_ptr<OpnameStortingProxyT> aRekening, TDateTime aDatum, double aBedrag)
+        : CalculationObjectT(QStringLiteral("Eigen geld in de woning")), fRekening(std::move(aRekening)),
+          fDatum(aDatum), fBedrag(aBedrag)
+    {
+    }
+
+    TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
+    void doTerm(TDateTime aDatum) override { fRekening->opname(aDatum, getNaam(), fBedrag); }
+
+private:
+    std::shared_ptr<OpnameStortingProxyT> fRekening;
+    TDateTime fDatum;
+    double fBedrag;
+};
+
 int maanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
 {
     return 12 * aJaren.getValue() + aMaanden.getValue();
@@ -384,11 +405,15 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
         spaar.rekening.naam = v.Omschrijving.getValue().isEmpty() ? QStringLiteral("Spaartegoed")
                                                                   : v.Omschrijving.getValue();
         spaar.rekening.eigenaarAandeel = aandeelVan(v.Eigenaar.getValue());
-        // The own money the advice puts into the home leaves the balance:
-        // after the advice it is the home's, not the household's savings.
-        spaar.rekening.startwaarde =
-            v.HuidigeWaarde.getValue() - (fAdvies != nullptr ? InbrengUitTegoed(bv, *fAdvies, v) : 0.0);
+        // The own money the advice puts into the home leaves the balance
+        // when the advice starts: after it the money is the home's, not the
+        // household's savings; before it the balance is what was typed.
+        const double inbreng = fAdvies != nullptr ? InbrengUitTegoed(bv, *fAdvies, v) : 0.0;
+        const bool inbrengLater = inbreng > 0.0 && adviesStart() > runStart;
+        spaar.rekening.startwaarde = v.HuidigeWaarde.getValue() - (inbrengLater ? 0.0 : inbreng);
         spaar.rekening.proxy = std::make_shared<OpnameStortingProxyT>();
+        if (inbrengLater)
+            fRun.addObject(std::make_unique<EigenGeldOpnameT>(spaar.rekening.proxy, adviesStart(), inbreng));
         spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v)
                                         ? fFabriek.getRendementVoorBron(&v)
                                         : v.Rendement.getValue();

@@ -70,19 +70,24 @@ LeningdeelCalculationObjectT::Maand LeningdeelCalculationObjectT::berekenMaand(i
         // begins.
         fMaandlastRente = -1.0;
     } else if (fDeel.soort == shAnnuiteitenHypotheek) {
+        // While the balance is fixed the annuity is the one its months end
+        // with: on the same balance over the months left from then.
+        const int vanaf = std::max(aMaand, fDeel.vasteSchuldMaanden + 1);
         if (jaarRente != fMaandlastRente) {
             fMaandlast = AnnuiteitCalculationT::berekenMaandlast(
-                fRestschuld, maandRente, fDeel.looptijdMaanden - aMaand + 1);
+                fRestschuld, maandRente, std::max(fDeel.looptijdMaanden - vanaf + 1, 1));
             fMaandlastRente = jaarRente;
         }
         m.aflossing = fMaandlast - m.rente;
     } else if (fDeel.soort == shLineaireHypotheek) {
-        const int vrij = std::max(fDeel.renteVrijeMaanden, fDeel.aflossingsVrijeMaanden);
+        const int vrij = std::max({fDeel.renteVrijeMaanden, fDeel.aflossingsVrijeMaanden,
+                                   fDeel.vasteSchuldMaanden});
         m.aflossing = (fDeel.bedragBox1 + fDeel.bedragBox3) /
                       std::max(fDeel.looptijdMaanden - std::max(vrij, 0), 1);
     }
     m.aflossing = std::clamp(m.aflossing, 0.0, fRestschuld);
-    fRestschuld -= m.aflossing;
+    if (aMaand > fDeel.vasteSchuldMaanden)
+        fRestschuld -= m.aflossing;
     if (std::abs(fRestschuld) < kNul && aMaand >= fDeel.looptijdMaanden)
         fRestschuld = 0.0;
     return m;
@@ -128,6 +133,8 @@ void LeningdeelCalculationObjectT::doTerm(TDateTime aDatum)
         const Maand m = berekenMaand(maand);
         fRente += m.rente;
         fAflossing += m.aflossing;
+        if (maand <= fDeel.vasteSchuldMaanden)
+            fAflossingVast += m.aflossing;
         const bool aftrekbaar = fDeel.aftrekMaandenGebruikt + maand <= kAftrekMaanden;
         if (aftrekbaar)
             fAftrekbareRente += m.rente * (1.0 - box3Deel());
@@ -176,8 +183,10 @@ void LeningdeelCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
         aJaar.addResultItem(Categorie::Hypotheekrente, naam, aandeel, fRente);
         aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Rente ") + naam, aandeel, fRente);
     }
-    if (fAflossing + fAflossingKapitaal != 0.0)
-        aJaar.addResultItem(Categorie::Aflossing, naam, aandeel, fAflossing + fAflossingKapitaal);
+    if (fAflossing - fAflossingVast + fAflossingKapitaal != 0.0)
+        aJaar.addResultItem(Categorie::Aflossing, naam, aandeel, fAflossing - fAflossingVast + fAflossingKapitaal);
+    if (fAflossingVast != 0.0)
+        aJaar.addResultItem(Categorie::Aflossing, naam + kVoorVasteSchuld, aandeel, fAflossingVast);
     if (fAflossingKapitaal != 0.0)
         aJaar.addResultItem(Categorie::AflossingUitKapitaal, naam, aandeel, fAflossingKapitaal);
     if (fAflossing != 0.0)
@@ -214,6 +223,7 @@ void LeningdeelCalculationObjectT::resetYear()
     fRente = 0.0;
     fAftrekbareRente = 0.0;
     fAflossing = 0.0;
+    fAflossingVast = 0.0;
     fAflossingKapitaal = 0.0;
     fBestaatDitJaar = !fAfgesloten && fBestaatDitJaar;
     fSchuldBeginJaar = fRestschuld;

@@ -32,6 +32,13 @@ struct LeningdeelT
     // loan until its test moments.
     int renteVrijeMaanden = 0;
     int aflossingsVrijeMaanden = 0;
+    // Months from the start in which the household pays the part's
+    // instalment, interest and repayment, while the balance stays what it
+    // is when they end: a current part whose balance is given as what it
+    // owes when the advice starts, those months' repayments being in it
+    // already. The instalment is the one after them (an annuity over the
+    // months left from then, a linear part's amount over those months).
+    int vasteSchuldMaanden = 0;
     // A category the debt is also written under at the year end (16 a
     // bridging loan, 103 a starter's loan); -1: none.
     int schuldCategorie = -1;
@@ -51,10 +58,14 @@ struct LeningdeelT
 //     through the proxy repays it.
 // On the end date the debt left is repaid. The debt's box-1 and box-3 parts
 // keep their ratio. Months free of interest pay nothing; months free of
-// repayment pay interest only.
+// repayment pay interest only; months of a fixed balance pay the instalment
+// and leave the balance.
 //
 // Yearly items (owner share): 18 interest and 3; 19 repayments, and 3 for
-// those paid by the household (not those of a linked capital); 20 the
+// those paid by the household (not those of a linked capital), the
+// repayments of months of a fixed balance as a 19 item of their own (its
+// text the name and kVoorVasteSchuld) so that the repayments under the
+// name are what the balance fell by; 20 the
 // interest not deductible (the box-3 part, and all after 360 months of
 // deduction); 15, 1 and 106 the debt at the year end, 17 its box-3 part;
 // 25 the financing costs in the start year. Tax items: the deductible
@@ -63,6 +74,10 @@ struct LeningdeelT
 class LeningdeelCalculationObjectT : public TermijnCalculationObjectT, public OpnameStortingDoelT
 {
 public:
+    // What the text of the 19 item of the months of a fixed balance adds to
+    // the part's name.
+    static inline const QString kVoorVasteSchuld = QStringLiteral(" (vóór de ingangsdatum van het advies)");
+
     explicit LeningdeelCalculationObjectT(LeningdeelT aDeel);
     ~LeningdeelCalculationObjectT() override;
 
@@ -109,5 +124,8 @@ private:
     double fRente = 0.0;
     double fAftrekbareRente = 0.0;
     double fAflossing = 0.0;         // paid by the household
+    // The part of it paid in months of a fixed balance: repaid in the
+    // balance given, so it lowers no balance of the run.
+    double fAflossingVast = 0.0;
     double fAflossingKapitaal = 0.0; // paid in by a linked capital
 };

@@ -70,12 +70,14 @@ TEST_P(OversluitenJaarrijenTest, AnEmptyTermRunsThisYearAsThirtyYearsFromItsStar
     e->setNettoModus(false);
     t->setNettoModus(false);
     // The table begins with the advice, next year; this year's run still
-    // holds the current loan at its 250.000: no debt repaid at once.
+    // holds the current loan at its 250.000 while the household pays its
+    // instalments: a year's repayments (below a twentieth of the debt, the
+    // fastest of these parts), no debt repaid at once.
     EXPECT_EQ(e->getRowItems(0).getJaar(), CurrentYear() + 1) << g.naam;
     ASSERT_NE(e->getResultatenMetAdvies(), nullptr);
     const CalculationYearResultsT &dit = e->getResultatenMetAdvies()->getYears(0);
     EXPECT_GT(dit.getAmount(Categorie::Hypotheek, ResultaatPersoonT::Beide), 240000.0) << g.naam;
-    EXPECT_LT(dit.getAmount(Categorie::Aflossing, ResultaatPersoonT::Beide), 1.0) << g.naam;
+    EXPECT_LT(dit.getAmount(Categorie::Aflossing, ResultaatPersoonT::Beide), 250000.0 / 20) << g.naam;
     // The advice's first year carries the current loan's costs until
     // March and the new loan's after.
     const ResultaatScenarioBaseEngineRowItemT &eerste = rij(*e, CurrentYear() + 1);

@@ -4,6 +4,8 @@
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "tests/calculation/objects/ObjectenTestSupport.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace objecten_test;
@@ -266,3 +268,108 @@ TEST(Leningdeel, RentevrijeEnAflossingsvrijeMaandenVanafDeStart)
     // Without a category of its own the debt stands under none.
     EXPECT_EQ(aantalItems(*lineair[0], C::Starterslening), 0);
 }
+
+namespace {
+
+// A part with months of a fixed balance: what one year of it gives.
+struct VasteSchuldGevalT
+{
+    const char *naam;
+    SoortHypotheekT soort;
+    int vast;
+    // By hand for the first year, and the balance and repayment under the
+    // part's own name at its end.
+    double rente;
+    double aflossingVast;
+    double aflossingEigen;
+    double schuldEinde;
+};
+
+// The repayments of the year under a text.
+double aflossingVan(const CalculationYearResultsT &aJaar, const QString &aTekst)
+{
+    double uit = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i)
+        if (aJaar.getResultItems(i).getCategorie() == C::Aflossing && aJaar.getResultItems(i).getTekst() == aTekst)
+            uit += aJaar.getResultItems(i).getBedrag();
+    return uit;
+}
+
+class LeningdeelVasteSchuld : public ::testing::TestWithParam<VasteSchuldGevalT>
+{
+};
+
+// 120.000 at 3 % over 120 months, the balance fixed for the first months:
+// those months pay the instalment the part pays after them, the annuity of
+// 120.000 over the 120 − vast months left (or a linear part's 120.000 over
+// them), and leave the balance; their repayments are a 19 item of their
+// own, so the part's own 19 item is what its balance fell by.
+TEST_P(LeningdeelVasteSchuld, TheMonthsOfAFixedBalancePayTheInstalmentAndLeaveTheBalance)
+{
+    const VasteSchuldGevalT &g = GetParam();
+    LeningdeelT d = deel(g.soort, 120000.0, 3.0, 120);
+    d.vasteSchuldMaanden = g.vast;
+    const JarenT jaren = draaiDeel(d, 2);
+    const CalculationYearResultsT &jaar = *jaren[0];
+    SCOPED_TRACE(g.naam);
+    EXPECT_NEAR(som(jaar, C::Hypotheekrente), g.rente, 0.01);
+    EXPECT_NEAR(som(jaar, C::Aflossing), g.aflossingVast + g.aflossingEigen, 0.01);
+    EXPECT_NEAR(aflossingVan(jaar, d.naam + LeningdeelCalculationObjectT::kVoorVasteSchuld), g.aflossingVast, 0.01);
+    EXPECT_NEAR(aflossingVan(jaar, d.naam), g.aflossingEigen, 0.01);
+    EXPECT_NEAR(som(jaar, C::Hypotheek), g.schuldEinde, 0.01);
+    // What the year began with is its end and what its own name repaid.
+    EXPECT_NEAR(som(jaar, C::Hypotheek) + aflossingVan(jaar, d.naam), 120000.0, 0.01);
+    // The household pays every month's instalment.
+    EXPECT_NEAR(som(jaar, C::Uitgaven), g.rente + g.aflossingVast + g.aflossingEigen, 0.01);
+}
+
+// By hand, r = 0,0025 a month. Annuity, 14 months fixed (the run's year and
+// the advice's two months after it): the instalment 120.000 × r / (1 −
+// (1 + r)^−106) = 1.366,3475, interest 300 a month, so 12 × 1.066,3475
+// repaid in the balance. Annuity, 2 months fixed: the instalment over 118
+// months 1.175,7186, two fixed months (2 × 875,7186), then ten months
+// amortising from 120.000. Linear, 4 months fixed: 120.000 / 116 a month.
+double tienMaandenAnnuiteit(double aTermijn, double *aRente)
+{
+    double schuld = 120000.0;
+    double rente = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        rente += schuld * 0.0025;
+        schuld -= aTermijn - schuld * 0.0025;
+    }
+    *aRente = rente;
+    return schuld;
+}
+
+const VasteSchuldGevalT annuiteitTweeMaanden()
+{
+    const double termijn = 120000.0 * 0.0025 / (1 - std::pow(1.0025, -118));
+    double rente = 0.0;
+    const double schuld = tienMaandenAnnuiteit(termijn, &rente);
+    return {"annuitair, 2 maanden vast", shAnnuiteitenHypotheek, 2, 600.0 + rente, 2 * (termijn - 300.0),
+            120000.0 - schuld, schuld};
+}
+
+const VasteSchuldGevalT lineairVierMaanden()
+{
+    const double aflossing = 120000.0 / 116;
+    double rente = 4 * 300.0;
+    double schuld = 120000.0;
+    for (int i = 0; i < 8; ++i) {
+        rente += schuld * 0.0025;
+        schuld -= aflossing;
+    }
+    return {"lineair, 4 maanden vast", shLineaireHypotheek, 4, rente, 4 * aflossing, 8 * aflossing, schuld};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, LeningdeelVasteSchuld,
+    ::testing::Values(
+        VasteSchuldGevalT{"annuitair, 14 maanden vast", shAnnuiteitenHypotheek, 14, 3600.0,
+                          12 * (120000.0 * 0.0025 / (1 - std::pow(1.0025, -106)) - 300.0), 0.0, 120000.0},
+        annuiteitTweeMaanden(), lineairVierMaanden(),
+        VasteSchuldGevalT{"aflossingsvrij, 14 maanden vast", shAflossingsvrijeHypotheek, 14, 3600.0, 0.0, 0.0,
+                          120000.0}),
+    [](const ::testing::TestParamInfo<VasteSchuldGevalT> &anInfo) { return std::to_string(anInfo.index); });
+
+} // namespace

@@ -18,16 +18,22 @@
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
+#include "tools/calculators/SpecEigenInbreng.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
 
+#include <QDialog>
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
+#include "tests/shell/startup/SpaargeldInvoer.h"
 #include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +79,56 @@ struct NaVerbouwingT
     double wozWaarde = 0;
 };
 
+// What the walk types on the household's tabs and on H.4.
+struct VerhogingInvoerT
+{
+    persoon_invoer::HuishoudenT huishouden;
+    std::vector<inkomen_invoer::BaanT> banenClient;
+    std::vector<inkomen_invoer::BaanT> banenPartner;
+    woning_invoer::HuidigeWoningT woning;
+    // One savings account of the client on tab "Vermogen" (0: none).
+    double spaargeld = 0;
+    double verbouwing = 0;
+    // The own money brought in from that account through S.10 on H.4 (0:
+    // none).
+    double eigenGeld = 0;
+    NaVerbouwingT na;
+};
+
+// On H.4: "Specificeer" beside the own money, S.10 with anEigenGeld of the
+// first balance used for this post, OK.
+inline void brengEigenGeldIn(ProgramVerscheeptTest &t, OversluitenViewPlaneT &p, double anEigenGeld)
+{
+    int regels = -1;
+    {
+        ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+            auto &s10 = static_cast<TfrmSpecEigenInbreng &>(aDialoog);
+            regels = int(s10.KoppelInbrengRegels().size());
+            if (regels > 0)
+                s10.KoppelInbrengRegels().front().edtInbreng->SetFloatValue(anEigenGeld);
+            s10.edtGebruikHier->SetFloatValue(anEigenGeld);
+            s10.WerkTotalenBij();
+            return int(QDialog::Accepted);
+        });
+        p.btnSpecEigenInbreng->Click();
+        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("frmSpecEigenInbreng")}) << t.waar();
+    }
+    ASSERT_EQ(regels, 1) << "S.10 offers the savings account";
+    ASSERT_DOUBLE_EQ(p.edtEigenvermogen->GetValue(), anEigenGeld) << t.waar();
+}
+
 // The household on its tabs, then the dashboard's "Verhogen", the current
 // home as the collateral and its increase, H.1, the fee, H.4 with the
-// renovation of aVerbouwing and no transfer tax, H.7 with the values after
-// it (aNa) when the road shows it, and "Volgende" to M.1.
-inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::HuishoudenT &aHuishouden,
-                         const inkomen_invoer::BaanT &aBaan, const woning_invoer::HuidigeWoningT &aWoning,
-                         double aVerbouwing, const NaVerbouwingT &aNa = {})
+// renovation and no transfer tax (and the own money, when any), H.7 with the
+// values after it when the road shows it, and "Volgende" to M.1.
+inline void naarMaximaal(ProgramVerscheeptTest &t, const VerhogingInvoerT &anInvoer)
 {
-    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(t, aHuishouden));
-    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(t, {aBaan}, {}));
-    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(t, aWoning));
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(t, anInvoer.huishouden));
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(t, anInvoer.banenClient, anInvoer.banenPartner));
+    if (anInvoer.spaargeld > 0) {
+        ASSERT_NO_FATAL_FAILURE(spaargeld_invoer::typSpaargeld(t, QStringLiteral("Spaarrekening"), anInvoer.spaargeld));
+    }
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(t, anInvoer.woning));
     const QString omschrijving = QStringLiteral("Verhoging verbouwing");
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(t, omschrijving));
     auto *dashboard = t.page<InventarisatiePageControllerT>();
@@ -106,16 +151,19 @@ inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::Huishou
     ASSERT_NE(h4, nullptr) << t.waar();
     OversluitenViewPlaneT &p = h4->Plane();
     for (auto [veld, bedrag] :
-         {std::pair{p.edtVerbouwingsbedrag, aVerbouwing}, std::pair{p.edtOverdrachtsbelasting, 0.0}}) {
+         {std::pair{p.edtVerbouwingsbedrag, anInvoer.verbouwing}, std::pair{p.edtOverdrachtsbelasting, 0.0}}) {
         veld->SetValue(bedrag);
         veld->DoChange();
         veld->DoExit();
     }
+    if (anInvoer.eigenGeld > 0) {
+        ASSERT_NO_FATAL_FAILURE(brengEigenGeldIn(t, p, anInvoer.eigenGeld));
+    }
     for (int i = 0; i < 6 && !t.page<MaximaalPageControllerT>(); ++i) {
         if (auto *h7 = t.page<VerbouwinggegevensPageControllerT>()) {
             VerbouwingsgevensViewPlaneT &v = h7->Plane();
-            for (auto [veld, bedrag] : {std::pair{v.VOVWaardeNaVerbouwing, aNa.marktwaarde},
-                                        std::pair{v.WOZWaardeNaVerbouwing, aNa.wozWaarde}})
+            for (auto [veld, bedrag] : {std::pair{v.VOVWaardeNaVerbouwing, anInvoer.na.marktwaarde},
+                                        std::pair{v.WOZWaardeNaVerbouwing, anInvoer.na.wozWaarde}})
                 if (bedrag > 0 && veld->GetVisible()) {
                     veld->SetValue(bedrag);
                     veld->DoChange();
@@ -127,6 +175,19 @@ inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::Huishou
         ASSERT_NE(t.wizard->CurrentPage(), voor) << t.waar();
     }
     ASSERT_NE(t.page<MaximaalPageControllerT>(), nullptr) << t.waar();
+}
+
+// The same for a single job of the client, without savings or own money.
+inline void naarMaximaal(ProgramVerscheeptTest &t, const persoon_invoer::HuishoudenT &aHuishouden,
+                         const inkomen_invoer::BaanT &aBaan, const woning_invoer::HuidigeWoningT &aWoning,
+                         double aVerbouwing, const NaVerbouwingT &aNa = {})
+{
+    naarMaximaal(t, {.huishouden = aHuishouden,
+                     .banenClient = {aBaan},
+                     .banenPartner = {},
+                     .woning = aWoning,
+                     .verbouwing = aVerbouwing,
+                     .na = aNa});
 }
 
 // What M.1 shows in the row of a lender: its result and the text of its
