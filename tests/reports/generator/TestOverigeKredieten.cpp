@@ -302,8 +302,8 @@ protected:
 // loan. The income and expenses are the run's.
 TEST_F(OverigeSchuldVerloopTest, EveryYearOwesTheObligationsAtTheirBalanceOfThatYear)
 {
-    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
-    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(0.0));
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(adviesStart));
+    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(0.0));
     const auto naTabel = CreateTableFromCalculationResults(*na);
     const auto zonderTabel = CreateTableFromCalculationResults(*zonder);
     struct JaarT
@@ -366,7 +366,7 @@ TEST_F(OverigeSchuldVerloopTest, TheCurrentSituationsDebtChartDrawsEachYearsBala
 // owed no more.
 TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvicesYear)
 {
-    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(adviesStart));
     const auto eigen = CreateEigenVermogenTableInJaar(*na, 1);
     ASSERT_EQ(eigen->getCellTexts(0, 2), QStringLiteral("Schuld"));
     EXPECT_EQ(eigen->getCellTexts(1, 2), okEuro(200000 + 16982.56));
@@ -377,9 +377,9 @@ TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvi
     // Before the advice's start both situations owe both; on it, DUO's
     // balance after 14 months alone.
     for (const TDateTime start : {adviesStart, TDateTime(0.0)})
-        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
+        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
                     16982.56 + 6500.0, 0.01);
-    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
+    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
                 0.01);
 }
 
