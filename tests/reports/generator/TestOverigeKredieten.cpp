@@ -4,6 +4,7 @@
 
 #include "model/VerplichtingMaandtermijn.h"
 #include "core/base/Dates.h"
+#include "model/ModelBijAfVer.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
@@ -441,3 +442,60 @@ TEST_F(OverigeKredietenTest, TheAdviceReportsYearTableOwesTheStudentLoanAtEachYe
 }
 
 } // namespace
+
+// The instalment loan and revolving credit typed with a person's income are
+// credits like those of the obligations list: each owes its balance now in
+// that person's name, and after the advice H.1's choice decides: paid off
+// before the deed or in the mortgage it owes nothing from the advice's
+// start, kept it runs down by its charge (€ 300 a month from today on).
+TEST_F(OverigeKredietenTest, ACreditTypedWithTheIncomeOwesItsBalanceUntilH1PaysItOff)
+{
+    ScopedClockOverrideT klok(MakeDate(15, 12, 2026) + 0.4);
+    AnalyseInkomenDataT &inkomen = dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    const bool metPartner = dossier->HuidigeSituatie.getHuidigeSituatie().heeftPartner();
+    inkomen.SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &lening = inkomen.BijAfVersClient.getObject().ConsumptiefKrediet2;
+    lening.Opgenomen.setValue(9600.0);
+    lening.Bedrag.setValue(300.0);
+    lening.Duur.setValue(48);
+    lening.Rente.setValue(0.0);
+    const TDateTime start = MakeDate(1, 3, 2027);
+    const VerplichtingVerloopDatumsT na = OverigeSchuldDatums(start);
+    const struct
+    {
+        int keuze;
+        double opStart; // owed on the advice's start
+    } gevallen[] = {
+        {0, 9600.0 - 3 * 300.0},
+        {1, 0.0},
+        {2, 0.0},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.keuze);
+        advies().AflVerplClient2.setValue(g.keuze);
+        // Now: every credit at its typed balance, under the client.
+        const std::vector<OverigeSchuldT> schulden = OverigeSchulden(dossier->HuidigeSituatie);
+        ASSERT_EQ(schulden.size(), 1u);
+        EXPECT_EQ(schulden[0].naam, QStringLiteral("Persoonlijke lening cliënt"));
+        EXPECT_DOUBLE_EQ(schulden[0].bedrag, 9600.0);
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, start, OverigeSchuldDatums(0.0)),
+                         9600.0 - 3 * 300.0);
+        // After the advice.
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, &advies(), start, na), g.opStart);
+        // Ended after the months typed.
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, MakeDate(1, 1, 2031), OverigeSchuldDatums(0.0)),
+                         0.0);
+    }
+    // A switch turned off is no credit.
+    inkomen.SpecInkomenClient.VerplichtingPL.setValue(false);
+    EXPECT_TRUE(OverigeSchulden(dossier->HuidigeSituatie).empty());
+    // The partner's is the partner's, only with a partner.
+    inkomen.SpecInkomenPartner.VerplichtingDK.setValue(true);
+    inkomen.BijAfVersPartner.getObject().ConsumptiefKrediet1.Opgenomen.setValue(1200.0);
+    const std::vector<OverigeSchuldT> partner = OverigeSchulden(dossier->HuidigeSituatie);
+    ASSERT_EQ(partner.size(), metPartner ? 1u : 0u);
+    if (metPartner) {
+        EXPECT_EQ(partner[0].naam, QStringLiteral("Doorlopend krediet partner"));
+        EXPECT_DOUBLE_EQ(partner[0].bedrag, 1200.0);
+    }
+}
