@@ -438,7 +438,6 @@ TEST_P(ProgramOversluitenLeningDocumenten, TheDocumentsOweTheLoanNowAndAfterTheA
     ASSERT_GT(woning, tabel);
     const QStringList kredieten = adviesTekst.mid(tabel, woning - tabel);
     EXPECT_TRUE(kredieten.contains(QStringLiteral("Krediet Verplichtingen cliënt:"))) << kredieten.join('|').toStdString();
-    EXPECT_FALSE(kredieten.contains(QStringLiteral("Partner"))) << kredieten.join('|').toStdString();
     EXPECT_TRUE(kredieten.filter(QStringLiteral("artner")).isEmpty()) << kredieten.join('|').toStdString();
     EXPECT_TRUE(kredieten.filter(QRegularExpression(QStringLiteral("^Rente"))).isEmpty())
         << kredieten.join('|').toStdString();
