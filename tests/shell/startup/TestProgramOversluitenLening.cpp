@@ -10,7 +10,10 @@
 // financing page's "Kosten inlossen verplichtingen" holds its balance when
 // the mortgage pays it off (and says why it is greyed when not), the
 // financing need grows by that balance, the documents' obligations table
-// names it, and M.1 lends less while its monthly charge stays.
+// names it, and M.1 lends less while its monthly charge stays. Both
+// documents of the refinancing, made on the reporting tab, owe the loan now,
+// after the advice only when it is kept, and list its charge beside the
+// maximum only when the maximum weighed it.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
