@@ -78,14 +78,6 @@ struct PersoonVerplichtingenT
 // "Niet aflossen": the advice keeps the credit and the maximum weighs it.
 constexpr int kKredietBlijft = 0;
 
-// A credit's monthly charge as the maximum's test object reads it: the
-// amount typed when it is at least a euro, else 2 % of the limit.
-double gewogenMaandlast(const VerplichtingFieldT &aKrediet)
-{
-    const double bedrag = aKrediet.Bedrag.getValue();
-    return bedrag >= 1 ? bedrag : 0.02 * aKrediet.Limiet.getValue();
-}
-
 const PersoonVerplichtingenT kPersonen[] = {
     {"MaxVerplichtingenClient", false, &AnalyseInkomenFieldT::getSpecInkomenClient,
      &AnalyseInkomenFieldT::getBijAfVersClient, &BlackboxMaximaalT::StudieschuldMaandlastClient,
@@ -124,8 +116,8 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     // The test's credit charges hold those of the two credits above: what is
     // left is the registered credits'.
     const double kredietLasten =
-        aToets ? aToets->*aPersoon.kredietLasten - (krediet ? gewogenMaandlast(bijAf.ConsumptiefKrediet1) : 0.0) -
-                     (lening ? gewogenMaandlast(bijAf.ConsumptiefKrediet2) : 0.0)
+        aToets ? aToets->*aPersoon.kredietLasten - (krediet ? maandlastKrediet(bijAf.ConsumptiefKrediet1) : 0.0) -
+                     (lening ? maandlastKrediet(bijAf.ConsumptiefKrediet2) : 0.0)
                : 0.0;
     const bool studie = studieMaandlast > 0 && studieLast > 0;
     if (!krediet && !lening && !alimentatie && !studie && kredietLasten < 0.5)
@@ -138,7 +130,7 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
                                       bijAf.ConsumptiefKrediet1.Limiet.getValue()));
     if (lening)
         aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"),
-                                      gewogenMaandlast(bijAf.ConsumptiefKrediet2)));
+                                      maandlastKrediet(bijAf.ConsumptiefKrediet2)));
     if (alimentatie)
         aRegels.push_back(
             bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));
