@@ -4,6 +4,8 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Clock.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
 #include "core/platform/Log.h"
 #include "model/ModelAOV.h"
 #include "model/ModelBerekeningItem.h"
@@ -105,7 +107,35 @@ QString motivatieVerzekeraar(const AOVDataT &aPolis)
     return aPolis.BestaandMaatschappij.getValue().trimmed();
 }
 
+// The chapter heading of each calamity, as the adviser reads it in the
+// document and in the message that its figures are missing.
+QString motivatieHoofdstuk(const MotivatieCalamiteitT &c)
+{
+    if (&c == &MotivatieAO())
+        return QStringLiteral("Ons advies bij arbeidsongeschiktheid");
+    if (&c == &MotivatieOL())
+        return QStringLiteral("Ons advies bij overlijden");
+    return QStringLiteral("Ons advies bij werkloosheid");
+}
+
 } // namespace
+
+std::optional<MotivatieLaagsteNBIT> MotivatieLaagsteNBI(const CalamiteitenWaardenT &someWaarden, bool anAO)
+{
+    // The rows in the table's order: death, unemployment, then the four
+    // kinds of disability.
+    std::optional<MotivatieLaagsteNBIT> laagste;
+    for (std::size_t r = 0; r < someWaarden.regels.size(); ++r) {
+        if (anAO ? r < 2 : r != 1)
+            continue;
+        const CalamiteitRegelT &regel = someWaarden.regels[r];
+        static constexpr std::array<int, 3> kNa{0, 2, 5};
+        for (std::size_t k = 0; k < regel.nbi.size(); ++k)
+            if (regel.nbi[k] && (!laagste || *regel.nbi[k] < laagste->nbi))
+                laagste = MotivatieLaagsteNBIT{regel.omschrijving, regel.jaar + kNa[k], *regel.nbi[k]};
+    }
+    return laagste;
+}
 
 AdviesMotivatieDienstenT AdviesMotivatieDienstenT::standaard()
 {
@@ -120,6 +150,14 @@ AdviesMotivatieDienstenT AdviesMotivatieDienstenT::standaard()
                                  rij->getBruto().get(ItemVeldT::MinimaalInkomen)};
     };
     d.productNaam = [](const QString &aCode) { return TMijDB::Instance().Controller().GetProductNaam(aCode); };
+    d.laagsteNBI = [](NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                      HuidigeSituatieFieldT &aSituatie, const HypotheekBerekeningItemDataT &anItem, int aPersoon,
+                      bool anAO) -> std::optional<MotivatieLaagsteNBIT> {
+        const CalamiteitenWaardenT w = VerzamelCalamiteitenWaarden(
+            aDossier, aPersoon == 1, false, ScenarioCalamiteitBron(aDossier, &someInstellingen, &aSituatie, &anItem),
+            &someInstellingen);
+        return MotivatieLaagsteNBI(w, anAO);
+    };
     return d;
 }
 
@@ -134,7 +172,7 @@ adviesMotivatieGeneratorT::adviesMotivatieGeneratorT(AdviesMotivatieDienstenT aD
 {
 }
 
-void adviesMotivatieGeneratorT::Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario,
+QStringList adviesMotivatieGeneratorT::Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario,
                                      ReportT &aReport, UitvoerCacheT &aCache,
                                      const HypotheekBerekeningItemDataT &anItem,
                                      HuidigeSituatieFieldT &aHuidigeSituatie)
@@ -164,32 +202,39 @@ void adviesMotivatieGeneratorT::Fill(NewDossierDataT &aDossier, const RisicoEnLi
     fSet->GatenMetNieuweAOV1 = false;
     fSet->GatenMetNieuweAOV2 = false;
 
-    if (aReport.Contains(QString::fromUtf8(MotivatieAO().marker)))
-        FillAO();
-    if (aReport.Contains(QString::fromUtf8(MotivatieOL().marker)))
-        FillOL();
-    if (aReport.Contains(QString::fromUtf8(MotivatieWW().marker)))
-        FillWW();
+    QStringList onvolledig;
+    for (const auto &[calamiteit, vul] : {std::pair{&MotivatieAO(), &adviesMotivatieGeneratorT::FillAO},
+                                          std::pair{&MotivatieOL(), &adviesMotivatieGeneratorT::FillOL},
+                                          std::pair{&MotivatieWW(), &adviesMotivatieGeneratorT::FillWW}})
+        if (aReport.Contains(QString::fromUtf8(calamiteit->marker)) && !(this->*vul)())
+            onvolledig << motivatieHoofdstuk(*calamiteit);
 
     set->FillAll();
+    return onvolledig;
 }
 
-void adviesMotivatieGeneratorT::FillAO()
+bool adviesMotivatieGeneratorT::FillAO()
 {
-    if (vulCalamiteit(MotivatieAO()))
-        vulAOProducten();
+    if (!vulCalamiteit(MotivatieAO()))
+        return false;
+    vulAOProducten();
+    return true;
 }
 
-void adviesMotivatieGeneratorT::FillOL()
+bool adviesMotivatieGeneratorT::FillOL()
 {
-    if (vulCalamiteit(MotivatieOL()))
-        vulOLProducten();
+    if (!vulCalamiteit(MotivatieOL()))
+        return false;
+    vulOLProducten();
+    return true;
 }
 
-void adviesMotivatieGeneratorT::FillWW()
+bool adviesMotivatieGeneratorT::FillWW()
 {
-    if (vulCalamiteit(MotivatieWW()))
-        vulWWProducten();
+    if (!vulCalamiteit(MotivatieWW()))
+        return false;
+    vulWWProducten();
+    return true;
 }
 
 bool adviesMotivatieGeneratorT::heeftPartner() const
@@ -223,7 +268,10 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
         paren[1] = motivatieAOPaar(instellingen->partner.getScenarioInstellingenPersoon()).value_or(paren[0]);
     }
 
-    const int jaar = instellingen->ScenarioJaar.getValue() + c.jaarErbij;
+    // A year not given is next year, as the risk tables count it: year 0
+    // plus six is a year no run has.
+    const int scenarioJaar = instellingen->ScenarioJaar.getValue();
+    const int jaar = (scenarioJaar > 0 ? scenarioJaar : CurrentYear() + 1) + c.jaarErbij;
     std::array<PersoonCijfersT, 2> cijfers{};
     for (int p = 0; p < personen; ++p) {
         const auto verzoek = [&](int aSoort, bool aMetProducten) {
@@ -262,15 +310,32 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
     const auto maat = [](MotivatieMaatT aMaat, const MotivatieCijfersT &r) {
         return aMaat == MotivatieMaatT::Inkomen ? r.toetsinkomen - r.minInkomenGHF : r.maxHypotheekGHF - r.hypotheek;
     };
+    // The income comparison and the maximum are two ways of the norm; the
+    // sentence prints the maximum, so a maximum below the year's mortgage is
+    // a shortfall even where the test income passes the minimum.
+    const auto kort = [&maat](MotivatieMaatT aMaat, const MotivatieCijfersT &r) {
+        return maat(aMaat, r) < 0 || r.maxHypotheekGHF < r.hypotheek;
+    };
+    // What the person needs on top: the income gap; where only the maximum
+    // falls short, the test income that carries the mortgage at the same
+    // housing ratio, less the test income there is.
+    const auto tekortBedrag = [&maat](MotivatieMaatT aMaat, const MotivatieCijfersT &r) {
+        const double verschil = maat(aMaat, r);
+        if (verschil < 0 || aMaat != MotivatieMaatT::Inkomen || r.maxHypotheekGHF >= r.hypotheek)
+            return std::abs(verschil);
+        if (r.maxHypotheekGHF <= 0)
+            return std::max(r.minInkomenGHF - r.toetsinkomen, 0.0);
+        return std::round(r.toetsinkomen * (r.hypotheek / r.maxHypotheekGHF - 1.0));
+    };
     for (int p = 0; p < personen; ++p) {
         const PersoonCijfersT &pc = cijfers[std::size_t(p)];
         const MotivatieCijfersT &ghfRij = c.ghfUitMetProducten ? pc.met : pc.zonder;
         const std::size_t i = std::size_t(p);
         maxGHF[i] = ghfRij.maxHypotheekGHF;
         tekort[i] = std::abs(ghfRij.maxHypotheekGHF - ghfRij.hypotheek);
-        s[i] = maat(c.tekortMaat, pc.zonder) < 0;
-        n[i] = maat(c.nodigMaat, pc.met) < 0;
-        nodig[i] = std::abs(maat(c.nodigMaat, pc.met));
+        s[i] = maat(c.tekortMaat, pc.zonder) < 0 || ghfRij.maxHypotheekGHF < ghfRij.hypotheek;
+        n[i] = kort(c.nodigMaat, pc.met);
+        nodig[i] = tekortBedrag(c.nodigMaat, pc.met);
         fSet->*c.maxGHF[i] = maxGHF[i];
         fSet->*c.tekort[i] = tekort[i];
         fSet->*c.aanvullendInkomen[i] = std::abs(pc.zonder.toetsinkomen - pc.zonder.minInkomenGHF);
@@ -312,9 +377,28 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
             if (c.nodigNaamErbij)
                 tekst += naam(p) + QStringLiteral(".\r");
         }
-    } else {
-        tekst += motivatieTekst(c.nietsNodig);
     }
+    // The risk tables' NBI at this calamity below zero: the reader is told
+    // how far, instead of that nothing is needed.
+    bool nbiTekort = false;
+    if (c.nodigMaat == MotivatieMaatT::Inkomen && fDiensten.laagsteNBI) {
+        for (int p = 0; p < personen; ++p) {
+            const std::optional<MotivatieLaagsteNBIT> laagste =
+                fDiensten.laagsteNBI(*fDossier, *fRisicoScenario, *fHuidigeSituatie, *fItem, p, c.eigenPercentages);
+            if (!laagste || laagste->nbi >= 0)
+                continue;
+            nbiTekort = true;
+            tekst += QStringLiteral("Bij %1 van %2 is het netto besteedbaar inkomen in %3 %4 per maand: "
+                                    "naast de eventuele dekking die al in het scenario doorgerekend is, is dan een "
+                                    "aanvullend netto inkomen van ten minste %5 per maand nodig.\r")
+                         .arg(laagste->omschrijving.toLower(), naam(p), QString::number(laagste->jaar),
+                              motivatieBedrag(laagste->nbi), motivatieBedrag(-laagste->nbi));
+        }
+    }
+    if (!(n[0] || n[1]) && !nbiTekort)
+        tekst += motivatieTekst(c.nietsNodig);
+    else if (nbiTekort && !(n[0] || n[1]))
+        tekst += QStringLiteral("\r");
     fSet->*c.tekst = tekst;
     return true;
 }

@@ -17,11 +17,20 @@
 //   adviesMotivatieGeneratorT().Fill(dossier, dossier.RisicoEnLifeCycleScenario.getObject(), report,
 //                                    uitvoerCache, item, dossier.HuidigeSituatie);
 //
-// A calamity whose engine has no row for the year it reads (an AO year of
-// 0 asks for year 6 after next year) writes nothing of its own and is named
-// in the log; the others are still composed.
+// A scenario year not given (0) counts as next year, as the risk tables
+// count it. A calamity whose engine still has no row for the year it reads
+// writes nothing of its own; Fill names it, so the document run can tell the
+// adviser which chapter it left without its figures. The others are still
+// composed.
+//
+// The texts follow the figures they print: a GHF maximum below the mortgage
+// of the same year is a shortfall whatever the income comparison says, and a
+// net disposable income that the risk tables show below zero at this
+// calamity is named with its size rather than "geen aanvullend inkomen
+// nodig".
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,6 +54,21 @@ struct MotivatieCijfersT
     double minInkomenGHF = 0.0;   // the minimum gross monthly income the norm requires
 };
 
+// The lowest monthly NBI that the risk table after the advice shows for a
+// person at a calamity: its row ("50% Arbeidsongeschiktheid"), the calendar
+// year and the amount.
+struct MotivatieLaagsteNBIT
+{
+    QString omschrijving;
+    int jaar = 0;
+    double nbi = 0.0;
+};
+
+// The lowest of a person's rows of the risk table: the four disability rows
+// (anAO) or the unemployment row, in the calamity's year, 2 and 5 years on.
+struct CalamiteitenWaardenT;
+std::optional<MotivatieLaagsteNBIT> MotivatieLaagsteNBI(const CalamiteitenWaardenT &someWaarden, bool anAO);
+
 // What the generator reads outside the dossier. The program's: the rows of
 // the scenario cache (ScenariosGeneratorT::getRijVoorJaar, offset 0) and
 // the product names of the product database.
@@ -55,6 +79,13 @@ struct AdviesMotivatieDienstenT
     std::function<std::optional<MotivatieCijfersT>(const ScenarioVerzoekT &, int aJaar)> cijfers;
     // The product name of a term-life product code.
     std::function<QString(const QString &aCode)> productNaam;
+    // The lowest NBI of the person's disability rows (aAO) or unemployment
+    // row of the risk table after the advice; none when no service is set
+    // or the table has no figure.
+    std::function<std::optional<MotivatieLaagsteNBIT>(NewDossierDataT &, const RisicoEnLifeCycleScenarioDataT &,
+                                                      HuidigeSituatieFieldT &, const HypotheekBerekeningItemDataT &,
+                                                      int aPersoon, bool aAO)>
+        laagsteNBI;
 
     static AdviesMotivatieDienstenT standaard();
 };
@@ -66,14 +97,15 @@ public:
 
     // Resets the six AO amounts to 0 and the four AO policy flags to false,
     // composes the calamities the template asks for (AO, OL, WW in that
-    // order) and writes the whole motivation set into the report.
-    void Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario, ReportT &aReport,
+    // order) and writes the whole motivation set into the report. Answers
+    // the headings of the chapters whose calamity could not be composed.
+    QStringList Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario, ReportT &aReport,
               UitvoerCacheT &aCache, const HypotheekBerekeningItemDataT &anItem,
               HuidigeSituatieFieldT &aHuidigeSituatie);
 
-    void FillAO();
-    void FillOL();
-    void FillWW();
+    bool FillAO();
+    bool FillOL();
+    bool FillWW();
 
 private:
     struct PersoonCijfersT;

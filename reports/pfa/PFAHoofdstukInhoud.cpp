@@ -483,8 +483,12 @@ void PFAGeneratorT::FillAdviceMotivation()
     NewDossierDataT *dossier = DossierRoot();
     if (!dossier || !Item())
         return;
-    adviesMotivatieGeneratorT().Fill(*dossier, dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
-                                     Report(), Cache(), *Item(), Situatie());
+    // A calamity without its figures leaves its chapter at the introduction:
+    // the adviser is told which, with the other incomplete chapters.
+    for (const QString &hoofdstuk :
+         adviesMotivatieGeneratorT().Fill(*dossier, dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
+                                          Report(), Cache(), *Item(), Situatie()))
+        MeldOnvolledig(hoofdstuk);
 }
 
 void PFAGeneratorT::WriteVariableSets()

@@ -87,6 +87,9 @@ protected:
             return it == fCijfers.end() ? std::optional<MotivatieCijfersT>(MotivatieCijfersT{}) : it->second;
         };
         d.productNaam = [](const QString &aCode) { return QStringLiteral("Product ") + aCode; };
+        if (fLaagsteNBI)
+            d.laagsteNBI = [this](NewDossierDataT &, const RisicoEnLifeCycleScenarioDataT &, HuidigeSituatieFieldT &,
+                                  const HypotheekBerekeningItemDataT &, int, bool anAO) { return fLaagsteNBI(anAO); };
         return d;
     }
 
@@ -95,7 +98,8 @@ protected:
     {
         report = std::make_unique<ReportT>(
             std::make_unique<report_test::RecordingDocumentControllerT>(log, someBookmarks));
-        adviesMotivatieGeneratorT(diensten()).Fill(dossier, risico(), *report, cache, item, dossier.HuidigeSituatie);
+        onvolledig =
+            adviesMotivatieGeneratorT(diensten()).Fill(dossier, risico(), *report, cache, item, dossier.HuidigeSituatie);
         return *cache.DocVar().PrepareMotivatie();
     }
 
@@ -116,6 +120,11 @@ protected:
     std::unique_ptr<ReportT> report;
     std::vector<VerzoekT> verzoeken;
     int fOntbrekendJaar = -1;
+    // The risk tables' lowest NBI of the client (disability or
+    // unemployment); unset: no tables.
+    std::function<std::optional<MotivatieLaagsteNBIT>(bool anAO)> fLaagsteNBI;
+    // What Fill answered: the chapters left without their figures.
+    QStringList onvolledig;
 
 private:
     std::map<std::pair<int, int>, MotivatieCijfersT> fCijfers;

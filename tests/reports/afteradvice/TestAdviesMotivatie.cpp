@@ -7,6 +7,10 @@
 #include "model/ModelAOV.h"
 #include "model/ModelRisicoVerzekering.h"
 
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+
 #include <set>
 
 namespace {
@@ -194,13 +198,18 @@ TEST_F(AdviesMotivatie, ParagraphsOfACouplePerCalamity)
              QStringLiteral("€ 170.000,-,  hetgeen een tekort geeft voor Marie Jansen van € 30.000,-.\r") +
              QStringLiteral("2\tBij het overlijden van Marie Jansen") + kBody + QStringLiteral("€ 250.000,-.\r\r") +
              kGeenDekking},
+        // The maximum below the mortgage is a shortfall although the test
+        // income passes the minimum: the need is the test income that
+        // carries the mortgage at the same housing ratio, by hand
+        // 5.000 × (200.000 / 190.000 − 1) = 263 a month.
         {"WW, the maximum of the with-products row and the average-year end",
          "DocVarAdviesMotivatieWW", ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen,
          {190000, 200000, 5000, 4000}, {100000, 200000, 3000, 3500}, kGeenTekort, kGeenTekort,
          &MotivatieVariabelenT::AdviesWWTekst,
          QStringLiteral("1\tBij WW van Jan Jansen") + kBody +
              QStringLiteral("€ 190.000,-,  hetgeen een tekort geeft van € 10.000,- (gemiddeld bedrag over het jaar).\r") +
-             QStringLiteral("2\tBij WW van Marie Jansen") + kBody + QStringLiteral("€ 250.000,-.\r\r") + kGeenInkomen},
+             QStringLiteral("2\tBij WW van Marie Jansen") + kBody + QStringLiteral("€ 250.000,-.\r\r") + kSituatie1 +
+             QStringLiteral("€ 263,- per maand nodig.\r")},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -253,11 +262,22 @@ TEST_F(AdviesMotivatie, SinglePersonSentences)
          ScenarioSoort::WWZonderVoorzieningen, {190000, 180000, 5000, 4000}, kGeenTekort,
          &MotivatieVariabelenT::AdviesWWTekst,
          QStringLiteral("1 Bij WW van Jan Jansen") + kBodyEenRegel + QStringLiteral("€ 190.000,-.\r\r") + kGeenInkomen},
-        {"WW with shortage", "DocVarAdviesMotivatieWW", ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen,
-         {190000, 200000, 5000, 4000}, {0, 0, 3000, 3100}, &MotivatieVariabelenT::AdviesWWTekst,
+        {"WW with shortage: the maximum short of the mortgage is a need", "DocVarAdviesMotivatieWW",
+         ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen, {190000, 200000, 5000, 4000}, {0, 0, 3000, 3100},
+         &MotivatieVariabelenT::AdviesWWTekst,
          QStringLiteral("1 Bij WW van Jan Jansen") + kBodyEenRegel +
              QStringLiteral("€ 190.000,-,  hetgeen een tekort geeft van € 10.000,- (gemiddeld bedrag over het jaar).\r\r") +
-             kGeenInkomen},
+             kSituatie1 + QStringLiteral("€ 263,- per maand nodig.\r")},
+        // The walk's disability: the income passes the minimum on both rows,
+        // the maximum without products (171.495) is below that year's
+        // mortgage (185.000): the clause, and the need 3.645 × (185.000 /
+        // 171.495 − 1) = 287 a month.
+        {"AO with the maximum below the mortgage", "DocVarAdviesMotivatieAO", ScenarioSoort::AOEigenPercentages,
+         ScenarioSoort::AOZonderVoorzieningen, {171495, 185000, 3645, 3080}, {171495, 185000, 3645, 3080},
+         &MotivatieVariabelenT::AdviesAOTekst1,
+         QStringLiteral("1\tBij AO van Jan Jansen") + kBodyEenRegel +
+             QStringLiteral("€ 171.495,-,  hetgeen een tekort geeft van € 13.505,-.\r\r") + kSituatie1 +
+             QStringLiteral("€ 287,- per maand nodig.\r")},
         {"OL never gets a clause; the need per life", "DocVarAdviesMotivatieOL", ScenarioSoort::Overlijden,
          ScenarioSoort::OverlijdenZonderVoorzieningen, {150000, 200000, 0, 0}, {150000, 200000, 0, 0},
          &MotivatieVariabelenT::AdviesOLTekst1,
@@ -416,9 +436,8 @@ TEST_F(AdviesMotivatie, DisabilityPolicyVariables)
 
 TEST_F(AdviesMotivatie, AMissingScenarioYearLeavesThatCalamityAndComposesTheOthers)
 {
-    // The disability year 0 asks for year 6, which no engine has.
-    instellingen(1).ScenarioJaar.setValue(0);
-    fOntbrekendJaar = 6;
+    // The disability year 2030 asks for 2036, which this engine lacks.
+    fOntbrekendJaar = 2036;
     persoon(1, 0).toonHiaatAO1.setValue(true);
     persoon(1, 0).HIAATAO1.setValue(80);
     aovPolis(item, 1).Product.setValue(9);
@@ -434,6 +453,71 @@ TEST_F(AdviesMotivatie, AMissingScenarioYearLeavesThatCalamityAndComposesTheOthe
     EXPECT_TRUE(s.AdviesOLTekst1.startsWith(QStringLiteral("1\tBij het overlijden van Jan Jansen")));
     EXPECT_TRUE(s.AdviesWWTekst.startsWith(QStringLiteral("1 Bij WW van Jan Jansen")));
     EXPECT_EQ(geschreven(QStringLiteral("AdviesAOTekst1")), QStringLiteral(" ")) << "the set is written all the same";
+    // The run tells the adviser which chapter has no figures.
+    EXPECT_EQ(onvolledig, QStringList{QStringLiteral("Ons advies bij arbeidsongeschiktheid")});
+}
+
+// A disability year not given is next year, as the risk tables count it:
+// the motivation reads six years after next year (the walk's "geen jaar 6").
+TEST_F(AdviesMotivatie, AScenarioYearNotGivenIsNextYear)
+{
+    const ScopedClockOverrideT klok(MakeDate(1, 1, 2027) + 0.4);
+    instellingen(1).ScenarioJaar.setValue(0);
+    fOntbrekendJaar = 6;
+    persoon(1, 0).toonHiaatAO1.setValue(true);
+    persoon(1, 0).HIAATAO1.setValue(80);
+    MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieAO")});
+    EXPECT_TRUE(s.AdviesAOTekst1.startsWith(QStringLiteral("1\tBij AO van Jan Jansen"))) << s.AdviesAOTekst1.toStdString();
+    EXPECT_TRUE(onvolledig.isEmpty());
+    ASSERT_FALSE(verzoeken.empty());
+    for (const VerzoekT &v : verzoeken)
+        EXPECT_EQ(v.jaar, 2034);
+}
+
+// The risk tables' lowest NBI at the calamity, below zero, is named with
+// its size in place of "geen aanvullend inkomen nodig"; at or above zero
+// the text stays as it was. Disability reads its four rows, unemployment
+// its own.
+TEST_F(AdviesMotivatie, ANegativeNBIInTheRiskTablesIsNamedWithItsSize)
+{
+    persoon(1, 0).toonHiaatAO1.setValue(true);
+    persoon(1, 0).HIAATAO1.setValue(80);
+    beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 0, kGeenTekort, kGeenTekort);
+    beide(ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen, 0, kGeenTekort, kGeenTekort);
+    // The walk's table: death, unemployment, then the disability rows;
+    // 50 % in 2029 falls to -144 five years on.
+    CalamiteitenWaardenT w;
+    const auto regel = [](const char *aTekst, int aJaar, double a, double b, double c) {
+        CalamiteitRegelT r;
+        r.omschrijving = QString::fromUtf8(aTekst);
+        r.jaar = aJaar;
+        r.nbi = {a, b, c};
+        return r;
+    };
+    w.regels = {regel("Overlijden", 2028, -900, -900, -900), regel("Werkloosheid", 2028, 800, 120, 120),
+                regel("50% Arbeidsongeschiktheid", 2029, 3063, 900, -144),
+                regel("50% Arbeidsongeschiktheid + 50% benutte restverdiencapaciteit", 2029, 3063, 1700, 1400),
+                regel("Arbeidsongeschiktheid (volledig)", 2029, 3063, 1711, 1688),
+                regel("80% Arbeidsongeschiktheid + 0% benutte restverdiencapaciteit", 2029, 3063, 1711, 1688)};
+    const std::optional<MotivatieLaagsteNBIT> ao = MotivatieLaagsteNBI(w, true);
+    ASSERT_TRUE(ao);
+    EXPECT_EQ(ao->omschrijving, QStringLiteral("50% Arbeidsongeschiktheid"));
+    EXPECT_EQ(ao->jaar, 2034);
+    EXPECT_DOUBLE_EQ(ao->nbi, -144);
+    const std::optional<MotivatieLaagsteNBIT> ww = MotivatieLaagsteNBI(w, false);
+    ASSERT_TRUE(ww);
+    EXPECT_DOUBLE_EQ(ww->nbi, 120) << "the death row is no unemployment";
+
+    fLaagsteNBI = [&w](bool anAO) { return MotivatieLaagsteNBI(w, anAO); };
+    MotivatieVariabelenT &s =
+        vul({QStringLiteral("DocVarAdviesMotivatieAO"), QStringLiteral("DocVarAdviesMotivatieWW")});
+    EXPECT_TRUE(s.AdviesAOTekst1.endsWith(
+        QStringLiteral("Bij 50% arbeidsongeschiktheid van Jan Jansen is het netto besteedbaar inkomen in 2034 € -144,- "
+                       "per maand: naast de eventuele dekking die al in het scenario doorgerekend is, is dan een "
+                       "aanvullend netto inkomen van ten minste € 144,- per maand nodig.\r\r")))
+        << s.AdviesAOTekst1.toStdString();
+    EXPECT_FALSE(s.AdviesAOTekst1.contains(QStringLiteral("geen aanvullend inkomen nodig")));
+    EXPECT_TRUE(s.AdviesWWTekst.endsWith(kGeenInkomen)) << "unemployment's own row stays above zero";
 }
 
 } // namespace
