@@ -1,5 +1,7 @@
 #include "reports/generator/advice/AdviesHuishouden.h"
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/NormtoetsUitkomst.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
@@ -16,6 +18,7 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/KlantProfielTeksten.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
@@ -170,6 +173,32 @@ QString BurgerlijkeStaatTekst(int aStaat)
 QString NIBUDkeuzeTekst(int aKeuze)
 {
     return huishoudenTekstVan("HhNIBUDkeuze", aKeuze);
+}
+
+QString GedragscodeBovenGrensTekst(double aLening, double anInkomensGrens, double aWaardeGrens)
+{
+    const bool inkomen = anInkomensGrens > 0.0 && aLening > anInkomensGrens + 0.5;
+    const bool waarde = aWaardeGrens > 0.0 && aLening > aWaardeGrens + 0.5;
+    if (inkomen && !waarde && aWaardeGrens > 0.0)
+        return QStringLiteral("bij uw inkomen");
+    if (waarde && !inkomen && anInkomensGrens > 0.0)
+        return QStringLiteral("bij de waarde van uw woning");
+    return QStringLiteral("bij uw inkomen en de waarde van uw woning");
+}
+
+CHFRedenT CHFRedenVoorKlant(const QString &aLabel, const QString &aToelichting)
+{
+    static const QString kZelfToelichten = QStringLiteral("(toelichting verplicht)");
+    const QString toelichting = aToelichting.trimmed();
+    QString reden = aLabel.trimmed();
+    if (!reden.endsWith(kZelfToelichten))
+        return {reden, toelichting};
+    // The label only asks for the explanation: the explanation is the
+    // reason; without one the label's own words, without the page's note.
+    if (!toelichting.isEmpty())
+        return {toelichting, QString()};
+    reden.chop(kZelfToelichten.size());
+    return {reden.trimmed(), QString()};
 }
 
 QString KoopsubsidieTekst(double aMaandBijdrage, double aBrutoContanteWaarde)
@@ -346,10 +375,21 @@ void FillHuishoudenVariabelen(ReportGeneratorT &aGenerator)
     // is no reason the adviser gave: printed under "gaat uit boven" it
     // would contradict the sentence above it.
     const int reden = item->MotivatieReden.getValue();
-    v.MotivatieCHF = v.CHFoke || reden != HypotheekBerekeningItemDataT::kMotivatieBinnenNormen
-                         ? GetMotivatieReden(reden)
-                         : QString();
-    v.MotivatieCHFToelichting = item->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue().trimmed();
+    const CHFRedenT chf = CHFRedenVoorKlant(
+        v.CHFoke || reden != HypotheekBerekeningItemDataT::kMotivatieBinnenNormen ? GetMotivatieReden(reden) : QString(),
+        item->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue());
+    v.MotivatieCHF = chf.reden;
+    v.MotivatieCHFToelichting = chf.toelichting;
+    // The sentence beyond the norm names the limit the loan exceeds, from
+    // the construction's own norm test, not both when only one is.
+    QString bovenGrens = GedragscodeBovenGrensTekst(0, 0, 0);
+    if (const std::unique_ptr<MaximaalCalculationResultT> uitkomst =
+            // The norm test the personal advice's chapter runs on the same
+            // calculation; it takes the item as the maximum run does.
+            NormtoetsUitkomst(situatie, const_cast<HypotheekBerekeningItemDataT &>(*item), item->ArrangementId.getValue()))
+        bovenGrens = GedragscodeBovenGrensTekst(GevraagdeHypotheek(*item, situatie), uitkomst->MaxHypotheekInkomen,
+                                                uitkomst->MaxHypotheekMarktwaardeInclRestschuld);
+    aGenerator.Report().SetVariable(QStringLiteral("CHFBovenGrens"), QVariant(bovenGrens));
     vulNotaris(v, *item);
     if (item->heeftKoopsubsidie() && item->KoopsubsidieMaandBijdrage.getValue() > 0.0) {
         v.HeeftKoopsubsidie = true;

@@ -52,6 +52,20 @@ void FillHuishoudenVariabelen(ReportGeneratorT &aGenerator);
 QString BurgerlijkeStaatTekst(int aStaat);
 // The text of the household-budget choice: 0 "n.v.t.", 1, 2; else empty.
 QString NIBUDkeuzeTekst(int aKeuze);
+// Which of the code of conduct's limits the advised loan goes beyond, as
+// the sentence "gaat uit boven wat de Gedragscode ... verantwoord noemt"
+// names it: "bij uw inkomen", "bij de waarde van uw woning", or both when
+// both are exceeded or a limit is not known (0).
+QString GedragscodeBovenGrensTekst(double aLening, double anInkomensGrens, double aWaardeGrens);
+// The reason for going beyond the norm as the client reads it: a reason
+// that is only the page's label for "explain it yourself" ("Overige reden
+// (toelichting verplicht)") is the explanation typed with it.
+struct CHFRedenT
+{
+    QString reden;
+    QString toelichting;
+};
+CHFRedenT CHFRedenVoorKlant(const QString &aLabel, const QString &aToelichting);
 // The purchase-subsidy text for a monthly contribution and the gross
 // present value of the subsidy.
 QString KoopsubsidieTekst(double aMaandBijdrage, double aBrutoContanteWaarde);

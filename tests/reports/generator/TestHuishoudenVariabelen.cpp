@@ -55,6 +55,46 @@ TEST(HuishoudenTeksten, MaritalStatusAndBudgetChoice)
         EXPECT_EQ(NIBUDkeuzeTekst(keuze), tekst) << keuze;
 }
 
+// The sentence beyond the norm names the limit the loan goes beyond: the
+// walk's increase (214.163) above the income limit (202.329) and below the
+// value's (300.000) names the income alone.
+TEST(HuishoudenTeksten, TheCodeOfConductSentenceNamesTheLimitExceeded)
+{
+    const QString beide = QStringLiteral("bij uw inkomen en de waarde van uw woning");
+    const struct
+    {
+        double lening, inkomen, waarde;
+        const char *verwacht;
+    } gevallen[] = {
+        {214163, 202329, 300000, "bij uw inkomen"},
+        {320000, 350000, 300000, "bij de waarde van uw woning"},
+        {320000, 202329, 300000, "bij uw inkomen en de waarde van uw woning"},
+        {214163, 202329, 0, "bij uw inkomen en de waarde van uw woning"}, // the value's limit unknown
+        {0, 0, 0, "bij uw inkomen en de waarde van uw woning"},           // no norm test
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(GedragscodeBovenGrensTekst(g.lening, g.inkomen, g.waarde), QString::fromUtf8(g.verwacht))
+            << g.lening << " " << g.inkomen << " " << g.waarde;
+    EXPECT_NE(GedragscodeBovenGrensTekst(214163, 202329, 300000), beide);
+}
+
+// The page's label "Overige reden (toelichting verplicht)" is no reason a
+// client reads: the explanation typed with it is; other reasons keep their
+// label and the explanation below it.
+TEST(HuishoudenTeksten, AReasonThatAsksForItsExplanationIsTheExplanation)
+{
+    const QString overig = QStringLiteral("Overige reden (toelichting verplicht)");
+    const QString uitleg = QStringLiteral("Verbouwing naar energielabel A verlaagt de woonlasten");
+    const CHFRedenT a = CHFRedenVoorKlant(overig, QStringLiteral("  ") + uitleg + QStringLiteral(" "));
+    EXPECT_EQ(a.reden, uitleg);
+    EXPECT_TRUE(a.toelichting.isEmpty()) << "not printed twice";
+    const CHFRedenT b = CHFRedenVoorKlant(overig, QString());
+    EXPECT_EQ(b.reden, QStringLiteral("Overige reden"));
+    const CHFRedenT c = CHFRedenVoorKlant(QStringLiteral("Aantoonbare inkomensstijging binnen twee jaar"), uitleg);
+    EXPECT_EQ(c.reden, QStringLiteral("Aantoonbare inkomensstijging binnen twee jaar"));
+    EXPECT_EQ(c.toelichting, uitleg);
+}
+
 TEST_F(HuishoudenTest, UnchangedMaritalStatusKeepsTheValueAndSingleReplacesIt)
 {
     GeneratorOpnameT opname({});

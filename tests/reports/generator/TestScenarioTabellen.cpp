@@ -34,8 +34,8 @@ TEST(ScenarioNamen, EachKindAndPersonHasItsOwnNames)
         bool alleen;
         const char *soortNaam, *tweede, *inkomen, *tabel, *plaatje;
     } gevallen[] = {
-        {1, 2, false, false, "ZAO1", "ZAO1", "TabelInkomenZAO1Client", "TabelZAO2Client", "zao2_client.png"},
-        {4, 3, true, false, "ZAO4", "ZAO4", "TabelInkomenZAO4Partner", "TabelZAO3Partner", "zao3_partner.png"},
+        {1, 2, false, false, "ZAO1", "Arbeidsongeschiktheid", "TabelInkomenZAO1Client", "TabelZAO2Client", "zao2_client.png"},
+        {4, 3, true, false, "ZAO4", "Arbeidsongeschiktheid", "TabelInkomenZAO4Partner", "TabelZAO3Partner", "zao3_partner.png"},
         {7, 0, true, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenPartner", "TabelScenarioLangLeven_nvt",
          "langleven_grafisch_nvt.png"},
         {7, 0, false, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenClient", "TabelScenarioLangLeven",
