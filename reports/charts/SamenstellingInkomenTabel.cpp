@@ -53,15 +53,24 @@ std::vector<SamenstellingRegelT> SamenstellingInkomen(const CalculationResultsT 
         inkomstenbelasting += p->totaal;
     }
 
+    // Wages and profit until the state pension are their own line: under
+    // "Overig inkomen" the salary of the months before it read as an income
+    // of some other kind.
+    const double arbeid = samenstellingSom(jaar, {Categorie::Arbeidsinkomen});
     std::vector<SamenstellingRegelT> regels{
         {QStringLiteral("AOW"), aow},
         {QStringLiteral("Pensioen"), pensioen},
-        {QStringLiteral("Overig inkomen"), bruto - aow - pensioen},
+    };
+    if (std::abs(arbeid) >= MinimumBedrag())
+        regels.push_back({QStringLiteral("Inkomen uit arbeid"), arbeid});
+    if (const double overig = bruto - aow - pensioen - arbeid; std::abs(overig) >= MinimumBedrag())
+        regels.push_back({QStringLiteral("Overig inkomen"), overig});
+    regels.insert(regels.end(), {
         {QStringLiteral("Bruto-inkomen"), bruto, true},
         {QStringLiteral("Belasting box 1"), box1},
         {QStringLiteral("AF: Heffingskortingen"), kortingen},
         {QStringLiteral("Subtotaal belasting box 1"), box1 - kortingen, true},
-    };
+    });
     if (std::abs(overigeBoxen) >= MinimumBedrag())
         regels.push_back({QStringLiteral("Belasting box 2 en 3"), overigeBoxen});
     regels.push_back({QStringLiteral("Overige uitgaven"), uitgaven - inkomstenbelasting});

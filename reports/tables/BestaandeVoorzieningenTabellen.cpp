@@ -206,10 +206,25 @@ void schrijfSomRegel(FilledInReportTableT &aTabel, const char *aLabel, int aBedr
     aTabel.setCellTexts(aBedragKolom + 1, rij, aTermijn);
 }
 
+// A child is a son or a daughter, not "Man" or "Vrouw"; unknown stays empty.
+QString KindGeslachtTekst(const KindDataT &aKind)
+{
+    if (aKind.Geslacht.isNull())
+        return QString();
+    switch (aKind.Geslacht.getValue()) {
+    case 0:
+        return QStringLiteral("Zoon");
+    case 1:
+        return QStringLiteral("Dochter");
+    default:
+        return QString();
+    }
+}
+
 void vulKindKolom(FilledInReportTableT &aTabel, int aKolom, int aEersteRij, const KindDataT &aKind)
 {
     aTabel.setCellTexts(aKolom, aEersteRij, aKind.Roepnaam.getValue());
-    aTabel.setCellTexts(aKolom, aEersteRij + 1, aKind.Geslacht.getDisplayName());
+    aTabel.setCellTexts(aKolom, aEersteRij + 1, KindGeslachtTekst(aKind));
     aTabel.setCellTexts(aKolom, aEersteRij + 2, TabelDatum(aKind.GeboorteDatum.getValue()));
 }
 

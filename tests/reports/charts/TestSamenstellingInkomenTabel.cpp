@@ -65,14 +65,16 @@ TEST_F(SamenstellingInkomenTest, TheIncomeOfTheYearItsBoxOneTaxAfterTheCreditsAn
     std::vector<QString> namen;
     for (const SamenstellingRegelT &r : lijst)
         namen.push_back(r.naam);
-    EXPECT_EQ(namen, (std::vector<QString>{"AOW", "Pensioen", "Overig inkomen", "Bruto-inkomen", "Belasting box 1",
+    // Her wages are their own line; no other income, so no line of it.
+    EXPECT_EQ(namen, (std::vector<QString>{"AOW", "Pensioen", "Inkomen uit arbeid", "Bruto-inkomen", "Belasting box 1",
                                            "AF: Heffingskortingen", "Subtotaal belasting box 1",
                                            "Belasting box 2 en 3", "Overige uitgaven",
                                            "Netto besteedbaar inkomen"}));
     const auto r = regels(33);
     EXPECT_DOUBLE_EQ(r.at("AOW"), 14900);
     EXPECT_DOUBLE_EQ(r.at("Pensioen"), 12000);
-    EXPECT_DOUBLE_EQ(r.at("Overig inkomen"), 44064);
+    EXPECT_DOUBLE_EQ(r.at("Inkomen uit arbeid"), 44064);
+    EXPECT_EQ(r.count("Overig inkomen"), 0u);
     EXPECT_DOUBLE_EQ(r.at("Bruto-inkomen"), 70964);
     EXPECT_DOUBLE_EQ(r.at("Belasting box 1"), 20847);
     EXPECT_DOUBLE_EQ(r.at("AF: Heffingskortingen"), 9853);
@@ -120,4 +122,17 @@ TEST_F(SamenstellingInkomenTest, NoLineOfNothingAndNoTableWithoutTheYearOrItsInc
     EXPECT_TRUE(SamenstellingInkomen(run, -1).empty());
     EXPECT_TRUE(SamenstellingInkomen(run, 32).empty()) << "a year without income";
     EXPECT_EQ(CreateSamenstellingInkomenTabel(run, 34), nullptr);
+}
+
+// Income that is neither wages, AOW nor pension (a rent received, say)
+// keeps its own line beside the wages: the lines still add up to the gross
+// income.
+TEST_F(SamenstellingInkomenTest, OtherIncomeBesideTheWagesHasItsOwnLine)
+{
+    run.getYears(33).addInkomenItem(Categorie::Inkomen, QStringLiteral("Huurinkomsten"), 100, 3600, true);
+    const auto r = regels(33);
+    EXPECT_DOUBLE_EQ(r.at("Inkomen uit arbeid"), 44064);
+    EXPECT_DOUBLE_EQ(r.at("Overig inkomen"), 3600);
+    EXPECT_DOUBLE_EQ(r.at("AOW") + r.at("Pensioen") + r.at("Inkomen uit arbeid") + r.at("Overig inkomen"),
+                     r.at("Bruto-inkomen"));
 }

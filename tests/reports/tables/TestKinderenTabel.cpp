@@ -36,8 +36,9 @@ TEST_F(KinderenTabel, ThreeChildrenGiveTwoBlocksAndSevenRows)
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Naam"));
     EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("Sara"));
     EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Tim"));
-    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Vrouw"));
-    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("Man"));
+    // A child is a daughter or a son, not "Vrouw" or "Man".
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Dochter"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("Zoon"));
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("Geboortedatum"));
     EXPECT_EQ(tabel->getCellTexts(1, 2), QStringLiteral("06-07-2009"));
     for (int kolom = 0; kolom < 3; ++kolom)
