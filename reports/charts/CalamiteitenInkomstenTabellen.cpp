@@ -247,6 +247,23 @@ OverlijdenNBIWaardenT VerzamelOverlijdenNBI(const NewDossierDataT &aDossier, boo
     return w;
 }
 
+QString CalamiteitenKopInkomen(const CalamiteitenWaardenT &someWaarden)
+{
+    if (!someWaarden.jarenVerschillen())
+        return calamiteitBedrag(someWaarden.maandinkomen);
+    // Rows in more than one year: each year's line beside its year, so no
+    // row is read against another year's figure.
+    std::map<int, std::optional<double>> perJaar;
+    for (const CalamiteitRegelT &regel : someWaarden.regels)
+        perJaar.emplace(regel.jaar, regel.zonderCalamiteit[0]);
+    perJaar[someWaarden.lijnJaar] = someWaarden.maandinkomen;
+    QStringList delen;
+    for (const auto &[jaar, nbi] : perJaar)
+        delen << calamiteitBedrag(nbi) + QStringLiteral(" in ") + QString::number(jaar);
+    const QString laatste = delen.takeLast();
+    return delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+}
+
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
     int toelichtingen = 0;
@@ -262,10 +279,7 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
     const QStringList kop{someWaarden.naam +
                               (someWaarden.metPartner ? QStringLiteral(", gezamenlijk maandinkomen ")
                                                       : QStringLiteral(", maandinkomen ")) +
-                              calamiteitBedrag(someWaarden.maandinkomen) +
-                              (someWaarden.jarenVerschillen()
-                                   ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
-                                   : QString()),
+                              CalamiteitenKopInkomen(someWaarden),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)

@@ -121,6 +121,11 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
                                                  const CalamiteitBronT &aBron,
                                                  const RisicoEnLifeCycleScenarioDataT *someInstellingen = nullptr);
 
+// The heading's income: the normal run's NBI in the rows' year, or, rows
+// lying in several years, that NBI per year ("€ 3.067 in 2028 en € 3.063 in
+// 2029"), the figure each row reads against.
+QString CalamiteitenKopInkomen(const CalamiteitenWaardenT &someWaarden);
+
 // The death of the person (client, or the partner) in the year the death
 // scenario names, as the calamity rows count it: that year, the normal
 // run's NBI then and the survivor's in the death scenario (0 for a client

@@ -30,12 +30,20 @@ void LineGrafiekPlotterT::addSerie(const CalculationResultsT &aResultaten, Categ
 QChartView &LineGrafiekPlotterT::plot()
 {
     QChart &chart = PrepareGrafiek(*fChart.chart());
-    const int eersteJaar = CurrentYear();
+    // Each line at the calendar years of its own run: a run that starts in
+    // another year than this one would otherwise be drawn shifted against
+    // the others, and the axis spans every line's years.
+    const auto startVan = [](const CalculationResultsT &aRun) {
+        return aRun.startYear() > 0 ? aRun.startYear() : CurrentYear();
+    };
+    int eersteJaar = fSeries.empty() ? CurrentYear() : startVan(fSeries.front()->Resultaten());
     double hoogste = 0;
     double laagste = 0;
+    for (const auto &serie : fSeries)
+        eersteJaar = std::min(eersteJaar, startVan(serie->Resultaten()));
     int laatsteJaar = eersteJaar;
     for (const auto &serie : fSeries)
-        laatsteJaar = std::max(laatsteJaar, eersteJaar + serie->Resultaten().getYearCount() - 1);
+        laatsteJaar = std::max(laatsteJaar, startVan(serie->Resultaten()) + serie->Resultaten().getYearCount() - 1);
     auto *links = new QValueAxis;
     QValueAxis *onder = MaakJarenAs(eersteJaar, laatsteJaar);
     chart.addAxis(links, Qt::AlignLeft);
@@ -48,7 +56,7 @@ QChartView &LineGrafiekPlotterT::plot()
         lijn->setName(info.Titel());
         for (int k = 0; k < info.Resultaten().getYearCount(); ++k) {
             const double waarde = info.MaandWaarde(k);
-            lijn->append(eersteJaar + k, waarde);
+            lijn->append(startVan(info.Resultaten()) + k, waarde);
             hoogste = std::max(hoogste, waarde);
             laagste = std::min(laagste, waarde);
         }

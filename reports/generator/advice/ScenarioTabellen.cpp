@@ -114,7 +114,8 @@ ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anA
                                   [aSoort](const StNamenRijT &r) { return r.soort == aSoort; });
     if (rij == std::end(kStNamen)) {
         n.soortNaam = QStringLiteral("ZAO") + QString::number(aSoort);
-        n.tweedeNaam = n.soortNaam;
+        // The bookmarks keep the internal name; the chart's legend is read.
+        n.tweedeNaam = QStringLiteral("Arbeidsongeschiktheid");
         n.tabel = QStringLiteral("TabelZAO") + QString::number(anAONummer) + n.persoon;
         n.plaatje = QStringLiteral("zao") + QString::number(anAONummer) +
                     (aPartner ? QStringLiteral("_partner.png") : QStringLiteral("_client.png"));

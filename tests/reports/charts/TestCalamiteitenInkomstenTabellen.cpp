@@ -81,12 +81,12 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     ASSERT_EQ(tabel->getRowCount(), 7);
     ASSERT_EQ(tabel->getColumnCount(), 5);
-    // The heading states the normal run's NBI in the earliest calamity's
-    // year (unemployment in 2029) and, the rows lying in other years too,
-    // names that year.
+    // The rows lie in 2029, 2030 and 2032: the heading states the normal
+    // run's NBI of each of those years beside it, so no row is read
+    // against another year's figure (the normal run: 8.000 + 10 a year).
     EXPECT_EQ(waarden.lijnJaar, 2029);
-    EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8000.0 + 10.0 * (2029 - 2026)) + " in 2029");
+    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8030.0) + " in 2029, " +
+                                             calEuro(8040.0) + " in 2030 en " + calEuro(8060.0) + " in 2032");
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
