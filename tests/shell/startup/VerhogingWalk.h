@@ -93,6 +93,9 @@ struct VerhogingInvoerT
     // none).
     double eigenGeld = 0;
     NaVerbouwingT na;
+    // The dashboard's tiles the adviser switches on before "Verhogen"
+    // ("chkbxAO", "chkbxOverlijden", "chkbxWW").
+    std::vector<QString> tegels = {};
 };
 
 // On H.4: "Specificeer" beside the own money, S.10 with anEigenGeld of the
@@ -133,6 +136,12 @@ inline void naarMaximaal(ProgramVerscheeptTest &t, const VerhogingInvoerT &anInv
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(t, omschrijving));
     auto *dashboard = t.page<InventarisatiePageControllerT>();
     ASSERT_NE(dashboard, nullptr) << t.waar();
+    for (const QString &tegel : anInvoer.tegels)
+        if (!dashboard->TegelAan(tegel)) {
+            ASSERT_NE(dashboard->Plane().Form().Knop(tegel), nullptr) << tegel.toStdString();
+            dashboard->Plane().Form().Knop(tegel)->click();
+            ASSERT_TRUE(dashboard->TegelAan(tegel)) << tegel.toStdString();
+        }
     dashboard->KiesAdvies(QStringLiteral("btnVerhogen"));
     t.forward();
     auto *keuze = t.page<OnderpandKeuzePageControllerT>();
