@@ -108,6 +108,33 @@ TEST(ReportChartStyle, SeriesAreColouredByPositionAndBarSetsCount)
     EXPECT_TRUE(GrafiekIn3D(*view.chart()));
 }
 
+// A run that starts in another year than this one is drawn at its own
+// years: the household's line from 2026 beside a calamity run from 2029
+// keeps 2026-2028, and the axis spans both lines' years.
+TEST_F(ChartFixture, EachNBILineStandsAtTheYearsOfItsOwnRun)
+{
+    ScopedClockOverrideT klok(MakeDate(16, 12, 2026));
+    auto huidig = SaldoRun(5, 48000, 30000);
+    auto scenario = SaldoRun(3, 42000, 30000);
+    scenario->setStartYear(2029);
+    const CalculationResultsInfoT a(std::move(huidig), {Categorie::Inkomen}, {Categorie::Uitgaven},
+                                    QStringLiteral("Huidig NBI"));
+    const CalculationResultsInfoT b(std::move(scenario), {Categorie::Inkomen}, {Categorie::Uitgaven},
+                                    QStringLiteral("Scenario Arbeidsongeschiktheid NBI"));
+    auto chart = CreateNBILijnGrafiek({&a, &b});
+    QLineSeries *eerste = lijnSerie(*chart->chart(), 0);
+    QLineSeries *tweede = lijnSerie(*chart->chart(), 1);
+    ASSERT_TRUE(eerste && tweede);
+    EXPECT_EQ(eerste->points(), (QList<QPointF>{{2026, 1500}, {2027, 1500}, {2028, 1500}, {2029, 1500}, {2030, 1500}}));
+    EXPECT_EQ(tweede->points(), (QList<QPointF>{{2029, 1000}, {2030, 1000}, {2031, 1000}}));
+    const auto onder = chart->chart()->axes(Qt::Horizontal);
+    ASSERT_FALSE(onder.isEmpty());
+    auto *jaren = qobject_cast<QValueAxis *>(onder.first());
+    ASSERT_NE(jaren, nullptr);
+    EXPECT_LE(jaren->min(), 2026);
+    EXPECT_GE(jaren->max(), 2031);
+}
+
 TEST_F(ChartFixture, NBILineIsTheMonthlyBalanceRoundedHalfToEvenPerCalendarYear)
 {
     ScopedClockOverrideT klok(MakeDate(16, 12, 2026));
