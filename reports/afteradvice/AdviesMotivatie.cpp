@@ -202,39 +202,34 @@ QStringList adviesMotivatieGeneratorT::Fill(NewDossierDataT &aDossier, const Ris
     fSet->GatenMetNieuweAOV1 = false;
     fSet->GatenMetNieuweAOV2 = false;
 
-    QStringList onvolledig;
-    for (const auto &[calamiteit, vul] : {std::pair{&MotivatieAO(), &adviesMotivatieGeneratorT::FillAO},
-                                          std::pair{&MotivatieOL(), &adviesMotivatieGeneratorT::FillOL},
-                                          std::pair{&MotivatieWW(), &adviesMotivatieGeneratorT::FillWW}})
-        if (aReport.Contains(QString::fromUtf8(calamiteit->marker)) && !(this->*vul)())
-            onvolledig << motivatieHoofdstuk(*calamiteit);
+    fOnvolledig.clear();
+    if (aReport.Contains(QString::fromUtf8(MotivatieAO().marker)))
+        FillAO();
+    if (aReport.Contains(QString::fromUtf8(MotivatieOL().marker)))
+        FillOL();
+    if (aReport.Contains(QString::fromUtf8(MotivatieWW().marker)))
+        FillWW();
 
     set->FillAll();
-    return onvolledig;
+    return fOnvolledig;
 }
 
-bool adviesMotivatieGeneratorT::FillAO()
+void adviesMotivatieGeneratorT::FillAO()
 {
-    if (!vulCalamiteit(MotivatieAO()))
-        return false;
-    vulAOProducten();
-    return true;
+    if (vulCalamiteit(MotivatieAO()))
+        vulAOProducten();
 }
 
-bool adviesMotivatieGeneratorT::FillOL()
+void adviesMotivatieGeneratorT::FillOL()
 {
-    if (!vulCalamiteit(MotivatieOL()))
-        return false;
-    vulOLProducten();
-    return true;
+    if (vulCalamiteit(MotivatieOL()))
+        vulOLProducten();
 }
 
-bool adviesMotivatieGeneratorT::FillWW()
+void adviesMotivatieGeneratorT::FillWW()
 {
-    if (!vulCalamiteit(MotivatieWW()))
-        return false;
-    vulWWProducten();
-    return true;
+    if (vulCalamiteit(MotivatieWW()))
+        vulWWProducten();
 }
 
 bool adviesMotivatieGeneratorT::heeftPartner() const
@@ -292,6 +287,7 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
                             .arg(calamiteit, naam(p))
                             .arg(jaar),
                         QStringLiteral("AdviesMotivatie"));
+            fOnvolledig << motivatieHoofdstuk(c);
             return false;
         }
         cijfers[std::size_t(p)] = {*met, *zonder};
@@ -344,6 +340,22 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
     if (personen == 1)
         fSet->*c.isTekort[1] = false;
 
+    // The risk tables' NBI at this calamity below zero: the reader is told
+    // how far, instead of that nothing is needed.
+    QString nbiTekort;
+    if (c.nodigMaat == MotivatieMaatT::Inkomen && fDiensten.laagsteNBI) {
+        for (int p = 0; p < personen; ++p) {
+            const std::optional<MotivatieLaagsteNBIT> laagste =
+                fDiensten.laagsteNBI(*fDossier, *fRisicoScenario, *fHuidigeSituatie, *fItem, p, c.eigenPercentages);
+            if (laagste && laagste->nbi < 0)
+                nbiTekort += QStringLiteral("Bij %1 van %2 is het netto besteedbaar inkomen in %3 %4 per maand: "
+                                            "naast de eventuele dekking die al in het scenario doorgerekend is, is "
+                                            "dan een aanvullend netto inkomen van ten minste %5 per maand nodig.\r")
+                                 .arg(laagste->omschrijving.toLower(), naam(p), QString::number(laagste->jaar),
+                                      motivatieBedrag(laagste->nbi), motivatieBedrag(-laagste->nbi));
+        }
+    }
+
     // Paragraph 1: the GHF maximum per person.
     const QString body = QString::fromUtf8(kMotivatieBody);
     const QString bodyEenRegel = QString::fromUtf8(kMotivatieBodyEenRegel);
@@ -377,28 +389,11 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
             if (c.nodigNaamErbij)
                 tekst += naam(p) + QStringLiteral(".\r");
         }
+    } else {
+        tekst += nbiTekort.isEmpty() ? motivatieTekst(c.nietsNodig) : QString();
     }
-    // The risk tables' NBI at this calamity below zero: the reader is told
-    // how far, instead of that nothing is needed.
-    bool nbiTekort = false;
-    if (c.nodigMaat == MotivatieMaatT::Inkomen && fDiensten.laagsteNBI) {
-        for (int p = 0; p < personen; ++p) {
-            const std::optional<MotivatieLaagsteNBIT> laagste =
-                fDiensten.laagsteNBI(*fDossier, *fRisicoScenario, *fHuidigeSituatie, *fItem, p, c.eigenPercentages);
-            if (!laagste || laagste->nbi >= 0)
-                continue;
-            nbiTekort = true;
-            tekst += QStringLiteral("Bij %1 van %2 is het netto besteedbaar inkomen in %3 %4 per maand: "
-                                    "naast de eventuele dekking die al in het scenario doorgerekend is, is dan een "
-                                    "aanvullend netto inkomen van ten minste %5 per maand nodig.\r")
-                         .arg(laagste->omschrijving.toLower(), naam(p), QString::number(laagste->jaar),
-                              motivatieBedrag(laagste->nbi), motivatieBedrag(-laagste->nbi));
-        }
-    }
-    if (!(n[0] || n[1]) && !nbiTekort)
-        tekst += motivatieTekst(c.nietsNodig);
-    else if (nbiTekort && !(n[0] || n[1]))
-        tekst += QStringLiteral("\r");
+    if (!nbiTekort.isEmpty())
+        tekst += nbiTekort + ((n[0] || n[1]) ? QString() : QStringLiteral("\r"));
     fSet->*c.tekst = tekst;
     return true;
 }

@@ -103,9 +103,9 @@ public:
               UitvoerCacheT &aCache, const HypotheekBerekeningItemDataT &anItem,
               HuidigeSituatieFieldT &aHuidigeSituatie);
 
-    bool FillAO();
-    bool FillOL();
-    bool FillWW();
+    void FillAO();
+    void FillOL();
+    void FillWW();
 
 private:
     struct PersoonCijfersT;
@@ -119,6 +119,8 @@ private:
     bool heeftPartner() const;
 
     AdviesMotivatieDienstenT fDiensten;
+    // The chapters of the calamities that could not be composed in this Fill.
+    QStringList fOnvolledig;
     NewDossierDataT *fDossier = nullptr;
     const RisicoEnLifeCycleScenarioDataT *fRisicoScenario = nullptr;
     ReportT *fReport = nullptr;
