@@ -329,7 +329,10 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
     const RenteContextT &c = anInvoer.context;
     const bool snsBudget =
         c.maatschappij == ConstantenT::MijSNSBank && een(c.product, {"SNSBEIH", "SNSBERH"});
-    double opslag = anInvoer.snsPersoneel || snsBudget ? 0 : aBerekening.RenteOpslag.getValue();
+    // The tool's rates hold the surcharges it knows, as the rate field takes
+    // them: the calculation's surcharge, found by the maximum test perhaps
+    // while the tool refused, is the sheet's.
+    double opslag = anInvoer.snsPersoneel || snsBudget || anInvoer.ing ? 0 : aBerekening.RenteOpslag.getValue();
 
     QStringList namen;
     if (anInvoer.ing) {
@@ -431,7 +434,10 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
         lijst.namen << naam;
     }
 
-    if (snsBudget) {
+    if (anInvoer.ing) {
+        lijst.inclusief = QStringLiteral("\r\nInclusief:\r\nde opslagen en kortingen die de rentetool rekent (voor de "
+                                         "gekozen rentevastperiode onder \"Opmerkingen t.a.v. rente\").");
+    } else if (snsBudget) {
         lijst.lijstTekst = QStringLiteral("Budget-rente opties zijn niet van toepassing bij Extra Inkomen "
                                           "Hypotheek en Extra Ruimte Hypotheek.\r\n \r\n");
     } else {

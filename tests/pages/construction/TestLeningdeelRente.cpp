@@ -324,12 +324,16 @@ TEST(LeningdeelRentelijst, AProductWithoutPeriodsGivesAnEmptyList)
     EXPECT_TRUE(lijst.namen.isEmpty());
 }
 
-// With the ING service the list is exactly the service's periods, each with
-// the calculation's surcharge and no further adjustment.
+// With the ING service the list is exactly the service's periods at the
+// service's rates: they hold the surcharges the service knows, and the
+// calculation's surcharge (the sheet's, perhaps found while the service
+// refused) is not added a second time, nor named.
 TEST(LeningdeelRentelijst, TheINGServiceGivesThePeriodsAndRates)
 {
     HypotheekBerekeningItemDataT berekening;
-    berekening.RenteOpslag.setValue(0.1);
+    berekening.RenteOpslag.setValue(0.25);
+    berekening.RenteOpslagTekst.setValue(
+        QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
     INGRentelijstT ing;
     ing.perioden = {ingPeriode(QStringLiteral("Variabel"), 1, 4.5), ingPeriode(QStringLiteral("7 jaar vast"), 84, 3.8)};
     ing.perioden[0].soort = 2;
@@ -342,8 +346,10 @@ TEST(LeningdeelRentelijst, TheINGServiceGivesThePeriodsAndRates)
     const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
     EXPECT_EQ(lijst.namen, (QStringList{QStringLiteral("Variabel"), QStringLiteral("7 jaar vast")}));
     ASSERT_EQ(lijst.rijen.size(), 2);
-    EXPECT_NEAR(lijst.rijen.at(0).rente, 4.6, 1e-9) << "no ING reduction on top of the service's rate";
-    EXPECT_NEAR(lijst.rijen.at(1).rente, 3.9, 1e-9);
+    EXPECT_NEAR(lijst.rijen.at(0).rente, 4.5, 1e-9) << "no ING reduction on top of the service's rate";
+    EXPECT_NEAR(lijst.rijen.at(1).rente, 3.8, 1e-9);
+    EXPECT_FALSE(lijst.inclusief.contains(QStringLiteral("Betaalrekening"))) << lijst.inclusief.toStdString();
+    EXPECT_TRUE(lijst.inclusief.contains(QStringLiteral("rentetool"))) << lijst.inclusief.toStdString();
 
     ing.fout = QStringLiteral("Dienst niet beschikbaar");
     const RentelijstT fout = BouwRentelijst(producten(), berekening, invoer);
