@@ -368,21 +368,21 @@ bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
 QString LeningdeelPageControllerT::SleutelGeweigerd(const QString &aLener, const QString &aFout)
 {
     // The office settings have one tab for the rate tool of all the lender's
-    // labels, named as the settings window shows it.
-    return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor; controleer Instellingen \u2192 "
-                          "Kantoor, tabblad \"Oranjebank Rentetool\", veld \"API-sleutel\".\r"
+    // labels (kInstellingenPlek).
+    return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor; controleer %3, veld "
+                          "\"API-sleutel\".\r"
                           "Tot dan komen de rentevastperiodes en rentes van %1 uit de rentetabel in de "
                           "productdatabase (tabblad \"Rentetarieven\").\r\r(Melding van de rentetool: %2)")
-        .arg(aLener, aFout);
+        .arg(aLener, aFout, INGrenteWS::kInstellingenPlek);
 }
 
 QString LeningdeelPageControllerT::RentetoolZonderRentes(const QString &aLener, const QString &aFout)
 {
     if (IsSleutelGeweigerd(aFout))
         return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor: deze rentes komen uit de "
-                              "rentetabel. Vul de sleutel in onder Instellingen \u2192 Kantoor, tabblad "
-                              "\"Oranjebank Rentetool\", veld \"API-sleutel\", en open dit leningdeel opnieuw.")
-            .arg(aLener);
+                              "rentetabel. Vul de sleutel in onder %2, veld \"API-sleutel\", en open dit "
+                              "leningdeel opnieuw.")
+            .arg(aLener, INGrenteWS::kInstellingenPlek);
     return QStringLiteral("De rentetool van %1 geeft geen rentes (%2): deze rentes komen uit de rentetabel.")
         .arg(aLener, aFout);
 }
@@ -721,6 +721,7 @@ void LeningdeelPageControllerT::Activate()
             aanvraag.hypotheekTotaal = soort == 7 ? fBerekening->getHypotheekbedragInclOmzettingFT(*fHuidigeSituatie)
                                                   : fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie);
         aanvraag.leningdeelBedrag = fLeningdeel->getBedrag();
+        aanvraag.lener = lenerNaam();
         fING = fServices.ingClient(aanvraag);
     }
     // 9.

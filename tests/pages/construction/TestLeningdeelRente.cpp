@@ -392,9 +392,27 @@ TEST(INGRenteService, AnsweringNoToTheRetryQuestionTurnsTheServiceOff)
     EXPECT_FALSE(INGrenteWS::verbindingMislukt());
     EXPECT_FALSE(INGrenteWS::inGebruik());
     ASSERT_EQ(dialogs.count(), 2);
-    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::kVraagOpnieuw);
-    EXPECT_TRUE(INGrenteWS::kVraagOpnieuw.startsWith(
-        QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van ING.  Is er een internetverbinding?\r")));
+    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::VraagOpnieuw(INGrenteWS::lenerNaam()));
+}
+
+// The question names the lender whose tool it is, and where its server is
+// set; the rest and the choice are as ever.
+TEST(INGRenteService, TheRetryQuestionNamesTheLenderAndWhereItsServerIsSet)
+{
+    NepINGT::StandT stand;
+    NepINGT::InstallatieT installatie(stand);
+    ScriptedDialogServiceT dialogs;
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(INGrenteWS::verbindingMislukt(QStringLiteral("Oranjebank")));
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().at(0),
+              QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van Oranjebank.  Is er een "
+                             "internetverbinding?\rWilt u blijven proberen om verbinding te leggen naar de website van "
+                             "Oranjebank? \r(Het adres van de rente-server staat onder Instellingen \u2192 Kantoor, "
+                             "tabblad \"Oranjebank Rentetool\", veld \"Server\".)\r\r(Als u voor \" nee\"  kiest, "
+                             "dan geldt deze keuze totdat u dit programma opnieuw opstart)"));
+    EXPECT_FALSE(dialogs.texts().at(0).contains(QStringLiteral("ING"))) << "the maker's stand-in name is no lender's";
+    EXPECT_FALSE(INGrenteWS::inGebruik());
 }
 
 } // namespace
