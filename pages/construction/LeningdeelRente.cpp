@@ -50,6 +50,10 @@ QString vast(double aWaarde, int aDecimalen)
     return FixedText(aWaarde, aDecimalen);
 }
 
+// The line of the maximum test's surcharge without an active current
+// account (lender 272).
+const QString kZonderBetaalrekening = QStringLiteral("Afzien van Actieve Betaalrekening Korting");
+
 const QString kWUInruil = QStringLiteral("Westland Utrecht inruil rentekorting voor de gekozen rentevastperiode:");
 const QString kNNInruil = QStringLiteral("Nationale Nederlanden inruil rentekorting:");
 
@@ -169,6 +173,11 @@ double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemData
                 rente -= 0.25;
             if (heeft(41))
                 rente += 0.2;
+            // The calculation's surcharge holds the one without an active
+            // current account where its line says so; that one holds for
+            // fixed rates only.
+            if (aBerekening.RenteOpslagTekst.getValue().contains(kZonderBetaalrekening))
+                rente -= waarde(397, 0.25);
         }
         if (mij == 274 && heeft(49))
             rente += waarde(279, 0.1);

@@ -56,6 +56,21 @@ const AanpassingT kAanpassingen[] = {
      },
      0.2},
     {"INGVast", 272, "OBAN", periode(1, 120), niets, 0},
+    // The surcharge without an active current account is taken out of a
+    // variable rate again, not out of a fixed one.
+    {"INGVariabelZonderBetaalrekening", 272, "OBAN", periode(2, 1),
+     [](auto &b, auto &) {
+         b.setProductKenmerk(75, 1);
+         b.RenteOpslagTekst.setValue(
+             QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
+     },
+     -0.25},
+    {"INGVastZonderBetaalrekening", 272, "OBAN", periode(1, 120),
+     [](auto &b, auto &) {
+         b.RenteOpslagTekst.setValue(
+             QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
+     },
+     0},
     {"INGMetRenteserviceBlijftOnaangeroerd", 272, "OBAN", periode(2, 1),
      [](auto &, RenteContextT &c) { c.ingService = true; }, 0},
     {"ABNAMROVariabelMetBetaalrekeningEnKenmerk78", 169, "ABNAN", periode(2, 1),

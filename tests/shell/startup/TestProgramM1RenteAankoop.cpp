@@ -223,6 +223,10 @@ TEST_F(ProgramM1RenteWeigering, WhileTheToolRefusesC2TakesTheSheetAndWithTheKeyB
     EXPECT_EQ(regel(QStringLiteral("10 jaar vast")), QStringLiteral("4,65%"))
         << c2->RentelijstTeksten().join('|').toStdString();
     EXPECT_TRUE(weigertBovenaan()) << c2->RentelijstTeksten().join('|').toStdString();
+    // The sheet's variable rate above 80 %, 4,70, bears neither surcharge:
+    // both hold for fixed rates only.
+    EXPECT_EQ(regel(QStringLiteral("Variabel")), QStringLiteral("4,70%"))
+        << c2->RentelijstTeksten().join('|').toStdString();
 
     // The sheet has no five-year rate above 80 %: no rate, and why.
     dialogs.clear();
