@@ -16,8 +16,8 @@ ingrente::INGRenteToolOmgevingT voorLener(ingrente::INGRenteToolOmgevingT anOmge
 
 INGRenteToolPaginaT::INGRenteToolPaginaT(const ingrente::INGRenteToolOmgevingT &anOmgeving,
                                          const INGRenteAanvraagT &a)
-    : fClient(voorLener(anOmgeving, a.lener), a.productSoort, a.leningdeelBedrag, a.hypotheekTotaal, a.marktwaarde, a.kenmerk76, a.nhg,
-              a.nietKenmerk75, a.kenmerk41, a.restschuld)
+    : fClient(voorLener(anOmgeving, a.lener), a.productSoort, a.leningdeelBedrag, a.hypotheekTotaal,
+              a.marktwaarde, a.kenmerk76, a.nhg, a.nietKenmerk75, a.kenmerk41, a.restschuld)
 {
 }
 

@@ -635,8 +635,8 @@ void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
     // tool: a period chosen keeps no rate of the tool's.
     fINGFout = aFout;
     Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
-    // An empty period list with an error in a memo at the page's foot leaves
-    // the adviser guessing; a refused key is his to mend, so he is told where.
+    // A refused key is the adviser's to mend: he is told where, once per
+    // refusal; the rate panel says it on every visit.
     if (IsSleutelGeweigerd(aFout) && fSleutelFoutGemeld != aFout) {
         fSleutelFoutGemeld = aFout;
         ShowMessageEx(SleutelGeweigerd(lenerNaam(), aFout));

@@ -195,7 +195,8 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
     EXPECT_EQ(rijen.value(tien + 1), RenteGetal(p.edtRente->GetValue()) + QStringLiteral("%"))
         << "the chosen period's rate is the relay's";
     EXPECT_TRUE(memo.contains(QStringLiteral("% (opslag dagrente)"))) << memo.toStdString();
-    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty())
+        << dialogs.texts().join('|').toStdString();
 
     QApplication::processEvents();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
@@ -283,5 +284,6 @@ TEST_F(ProgramINGOverbrugging, TheBridgingLoanTakesTheRelaysBridgingRate)
     EXPECT_EQ(ob->Maatschappij(), 272);
     EXPECT_DOUBLE_EQ(p.edtOverbruggingRente->GetValue(), 5.40);
     EXPECT_FALSE(p.lblRenteNietBekend->GetVisible());
-    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty())
+        << dialogs.texts().join('|').toStdString();
 }

@@ -166,7 +166,8 @@ TEST_F(ProgramM1RenteWeigering, ARefusedKeyLeavesTheSheetRateWithItsSurchargesAn
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << waar();
-    EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetItems(), LeningdeelProductenT::programma().rvpNamen(QStringLiteral("OBAN")));
+    EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetItems(),
+              LeningdeelProductenT::programma().rvpNamen(QStringLiteral("OBAN")));
     const QStringList meldingen = dialogs.texts();
     const auto sleutel = std::count_if(meldingen.begin(), meldingen.end(), [](const QString &aTekst) {
         return aTekst.startsWith(QStringLiteral("De rentetool van Oranjebank weigert de sleutel van dit kantoor")) &&
@@ -305,7 +306,8 @@ TEST_F(ProgramM1RenteWeigering, WithTheKeyMendedAfterM1ThePanelListsTheToolsRate
     ASSERT_TRUE(tien >= 0 && variabel >= 0) << teksten.join('|').toStdString();
     EXPECT_EQ(teksten.value(tien + 1), QStringLiteral("4,40%")) << teksten.join('|').toStdString();
     EXPECT_EQ(teksten.value(variabel + 1), QStringLiteral("4,70%")) << teksten.join('|').toStdString();
-    EXPECT_FALSE(teksten.join('|').contains(QStringLiteral("Actieve Betaalrekening"))) << teksten.join('|').toStdString();
+    EXPECT_FALSE(teksten.join('|').contains(QStringLiteral("Actieve Betaalrekening")))
+        << teksten.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(RenteTool, ProgramM1RenteAankoop, ::testing::Bool(),
