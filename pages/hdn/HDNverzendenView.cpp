@@ -1,6 +1,7 @@
 #include "pages/hdn/HDNverzendenView.h"
 
 #include "core/base/Exceptions.h"
+#include "ui/advice/AdviceDossier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,7 +145,7 @@ TfrmHDNverzenden::TfrmHDNverzenden(QWidget *aParent) : TbaseForm(aParent)
     verzenden->setObjectName(QStringLiteral("grpbxVerzenden"));
     p11->addWidget(verzenden);
     auto *v = new QGridLayout(verzenden);
-    v->addWidget(knop(verzenden, QStringLiteral("btnHDNAanmaken"), QStringLiteral("Aanmaken HDN Hypotheek bericht")),
+    v->addWidget(knop(verzenden, QStringLiteral("btnHDNAanmaken"), HDNAanmaakKnopTekst()),
                  0, 0);
     v->addWidget(knop(verzenden, QStringLiteral("btnHDNLevenAanmaken"),
                       QStringLiteral("Aanmaken HDN Leven/Risico bericht")),

@@ -408,17 +408,51 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsS
     EXPECT_TRUE(refusal.contains(QLatin1Char('"') + knop + QLatin1Char('"'))) << refusal.toStdString();
     EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
 
+    // The first message's copy in the dossier's own HDN folder, beside
+    // which every later one is kept.
+    const QDir hdnMap(QDir(hdn_aanvraag::dossierMap(dossier)).filePath(QStringLiteral("HDN")));
+    const QStringList eerste = hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files);
+    ASSERT_EQ(eerste.size(), 1) << hdnMap.entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
+
+    // Oranjebank is reached through the HDN client, not over FTP: the
+    // program asks first, and then says what it did and what comes next.
     dialogs.clear();
     dialogs.addAnswer(IDYES);
     opnieuw->trigger();
     run();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("LET OP ! De functie HDN"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(
+        QStringLiteral("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.")))
+        << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De aanvraag staat klaar om opnieuw te versturen; druk op ")))
+        << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QLatin1Char('"') + knop + QStringLiteral("\" om een nieuwe versie te maken.")))
+        << meldingen().toStdString();
+    // Readying changes no version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
+    EXPECT_EQ(hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files), eerste);
     druk();
     EXPECT_FALSE(meldingen().contains(QStringLiteral("is reeds op "))) << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
     EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
-    // Readying it and making it each count a version.
-    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 2);
+    // One version for each message made, no gap between them; both
+    // messages kept side by side, each carrying its own version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 1);
+    const QStringList beide = hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files);
+    ASSERT_EQ(beide.size(), 2) << beide.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(beide.contains(eerste.first()));
+    QStringList versies;
+    for (const QString &naam : beide) {
+        QFile bericht(hdnMap.filePath(naam));
+        ASSERT_TRUE(bericht.open(QIODevice::ReadOnly)) << naam.toStdString();
+        const QByteArray bytes = bericht.readAll();
+        const qsizetype van = bytes.indexOf("<AanvraagVersie>");
+        ASSERT_GE(van, 0) << naam.toStdString();
+        versies << QString::fromUtf8(bytes.mid(van + 16, bytes.indexOf("</AanvraagVersie>", van) - van - 16));
+    }
+    versies.sort();
+    EXPECT_EQ(versies, (QStringList{QString::number(versie), QString::number(versie + 1)}));
 }
 
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar
