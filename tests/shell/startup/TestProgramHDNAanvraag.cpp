@@ -442,6 +442,12 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsS
     const QStringList beide = hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files);
     ASSERT_EQ(beide.size(), 2) << beide.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(beide.contains(eerste.first()));
+    // Two sound messages: no validator's file beside them, and no file
+    // there is empty.
+    for (const QFileInfo &bestand : hdnMap.entryInfoList(QDir::Files)) {
+        EXPECT_FALSE(bestand.fileName().startsWith(QStringLiteral("VX_"))) << bestand.fileName().toStdString();
+        EXPECT_GT(bestand.size(), 0) << bestand.fileName().toStdString();
+    }
     QStringList versies;
     for (const QString &naam : beide) {
         QFile bericht(hdnMap.filePath(naam));
