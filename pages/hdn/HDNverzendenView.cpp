@@ -19,9 +19,12 @@
 
 namespace {
 
-const QString kValideerUitleg = QStringLiteral(
-    "Ga naar het begin van deze aanvraag (Gegevens Cliënt), kies in het menu \"HDN\" \"Aanzetten valideren voor "
-    "geldig HDN bericht\", doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
+// The same place the menu's refusal names: the window's first tab.
+const QString kValideerUitleg =
+    QStringLiteral("Ga naar het eerste scherm van deze aanvraag (tabblad \"%1\"), kies in het menu \"HDN\" "
+                   "\"Aanzetten valideren voor geldig HDN bericht\", doorloop de hele aanvraag en vul alle ontbrekende "
+                   "gegevens in.")
+        .arg(DossierTabTekst());
 const QString kToDoUitleg = QStringLiteral(
     "Ga naar het begin van deze aanvraag (Dashboard) en zet \"HDN validatie\" aan met de button \"HDN validatie\", "
     "doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");

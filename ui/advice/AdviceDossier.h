@@ -154,6 +154,14 @@ public:
 // How lenders receive HDN messages (the FTP checker's answer).
 constexpr int kServicerNietViaFtp = 3;
 
+// The caption of the advice window's first tab, the dossier page where the
+// HDN validation is switched: the texts that send the adviser there name it.
+inline const QString &DossierTabTekst()
+{
+    static const QString tekst = QStringLiteral("Dossier");
+    return tekst;
+}
+
 // The caption of the button on the send page that makes the mortgage
 // application: the menu's re-send texts name it, so both read the same.
 inline const QString &HDNAanmaakKnopTekst()

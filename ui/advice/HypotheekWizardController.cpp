@@ -911,7 +911,7 @@ void HypotheekWizardControllerT::Start()
     ShowTabsForDossierMode(fDossier.DossierMode());
     ShowMenusForDossierMode(fDossier.DossierMode());
     if (view)
-        view->SetTabCaption(tabInventarisatie, QStringLiteral("Dossier"));
+        view->SetTabCaption(tabInventarisatie, DossierTabTekst());
     applyHDNDisplay(fDossier.HDNActief());
     if (Modal()) {
         DoStartProcess(fRoot.get());
@@ -1160,8 +1160,9 @@ void HypotheekWizardControllerT::SelectTabPage(int aTabId)
 void HypotheekWizardControllerT::ToggleHDNValidation()
 {
     if (!IsMainPage(CurrentPage()) || !CurrentPage()) {
-        ShowMessageEx(QStringLiteral(
-            "Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+        ShowMessageEx(QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm "
+                                     "(tabblad \"%1\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\".")
+                          .arg(DossierTabTekst()));
         return;
     }
     const bool on = !fDossier.HDNActief();

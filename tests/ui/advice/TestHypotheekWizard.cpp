@@ -900,7 +900,8 @@ TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
     EXPECT_FALSE(t.dossier.hdnActief) << "only on the first page";
     ASSERT_EQ(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.requests().at(0).text,
-              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (tabblad "
+                             "\"Dossier\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\"."));
     EXPECT_EQ(t.saves, 0);
 }
 
