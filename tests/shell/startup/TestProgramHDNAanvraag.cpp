@@ -428,6 +428,12 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsS
         << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QLatin1Char('"') + knop + QStringLiteral("\" om een nieuwe versie te maken.")))
         << meldingen().toStdString();
+    // The tab and the page it names, as the window shows them.
+    const QString titel = page<HDNVerzendenPageControllerT>()->Plane().TitleCaption->GetCaption();
+    ASSERT_FALSE(titel.isEmpty());
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("tabblad \"") + wizard->View()->TabCaption(tabHDN).trimmed() +
+                                     QStringLiteral("\", op de pagina \"") + titel + QLatin1Char('"')))
+        << meldingen().toStdString() << " / " << titel.toStdString();
     // Readying changes no version.
     EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
     EXPECT_EQ(hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files), eerste);
