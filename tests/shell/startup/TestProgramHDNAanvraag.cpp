@@ -45,6 +45,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -465,6 +466,58 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsS
     }
     versies.sort();
     EXPECT_EQ(versies, (QStringList{QString::number(versie), QString::number(versie + 1)}));
+}
+
+// On HDN.1 the adviser classifies the loan "Complex" in "Classificeer uw
+// lening", then "Niet Complex" after all, in the page's own lists: the
+// payout follows the class ("Niet Complex"), not the "Complex" the first
+// class forced on it; ticking "Lening complex uitbetalen" pays it out as
+// complex, clearing it as not complex again. What she leaves is kept.
+TEST_F(ProgramHDNAanvraagNieuwbouw, ALoanClassifiedAsNotComplexIsPaidOutSoUntilTheComplexPayoutIsTicked)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    ASSERT_NO_FATAL_FAILURE(totResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+    auto *h1 = page<HDNHeaderPageControllerT>();
+    ASSERT_NE(h1, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    TfrmHDNHeader &form = h1->Plane().Form();
+    auto *klasse = qobject_cast<QComboBox *>(form.Controls().find(QStringLiteral("cmbxAdviesmatch")));
+    auto *uitbetaling = qobject_cast<QComboBox *>(form.Controls().find(QStringLiteral("cmbxUitbetaling")));
+    auto *complex = qobject_cast<QCheckBox *>(form.Controls().find(QStringLiteral("chkbxAdviesmatchOverule")));
+    ASSERT_TRUE(klasse && uitbetaling && complex);
+    ASSERT_TRUE(klasse->isVisibleTo(&form) && klasse->isEnabled());
+    const auto kies = [](QComboBox *aLijst, const QString &aTekst) {
+        const int i = aLijst->findText(aTekst);
+        ASSERT_GE(i, 0) << aTekst.toStdString();
+        aLijst->setCurrentIndex(i);
+    };
+    ASSERT_NO_FATAL_FAILURE(kies(klasse, QStringLiteral("Complex")));
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Complex"));
+    EXPECT_FALSE(uitbetaling->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(kies(klasse, QStringLiteral("Niet Complex")));
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Niet Complex"));
+    ASSERT_TRUE(complex->isEnabled());
+    complex->click();
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Complex"));
+    complex->click();
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Niet Complex"));
+
+    // "Volgende" keeps it with the calculation.
+    ASSERT_NO_FATAL_FAILURE(hdn_walk::vulHDNPagina(wizard->CurrentPage(), *wizard->GetDossierData()));
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    forward();
+    ASSERT_EQ(page<HDNHeaderPageControllerT>(), nullptr) << meldingen().toStdString();
+    const HypotheekBerekeningVervolgItemDataT &vervolg =
+        wizard->GetDossierData()->getHypotheekBerekening()->getScenariosVervolg();
+    EXPECT_EQ(vervolg.AdviesMatch.getValue(), 1);
+    EXPECT_EQ(vervolg.UitbetalingSoort.getValue(), 1);
+    EXPECT_FALSE(vervolg.AdviesmatchOveruleAanwezig.getValue());
 }
 
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar
