@@ -334,6 +334,17 @@ TEST_F(ProgramHDNAanvraagNieuwbouw,
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(contactpersoon->gevraagd(), 1);
+    // The lender's contact person, the party the intermediary refers to, is
+    // named as she typed herself in the question, not as the installation
+    // made her user.
+    EXPECT_TRUE(bytes.contains("<RefContactPersoonData IDREF=\"ref1\"/>")) << bytes.toStdString();
+    const qsizetype van = bytes.indexOf("<PartijNAWData Volgnummer=\"1\" ID=\"ref1\">");
+    ASSERT_GE(van, 0) << bytes.toStdString();
+    const QByteArray contact = bytes.mid(van, bytes.indexOf("</PartijNAWData>", van) - van);
+    for (const char *getypt : {"<AchterNaam>Visser</AchterNaam>", "<VoorLetters>A</VoorLetters>"})
+        EXPECT_TRUE(contact.contains(getypt)) << getypt << "\n" << contact.toStdString();
+    for (const char *gemaakt : {"Administrator", "XXX"})
+        EXPECT_FALSE(contact.contains(gemaakt)) << gemaakt << "\n" << contact.toStdString();
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
 }
 
