@@ -145,6 +145,20 @@ double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, TDateTime aDatum,
     return totaal;
 }
 
+namespace {
+
+// The balance a year ends with, on the next 1 January: a death of that day
+// is the next year's, so what it remits is still owed at this year's end
+// (the charges run to the death, and so does the debt).
+VerplichtingVerloopDatumsT datumsTotEinde(VerplichtingVerloopDatumsT someDatums, TDateTime anEinde)
+{
+    if (someDatums.overlijden >= anEinde)
+        someDatums.overledene = -1;
+    return someDatums;
+}
+
+} // namespace
+
 std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResultsT &aRun,
                                                         const HuidigeSituatieFieldT &aSituatie,
                                                         const VerplichtingVerloopDatumsT &someDatums)
@@ -165,12 +179,13 @@ std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResults
         CalculationYearResultsT &jaar = kopie->getYears(j);
         const TDateTime begin = FirstDayOfYearOf(jaar.getJaar());
         const TDateTime einde = FirstDayOfYearOf(jaar.getJaar() + 1);
+        const VerplichtingVerloopDatumsT totEinde = datumsTotEinde(someDatums, einde);
         std::vector<PostT> posten;
         for (int i = 0; i < kredieten.getCount(); ++i) {
             const VerplichtingBKRDataT &krediet = kredieten.getItems(i);
             const PostT post{VerplichtingNaam(krediet), kredietAandeel(aSituatie, krediet),
                              VerplichtingSaldoOp(krediet, begin, someDatums),
-                             VerplichtingSaldoOp(krediet, einde, someDatums)};
+                             VerplichtingSaldoOp(krediet, einde, totEinde)};
             const auto zelfde = std::find_if(posten.begin(), posten.end(), [&post](const PostT &p) {
                 return p.naam == post.naam && p.aandeel == post.aandeel;
             });

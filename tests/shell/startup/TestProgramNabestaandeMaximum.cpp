@@ -19,12 +19,19 @@
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include "pages/results/yearoverview/ResultaatJaarForms.h"
+#include "ui/controls/FormRunner.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QApplication>
+#include <map>
 
 #include <cmath>
 
@@ -223,6 +230,81 @@ TEST_P(ProgramNabestaandeMaximum, TheDeathRowsHoldTheCouplesMaximumThenTheSurviv
     EXPECT_EQ(euros(cel(tabel, kolom, geval.jaar)), qRound64(geval.nabestaande)) << geval.naam;
     closeAnalysis();
 }
+
+// The year view of the death scenario (the button "Jaren"): her DUO loan is
+// remitted at her death on 1 January 2029, so 2028 still pays its twelve
+// instalments and still owes its balance at the year's end; from 2029 it
+// neither costs nor owes. A year view that remitted the loan at the end of
+// 2028 lost the debt a year before the charges stopped.
+using ProgramNabestaandeJaren = ProgramNabestaandeMaximum;
+
+// The row of a label in a grid of the year view and its cell in a column
+// titled with a year; empty when the label has no row.
+QString jaarCel(const QTableWidget &aGrid, const QString &aLabel, int aJaar)
+{
+    int kolom = -1;
+    for (int k = 2; k < aGrid.columnCount(); ++k)
+        if (aGrid.item(0, k) && aGrid.item(0, k)->text().trimmed() == QString::number(aJaar))
+            kolom = k;
+    for (int r = 1; r < aGrid.rowCount(); ++r)
+        if (aGrid.item(r, 1) && aGrid.item(r, 1)->text().trimmed() == aLabel)
+            return kolom >= 0 && aGrid.item(r, kolom) ? aGrid.item(r, kolom)->text().trimmed() : QString();
+    return {};
+}
+
+TEST_P(ProgramNabestaandeJaren, HerStudentLoanCostsAndIsOwedUntilHerDeath)
+{
+    const OverlijdenGevalT &geval = GetParam();
+    openFromBrowse();
+    pick(DossierNode::kScenarioAdvies);
+    forward();
+    auto *pagina = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    auto *keuze = qobject_cast<QComboBox *>(pagina->Plane().getForm().Controls().find(QStringLiteral("cmbScenarioKeuze")));
+    ASSERT_NE(keuze, nullptr);
+    kies(*pagina, QStringLiteral("cmbScenarioKeuze"), keuze->findText(QStringLiteral("Overlijden")));
+    kies(*pagina, QStringLiteral("cmbxPersoon"), geval.persoon);
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    QTableView *tabel = pagina->Plane().Grid->Tabel();
+    tabel->setCurrentIndex(tabel->model()->index(0, 0));
+
+    // Per year before, of and after the death: the charge (Inkomsten en
+    // uitgaven) and the debt (Vermogen) of the loan.
+    std::map<int, QString> last, schuld;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        for (QWidget *tab : {venster->tbshtInkomstenUitgaven, venster->tbshtVermogen}) {
+            venster->pgctrl->setCurrentWidget(tab);
+            QApplication::processEvents();
+            const bool kosten = tab == venster->tbshtInkomstenUitgaven;
+            const QTableWidget &grid = kosten ? *venster->grdInkomstenUitgavenOverzicht : *venster->grdVermogenOverzicht;
+            for (int jaar = geval.jaar - 1; jaar <= geval.jaar + 1; ++jaar)
+                (kosten ? last : schuld)[jaar] = jaarCel(grid, QStringLiteral("Studielening DUO"), jaar);
+        }
+        return int(QDialog::Accepted);
+    });
+    qobject_cast<QPushButton *>(pagina->Plane().getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+    closeAnalysis();
+
+    // 2028: 12 × 137,28 = 1.647,36 paid, and a balance owed at its end.
+    EXPECT_EQ(euros(last[geval.jaar - 1]), 1647);
+    EXPECT_GT(euros(schuld[geval.jaar - 1]), 30000) << schuld[geval.jaar - 1].toStdString();
+    // 2029 and 2030: remitted.
+    for (int jaar : {geval.jaar, geval.jaar + 1}) {
+        EXPECT_EQ(last[jaar], QString()) << jaar;
+        EXPECT_EQ(schuld[jaar], QString()) << jaar;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramNabestaandeJaren,
+                         ::testing::Values(OverlijdenGevalT{"SheDiesIn2029", 1, 2029, kHijAlleen}),
+                         [](const ::testing::TestParamInfo<OverlijdenGevalT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, ProgramNabestaandeMaximum,
                          ::testing::Values(OverlijdenGevalT{"HeDiesIn2030", 0, 2030, kZijAlleen},
