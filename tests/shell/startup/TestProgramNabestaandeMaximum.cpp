@@ -16,7 +16,9 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "pages/results/yearoverview/ResultaatJaarForms.h"
@@ -229,6 +231,20 @@ TEST_P(ProgramNabestaandeMaximum, TheDeathRowsHoldTheCouplesMaximumThenTheSurviv
     // From the death: the survivor alone.
     EXPECT_EQ(euros(cel(tabel, kolom, geval.jaar)), qRound64(geval.nabestaande)) << geval.naam;
     closeAnalysis();
+
+    // The documents' death chapter reads the rows of the same death without
+    // the advised cover: the same maxima.
+    NewDossierDataT kopie;
+    kopie.assign(referentie::referentieDossier());
+    veldkampTuinstra(kopie, geval.jaar);
+    const ScenariosGeneratorT zonder(ScenarioVerzoekT::voor(kopie, &referentie::referentieAdvies(kopie),
+                                                            ScenarioSoort::OverlijdenZonderVoorzieningen,
+                                                            geval.persoon));
+    for (const auto &[jaar, verwacht] : {std::pair{geval.jaar - 1, kSamen}, std::pair{geval.jaar, geval.nabestaande}}) {
+        const ResultaatScenarioBaseEngineRowItemT *rij = zonder.getRijVoorJaar(jaar, 0);
+        ASSERT_NE(rij, nullptr) << jaar;
+        EXPECT_EQ(qRound64(rij->get(RijVeldT::MaximaleHypotheek)), qRound64(verwacht)) << jaar;
+    }
 }
 
 // The year view of the death scenario (the button "Jaren"): her DUO loan is
