@@ -209,7 +209,8 @@ TfrmLeningdeel::TfrmLeningdeel(QWidget *aParent)
     btnWURenteCalculator =
         knopNaast(fControls.find(QStringLiteral("edtWURenteInruilRVPPerc")), QStringLiteral("btnWURenteCalculator"),
                   QStringLiteral("WU Rentecalculator"));
-    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->setText(QStringLiteral("(Eerste rvp duurt xxx maanden)"));
+    // The duration of the first period shows once a period is known.
+    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->clear();
     fControls.get<QLabel>(QStringLiteral("lblVerminderdInkomen"))->setText(QStringLiteral("tekst verminderd inkomen...."));
     auto *link = fControls.get<QLabel>(QStringLiteral("lblArgentaSpecialInfo"));
     link->setText(QStringLiteral("Extra rentekorting mogelijk, klik hier voor meer informatie"));
@@ -349,6 +350,14 @@ QString LeningdeelPageControllerT::RenteServiceFout(const QString &aLener, const
 {
     return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
            + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener);
+}
+
+QString LeningdeelPageControllerT::RenteServiceUit(const QString &aLener, const QString &aFout)
+{
+    return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
+           + QStringLiteral("\r\rDe rente service wordt niet meer gevraagd tot u het programma opnieuw start: de "
+                            "rentes en rentevastperiodes van %1 komen uit de rentetabellen van het programma.")
+                 .arg(aLener);
 }
 
 bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
@@ -602,8 +611,16 @@ QStringList LeningdeelPageControllerT::periodeNamen()
     return leningdeelProducten(fServices).rvpNamen(fLeningdeel->Arrangement.getValue());
 }
 
-void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
+bool LeningdeelPageControllerT::toonINGFout(const QString &aFout)
 {
+    // The adviser chose to stop trying ("Nee" on the question after a failed
+    // call): for the rest of the run the lender's rates are the product
+    // database's, as for any other lender, and the page goes on with them.
+    if (!ingService()) {
+        Plane().memINGrente->SetText(RenteServiceUit(lenerNaam(), aFout));
+        fING.reset();
+        return false;
+    }
     Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
     // An empty period list with an error in a memo at the page's foot leaves
     // the adviser guessing; a refused key is his to mend, so he is told where.
@@ -611,6 +628,7 @@ void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
         fSleutelFoutGemeld = aFout;
         ShowMessageEx(SleutelGeweigerd(lenerNaam(), aFout));
     }
+    return true;
 }
 
 void LeningdeelPageControllerT::Activate()
@@ -795,8 +813,7 @@ void LeningdeelPageControllerT::Activate()
             }
             const INGRentelijstT antwoord = fING->GetRentelijst(bonus);
             if (!antwoord.fout.isEmpty()) {
-                toonINGFout(antwoord.fout);
-                ingGestopt = true;
+                ingGestopt = toonINGFout(antwoord.fout);
             } else {
                 lijst.clear();
                 for (const INGRentePeriodeT &periode : antwoord.perioden)
@@ -1049,10 +1066,12 @@ void LeningdeelPageControllerT::VulRentetarieven()
     inhoud->setObjectName(QStringLiteral("scrRenteTarievenInhoud"));
     form.scrRenteTarieven->setWidget(inhoud);
     form.scrRenteTarievenInhoud = inhoud;
-    const RentelijstT lijst = BouwRentelijst(db, *fBerekening, invoer);
+    RentelijstT lijst = BouwRentelijst(db, *fBerekening, invoer);
     if (!lijst.ingFout.isEmpty()) {
-        toonINGFout(lijst.ingFout);
-        return;
+        if (toonINGFout(lijst.ingFout))
+            return;
+        invoer.ing = nullptr;
+        lijst = BouwRentelijst(db, *fBerekening, invoer);
     }
     const int breedte = qMax(form.scrRenteTarieven->viewport()->width(), 380);
     auto label = [inhoud](const QString &aTekst, int aLinks, int aBoven, bool aVet) {
@@ -1161,9 +1180,9 @@ void LeningdeelPageControllerT::herberekenRente()
     if (ingService() && fING) {
         fING->VoegLBSRKortingToe();
         const INGRentelijstT antwoord = fING->GetRentelijst(p.edtINGLoyaliteitsbonus->GetValue());
-        if (!antwoord.fout.isEmpty()) {
+        if (!antwoord.fout.isEmpty() && toonINGFout(antwoord.fout)) {
             // The rate stays as it was.
-            toonINGFout(antwoord.fout);
+            duurTekst();
             return;
         }
         for (const INGRentePeriodeT &periode : antwoord.perioden)
@@ -1171,7 +1190,8 @@ void LeningdeelPageControllerT::herberekenRente()
                 rente = periode.rente;
                 toonINGRegels(periode);
             }
-    } else {
+    }
+    if (!(ingService() && fING)) {
         // A surcharge moves a rate; without a rate in the loan's band there
         // is none to move (the box would show the surcharge as the rate).
         // No other band's rate and no 0,00 %: the box stays empty, so the
@@ -1280,8 +1300,11 @@ void LeningdeelPageControllerT::duurTekst()
     LeningdeelViewPlaneT &p = Plane();
     fRVPMaanden = leningdeelProducten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
                                                    p.cmbxRentevastperiode->GetText(), 1);
-    p.lblDuurRVPtekst->SetCaption(QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
-                                  + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
+    // A period the products do not know has no duration to tell.
+    p.lblDuurRVPtekst->SetCaption(
+        fRVPMaanden <= 0 ? QString()
+                         : QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
+                               + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
 }
 
 void LeningdeelPageControllerT::ToonTotaalEnPercentage(ControlAdapterT *anAdapter)

@@ -241,6 +241,9 @@ public:
     static QString SpecialiteitenKop(const QString &aLener);
     // The message of a failing rate service of the lender.
     static QString RenteServiceFout(const QString &aLener, const QString &aFout);
+    // The same error once the adviser stopped the service for this run: the
+    // page goes on with the product database's rates.
+    static QString RenteServiceUit(const QString &aLener, const QString &aFout);
     // Whether the rate service's error says it refused the office's key:
     // the adviser can mend that in the office settings.
     static bool IsSleutelGeweigerd(const QString &aFout);
@@ -260,7 +263,9 @@ private:
     double bedragBox3Berekening() const;
     void verbergBudgetOpties();
     void toonRenteTeksten();
-    void toonINGFout(const QString &aFout);
+    // Shows the rate service's error; false when the adviser had stopped
+    // the service, so the page goes on with the product database's rates.
+    bool toonINGFout(const QString &aFout);
     QStringList periodeNamen();
     // The change rules, also applied by the page itself while it is built.
     void wijziging(ControlAdapterT *anAdapter);
