@@ -8,6 +8,7 @@
 
 #include "analysis/lenderrules/HypotheekValidatieDB.h"
 #include "analysis/lenderrules/ValidatieCache.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/maximum/Aflossingsvrij.h"
 #include "calculation/maximum/VerplichteRisicodekking.h"
@@ -45,6 +46,18 @@ bool dekkingTeLaag(double aDekking, double aNodig)
 QString getal(double aWaarde)
 {
     return QString::number(aWaarde, 'g', 12);
+}
+
+// "Hypotheek € 392.568 tegen een executiewaarde van € 378.000: maximaal
+// € 378.000 (100%), € 14.568 te veel."
+QString ltvCijfers(double aLening, double aWaarde, double aPercentage)
+{
+    const double maximum = aWaarde * aPercentage / 100;
+    return QStringLiteral("Hypotheek ") + FormatBedragKaal(aLening, true)
+           + QStringLiteral(" tegen een executiewaarde van ") + FormatBedragKaal(aWaarde, true)
+           + QStringLiteral(": maximaal ") + FormatBedragKaal(maximum, true) + QStringLiteral(" (")
+           + QString::number(aPercentage, 'g', 6).replace(u'.', u',') + QStringLiteral("%), ")
+           + FormatBedragKaal(std::max(0.0, aLening - maximum), true) + QStringLiteral(" te veel.");
 }
 
 } // namespace hypotheekcontrole
@@ -112,6 +125,14 @@ private:
     }
     void nhgProvisie();
     void overbrugging();
+    // A loan-to-value message with the amounts it compares beside it.
+    void ltvMelding(int aCode, double aRegel, double aLening, double aWaarde, double aPercentage)
+    {
+        const qsizetype voor = e.Meldingen.size();
+        melding(aCode, aRegel);
+        if (e.Meldingen.size() > voor)
+            e.MeldingCijfers.last() = hypotheekcontrole::ltvCijfers(aLening, aWaarde, aPercentage);
+    }
 
     const double EW;
     double H = 0;
@@ -174,6 +195,7 @@ void HypotheekControleT::looptijden()
         if (int(e.Meldingen.size()) > voor && eerder.contains(e.Meldingen.last())) {
             e.Meldingen.removeLast();
             e.MeldingCodes.removeLast();
+            e.MeldingCijfers.removeLast();
             e.AantalFouten = fouten;
         }
     };
@@ -212,6 +234,7 @@ void HypotheekControleT::executiewaarde()
     const double ewHuidig = of0(e.ExecutiewaardeHuidig);
     const bool omzettingOfVerhoging = eenVan({TrVerhogen, TrTweede, TrOmzetten}, e.SoortTransactie);
     double ltv = (H - of0(e.Restschuld)) / EW * 100;
+    double ltvWaarde = EW; // the value ltv is a share of
     const double regel15 = regelWaarde(15);
     const double aovOpslag = e.AOVKoopsomMeegefinancierd ? regelWaarde(104) : 0.0;
 
@@ -241,9 +264,10 @@ void HypotheekControleT::executiewaarde()
         if (regel(15)) {
             const double maximum = regel15 + aovOpslag;
             if (RoundHalfEven(ltv) > maximum)
-                melding(omzettingOfVerhoging ? 69 : 3, regel15);
+                ltvMelding(omzettingOfVerhoging ? 69 : 3, regel15, H - of0(e.Restschuld), EW, maximum);
             if (verbouwing > 0 && ewHuidig != 0) {
                 ltv = H / ewHuidig * 100;
+                ltvWaarde = ewHuidig;
                 if (ltv > maximum) {
                     melding(118, verbouwing);
                     e.Verbouwing125 = true;
@@ -253,7 +277,8 @@ void HypotheekControleT::executiewaarde()
     }
     if (e.Zelfstandige) {
         if (const BlackboxValidatieT *r16 = regel(16); r16 && ltv > r16->waardeFloat + aovOpslag)
-            melding(omzettingOfVerhoging ? 69 : 37, r16->waardeFloat);
+            ltvMelding(omzettingOfVerhoging ? 69 : 37, r16->waardeFloat, ltv * ltvWaarde / 100, ltvWaarde,
+                       r16->waardeFloat + aovOpslag);
     }
 }
 

@@ -310,6 +310,7 @@ void BlackboxHypotheekValidatieT::voegMeldingToe(int aCode, const QVariant &aWaa
         ++AantalFouten;
     Meldingen.append(tekst);
     MeldingCodes.append(aCode);
+    MeldingCijfers.append(QString());
     if (nivo > ErgsteNivo) {
         ErgsteNivo = nivo;
         ErgsteCode = aCode;
@@ -323,6 +324,7 @@ void BlackboxHypotheekValidatieT::wisResultaat()
     NodigeOverlijdensdekkingBeideLevens = false;
     Meldingen.clear();
     MeldingCodes.clear();
+    MeldingCijfers.clear();
     AantalFouten = 0;
     ErgsteNivo = 0;
     ErgsteCode = 0;

@@ -160,6 +160,11 @@ public:
     QString Foutmelding;       // error text of the reader of the last rule access
     QStringList Meldingen;     // message texts in the order raised
     QList<int> MeldingCodes;   // their catalogue codes, in the same order
+    // The figures a message is about, in Dutch ("De hypotheek (€ 392.568) …"),
+    // in the same order; empty where the catalogue's text says enough. The
+    // catalogue's texts name only the rule's limit, the adviser needs the
+    // amounts to see by how much the construction misses it.
+    QStringList MeldingCijfers;
     int AantalFouten = 0;      // blocking messages raised
     int ErgsteNivo = 0;
     int ErgsteCode = 0;

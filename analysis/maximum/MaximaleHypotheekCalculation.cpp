@@ -44,14 +44,6 @@ void leesPersoon(const PersoonsGegevensFieldT &p, bool &isMan, TDateTime &aGeboo
 
 // ---- Step 10 and 12: the credits of one person ------------------------------------------
 
-// A credit's monthly charge: the amount entered when it is at least 1 euro,
-// else 2 % of the limit.
-double maandlastKrediet(const VerplichtingFieldT &aKrediet)
-{
-    const double bedrag = aKrediet.Bedrag.getValue();
-    return bedrag >= 1 ? bedrag : kLastVanLimiet * aKrediet.Limiet.getValue();
-}
-
 struct PersoonKredietenT
 {
     double &doorlopend;
@@ -329,6 +321,12 @@ void leesLeningdelen(const HypConstructieItemDataT &aConstructie, MaximaalProduc
 }
 
 } // namespace
+
+double maandlastKrediet(const VerplichtingFieldT &aKrediet)
+{
+    const double bedrag = aKrediet.Bedrag.getValue();
+    return bedrag >= 1 ? bedrag : kLastVanLimiet * aKrediet.Limiet.getValue();
+}
 
 MaximaalBerekeningT MaximaalBerekeningVan(const HypotheekBerekeningItemDataT &aBerekening)
 {

@@ -20,6 +20,7 @@ class MaximaalCalculationResultInfoT;
 class MaximaalCalculationResultT;
 class MaximaalProductDbT;
 class VoortgangT;
+class VerplichtingFieldT;
 
 // The maximum-mortgage question of one calculation of a dossier: Create
 // reads the calculation, with the dossier's current situation, once into a
@@ -203,6 +204,10 @@ private:
 // The calculation's choices that the maximum-mortgage test reads (kind,
 // NHG, the soft criteria and whether they apply), as the test copies them.
 MaximaalBerekeningT MaximaalBerekeningVan(const HypotheekBerekeningItemDataT &aBerekening);
+
+// A credit's monthly charge as the test weighs it: the amount entered when
+// it is at least 1 euro, else 2 % of the limit.
+double maandlastKrediet(const VerplichtingFieldT &aKrediet);
 
 // ---- Housing cost for other subsystems ------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/maximum/NormWaarden.h"
+#include "calculation/objects/OnroerendGoedCalculationObject.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>
@@ -52,9 +53,10 @@ double BerekenOverdrachtsbelasting(double aBedrag, const KostenBronnenT &aBronne
     return RoundHalfEven(hyp(aBronnen).Overdrachtsbelasting * aBedrag);
 }
 
+// The pages propose the very tax the calculation's year rows take.
 double BerekenOZB(double aWoningwaarde, const KostenBronnenT &aBronnen)
 {
-    return std::trunc(aWoningwaarde / 2500 * cijfers(aBronnen).getWaarde(QString::fromLatin1(Cijfer::OZBPer2500Default)));
+    return OnroerendGoedCalculationObjectT::BerekenOZB(cijfers(aBronnen), aWoningwaarde);
 }
 
 double BerekenLijfrenteRekenrenteBedrag(double aBedrag, const KostenBronnenT &aBronnen)

@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -81,25 +83,71 @@ std::unique_ptr<MaximaalCalculationResultT> programmaMaximum(const HuidigeSituat
 
 // What the adviser can do about a refusal on the maximum: the reasons on the
 // income and those on the home's value each have their own way out.
-QString watNuBijAfwijzing(const QString &aReden)
+// A refusal on the home's value ("Marktwaarde te laag", "%EW te hoog", …).
+bool isWaardeReden(const QString &aReden)
 {
-    static const QStringList kInkomen = {QStringLiteral("Woonlast te hoog"), QStringLiteral("Inkomen te laag")};
     static const QStringList kWaarde = {QStringLiteral("%EW te hoog"), QStringLiteral("%MW te hoog"),
                                         QStringLiteral("Bovengrens %EW overschreden"),
                                         QStringLiteral("EW te laag"), QStringLiteral("Marktwaarde te laag")};
-    // On a line of its own: the list does not wrap, and a long line ends in "…".
+    return kWaarde.contains(aReden) || aReden.startsWith(QStringLiteral("Max. verstrekking"));
+}
+
+// The line with the reason and the limit it is about: a refusal on the value
+// names what the lender lends on the value (the test's maximum), and the
+// maximum on income beside it, so that neither hides the other; any other
+// refusal names the maximum that binds.
+QString afwijzingsReden(const MaximaalCalculationResultT &aMaximum)
+{
+    const QString reden = QStringLiteral("Reden van afwijzing: ") + aMaximum.StatusTekst + QStringLiteral(". ");
+    if (!isWaardeReden(aMaximum.StatusTekst))
+        return reden + QStringLiteral("Het maximaal te lenen bedrag is: ") +
+               FormatBedragKaal(aMaximum.BindendMaximum(), true);
+    QString tekst = reden + QStringLiteral("Op de waarde van de woning is maximaal ") +
+                    FormatBedragKaal(aMaximum.MaxHypotheek, true) + QStringLiteral(" te lenen");
+    if (aMaximum.MaxHypotheekInkomen > 0)
+        tekst += QStringLiteral("; op het inkomen maximaal ") + FormatBedragKaal(aMaximum.MaxHypotheekInkomen, true);
+    return tekst + QLatin1Char('.');
+}
+
+QString watNuBijAfwijzing(const QString &aReden)
+{
+    static const QStringList kInkomen = {QStringLiteral("Woonlast te hoog"), QStringLiteral("Inkomen te laag")};
+    // On a line of its own, apart from what mends the finding.
     const QString afwijken = QLatin1Char('|') + kValidatieBewustAfwijken;
     if (kInkomen.contains(aReden))
         return QStringLiteral("Verlaag de hypotheek tot dit bedrag, bijvoorbeeld met meer eigen middelen bij de "
                               "financiering, of vul het inkomen bij de cliënt aan als het niet volledig is.") +
                afwijken;
-    if (kWaarde.contains(aReden) || aReden.startsWith(QStringLiteral("Max. verstrekking")))
+    if (isWaardeReden(aReden))
         return QStringLiteral("De geldverstrekker leent niet zoveel ten opzichte van de waarde van de woning: verlaag "
-                              "de hypotheek tot dit bedrag met meer eigen middelen, of controleer de marktwaarde bij "
-                              "het onderpand.") +
+                              "de hypotheek tot het bedrag op de waarde met meer eigen middelen op het scherm van de "
+                              "financiering (tabblad \"Hypotheek\"), of controleer \"Marktwaarde:\" bij het "
+                              "onderpand (tabblad \"Onderpand\").") +
                afwijken;
     return QStringLiteral("Pas de hypotheekconstructie aan tot de hypotheek binnen dit bedrag blijft.") + afwijken;
 }
+
+// The findings are long sentences with amounts: each row wraps at the
+// list's width and is as high as its lines, so that nothing ends in "…" on
+// a laptop's width. A tree view asks its delegate for a row's height
+// without any width (it would not wrap); this one gives it the column's.
+class RegelTekenaarT : public QStyledItemDelegate
+{
+public:
+    explicit RegelTekenaarT(QTreeWidget *aLijst) : QStyledItemDelegate(aLijst), fLijst(aLijst) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &anOptie, const QModelIndex &anIndex) const override
+    {
+        QStyleOptionViewItem optie(anOptie);
+        // The style wraps only within a valid rectangle; its height is not used.
+        optie.rect = QRect(0, 0, std::max(1, fLijst->columnWidth(anIndex.column())), 1);
+        optie.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(optie, anIndex);
+    }
+
+private:
+    QTreeWidget *fLijst;
+};
 
 } // namespace constructievalidatie
 
@@ -117,6 +165,13 @@ TfrmConstructieValidatie::TfrmConstructieValidatie(QWidget *aParent) : TbaseForm
     ListView1->setHeaderHidden(true);
     ListView1->setRootIsDecorated(false);
     ListView1->setWordWrap(true);
+    ListView1->setTextElideMode(Qt::ElideNone);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView1->header()->setStretchLastSection(true);
+    ListView1->setItemDelegate(new constructievalidatie::RegelTekenaarT(ListView1));
+    // A wider or narrower list wraps its rows anew.
+    connect(ListView1->header(), &QHeaderView::sectionResized, ListView1,
+            [lijst = ListView1] { lijst->doItemsLayout(); }, Qt::QueuedConnection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setMinimumHeight(280);
     const TImageListT &beelden = TdmGlyphsEnIconen::getInstance().GetGridIcons();
@@ -330,21 +385,22 @@ void ConstructieValidatiePageControllerT::beoordeel()
     if (!fMaximumVoldoet || resultaat != 0) {
         fKapitaalEisVoldaan = v.KapitaalEisVoldaan;
         if (fMaximumVoldoet) {
-            // Each finding with what mends it, under it.
-            for (qsizetype i = 0; i < v.Meldingen.size(); ++i)
-                fRegels << v.Meldingen.at(i) + QLatin1Char('|') +
+            // Each finding with the amounts it compares, and what mends it
+            // under it.
+            for (qsizetype i = 0; i < v.Meldingen.size(); ++i) {
+                const QString cijfers = v.MeldingCijfers.value(i);
+                fRegels << v.Meldingen.at(i) + (cijfers.isEmpty() ? QString() : QLatin1Char(' ') + cijfers) +
+                               QLatin1Char('|') +
                                ValidatieWatNu(i < v.MeldingCodes.size() ? v.MeldingCodes.at(i) : 0);
+            }
             if (geenRegels) {
                 fRegels << v.ErgsteTekst;
                 fNietGecontroleerd = true;
                 fNivo = 1;
             }
         } else {
-            fRegels << QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening.|"
-                                      "Reden van afwijzing: ")
-                           + fMaximum->StatusTekst + QStringLiteral(". ")
-                           + QStringLiteral("Het maximaal te lenen bedrag is: ")
-                           + FormatBedragKaal(fMaximum->BindendMaximum(), true) + QLatin1Char('|')
+            fRegels << QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening.|")
+                           + constructievalidatie::afwijzingsReden(*fMaximum) + QLatin1Char('|')
                            + constructievalidatie::watNuBijAfwijzing(fMaximum->StatusTekst);
             fNivo = 2;
         }

@@ -76,6 +76,8 @@ private:
 
     void bedragen();
     void algemeen();
+    // A rate below the page's own: said, not refused.
+    void renteOnderTabel();
     // L1 to L15; S1.
     void maatschappijEnProduct();
     void spaardeel();
@@ -101,7 +103,27 @@ LeningdeelControleUitkomstT LeningdeelControleT::voerUit()
     maatschappijEnProduct();
     if (slotregels())
         afsluiting();
+    if (u.geldig)
+        renteOnderTabel();
     return u;
+}
+
+// An adviser may have agreed a discount with the lender, so a lower rate is
+// kept; but a typing slip would go into the whole advice unseen, so the
+// page names both rates and which one the advice uses.
+void LeningdeelControleT::renteOnderTabel()
+{
+    if (!i.rente || !i.tabelRente || !(*i.tabelRente > 0) || !(*i.rente < *i.tabelRente - 0.005))
+        return;
+    const QString getypt = FixedText(*i.rente, 2) + QStringLiteral(" %");
+    const QString tabel = FixedText(*i.tabelRente, 2) + QStringLiteral(" %");
+    waarschuw(QStringLiteral("De rente van leningdeel ") + QString::number(i.nummer) + QStringLiteral(" (") + getypt +
+                  QStringLiteral(") is lager dan de rente van de geldverstrekker voor \"") + i.periode +
+                  QStringLiteral("\": ") + tabel +
+                  QStringLiteral(".\rHet advies rekent met de ingevulde ") + getypt +
+                  QStringLiteral(". Is dit geen afgesproken korting, vul dan bij \"Rente:\" ") +
+                  FixedText(*i.tabelRente, 2) + QStringLiteral(" in."),
+              V::Rente);
 }
 
 // The amount chain: the first rule that fires ends it.

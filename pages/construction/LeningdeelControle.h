@@ -61,6 +61,10 @@ struct LeningdeelControleInvoerT
     // The official rate of the chosen period (table rate plus the
     // calculation's surcharge).
     double officieleRente = 0;
+    // The rate the page itself gives the chosen period (the lender's table
+    // with the page's surcharges and discounts), the one the adviser sees
+    // beside the field; none when the page gives none.
+    std::optional<double> tabelRente;
 
     // The construction.
     double hypotheekTotaal = 0;

@@ -209,7 +209,8 @@ TfrmLeningdeel::TfrmLeningdeel(QWidget *aParent)
     btnWURenteCalculator =
         knopNaast(fControls.find(QStringLiteral("edtWURenteInruilRVPPerc")), QStringLiteral("btnWURenteCalculator"),
                   QStringLiteral("WU Rentecalculator"));
-    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->setText(QStringLiteral("(Eerste rvp duurt xxx maanden)"));
+    // The duration of the first period shows once a period is known.
+    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->clear();
     fControls.get<QLabel>(QStringLiteral("lblVerminderdInkomen"))->setText(QStringLiteral("tekst verminderd inkomen...."));
     auto *link = fControls.get<QLabel>(QStringLiteral("lblArgentaSpecialInfo"));
     link->setText(QStringLiteral("Extra rentekorting mogelijk, klik hier voor meer informatie"));
@@ -350,6 +351,14 @@ QString LeningdeelPageControllerT::RenteServiceFout(const QString &aLener, const
     return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
            + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener)
            + QStringLiteral("\rDe rentevastperiodes en rentes komen nu uit de rentetabel van %1.").arg(aLener);
+}
+
+QString LeningdeelPageControllerT::RenteServiceUit(const QString &aLener, const QString &aFout)
+{
+    return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
+           + QStringLiteral("\r\rDe rente service wordt niet meer gevraagd tot u het programma opnieuw start: de "
+                            "rentes en rentevastperiodes van %1 komen uit de rentetabellen van het programma.")
+                 .arg(aLener);
 }
 
 bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
@@ -632,9 +641,12 @@ QStringList LeningdeelPageControllerT::periodeNamen()
 void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
 {
     // The page goes on with the lender's sheet, as for a lender without a
-    // tool: a period chosen keeps no rate of the tool's.
+    // tool: a period chosen keeps no rate of the tool's. Once the adviser
+    // stopped asking the service ("Nee" after a failed call), the memo says
+    // so: it is not asked again until the program starts anew.
     fINGFout = aFout;
-    Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
+    Plane().memINGrente->SetText(ingService() ? RenteServiceFout(lenerNaam(), aFout)
+                                              : RenteServiceUit(lenerNaam(), aFout));
     // A refused key is the adviser's to mend: he is told where, once per
     // refusal; the rate panel says it on every visit.
     if (IsSleutelGeweigerd(aFout) && fSleutelFoutGemeld != aFout) {
@@ -1306,8 +1318,11 @@ void LeningdeelPageControllerT::duurTekst()
     LeningdeelViewPlaneT &p = Plane();
     fRVPMaanden = leningdeelProducten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
                                                    p.cmbxRentevastperiode->GetText(), 1);
-    p.lblDuurRVPtekst->SetCaption(QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
-                                  + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
+    // A period the products do not know has no duration to tell.
+    p.lblDuurRVPtekst->SetCaption(
+        fRVPMaanden <= 0 ? QString()
+                         : QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
+                               + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
 }
 
 void LeningdeelPageControllerT::ToonTotaalEnPercentage(ControlAdapterT *anAdapter)

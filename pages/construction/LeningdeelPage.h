@@ -242,6 +242,9 @@ public:
     static QString SpecialiteitenKop(const QString &aLener);
     // The message of a failing rate service of the lender.
     static QString RenteServiceFout(const QString &aLener, const QString &aFout);
+    // The same error once the adviser stopped the service for this run: the
+    // page goes on with the product database's rates.
+    static QString RenteServiceUit(const QString &aLener, const QString &aFout);
     // Whether the rate service's error says it refused the office's key:
     // the adviser can mend that in the office settings.
     static bool IsSleutelGeweigerd(const QString &aFout);
@@ -270,6 +273,8 @@ private:
     double bedragBox3Berekening() const;
     void verbergBudgetOpties();
     void toonRenteTeksten();
+    // Shows the rate service's error and keeps it in fINGFout: the page goes
+    // on with the lender's sheet.
     void toonINGFout(const QString &aFout);
     QStringList periodeNamen();
     // The change rules, also applied by the page itself while it is built.

@@ -89,6 +89,8 @@ LeningdeelControleInvoerT LeningdeelPageControllerT::ControleInvoer()
         i.gekozenPeriode = LeningdeelPeriodeT{rvp->GUID, rvp->Vorm, rvp->RentebedenktijdVorm, rvp->LooptijdInMaanden};
     const double opslag = b.RenteOpslag.getValue();
     i.officieleRente = db.rente(i.product, periode, fNHG, fPercEW, fPercMW) + opslag;
+    if (p.edtRente->HasDefault() && p.edtRente->DefaultValue() > 0)
+        i.tabelRente = p.edtRente->DefaultValue();
 
     i.hypotheekTotaal = hypotheekTotaalConstructie();
     i.box3Totaal = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();

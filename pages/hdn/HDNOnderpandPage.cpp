@@ -624,12 +624,12 @@ bool HDNOnderpandPageControllerT::Validate()
         resultaat = CheckFloat(*p.VerbouwDepotbdr, QStringLiteral("Verbouwingsdepot - Bedrag"), 0,
                                QStringLiteral("Het veld [%s] moet groter dan nul zijn."));
     if (depot == 0) {
-        ShowError(QStringLiteral("Kies een waarde voor het veld verbouwdepot"), p.VerbouwDepot);
+        ShowError(QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot"), p.VerbouwDepot);
         return false;
     }
     if (isOnderpandObvion(arrangement) && verbouwing && !nhg && depot != 2) {
         ShowError(QStringLiteral("Indien bij Obvion het een verbouwingsaanvraag zonder garantie betreft is depotbedrag "
-                                 "groter dan nul verplicht. Kies een waarde voor het veld verbouwdepot"),
+                                 "groter dan nul verplicht. Kies een waarde voor het veld Verbouwingsdepot"),
                   p.VerbouwDepot);
         return false;
     }

@@ -30,6 +30,7 @@ PageGroupSpecT huurGroep(int aPersoon)
         {QStringLiteral("Huur per maand:"), huur, {}, {}, {}},
         {QStringLiteral("Stijging per jaar:"), {PageControlKindT::Percentage, huurVeld("edtStijging", aPersoon)}, {},
          QStringLiteral("%"), {}},
+        {QString(), {PageControlKindT::Value, huurVeld("lblStijgingVast", aPersoon)}, {}, {}, {}},
     };
     return groep;
 }
@@ -39,6 +40,9 @@ PageGroupSpecT huurGroep(int aPersoon)
 const QString HuurGegevensPageControllerT::kTitel = QStringLiteral("Huidige woonsituatie");
 const QString HuurGegevensPageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u de gegevens over de huidige huurwoning invullen.");
+const QString HuurGegevensPageControllerT::kStijgingVast =
+    QStringLiteral("Vast: het programma rekent bij elke huurwoning met een huurstijging van 3 % per jaar; dit "
+                   "percentage ligt vast en is nergens te wijzigen.");
 const QString HuurGegevensPageControllerT::kExtraTekst =
     QStringLiteral("De stijging van deze huurlasten is opgenomen in het hypotheekoverzicht. Daarin ziet u dat "
                    "uw voordeel elke maand toeneemt.");
@@ -63,9 +67,17 @@ TfrmHuur::TfrmHuur(QWidget *aParent) : TbaseForm(aParent), fControls(PageFormBui
     extra->setText(HuurGegevensPageControllerT::kExtraTekst);
     extra->setWordWrap(true);
     extra->setMinimumWidth(420);
-    // The increase is shown with one decimal.
-    for (int p = 0; p < 2; ++p)
-        fControls.get<TNumericEditEx>(huurVeld("edtStijging", p))->setDecimals(1);
+    // The increase is shown with one decimal. It cannot be changed: the
+    // adviser reads under it that the program always reckons with it, and
+    // where it is not set.
+    for (int p = 0; p < 2; ++p) {
+        auto *stijging = fControls.get<TNumericEditEx>(huurVeld("edtStijging", p));
+        stijging->setDecimals(1);
+        stijging->setToolTip(HuurGegevensPageControllerT::kStijgingVast);
+        auto *vast = fControls.get<QLabel>(huurVeld("lblStijgingVast", p));
+        vast->setText(HuurGegevensPageControllerT::kStijgingVast);
+        vast->setWordWrap(true);
+    }
 }
 
 // --- view ---------------------------------------------------------------------------

@@ -58,8 +58,10 @@ public:
     static const QString kTitel;
     static const QString kOmschrijving;
     static const QString kExtraTekst;
-    // The yearly increase of every rent.
+    // The yearly increase of every rent, and the line under each increase
+    // field that says it is fixed.
     static constexpr double kStijging = 3.0;
+    static const QString kStijgingVast;
 
     // Binds the page to both persons' rent and shows the group of each
     // person who rents; a group whose person does not rent is neither read

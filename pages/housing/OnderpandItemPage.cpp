@@ -546,7 +546,10 @@ void OnderpandItemPageControllerT::ControlExit(ControlAdapterT *anAdapter)
         p.WOZwaarde->SetDefaultValue(vvw());
         p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     } else if (anAdapter == p.WOZwaarde) {
-        if (fEigenHuur)
+        // The tax is reckoned on the WOZ value, as the calculation's year
+        // rows reckon it: a WOZ value below the market value lowers it. A
+        // home the client rents out to himself pays none here.
+        if (!fEigenHuur)
             p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     } else if (anAdapter == p.Plaats) {
         p.Plaats->SetText(CapitalizeFirst(p.Plaats->GetText()));

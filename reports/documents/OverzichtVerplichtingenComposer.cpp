@@ -72,10 +72,11 @@ LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFiel
     LineListT lines;
     const HuidigeSituatieDataT &situatie = aSituatie.getObject();
     const AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getObject();
-    addCreditSection(lines, inkomen.BijAfVersClient.getObject(), inkomen.SpecInkomenClient);
+    addCreditSection(lines, inkomen.BijAfVersClient.getObject(), inkomen.SpecInkomenClient,
+                     situatie.heeftPartner() ? kKopClient : kKop);
     if (situatie.heeftPartner()) {
         LineListT partner;
-        addCreditSection(partner, inkomen.BijAfVersPartner.getObject(), inkomen.SpecInkomenPartner);
+        addCreditSection(partner, inkomen.BijAfVersPartner.getObject(), inkomen.SpecInkomenPartner, kKopPartner);
         if (!partner.empty()) {
             if (!lines.empty())
                 addBlankLines(lines, 1);
@@ -93,25 +94,29 @@ LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFiel
 
 // Only the credits that hold a figure; a person without one has no section.
 void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
-                                                        const SpecificatieInkomenFieldT &aSpecificatie)
+                                                        const SpecificatieInkomenFieldT &aSpecificatie,
+                                                        const QString &aKop)
 {
     LineListT blokken;
-    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet1, aSpecificatie.VerplichtingDK.getValue());
-    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet2, aSpecificatie.VerplichtingPL.getValue());
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet1, aSpecificatie.VerplichtingDK.getValue(), true);
+    addCreditBlock(blokken, aBijAfVer.ConsumptiefKrediet2, aSpecificatie.VerplichtingPL.getValue(), false);
     if (blokken.empty())
         return;
-    addHeading(aLines, QStringLiteral("Krediet Verplichtingen:"));
+    addHeading(aLines, aKop);
     std::move(blokken.begin(), blokken.end(), std::back_inserter(aLines));
 }
 
 void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
-                                                      bool aAanwezig)
+                                                      bool aAanwezig, bool aRenteGevraagd)
 {
     if (!aAanwezig)
         return;
     LineListT velden;
     verplichtingBedrag(velden, QStringLiteral("Bedrag"), aKrediet.Bedrag);
-    verplichtingRente(velden, QStringLiteral("Rente"), aKrediet.Rente);
+    // Only the revolving credit's rate is asked on the obligations page; an
+    // instalment loan's field holds no rate anyone typed.
+    if (aRenteGevraagd)
+        verplichtingRente(velden, QStringLiteral("Rente"), aKrediet.Rente);
     verplichtingVeld(velden, QStringLiteral("Duur"), aKrediet.Duur,
                      [&] { return QString::number(aKrediet.Duur.getValue()); });
     verplichtingBedrag(velden, QStringLiteral("Limiet"), aKrediet.Limiet);

@@ -35,6 +35,11 @@ public:
     // obligation with a figure.
     static inline const QString kGeenVerplichtingen =
         QStringLiteral("Er zijn geen kredieten of andere financiële verplichtingen opgegeven.");
+    // The heading of a person's credits: a single client's, or in a couple
+    // the borrower's, so no credit reads as the other person's.
+    static inline const QString kKop = QStringLiteral("Krediet Verplichtingen:");
+    static inline const QString kKopClient = QStringLiteral("Krediet Verplichtingen cliënt:");
+    static inline const QString kKopPartner = QStringLiteral("Krediet Verplichtingen partner:");
 
     // Neither is owned; both must outlive the composer.
     OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie, BaseReportGeneratorT &aGenerator,
@@ -47,11 +52,12 @@ public:
 
 private:
     static void addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
-                                 const SpecificatieInkomenFieldT &aSpecificatie);
+                                 const SpecificatieInkomenFieldT &aSpecificatie, const QString &aKop);
     // One credit's block, written when the switch that says the person has
     // that credit is on: the revolving credit's for the first, the personal
-    // loan's for the second.
-    static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet, bool aAanwezig);
+    // loan's for the second. A rate only where the page asks one.
+    static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet, bool aAanwezig,
+                               bool aRenteGevraagd);
     static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum);
     static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting, TDateTime aPeildatum);
     static void addHeading(LineListT &aLines, const QString &aText);

@@ -88,12 +88,13 @@ const QStringList &naAdviesEngineBladwijzers()
 // obligations beside the mortgage owe at its year's end.
 ScenarioGrafiekRijenT pfaRijenMetOverigeSchulden(const ResultaatScenarioBaseEngineT &anEngine,
                                                  const HuidigeSituatieFieldT &aSituatie,
+                                                 const HypotheekBerekeningItemDataT *anAdvies,
                                                  const VerplichtingVerloopDatumsT &someDatums)
 {
     ScenarioGrafiekRijenT rijen = ScenarioGrafiekRijen(anEngine);
     for (int i = 0; i < anEngine.getRowCount() && i < int(rijen.size()); ++i)
         rijen[std::size_t(i)].schuld +=
-            OverigeSchuldOp(aSituatie, FirstDayOfYearOf(anEngine.getRowItems(i).getJaar() + 1), someDatums);
+            OverigeSchuldOp(aSituatie, anAdvies, FirstDayOfYearOf(anEngine.getRowItems(i).getJaar() + 1), someDatums);
     return rijen;
 }
 
@@ -182,7 +183,7 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
         // The run starts in this year; the advice holds from its own start
         // (a home bought next year has neither value nor debt this year).
         const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
-        const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(*run, situatie, schuldDatums);
+        const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(*run, situatie, item, schuldDatums);
         report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *metSchulden,
                                       [start](const CalculationResultsT &r) {
                                           return CreateEigenVermogenTableInJaar(r, start);
@@ -219,8 +220,8 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
     // each row's debts are those at its year's end.
     report.InsertChartFromObjects(
         true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
-        [&situatie, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
-            return CreateEigenVermogenInJarenGrafiek(pfaRijenMetOverigeSchulden(e, situatie, schuldDatums),
+        [&situatie, item, &schuldDatums](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+            return CreateEigenVermogenInJarenGrafiek(pfaRijenMetOverigeSchulden(e, situatie, item, schuldDatums),
                                                      QString(), QString());
         });
     return true;

@@ -47,6 +47,18 @@ const QString kMarkedForResend =
     QStringLiteral("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.");
 const QString kPreparedHistory = QStringLiteral("Offerteaanvraag gereed gemaakt voor opnieuw aanvragen");
 
+// What the adviser does next, after the calculation was readied.
+QString klaarOmOpnieuwTeVersturen()
+{
+    return QStringLiteral("De aanvraag staat klaar om opnieuw te versturen; druk op tabblad \"HDN\", op de "
+                          "pagina \"Offerteaanvraag creëren en klaarzetten\", op \"") +
+           HDNAanmaakKnopTekst() + QStringLiteral("\" om een nieuwe versie te maken.");
+}
+// Why nothing changed: the application is neither made nor sent.
+const QString kNietsOpnieuwTeVersturen = QStringLiteral(
+    "Er is niets opnieuw te versturen: van deze hypotheekberekening is nog geen HDN-aanvraag aangemaakt of "
+    "verstuurd. De HDN status is niet gewijzigd.");
+
 constexpr int kStatusGereedVoorOpnieuw = 81;
 
 const QString kNieuweBerekeningSluiten = QStringLiteral(
@@ -899,7 +911,7 @@ void HypotheekWizardControllerT::Start()
     ShowTabsForDossierMode(fDossier.DossierMode());
     ShowMenusForDossierMode(fDossier.DossierMode());
     if (view)
-        view->SetTabCaption(tabInventarisatie, QStringLiteral("Dossier"));
+        view->SetTabCaption(tabInventarisatie, DossierTabTekst());
     applyHDNDisplay(fDossier.HDNActief());
     if (Modal()) {
         DoStartProcess(fRoot.get());
@@ -1148,8 +1160,9 @@ void HypotheekWizardControllerT::SelectTabPage(int aTabId)
 void HypotheekWizardControllerT::ToggleHDNValidation()
 {
     if (!IsMainPage(CurrentPage()) || !CurrentPage()) {
-        ShowMessageEx(QStringLiteral(
-            "Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+        ShowMessageEx(QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm "
+                                     "(tabblad \"%1\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\".")
+                          .arg(DossierTabTekst()));
         return;
     }
     const bool on = !fDossier.HDNActief();
@@ -1167,8 +1180,15 @@ void HypotheekWizardControllerT::ResendHDNStatus()
     const bool notOverFtp =
         fServices.servicerForLender && fServices.servicerForLender(fDossier.ArrangementId()) == kServicerNietViaFtp;
     const HDNResendRuleT *rule = HDNResendRuleFor(fDossier.HDNStatus(), fDossier.AXHDNStatus(), notOverFtp);
-    if (!rule)
+    if (!rule) {
+        const int status = fDossier.HDNStatus();
+        if (status == 6 || status == kStatusGereedVoorOpnieuw)
+            ShowWarning(QStringLiteral("De HDN status is niet gewijzigd: de aanvraag stond al klaar.\r") +
+                        klaarOmOpnieuwTeVersturen());
+        else
+            ShowWarning(kNietsOpnieuwTeVersturen);
         return;
+    }
     using M = HDNResendRuleT::MessageT;
     using H = HDNResendRuleT::HistoryT;
     if (rule->message == M::AlreadyPrepared) {
@@ -1208,8 +1228,12 @@ void HypotheekWizardControllerT::ResendHDNStatus()
     }
     if (rule->deletesAxFiles && saved)
         deleteAxFiles();
-    if (rule->message == M::MarkedForResend && saved)
-        ShowWarning(kMarkedForResend);
+    if (!saved)
+        return;
+    if (rule->message == M::MarkedForResend)
+        ShowWarning(kMarkedForResend + QLatin1Char('\r') + klaarOmOpnieuwTeVersturen());
+    else
+        ShowWarning(klaarOmOpnieuwTeVersturen());
 }
 
 void HypotheekWizardControllerT::deleteAxFiles()

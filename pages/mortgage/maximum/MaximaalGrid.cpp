@@ -470,6 +470,10 @@ MaximaalGridT::MaximaalGridT(QTableWidget *aGrid) : QObject(aGrid), fGrid(aGrid)
     fGrid->horizontalHeader()->setSectionsClickable(true);
     fGrid->horizontalHeader()->setMinimumSectionSize(0);
     fGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A chosen row would draw every caption in bold (the header highlights
+    // the sections of a selection), wider than the columns are made for:
+    // "Max. leenbedra". The row itself shows the choice.
+    fGrid->horizontalHeader()->setHighlightSections(false);
     fGrid->setWordWrap(false);
     fGrid->setItemDelegate(new TekenaarT(*this));
     fGrid->setColumnCount(0);
@@ -491,6 +495,9 @@ void MaximaalGridT::ZetKolommen(const std::vector<int> &aLogischeKolommen, bool 
         // be the column's; the tooltip names it.
         if (l == mkIcoon)
             fGrid->horizontalHeaderItem(g)->setText(QString());
+        // The tooltip says what the column shows, not its caption again.
+        fGrid->horizontalHeaderItem(g)->setToolTip(MaximaalKolomKopVoluit(MaximaalKolomKop(l, aNHG)) +
+                                                   QStringLiteral(": ") + MaximaalKolomUitleg(l, aNHG));
         fGrid->setColumnHidden(g, l == mkID || l == mkExtraInfo || l == mkNieuweRente);
     }
 }

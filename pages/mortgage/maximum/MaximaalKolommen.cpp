@@ -9,28 +9,47 @@ const QString KolommenHandlerT::kBewaarFout =
 const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo()
 {
     static const std::array<MaximaalKolomInfoT, kMaximaalKolommen> kolommen = {{
-        {"Pictogram", "MaxKolomIcon"},
-        {"Product", "MaxKolomNaam"},
-        {"WFD", "MaxKolomIcoon2"},
-        {"Max.#leenbedrag", "MaxKolomMaxLening"},
-        {"Selectie-#criteria", "MaxKolomZachteCriteria"},
-        {"GHF", "MaxKolomValiCHF"},
-        {"Norm#toets", "MaxKolomVali"},
-        {"Advies", "MaxKolomAdvies"},
-        {"Ann.#rente", "MaxKolomWerkRente"},
-        {"Verpl.ris.#dekking", "MaxKolomOVLrisico"},
-        {"% markt-#waarde", "MaxKolomAflosvrij"},
-        {"GHF norm#inkomen", "MaxKolomMaxLeenCHF"},
-        {"GHF norm#onderpand", "MaxKolomMaxLeenCHFonderpand"},
-        {"Leenbedrag op#basis van norm", "MaxKolomMaxLeenInkomen"},
-        {"Beschik. woonlast#per jaar", "MaxKolomWoonlast"},
-        {"Toets#GHF", "MaxKolomToetsrenteCHF"},
-        {"Toets#rente", "MaxKolomToetsrente"},
-        {"Rente#effect", "MaxKolomRenteplusmin"},
-        {"Informatie", "MaxKolomInfo"},
-        {"Extra#info", "MaxKolomExtraInfo"},
-        {"Nieuwe#rente", "MaxKolomNieuweRente"},
-        {"ID", "MaxKolomID"},
+        {"Pictogram", "MaxKolomIcon", "Het logo van de geldverstrekker."},
+        {"Product", "MaxKolomNaam",
+         "De geldverstrekker en het hypotheekproduct; met (*) als het product bijzondere kenmerken heeft."},
+        {"WFD", "MaxKolomIcoon2", "Hoe de aanvraag loopt: via een funder of via het hoofdkantoor."},
+        {"Max.#leenbedrag", "MaxKolomMaxLening",
+         "Het maximale leenbedrag bij deze geldverstrekker: het laagste van het maximum op het inkomen en het "
+         "maximum op de waarde van de woning."},
+        {"Selectie-#criteria", "MaxKolomZachteCriteria",
+         "Het deel van de selectiecriteria van de cliënt waaraan dit product voldoet, in procenten."},
+        {"GHF", "MaxKolomValiCHF",
+         "De uitkomst van de toets op de Gedragscode Hypothecaire Financieringen (GHF): het teken zegt of het "
+         "gevraagde bedrag binnen de gedragscode past."},
+        {"Norm#toets", "MaxKolomVali",
+         "De uitkomst van de toets op de leennormen van de geldverstrekker: het teken zegt of het gevraagde bedrag "
+         "mogelijk is."},
+        {"Advies", "MaxKolomAdvies", "Klik op de knop voor de toelichting op de uitkomst van deze geldverstrekker."},
+        {"Ann.#rente", "MaxKolomWerkRente",
+         "De rente waarmee het maximum annuïtair is berekend, in procenten per jaar."},
+        {"Verpl.ris.#dekking", "MaxKolomOVLrisico",
+         "Het bedrag van de overlijdensrisicodekking die de geldverstrekker verplicht stelt."},
+        {"% markt-#waarde", "MaxKolomAflosvrij", "De hypotheek als percentage van de marktwaarde van de woning."},
+        {"GHF norm#inkomen", "MaxKolomMaxLeenCHF",
+         "Het maximale leenbedrag op het inkomen volgens de Gedragscode Hypothecaire Financieringen (GHF)."},
+        {"GHF norm#onderpand", "MaxKolomMaxLeenCHFonderpand",
+         "Het maximale leenbedrag op de waarde van de woning (het onderpand) volgens de Gedragscode Hypothecaire "
+         "Financieringen (GHF)."},
+        {"Leenbedrag op#basis van norm", "MaxKolomMaxLeenInkomen",
+         "Het maximale leenbedrag op het inkomen volgens de leennormen van de geldverstrekker."},
+        {"Beschik. woonlast#per jaar", "MaxKolomWoonlast",
+         "De woonlast die de cliënt volgens de leennorm kan dragen: een bedrag per jaar, niet per maand."},
+        {"Toets#GHF", "MaxKolomToetsrenteCHF",
+         "De toetsrente volgens de Gedragscode Hypothecaire Financieringen (GHF), in procenten per jaar."},
+        {"Toets#rente", "MaxKolomToetsrente",
+         "De rente waarmee de geldverstrekker de maandlast toetst, in procenten per jaar."},
+        {"Rente#effect", "MaxKolomRenteplusmin",
+         "Hoeveel de rente door de opslagen en kortingen van deze geldverstrekker verandert, in procentpunten."},
+        {"Informatie", "MaxKolomInfo",
+         "De uitkomst in woorden; bij \"zie Advies\" staat de toelichting achter de knop in de kolom Advies."},
+        {"Extra#info", "MaxKolomExtraInfo", "Of er extra informatie over dit product is."},
+        {"Nieuwe#rente", "MaxKolomNieuweRente", "De nieuwe rente van het product, in procenten per jaar."},
+        {"ID", "MaxKolomID", "De code van het hypotheekproduct."},
     }};
     return kolommen;
 }
@@ -44,6 +63,19 @@ QString MaximaalKolomKop(int aKolom, bool aNHG)
     if (aKolom < 0 || aKolom >= kMaximaalKolommen)
         return QString();
     return QString::fromUtf8(MaximaalKolomInfo()[size_t(aKolom)].kop);
+}
+
+QString MaximaalKolomUitleg(int aKolom, bool aNHG)
+{
+    if (aNHG && aKolom == mkExplain)
+        return QStringLiteral("De uitkomst van de toets op de normen van de Nationale Hypotheek Garantie (NHG): het "
+                              "teken zegt of het gevraagde bedrag met NHG mogelijk is.");
+    if (aNHG && aKolom == mkMaxObvExplain)
+        return QStringLiteral("Het maximale leenbedrag op het inkomen volgens de normen van de Nationale Hypotheek "
+                              "Garantie (NHG).");
+    if (aKolom < 0 || aKolom >= kMaximaalKolommen)
+        return QString();
+    return QString::fromUtf8(MaximaalKolomInfo()[size_t(aKolom)].uitleg);
 }
 
 QString MaximaalKolomKopVoluit(const QString &aKop)

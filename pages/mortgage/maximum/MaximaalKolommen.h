@@ -52,6 +52,9 @@ struct MaximaalKolomInfoT
 {
     const char *kop;
     const char *schakelaar;
+    // What the column shows, in words, for the header's tooltip: a caption
+    // short enough for a laptop's width is mostly abbreviations.
+    const char *uitleg;
 };
 
 // The 22 columns in their order.
@@ -59,6 +62,9 @@ const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo();
 // The caption of a column, "#" included; with NHG the Explain column reads
 // "NHG" and column 13 "Leenbedrag op#basis van NHG".
 QString MaximaalKolomKop(int aKolom, bool aNHG);
+// What a column shows, as the header's tooltip and the column choice explain
+// it; with NHG the two norm columns speak of NHG's norms.
+QString MaximaalKolomUitleg(int aKolom, bool aNHG);
 // A caption as one line, for a tooltip or the column choice: a line break
 // after a hyphen joins the word again ("Selectie-#criteria"), any other is a
 // space.

@@ -802,6 +802,7 @@ void MaximaalPageControllerT::BouwFilters()
     for (int k = 0; k <= mkInformatie; ++k) {
         auto *vinkje = new QCheckBox(MaximaalKolomKopVoluit(MaximaalKolomKop(k, false)), blad);
         vinkje->setObjectName(QStringLiteral("chkbox%1").arg(k));
+        vinkje->setToolTip(MaximaalKolomUitleg(k, false));
         vinkje->move(k < 10 ? 18 : 360, 50 + 20 * (k < 10 ? k : k - 10));
         vinkje->adjustSize();
         vinkje->setChecked(Kolommen().isKolomZichtbaar(k, *fBerekening, omzetting, fNonConforming));

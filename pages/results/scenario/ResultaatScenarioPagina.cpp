@@ -849,7 +849,7 @@ void ResultaatScenarioBasePageControllerT::toonJaaroverzicht()
             datums.overledene = engine->getPersoon();
             datums.overlijden = engine->getScenarioStart();
         }
-        metSchulden = MetOverigeSchulden(*fResultaten, *situatie, datums);
+        metSchulden = MetOverigeSchulden(*fResultaten, *situatie, advies, datums);
     }
     const CalculationResultsT &run = metSchulden ? *metSchulden : *fResultaten;
     overzicht.Toon(run, fResultaten->getClientLeeftijd(), geselecteerdJaar(), 0, heeftPartner(),

@@ -107,7 +107,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         dossierRij("tabelZonnepanelen"),
         plaatsRij("GrafiekBezittingenSchuldenHS", BronT::Resultaten,
                   SchuldenGrafiekBouwerT([](const CalculationResultsT &r, int, const HuidigeSituatieFieldT &s) {
-                      return CreateBezittingenSchuldenGrafiek(*MetOverigeSchulden(r, s, OverigeSchuldDatums(0.0)));
+                      return CreateBezittingenSchuldenGrafiek(*MetOverigeSchulden(r, s, nullptr, OverigeSchuldDatums(0.0)));
                   })),
         plaatsRij("GrafiekInkomstenUitgavenHS", BronT::Resultaten,
                   ResultaatGrafiekBouwerT(&CreateInkomstenUitgavenGrafiek)),
@@ -116,7 +116,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         plaatsRij("GrafiekNBIHS", BronT::ResultatenVanaf0, ResultaatJaarGrafiekBouwerT(&CreateNBIGrafiek)),
         plaatsRij("GrafiekVermogenHS", BronT::ResultatenVanaf0,
                   SchuldenGrafiekBouwerT([](const CalculationResultsT &r, int aJaar, const HuidigeSituatieFieldT &s) {
-                      return CreateEigenVermogenGrafiek(*MetOverigeSchulden(r, s, OverigeSchuldDatums(0.0)), aJaar);
+                      return CreateEigenVermogenGrafiek(*MetOverigeSchulden(r, s, nullptr, OverigeSchuldDatums(0.0)), aJaar);
                   })),
         plaatsRij("GrafiekOverlijdenClient", BronT::Situatie, SituatieGrafiekBouwerT(&CreateOverlijdenGrafiekClient)),
         plaatsRij("GrafiekOverlijdenPartner", BronT::Situatie,

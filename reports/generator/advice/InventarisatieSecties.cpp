@@ -452,10 +452,14 @@ LineListT InventarisatieSectiesT::BuildInventarisatieVerplichtingen() const
     if (!invIemandHeeft(inkomen, partner, invHeeftKrediet))
         return lijst;
     invLabel(lijst, inventarisatie::Tekst("InvVerplichtingen"), kInvKop, 0);
-    if (partner)
-        invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
-    AddVerplichtingLines(lijst, invBijAfVer(inkomen, true), d);
-    if (partner) {
+    // Each credit under its own borrower: a person without one has no
+    // heading, so what follows it is never read as that person's.
+    if (invHeeftKrediet(inkomen.getSpecInkomenClient())) {
+        if (partner)
+            invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
+        AddVerplichtingLines(lijst, invBijAfVer(inkomen, true), d);
+    }
+    if (partner && invHeeftKrediet(inkomen.getSpecInkomenPartner())) {
         invLabel(lijst, inventarisatie::Tekst("InvPartner"), kInvVet, 0);
         AddVerplichtingLines(lijst, invBijAfVer(inkomen, false), d);
     }

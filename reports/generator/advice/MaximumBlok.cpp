@@ -70,34 +70,57 @@ struct PersoonVerplichtingenT
     double BlackboxMaximaalT::*studieMaandlast;
     double BlackboxMaximaalT::*studieLast;
     double BlackboxMaximaalT::*kredietLasten;
+    // Whose H.1's choices for the revolving credit and the instalment loan
+    // are: the client's or the partner's.
+    bool client;
 };
+
+// "Niet aflossen": the advice keeps the credit and the maximum weighs it.
+constexpr int kKredietBlijft = 0;
 
 const PersoonVerplichtingenT kPersonen[] = {
     {"MaxVerplichtingenClient", false, &AnalyseInkomenFieldT::getSpecInkomenClient,
      &AnalyseInkomenFieldT::getBijAfVersClient, &BlackboxMaximaalT::StudieschuldMaandlastClient,
-     &BlackboxMaximaalT::StudieschuldLastClient, &BlackboxMaximaalT::LastenKredietenClient},
+     &BlackboxMaximaalT::StudieschuldLastClient, &BlackboxMaximaalT::LastenKredietenClient,
+     true},
     {"MaxVerplichtingenPartner", true, &AnalyseInkomenFieldT::getSpecInkomenPartner,
      &AnalyseInkomenFieldT::getBijAfVersPartner, &BlackboxMaximaalT::StudieschuldMaandlastPartner,
-     &BlackboxMaximaalT::StudieschuldLastPartner, &BlackboxMaximaalT::LastenKredietenPartner},
+     &BlackboxMaximaalT::StudieschuldLastPartner, &BlackboxMaximaalT::LastenKredietenPartner,
+     false},
 };
 
 // The obligations the maximum weighed for one person: those typed with the
-// income and, from the test object of the maximum (none: not tested), the
-// registered credits as the test counted them, a student loan with the
-// factor its rate gave.
+// income that the advice keeps (a credit H.1 pays off before the deed or in
+// the mortgage is not weighed, so not listed) and, from the test object of
+// the maximum (none: not tested), the registered credits as the test counted
+// them, a student loan with the factor its rate gave.
 void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, const AnalyseInkomenFieldT &anInkomen,
-                           const PersoonVerplichtingenT &aPersoon, const BlackboxMaximaalT *aToets)
+                           const HypotheekBerekeningItemDataT *anAdvies, const PersoonVerplichtingenT &aPersoon,
+                           const BlackboxMaximaalT *aToets)
 {
     const SpecificatieInkomenFieldT &spec = (anInkomen.*aPersoon.spec)();
     const BijAfVerItemDataT &bijAf = (anInkomen.*aPersoon.bijAf)().getBijAfVerItem();
-    const bool krediet = spec.VerplichtingDK.getValue();
-    const bool lening = spec.VerplichtingPL.getValue();
+    const auto blijft = [anAdvies](bool aClient, bool aLening) {
+        if (!anAdvies)
+            return true;
+        const VerplichtingAflossenFieldT &keuze =
+            aClient ? (aLening ? anAdvies->AflVerplClient2 : anAdvies->AflVerplClient1)
+                    : (aLening ? anAdvies->AflVerplPartner2 : anAdvies->AflVerplPartner1);
+        return keuze.getValue() == kKredietBlijft;
+    };
+    const bool krediet = spec.VerplichtingDK.getValue() && blijft(aPersoon.client, false);
+    const bool lening = spec.VerplichtingPL.getValue() && blijft(aPersoon.client, true);
     const bool alimentatie = spec.AftrekpostAlimentatie.getValue();
     const double studieMaandlast = aToets ? aToets->*aPersoon.studieMaandlast : 0.0;
     const double studieLast = aToets ? aToets->*aPersoon.studieLast : 0.0;
-    const double kredietLasten = aToets ? aToets->*aPersoon.kredietLasten : 0.0;
+    // The test's credit charges hold those of the two credits above: what is
+    // left is the registered credits'.
+    const double kredietLasten =
+        aToets ? aToets->*aPersoon.kredietLasten - (krediet ? maandlastKrediet(bijAf.ConsumptiefKrediet1) : 0.0) -
+                     (lening ? maandlastKrediet(bijAf.ConsumptiefKrediet2) : 0.0)
+               : 0.0;
     const bool studie = studieMaandlast > 0 && studieLast > 0;
-    if (!krediet && !lening && !alimentatie && !studie && kredietLasten <= 0)
+    if (!krediet && !lening && !alimentatie && !studie && kredietLasten < 0.5)
         return;
     if (aPersoon.leegRegelVooraf)
         aRegels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
@@ -107,7 +130,7 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
                                       bijAf.ConsumptiefKrediet1.Limiet.getValue()));
     if (lening)
         aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"),
-                                      bijAf.ConsumptiefKrediet2.Bedrag.getValue()));
+                                      maandlastKrediet(bijAf.ConsumptiefKrediet2)));
     if (alimentatie)
         aRegels.push_back(
             bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));
@@ -117,7 +140,7 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
             tekst("MaxStudieschuld", {{"maandlast", FormatBedragKaal(anOpmaak.euro, true, studieMaandlast)},
                                       {"factor", FixedText(aToets->StudieschuldFactorGebruikt, 2)}}),
             studieLast));
-    if (kredietLasten > 0)
+    if (kredietLasten >= 0.5)
         aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxKredietlasten"), kredietLasten));
 }
 
@@ -260,7 +283,7 @@ LineListT MaximumMortgageLines(ReportGeneratorT &aGenerator, const MaximaalCalcu
     const AnalyseInkomenFieldT &inkomen = aGenerator.Situatie().getInkomenGegevens();
     const BlackboxMaximaalT *toets = aGenerator.Maximaal ? &aGenerator.Maximaal->Blackbox() : nullptr;
     for (const PersoonVerplichtingenT &persoon : kPersonen)
-        voegVerplichtingenToe(regels, opmaak, inkomen, persoon, toets);
+        voegVerplichtingenToe(regels, opmaak, inkomen, aGenerator.Item(), persoon, toets);
 
     regels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
     regels.push_back(Word97LineT::CreateLabel(tekst("MaxGewensteHypotheek"), kVetOnderstreept, 0));

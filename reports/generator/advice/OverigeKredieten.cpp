@@ -9,6 +9,7 @@
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelBijAfVer.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
@@ -22,6 +23,10 @@ namespace {
 
 // The fiscal treatment of an own-home (box 1) credit.
 constexpr int kKredietBox1 = 2;
+// The registry's kinds a credit of the income specification is scheduled as:
+// revolving ("RK") and instalment ("AK").
+constexpr int kSoortDoorlopend = 0;
+constexpr int kSoortAflopend = 1;
 
 // The share of an obligation's debt that is the client's, as the run
 // counts its charge: the partner's own none, a joint one half.
@@ -61,9 +66,11 @@ void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool
            aKrediet.Limiet.getValue());
     bedrag(kredietTekst(isTweede ? "KredietSaldo2" : "KredietSaldo"),
            aKrediet.UitstaandSaldo.getValue());
-    tekst("KredietRente",
-          GeneratorTekst(QStringLiteral("KredietRenteWaarde"),
-                         {{"rente", ProgramFormatT().getal(aKrediet.Rente.getValue(), 2)}}));
+    // A rate nobody typed is no rate of 0 %.
+    tekst("KredietRente", !aKrediet.Rente.isNull()
+                              ? GeneratorTekst(QStringLiteral("KredietRenteWaarde"),
+                                               {{"rente", ProgramFormatT().getal(aKrediet.Rente.getValue(), 2)}})
+                              : kredietTekst("KredietRenteOnbekend"));
     tekst("KredietAflossen", aKrediet.Aflossen.getDisplayName());
     if (aKrediet.AflossenTot.getValue() > 0.0)
         bedrag(kredietTekst("KredietAflossenTot"), aKrediet.AflossenTot.getValue());
@@ -76,14 +83,66 @@ void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool
 
 } // namespace
 
+HuishoudenKredietenT::HuishoudenKredietenT(const HuidigeSituatieFieldT &aSituatie,
+                                           const HypotheekBerekeningItemDataT *anAdvies)
+{
+    const HuidigeSituatieDataT &situatie = aSituatie.getHuidigeSituatie();
+    const AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getObject();
+    // The credits typed with each person's income: a revolving credit keeps
+    // its drawn amount (nothing repays it), an instalment loan is repaid by
+    // its charge and ends after the months typed. H.1's choice for it is the
+    // advice's, not the credit's.
+    const struct
+    {
+        bool aan;
+        const VerplichtingFieldT &krediet;
+        int soort;
+        int contractant;
+        const VerplichtingAflossenFieldT *keuze;
+        const char *naam;
+    } specKredieten[] = {
+        {inkomen.SpecInkomenClient.VerplichtingDK.getValue(), inkomen.BijAfVersClient.getObject().ConsumptiefKrediet1,
+         kSoortDoorlopend, 0, anAdvies ? &anAdvies->AflVerplClient1 : nullptr, "KredietDoorlopendClient"},
+        {inkomen.SpecInkomenClient.VerplichtingPL.getValue(), inkomen.BijAfVersClient.getObject().ConsumptiefKrediet2,
+         kSoortAflopend, 0, anAdvies ? &anAdvies->AflVerplClient2 : nullptr, "KredietAflopendClient"},
+        {situatie.heeftPartner() && inkomen.SpecInkomenPartner.VerplichtingDK.getValue(),
+         inkomen.BijAfVersPartner.getObject().ConsumptiefKrediet1, kSoortDoorlopend, 1,
+         anAdvies ? &anAdvies->AflVerplPartner1 : nullptr, "KredietDoorlopendPartner"},
+        {situatie.heeftPartner() && inkomen.SpecInkomenPartner.VerplichtingPL.getValue(),
+         inkomen.BijAfVersPartner.getObject().ConsumptiefKrediet2, kSoortAflopend, 1,
+         anAdvies ? &anAdvies->AflVerplPartner2 : nullptr, "KredietAflopendPartner"},
+    };
+    for (const auto &k : specKredieten) {
+        if (!k.aan || k.krediet.Opgenomen.getValue() <= 0.0)
+            continue;
+        auto v = std::make_unique<VerplichtingBKRDataT>();
+        v->Soort.setValue(k.soort);
+        v->Contractant.setValue(k.contractant);
+        v->Limiet.setValue(k.krediet.Limiet.getValue());
+        v->UitstaandSaldo.setValue(k.krediet.Opgenomen.getValue());
+        v->Maandtermijn.setValue(k.krediet.Bedrag.getValue());
+        v->Rente.setValue(k.krediet.Rente.getValue());
+        v->VerplichtingAfgelostOverlijden.setValue(k.krediet.VerplichtingAfgelostOverlijden.getValue());
+        if (k.soort == kSoortAflopend && k.krediet.Duur.getValue() > 0)
+            v->Einddatum.setValue(AddMonths(k.krediet.Duur.getValue(), Today()));
+        if (k.keuze)
+            v->Aflossen.setValue(k.keuze->getValue());
+        fPosten.push_back({kredietTekst(k.naam), v.get()});
+        fEigen.push_back(std::move(v));
+    }
+    const VerplichtingenBKRFieldT &lijst = inkomen.Verplichtingen;
+    for (int i = 0; i < lijst.getCount(); ++i)
+        fPosten.push_back({VerplichtingNaam(lijst.getItems(i)), &lijst.getItems(i)});
+}
+
+HuishoudenKredietenT::~HuishoudenKredietenT() = default;
+
 std::vector<OverigeSchuldT> OverigeSchulden(const HuidigeSituatieFieldT &aSituatie)
 {
     std::vector<OverigeSchuldT> schulden;
-    const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
-    for (int i = 0; i < kredieten.getCount(); ++i) {
-        const VerplichtingBKRDataT &krediet = kredieten.getItems(i);
-        schulden.push_back({VerplichtingNaam(krediet), krediet.UitstaandSaldo.getValue()});
-    }
+    const HuishoudenKredietenT kredieten(aSituatie, nullptr);
+    for (const HuishoudenKredietenT::PostT &post : kredieten.posten())
+        schulden.push_back({post.naam, post.krediet->UitstaandSaldo.getValue()});
     return schulden;
 }
 
@@ -135,22 +194,37 @@ VerplichtingVerloopDatumsT OverigeSchuldDatums(TDateTime anAdviesStart)
     return {vandaag, advies ? anAdviesStart : vandaag, advies ? anAdviesStart : TDateTime(0.0)};
 }
 
-double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, TDateTime aDatum,
-                       const VerplichtingVerloopDatumsT &someDatums)
+double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, const HypotheekBerekeningItemDataT *anAdvies,
+                       TDateTime aDatum, const VerplichtingVerloopDatumsT &someDatums)
 {
-    const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
     double totaal = 0.0;
-    for (int i = 0; i < kredieten.getCount(); ++i)
-        totaal += VerplichtingSaldoOp(kredieten.getItems(i), aDatum, someDatums);
+    const HuishoudenKredietenT kredieten(aSituatie, anAdvies);
+    for (const HuishoudenKredietenT::PostT &post : kredieten.posten())
+        totaal += VerplichtingSaldoOp(*post.krediet, aDatum, someDatums);
     return totaal;
 }
 
+namespace {
+
+// The balance a year ends with, on the next 1 January: a death of that day
+// is the next year's, so what it remits is still owed at this year's end
+// (the charges run to the death, and so does the debt).
+VerplichtingVerloopDatumsT datumsTotEinde(VerplichtingVerloopDatumsT someDatums, TDateTime anEinde)
+{
+    if (someDatums.overlijden >= anEinde)
+        someDatums.overledene = -1;
+    return someDatums;
+}
+
+} // namespace
+
 std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResultsT &aRun,
                                                         const HuidigeSituatieFieldT &aSituatie,
+                                                        const HypotheekBerekeningItemDataT *anAdvies,
                                                         const VerplichtingVerloopDatumsT &someDatums)
 {
     std::unique_ptr<CalculationResultsT> kopie = aRun.Copy();
-    const VerplichtingenBKRFieldT &kredieten = aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
+    const HuishoudenKredietenT kredieten(aSituatie, anAdvies);
     // Obligations of one name and owner are one debt: the start of a year's
     // debt adds the repayments of its name, so two items of one name would
     // each count the other's.
@@ -165,12 +239,13 @@ std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResults
         CalculationYearResultsT &jaar = kopie->getYears(j);
         const TDateTime begin = FirstDayOfYearOf(jaar.getJaar());
         const TDateTime einde = FirstDayOfYearOf(jaar.getJaar() + 1);
+        const VerplichtingVerloopDatumsT totEinde = datumsTotEinde(someDatums, einde);
         std::vector<PostT> posten;
-        for (int i = 0; i < kredieten.getCount(); ++i) {
-            const VerplichtingBKRDataT &krediet = kredieten.getItems(i);
-            const PostT post{VerplichtingNaam(krediet), kredietAandeel(aSituatie, krediet),
+        for (const HuishoudenKredietenT::PostT &k : kredieten.posten()) {
+            const VerplichtingBKRDataT &krediet = *k.krediet;
+            const PostT post{k.naam, kredietAandeel(aSituatie, krediet),
                              VerplichtingSaldoOp(krediet, begin, someDatums),
-                             VerplichtingSaldoOp(krediet, einde, someDatums)};
+                             VerplichtingSaldoOp(krediet, einde, totEinde)};
             const auto zelfde = std::find_if(posten.begin(), posten.end(), [&post](const PostT &p) {
                 return p.naam == post.naam && p.aandeel == post.aandeel;
             });

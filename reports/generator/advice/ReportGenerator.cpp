@@ -295,7 +295,7 @@ void ReportGeneratorT::vulAdviesberekening()
     // table and the debts chart owe each at its balance of the year, as its
     // charges repay it.
     const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(
-        ScenarioResultaten(), fSituatie, OverigeSchuldDatums(fItem ? fItem->getIngangsdatum() : TDateTime(0.0)));
+        ScenarioResultaten(), fSituatie, fItem, OverigeSchuldDatums(fItem ? fItem->getIngangsdatum() : TDateTime(0.0)));
     Report().InsertTableFromResults(true, QStringLiteral("TabelOverzichtScenario"), metSchulden.get(),
                                     [](const CalculationResultsT *r) { return CreateTableFromCalculationResults(*r); });
     // These two are placed without asking the template.

@@ -267,9 +267,9 @@ void FillScenarioGrafieken(ReportGeneratorT &aGenerator)
     // debts, each at its balance of the year: the current one keeps them
     // all, the advice pays off those it takes over on its start.
     const std::unique_ptr<CalculationResultsT> huidigMetSchulden =
-        MetOverigeSchulden(*aGenerator.HuidigeResultaten(), aGenerator.Situatie(), OverigeSchuldDatums(0.0));
+        MetOverigeSchulden(*aGenerator.HuidigeResultaten(), aGenerator.Situatie(), nullptr, OverigeSchuldDatums(0.0));
     const std::unique_ptr<CalculationResultsT> scenarioMetSchulden =
-        MetOverigeSchulden(aGenerator.ScenarioResultaten(), aGenerator.Situatie(),
+        MetOverigeSchulden(aGenerator.ScenarioResultaten(), aGenerator.Situatie(), aGenerator.Item(),
                            OverigeSchuldDatums(aGenerator.Item()->getIngangsdatum()));
     huidig = huidigMetSchulden.get();
     const CalculationResultsT &scenario = *scenarioMetSchulden;

@@ -124,6 +124,39 @@ TEST_F(HypotheekControleTest, TheLoanToValueIsRoundedBeforeItIsCompared)
     EXPECT_FALSE(e->Meldingen.contains(QStringLiteral("M3 120")));
 }
 
+// The loan-to-value finding names the amounts it compares, in Dutch: the
+// mortgage (on an increase the existing one with the new), the forced-sale
+// value, the lender's maximum on it and the excess. Every other message has
+// its place in the list, empty.
+TEST_F(HypotheekControleTest, TheLoanToValueFindingNamesTheAmountsItCompares)
+{
+    const QString cijfers = QStringLiteral("Hypotheek € 301.300 tegen een executiewaarde van € 250.000: maximaal "
+                                           "€ 300.000 (120%), € 1.300 te veel.");
+    auto e = engine(611);
+    e->Hypotheekbedrag = 301300;
+    e->SetInvoerLeningdeelBedrag(0, 301300);
+    e->Marktwaarde = e->MarktwaardeHuidig = e->Koopsom = 400000;
+    e->ValideerHypotheek();
+    ASSERT_EQ(e->Meldingen, QStringList{QStringLiteral("M3 120")}) << tekst(*e);
+    EXPECT_EQ(e->MeldingCijfers, QStringList{cijfers});
+
+    auto verhoging = engine(611);
+    verhoging->SoortTransactie = 4;
+    verhoging->HuidigeHypotheek = 101300;
+    verhoging->BestaandeVoorzieningen = 0;
+    verhoging->Marktwaarde = verhoging->MarktwaardeHuidig = verhoging->Koopsom = 400000;
+    verhoging->ValideerHypotheek();
+    ASSERT_EQ(verhoging->MeldingCijfers.size(), verhoging->Meldingen.size());
+    const qsizetype i = verhoging->Meldingen.indexOf(QStringLiteral("M69 120"));
+    ASSERT_GE(i, 0) << tekst(*verhoging);
+    EXPECT_EQ(verhoging->MeldingCijfers.at(i), cijfers);
+    for (qsizetype j = 0; j < verhoging->Meldingen.size(); ++j) {
+        if (j != i) {
+            EXPECT_TRUE(verhoging->MeldingCijfers.at(j).isEmpty()) << verhoging->Meldingen.at(j).toStdString();
+        }
+    }
+}
+
 TEST_F(HypotheekControleTest, MoreThanOneBlockingMessageRaisesTheWorstLevelByFour)
 {
     auto e = engine(611);

@@ -153,8 +153,9 @@ TEST_F(ConstructieValidatie, ARefusalOnTheMaximumSaysWhatToChange)
         const char *reden, *raad;
     } gevallen[] = {{"Woonlast te hoog", "vul het inkomen bij de cliënt aan"},
                     {"Inkomen te laag", "vul het inkomen bij de cliënt aan"},
-                    {"%EW te hoog", "controleer de marktwaarde bij het onderpand"},
-                    {"Max. verstrekking is 100% EW", "controleer de marktwaarde bij het onderpand"},
+                    {"%EW te hoog", "controleer \"Marktwaarde:\" bij het onderpand (tabblad \"Onderpand\")"},
+                    {"Max. verstrekking is 100% EW", "eigen middelen op het scherm van de financiering (tabblad "
+                                                     "\"Hypotheek\")"},
                     {"Verhoging niet mogelijk", "Pas de hypotheekconstructie aan"}};
     for (const auto &g : gevallen) {
         oordeel.status = 1;
@@ -169,29 +170,83 @@ TEST_F(ConstructieValidatie, ARefusalOnTheMaximumSaysWhatToChange)
     }
 }
 
-// A refusal on the collateral names the maximum that binds: the issue's
-// € 342.000 on the collateral stands above € 270.977 on income, which is
-// the amount the household can borrow.
-TEST_F(ConstructieValidatie, ARefusalNamesTheLowerOfTheCollateralAndIncomeMaximum)
+// A refusal names the limit it is about. On the value: what the lender lends
+// on the home's value, with the maximum on income beside it (a single's
+// € 300.000 on the value, € 219.305 on income: the value's message must not
+// name only the income's figure). On income: the maximum that binds, the
+// lower of the two.
+TEST_F(ConstructieValidatie, ARefusalNamesTheLimitItIsAbout)
 {
     struct GevalT
     {
+        const char *reden;
         double maximum;
         double inkomen;
-        const char *bedrag;
+        const char *regel;
     };
-    for (const GevalT &g : {GevalT{342000, 270977, "€ 270.977"}, GevalT{342000, 0, "€ 342.000"},
-                            GevalT{251234, 300000, "€ 251.234"}}) {
+    const GevalT gevallen[] = {
+        {"Marktwaarde te laag", 300000, 219305,
+         "Marktwaarde te laag. Op de waarde van de woning is maximaal € 300.000 te lenen; op het inkomen maximaal "
+         "€ 219.305."},
+        {"Marktwaarde te laag", 342000, 0, "Marktwaarde te laag. Op de waarde van de woning is maximaal € 342.000 te "
+                                           "lenen."},
+        {"%EW te hoog", 251234, 300000,
+         "%EW te hoog. Op de waarde van de woning is maximaal € 251.234 te lenen; op het inkomen maximaal € 300.000."},
+        {"Inkomen te laag", 342000, 270977, "Inkomen te laag. Het maximaal te lenen bedrag is: € 270.977"},
+        {"Woonlast te hoog", 251234, 300000, "Woonlast te hoog. Het maximaal te lenen bedrag is: € 251.234"},
+    };
+    for (const GevalT &g : gevallen) {
         oordeel.status = 3;
-        oordeel.reden = QStringLiteral("Marktwaarde te laag");
+        oordeel.reden = QString::fromUtf8(g.reden);
         oordeel.maximum = g.maximum;
         oordeel.maximumInkomen = g.inkomen;
         ConstructieValidatiePageControllerT pagina(services());
         EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
-        EXPECT_EQ(pagina.LijstTeksten().value(1),
-                  QStringLiteral("Reden van afwijzing: Marktwaarde te laag. Het maximaal te lenen bedrag is: ") +
-                      QString::fromUtf8(g.bedrag))
-            << g.maximum << " " << g.inkomen;
+        EXPECT_EQ(pagina.LijstTeksten().value(1), QStringLiteral("Reden van afwijzing: ") + QString::fromUtf8(g.regel))
+            << g.reden << " " << g.maximum << " " << g.inkomen;
+    }
+}
+
+// The lender's loan-to-value finding carries the amounts it compares on its
+// own line, and a long line wraps at the list's width instead of ending in
+// "…": at a laptop's width every row is as high as its wrapped text.
+TEST_F(ConstructieValidatie, AFindingShowsItsAmountsWrappedAtTheListsWidth)
+{
+    const QString melding = QStringLiteral("De hypotheek is hoger dan 100% van de executiewaarde.");
+    const QString cijfers = QStringLiteral(
+        "Hypotheek € 392.568 tegen een executiewaarde van € 378.000: maximaal € 378.000 (100%), € 14.568 te veel.");
+    oordeel.resultaat = 2;
+    oordeel.nivo = 2;
+    oordeel.meldingen = {melding};
+    oordeel.codes = {3};
+    ConstructieValidatieServicesT s = services();
+    const auto valideer = s.valideer;
+    s.valideer = [valideer, cijfers](BlackboxHypotheekValidatieT &v) {
+        const int uitkomst = valideer(v);
+        v.MeldingCijfers = {cijfers};
+        return uitkomst;
+    };
+    ConstructieValidatiePageControllerT pagina(s);
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    ASSERT_FALSE(pagina.LijstTeksten().isEmpty());
+    EXPECT_EQ(pagina.LijstTeksten().first(), melding + QLatin1Char(' ') + cijfers);
+
+    QTreeWidget &lijst = *pagina.Plane().getForm().ListView1;
+    lijst.resize(420, 400);
+    lijst.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QFontMetrics maat(lijst.font());
+    for (int i = 0; i < lijst.topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = lijst.topLevelItem(i);
+        if (item->text(0).isEmpty())
+            continue;
+        const QRect rij = lijst.visualItemRect(item);
+        const int breedte = rij.width() - 2 * 8 - (item->icon(0).isNull() ? 0 : lijst.iconSize().width() + 8);
+        const int nodig = maat.boundingRect(QRect(0, 0, std::max(1, breedte), 10000), Qt::TextWordWrap,
+                                            item->text(0)).height();
+        EXPECT_GT(nodig, maat.lineSpacing()) << "the row's text fits one line at this width: " << i;
+        EXPECT_GE(rij.height(), nodig) << "row " << i << " is cut: " << item->text(0).toStdString();
     }
 }
 

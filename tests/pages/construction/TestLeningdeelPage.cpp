@@ -365,6 +365,63 @@ TEST_F(LeningdeelPagina, ARefusedKeyIsToldWithTheSettingToCheck)
     }
 }
 
+// The service could not be reached, and the adviser keeps trying or, with
+// "Nee" to trying again, stopped it for the run: either way the page goes on
+// with the product database's periods and rates, and never shows a
+// placeholder for the first period's duration.
+TEST_F(LeningdeelPagina, AFailedServiceNeverShowsAPlaceholderAndOnceStoppedTheTableRatesServe)
+{
+    // The client that reaches nothing and, with aNee, is told to stop
+    // trying, as the real one is by the adviser's answer.
+    class OnbereikbaarT : public NepINGT
+    {
+    public:
+        OnbereikbaarT(StandT &aStand, bool aNee) : NepINGT(aStand), fNee(aNee) {}
+        INGRentelijstT GetRentelijst(double aBonus) override
+        {
+            if (fNee)
+                INGrenteWS::zetInGebruik(false);
+            return NepINGT::GetRentelijst(aBonus);
+        }
+
+    private:
+        bool fNee;
+    };
+    for (const bool nee : {false, true}) {
+        SCOPED_TRACE(nee ? "stopped" : "still trying");
+        NepINGT::StandT stand;
+        stand.antwoord.fout = INGrenteWS::kGeenVerbinding;
+        NepINGT::InstallatieT installatie(stand);
+        INGrenteWS::installeer([&stand, nee](const INGRenteAanvraagT &anAanvraag) -> std::unique_ptr<INGrenteWS> {
+            stand.aanvragen.push_back(anAanvraag);
+            return std::make_unique<OnbereikbaarT>(stand, nee);
+        });
+        deel(1).Arrangement.setValue(QStringLiteral("OBAN"));
+        deel(1).RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        t.dialogs.clear();
+        open();
+        ASSERT_NE(pagina(), nullptr) << meldingen();
+        ASSERT_EQ(stand.aanvragen.size(), 1u) << "the service was asked";
+        const QString label = plane().lblDuurRVPtekst->GetCaption();
+        EXPECT_FALSE(label.contains(QStringLiteral("xxx"))) << label.toStdString();
+        const QString memo = plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        // Either way the page goes on with the lender's sheet; the memo says
+        // whether the service is still asked.
+        EXPECT_EQ(memo, nee ? LeningdeelPageControllerT::RenteServiceUit(QStringLiteral("Oranjebank"),
+                                                                         INGrenteWS::kGeenVerbinding)
+                            : LeningdeelPageControllerT::RenteServiceFout(QStringLiteral("Oranjebank"),
+                                                                          INGrenteWS::kGeenVerbinding));
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetItems(),
+                  (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                               QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                               QStringLiteral("30 jaar vast")}));
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast"));
+        EXPECT_GT(plane().edtRente->GetValue(), 0.0) << "the table's rate for the period";
+        EXPECT_EQ(label, QStringLiteral("(Eerste rvp = 120 maanden)"));
+        EXPECT_FALSE(pagina()->RentelijstTeksten().isEmpty()) << "the table's rates are listed";
+    }
+}
+
 // Without a client the ING loan part takes the table rates like any other.
 TEST_F(LeningdeelPagina, WithoutTheINGServiceTheTableRatesAreListed)
 {

@@ -4,6 +4,7 @@
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
 
+#include "core/base/Numbers.h"
 #include "model/ModelFinanciering.h"
 #include "ui/adapters/ControlAdapters.h"
 
@@ -85,3 +86,41 @@ TEST_F(LeningdeelValidatie, TheVph2PartTakesTheMortgageLessTheInterestFreePartOn
 }
 
 } // namespace
+
+// A rate typed below the rate the page gives the period is kept (an agreed
+// discount) but said: the warning names both rates and which one the advice
+// uses. The page's own rate, or one above it, goes on without a word.
+TEST_F(LeningdeelValidatie, ARateBelowThePagesOwnWarnsAndIsKept)
+{
+    struct GevalT
+    {
+        double verschil; // typed minus the page's rate
+        bool waarschuwt;
+    };
+    for (const GevalT g : {GevalT{-0.2, true}, GevalT{-0.01, true}, GevalT{0, false}, GevalT{0.3, false}}) {
+        openMet(QStringLiteral("KLANN"), 200000);
+        ASSERT_NE(pagina(), nullptr) << meldingen();
+        ASSERT_TRUE(plane().edtRente->HasDefault());
+        const double tabel = plane().edtRente->DefaultValue();
+        ASSERT_GT(tabel, 0.5);
+        const double getypt = tabel + g.verschil;
+        PageWizardT::type(*plane().edtRente, getypt);
+        t.dialogs.clear();
+        t.forward();
+        ASSERT_NE(pagina(), nullptr);
+        EXPECT_EQ(pagina()->Nummer(), 2) << "a rate is never refused: " << g.verschil << ' ' << meldingen();
+        EXPECT_DOUBLE_EQ(deel(1).Rente.getValue(), getypt) << "the typed rate is the advice's";
+        if (!g.waarschuwt) {
+            EXPECT_EQ(t.dialogs.count(), 0) << g.verschil << ' ' << meldingen();
+            continue;
+        }
+        ASSERT_EQ(t.dialogs.count(), 1) << g.verschil << ' ' << meldingen();
+        const QString tekst = t.dialogs.texts().value(0);
+        const QString getyptTekst = FixedText(getypt, 2) + QStringLiteral(" %");
+        EXPECT_TRUE(tekst.contains(QStringLiteral("De rente van leningdeel 1 (") + getyptTekst + QStringLiteral(") is lager")))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(FixedText(tabel, 2) + QStringLiteral(" %"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Het advies rekent met de ingevulde ") + getyptTekst))
+            << tekst.toStdString();
+    }
+}

@@ -6,6 +6,8 @@
 
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace hdn_pagina_test;
@@ -194,7 +196,12 @@ TEST_F(HDNOnderpandPagina, TheDepositChoiceWithoutDepositAndObvionsRenovation)
     // No choice at all.
     p().VerbouwDepot->Clear();
     EXPECT_FALSE(pagina.Validate());
-    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Kies een waarde voor het veld verbouwdepot"));
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot"));
+    // The message names the field by the word its label uses.
+    QStringList labels;
+    for (const QLabel *label : p().Form().findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Verbouwingsdepot:"))) << labels.join(QLatin1Char('|')).toStdString();
 }
 
 // An increase for a renovation: choosing the deposit fills it with the

@@ -10,6 +10,7 @@
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -102,6 +103,31 @@ TEST_F(HuurPage, AStoredIncreaseIsShownAndStoredAsThreePercent)
     EXPECT_TRUE(page.Plane().Groep(0).stijging->IsReadOnly());
     EXPECT_TRUE(verder());
     EXPECT_DOUBLE_EQ(huur(true).Stijging.getValue(), 3.0);
+}
+
+// The fixed increase is not a riddle: under each increase field, and in its
+// tooltip, the page says the program always reckons with 3 % a year and that
+// it is set nowhere; the field reads as a Dutch number.
+TEST_F(HuurPage, TheFixedIncreaseSaysItIsFixedUnderTheField)
+{
+    specificatie().HuidigeWoonSituatiePartner.setValue(kHuurwoning);
+    HuurGegevensPageControllerT &page = openPage();
+    const TfrmHuur &form = page.Plane().Form();
+    for (int persoon = 0; persoon < 2; ++persoon) {
+        const HuurGegevensViewPlaneT::GroepT &groep = page.Plane().Groep(persoon);
+        ASSERT_TRUE(groep.groep->GetVisible()) << persoon;
+        EXPECT_TRUE(groep.stijging->IsReadOnly());
+        auto *veld = qobject_cast<QLineEdit *>(groep.stijging->GetControl());
+        ASSERT_NE(veld, nullptr);
+        EXPECT_EQ(veld->text(), QStringLiteral("3,0"));
+        auto *vast = form.Controls().get<QLabel>(persoon == 0 ? QStringLiteral("lblStijgingVastCl")
+                                                             : QStringLiteral("lblStijgingVastPa"));
+        ASSERT_NE(vast, nullptr);
+        EXPECT_TRUE(vast->isVisibleTo(&const_cast<TfrmHuur &>(form)));
+        EXPECT_TRUE(vast->text().contains(QStringLiteral("3 % per jaar"))) << vast->text().toStdString();
+        EXPECT_TRUE(vast->text().contains(QStringLiteral("nergens te wijzigen")));
+        EXPECT_EQ(veld->toolTip(), vast->text());
+    }
 }
 
 // Only the partner rents: the client's group is hidden, not checked and not

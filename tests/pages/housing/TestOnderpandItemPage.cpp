@@ -16,6 +16,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/WoningOZB.h"
 #include "model/databases/PostcodeDatabase.h"
 #include "pages/housing/BankgarantiePage.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
@@ -304,6 +305,35 @@ TEST_F(OnderpandItemPage, AnOwnRentedHomeTakesTheCurrentAddressAndPaysNoTax)
     EXPECT_EQ(p().OZB->GetValue(), 0);
 }
 
+// The page proposes the property tax the calculation's year rows take: on
+// the WOZ value the adviser types, not on the market value (a home of
+// € 425.000 with a WOZ value of € 410.000 pays on the € 410.000). A typed
+// tax stays, on the page and in the year rows.
+TEST_F(OnderpandItemPage, ThePropertyTaxIsTheOneTheYearRowsTakeOnTheWOZValue)
+{
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    openPage();
+    typeEnVerlaat(*p().VVW, 425000);
+    ASSERT_EQ(p().WOZwaarde->GetValue(), 425000);
+    typeEnVerlaat(*p().WOZwaarde, 410000);
+    const double opWOZ = OnroerendGoedCalculationObjectT::BerekenOZB(cijfers, 410000);
+    ASSERT_LT(opWOZ, OnroerendGoedCalculationObjectT::BerekenOZB(cijfers, 425000));
+    EXPECT_EQ(p().OZB->GetValue(), opWOZ) << "the proposal follows the WOZ value";
+    t.forward();
+    ASSERT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(onderpand().OZB.getValue(), OZBPerJaar(onderpand())) << "the page shows what the year rows take";
+    EXPECT_EQ(OZBPerJaar(onderpand()), opWOZ);
+
+    t.reread();
+    openPage();
+    typeEnVerlaat(*p().OZB, 500);
+    typeEnVerlaat(*p().WOZwaarde, 400000);
+    EXPECT_EQ(p().OZB->GetValue(), 500) << "typed over the proposal";
+    t.forward();
+    ASSERT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(OZBPerJaar(onderpand()), 500);
+}
+
 TEST_F(OnderpandItemPage, ThePropertyTaxMayBeZeroButNotNegative)
 {
     openPage();
@@ -323,8 +353,8 @@ TEST_F(OnderpandItemPage, TheHomesAmountsShowTheirEuroSign)
 {
     openPage();
     typeEnVerlaat(*p().VVW, 425000);
-    typeEnVerlaat(*p().OZB, 467);
     typeEnVerlaat(*p().WOZwaarde, 410000);
+    typeEnVerlaat(*p().OZB, 467);
     const struct
     {
         FloatControlAdapterT *veld;

@@ -114,15 +114,35 @@ TEST_F(OverzichtVerplichtingenTest, ThePartnersSectionIsFramedByBlankLines)
 
     const QString krediet = QStringLiteral("\tConsumptief krediet|\t");
     const QString bedrag = QStringLiteral("Bedrag|\t€ 100");
+    // Each person's credits under that person's heading.
+    const QString client = OverzichtVerplichtingenComposerT::kKopClient + QStringLiteral("|\t");
+    const QString partner = OverzichtVerplichtingenComposerT::kKopPartner + QStringLiteral("|\t");
     inkomen().SpecInkomenPartner.VerplichtingDK.setValue(true);
     inkomen().BijAfVersPartner.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
-    EXPECT_EQ(regels(), (QStringList{kKop, krediet, bedrag, kLeeg, kLeeg, kLeeg, kLeeg}))
+    EXPECT_EQ(regels(), (QStringList{partner, krediet, bedrag, kLeeg, kLeeg, kLeeg, kLeeg}))
         << "only the partner's credit: no empty section of the client before it";
 
     inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
     inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
-    EXPECT_EQ(regels(), (QStringList{kKop, krediet, bedrag, kLeeg, kLeeg, kKop, krediet, bedrag, kLeeg, kLeeg, kLeeg,
-                                     kLeeg}));
+    EXPECT_EQ(regels(), (QStringList{client, krediet, bedrag, kLeeg, kLeeg, partner, krediet, bedrag, kLeeg, kLeeg,
+                                     kLeeg, kLeeg}));
+}
+
+// A rate only where the obligations page asks one (the revolving credit's):
+// the instalment loan's field holds a 0 nobody typed, which is no rate.
+TEST_F(OverzichtVerplichtingenTest, ACreditNamesARateOnlyWhereOneWasAsked)
+{
+    inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
+    inkomen().SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &doorlopend = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1;
+    VerplichtingFieldT &lening = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet2;
+    doorlopend.Limiet.setValue(5000.0);
+    lening.Opgenomen.setValue(9600.0);
+    lening.Bedrag.setValue(300.0);
+    lening.Rente.setValue(0.0);
+    EXPECT_TRUE(regels().filter(QStringLiteral("Rente")).isEmpty()) << regels().join('\n').toStdString();
+    doorlopend.Rente.setValue(12.5);
+    EXPECT_EQ(regels().filter(QStringLiteral("Rente")), QStringList{QStringLiteral("Rente|\t12,5 %")});
 }
 
 TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligationsFlagOfEitherPerson)

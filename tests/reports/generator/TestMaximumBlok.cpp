@@ -173,6 +173,23 @@ TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABl
         << "an alimony of 0 is not shown";
 }
 
+// The maximum does not weigh a credit H.1 pays off (before the deed or in
+// the mortgage), so the block does not list it; one kept it lists.
+TEST_F(MaximumBlok, ACreditPaidOffByTheAdviceIsNotListedBesideTheMaximum)
+{
+    AnalyseInkomenDataT &ink = inkomen();
+    ink.SpecInkomenClient.VerplichtingPL.setValue(true);
+    ink.BijAfVersClient.getBijAfVerItem().ConsumptiefKrediet2.Bedrag.setValue(300.0);
+    ink.BijAfVersClient.getBijAfVerItem().ConsumptiefKrediet2.Opgenomen.setValue(9600.0);
+    const QString lening = QStringLiteral("Totaal maandbedrag persoonlijke lening:|%1|0|0").arg(euro(300));
+    for (const auto &[keuze, genoemd] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, false}}) {
+        advies().AflVerplClient2.setValue(keuze);
+        const QStringList r = regels();
+        EXPECT_EQ(r.contains(lening), genoemd) << keuze << ": " << r.join('\n').toStdString();
+        EXPECT_EQ(r.contains(QStringLiteral("Verplichtingen cliënt||0|0")), genoemd) << keuze;
+    }
+}
+
 TEST_F(MaximumBlok, ThePledgeAndTheLifeInsurancePremiumAppearOnlyWhenAboveZero)
 {
     EXPECT_EQ(regels(0).filter(QStringLiteral("Additionele")).size(), 0);

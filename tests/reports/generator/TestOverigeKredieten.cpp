@@ -4,6 +4,7 @@
 
 #include "model/VerplichtingMaandtermijn.h"
 #include "core/base/Dates.h"
+#include "model/ModelBijAfVer.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
@@ -302,8 +303,8 @@ protected:
 // loan. The income and expenses are the run's.
 TEST_F(OverigeSchuldVerloopTest, EveryYearOwesTheObligationsAtTheirBalanceOfThatYear)
 {
-    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
-    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(0.0));
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(adviesStart));
+    const auto zonder = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(0.0));
     const auto naTabel = CreateTableFromCalculationResults(*na);
     const auto zonderTabel = CreateTableFromCalculationResults(*zonder);
     struct JaarT
@@ -366,7 +367,7 @@ TEST_F(OverigeSchuldVerloopTest, TheCurrentSituationsDebtChartDrawsEachYearsBala
 // owed no more.
 TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvicesYear)
 {
-    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, OverigeSchuldDatums(adviesStart));
+    const auto na = MetOverigeSchulden(*run, dossier->HuidigeSituatie, nullptr, OverigeSchuldDatums(adviesStart));
     const auto eigen = CreateEigenVermogenTableInJaar(*na, 1);
     ASSERT_EQ(eigen->getCellTexts(0, 2), QStringLiteral("Schuld"));
     EXPECT_EQ(eigen->getCellTexts(1, 2), okEuro(200000 + 16982.56));
@@ -377,9 +378,9 @@ TEST_F(OverigeSchuldVerloopTest, TheOwnFundsAfterTheAdviceOweTheBalanceOfTheAdvi
     // Before the advice's start both situations owe both; on it, DUO's
     // balance after 14 months alone.
     for (const TDateTime start : {adviesStart, TDateTime(0.0)})
-        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
+        EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, MakeDate(1, 1, 2027), OverigeSchuldDatums(start)),
                     16982.56 + 6500.0, 0.01);
-    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
+    EXPECT_NEAR(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, adviesStart, OverigeSchuldDatums(adviesStart)), 16810.71,
                 0.01);
 }
 
@@ -441,3 +442,60 @@ TEST_F(OverigeKredietenTest, TheAdviceReportsYearTableOwesTheStudentLoanAtEachYe
 }
 
 } // namespace
+
+// The instalment loan and revolving credit typed with a person's income are
+// credits like those of the obligations list: each owes its balance now in
+// that person's name, and after the advice H.1's choice decides: paid off
+// before the deed or in the mortgage it owes nothing from the advice's
+// start, kept it runs down by its charge (€ 300 a month from today on).
+TEST_F(OverigeKredietenTest, ACreditTypedWithTheIncomeOwesItsBalanceUntilH1PaysItOff)
+{
+    ScopedClockOverrideT klok(MakeDate(15, 12, 2026) + 0.4);
+    AnalyseInkomenDataT &inkomen = dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    const bool metPartner = dossier->HuidigeSituatie.getHuidigeSituatie().heeftPartner();
+    inkomen.SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &lening = inkomen.BijAfVersClient.getObject().ConsumptiefKrediet2;
+    lening.Opgenomen.setValue(9600.0);
+    lening.Bedrag.setValue(300.0);
+    lening.Duur.setValue(48);
+    lening.Rente.setValue(0.0);
+    const TDateTime start = MakeDate(1, 3, 2027);
+    const VerplichtingVerloopDatumsT na = OverigeSchuldDatums(start);
+    const struct
+    {
+        int keuze;
+        double opStart; // owed on the advice's start
+    } gevallen[] = {
+        {0, 9600.0 - 3 * 300.0},
+        {1, 0.0},
+        {2, 0.0},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.keuze);
+        advies().AflVerplClient2.setValue(g.keuze);
+        // Now: every credit at its typed balance, under the client.
+        const std::vector<OverigeSchuldT> schulden = OverigeSchulden(dossier->HuidigeSituatie);
+        ASSERT_EQ(schulden.size(), 1u);
+        EXPECT_EQ(schulden[0].naam, QStringLiteral("Persoonlijke lening cliënt"));
+        EXPECT_DOUBLE_EQ(schulden[0].bedrag, 9600.0);
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, start, OverigeSchuldDatums(0.0)),
+                         9600.0 - 3 * 300.0);
+        // After the advice.
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, &advies(), start, na), g.opStart);
+        // Ended after the months typed.
+        EXPECT_DOUBLE_EQ(OverigeSchuldOp(dossier->HuidigeSituatie, nullptr, MakeDate(1, 1, 2031), OverigeSchuldDatums(0.0)),
+                         0.0);
+    }
+    // A switch turned off is no credit.
+    inkomen.SpecInkomenClient.VerplichtingPL.setValue(false);
+    EXPECT_TRUE(OverigeSchulden(dossier->HuidigeSituatie).empty());
+    // The partner's is the partner's, only with a partner.
+    inkomen.SpecInkomenPartner.VerplichtingDK.setValue(true);
+    inkomen.BijAfVersPartner.getObject().ConsumptiefKrediet1.Opgenomen.setValue(1200.0);
+    const std::vector<OverigeSchuldT> partner = OverigeSchulden(dossier->HuidigeSituatie);
+    ASSERT_EQ(partner.size(), metPartner ? 1u : 0u);
+    if (metPartner) {
+        EXPECT_EQ(partner[0].naam, QStringLiteral("Doorlopend krediet partner"));
+        EXPECT_DOUBLE_EQ(partner[0].bedrag, 1200.0);
+    }
+}

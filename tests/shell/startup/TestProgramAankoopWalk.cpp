@@ -977,9 +977,9 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         leningdelen += c2.edtBedragBox1->GetValue() + c2.edtBedragBox3->GetValue();
         forward();
     }
-    // The construction's check refuses the loan on the maximum and names
-    // the limit that binds, the income's; the adviser overrides it and
-    // motivates the excess on the code-of-conduct page.
+    // The construction's check refuses the loan on the home's value and
+    // names the value's limit with the income's beside it; the adviser
+    // overrides it and motivates the excess on the code-of-conduct page.
     QString validatieTekst;
     for (int i = 0; i < 3; ++i) {
         constructie_walk::voorbijNormtoets(*this);
@@ -1040,8 +1040,13 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         {"document Verlaging door eigen vermogen", naKop(QStringLiteral("Verlaging door eigen vermogen"), 0),
          QStringLiteral("€ 40.000,-")},
         {"document bezit na het advies", naKop(QStringLiteral("Bezit"), naAdvies), QStringLiteral("€ 380.000")},
-        {"validatie maximaal te lenen", validatieTekst.section(QStringLiteral("Het maximaal te lenen bedrag is: "), 1).section(QLatin1Char('|'), 0, 0),
-         FormatBedragKaal(m1Inkomen, true)},
+        {"validatie noemt de grens op de waarde en het veld",
+         QString::number(int(validatieTekst.contains(QStringLiteral("Op de waarde van de woning is maximaal € ")))) +
+             QString::number(int(validatieTekst.contains(QStringLiteral("controleer \"Marktwaarde:\" bij het onderpand")))),
+         QStringLiteral("11")},
+        {"validatie maximaal op het inkomen",
+         validatieTekst.section(QStringLiteral("op het inkomen maximaal "), 1).section(QLatin1Char('|'), 0, 0),
+         FormatBedragKaal(m1Inkomen, true) + QLatin1Char('.')},
         {"document Max bedrag (inkomen)", tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)},
     };
     for (const auto &feit : feiten)

@@ -11,6 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelTaxatie.h"
+#include "model/WoningOZB.h"
 #include "pages/housing/BankgarantiePage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/reporting/SoortDocumentSelectorPage.h"
@@ -198,6 +199,27 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     EXPECT_EQ(onderpand.Bankgarantiekosten.getValue(), 360);
     EXPECT_TRUE(onderpand.BankgarantiekostenNotDefault.getValue());
     EXPECT_EQ(onderpand.BankgarantieID.getBankgarantie().Woonplaats1.getValue(), QStringLiteral("Haarlem"));
+}
+
+// The property tax the window proposes is the one the year rows take: a
+// home of € 425.000 with a WOZ value of € 410.000 typed pays on the
+// € 410.000, on the page as in the calculation (€ 467 against € 451 before).
+TEST_F(ProgramCollateralPages, ThePropertyTaxOnThePageIsTheYearRowsOnTheWOZValue)
+{
+    OnderpandItemPageControllerT *o4 = naarOnderpand();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    OnderpandViewPlaneT &p = o4->Plane();
+    typeEnVerlaat(*p.VVW, 425000);
+    typeEnVerlaat(*p.WOZwaarde, 410000);
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const double opWOZ = OnroerendGoedCalculationObjectT::BerekenOZB(cijfers, 410000);
+    ASSERT_NE(opWOZ, OnroerendGoedCalculationObjectT::BerekenOZB(cijfers, 425000));
+    EXPECT_EQ(p.OZB->GetValue(), opWOZ);
+    forward();
+    ASSERT_EQ(page<OnderpandItemPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    const OnderpandItemDataT &onderpand = opgeslagenOnderpand();
+    EXPECT_FALSE(onderpand.OZBNotDefault.getValue());
+    EXPECT_EQ(onderpand.OZB.getValue(), OZBPerJaar(onderpand)) << "what the page stored is what the run takes";
 }
 
 TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)

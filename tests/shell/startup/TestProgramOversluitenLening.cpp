@@ -10,7 +10,10 @@
 // financing page's "Kosten inlossen verplichtingen" holds its balance when
 // the mortgage pays it off (and says why it is greyed when not), the
 // financing need grows by that balance, the documents' obligations table
-// names it, and M.1 lends less while its monthly charge stays.
+// names it, and M.1 lends less while its monthly charge stays. Both
+// documents of the refinancing, made on the reporting tab, owe the loan now,
+// after the advice only when it is kept, and list its charge beside the
+// maximum only when the maximum weighed it.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
@@ -21,6 +24,10 @@
 #include "model/ModelInkomen.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
@@ -31,12 +38,15 @@
 #include "shell/dossier/DossierVenster.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"
 
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/DossierVensterWalk.h"
+#include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +72,8 @@ struct WegT
     // amount in box 3 it borrows.
     double schuldrest;
     double extraBedrag;
+    // H.1's choice for the loan where a test takes one road with one choice.
+    int keuze = 0;
 };
 
 class ProgramOversluitenLening : public ProgramWizardTest,
@@ -104,6 +116,8 @@ protected:
         lening.Opgenomen.setValue(kLeningSaldo);
         lening.Bedrag.setValue(kLeningMaandbedrag);
         lening.Duur.setValue(kLeningDuur);
+        // As the program stores the loan: a rate of 0, which no page asks.
+        lening.Rente.setValue(0.0);
         d.HypArrayID.addNew().HypID.setValue(fBerekening);
         d.updateSummary();
         DossierDataT::saveOpened(*storage);
@@ -261,6 +275,30 @@ protected:
         aDoorgang.maximum = res->MaxLening();
     }
 
+    // From M.1 on through the construction (the lender's annuity part,
+    // ten years fixed) to the reporting tab, as the adviser goes.
+    void naarRapportage()
+    {
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+        forward();
+        for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+            constructie_walk::kiesRentevastperiode(page<LeningdeelPageControllerT>()->Plane(),
+                                                   QStringLiteral("10 jaar vast"));
+            forward();
+        }
+        constructie_walk::voorbijNormtoets(*this);
+        if (page<ConstructieValidatiePageControllerT>()) {
+            dialogs.clear();
+            forward();
+        }
+        constructie_walk::voorbijNatHypBond(*this);
+        constructie_walk::voorbijKeurmerk(*this);
+        ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingen().toStdString();
+    }
+
     QString fBerekening;
 };
 
@@ -320,6 +358,101 @@ TEST_P(ProgramOversluitenLening,
     closeAnalysis();
     venster->close();
 }
+
+// The refinancing to both documents, the loan paid off in the mortgage or
+// kept (H.1's choice).
+class ProgramOversluitenLeningDocumenten : public ProgramOversluitenLening
+{
+};
+
+// Both documents of the refinancing, as the adviser makes them on the
+// reporting tab. Now the couple owe the mortgage and the loan: the debt
+// table and the own funds count both (250.000 + 14.500 = 264.500 against
+// the home's 400.000: 135.500), whatever the advice does with it. After
+// the advice a loan paid off is gone, a loan kept runs down by its € 310 a
+// month: the own funds after the advice stand on 1 January of its year,
+// 2027, a month after today's balance (15-12-2026): 14.500 - 310 = 14.190. The maximum's block lists the loan's charge only when the
+// maximum weighed it, and the credit table names it under Peter.
+TEST_P(ProgramOversluitenLeningDocumenten, TheDocumentsOweTheLoanNowAndAfterTheAdviceOnlyWhenItIsKept)
+{
+    const bool afgelost = GetParam().keuze == kKeuzeOversluiten;
+    TfrmDossier *venster = dossier_venster_walk::openDossierVenster(*this);
+    ASSERT_NE(venster, nullptr) << meldingen().toStdString();
+    ASSERT_NO_FATAL_FAILURE(dossier_venster_walk::openBerekening(
+        *this, *venster, dossier_venster_walk::clientUitDossier));
+    ASSERT_NO_FATAL_FAILURE(naarH1());
+    QString arrangement;
+    DoorgangT doorgang;
+    ASSERT_NO_FATAL_FAILURE(this->doorgang(GetParam().keuze, arrangement, doorgang));
+    ASSERT_NO_FATAL_FAILURE(naarRapportage());
+    ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
+    const qint64 hypotheek = qRound64(wizard->GetBerekeningItem()->getFinancieringsOverzicht().hypotheek);
+    dialogs.clear();
+    const QString pfa = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(pfa.isEmpty()) << meldingen().toStdString();
+    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
+    ASSERT_FALSE(advies.isEmpty()) << meldingen().toStdString();
+    const QStringList pfaTekst = pfa_document::alineas(docx_test::deel(pfa, QStringLiteral("word/document.xml")));
+    const QStringList adviesTekst = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+    closeAnalysis();
+    venster->close();
+
+    const auto cel = [](const QStringList &aTekst, qsizetype aVanaf, const QString &aLabel) -> QString {
+        const qsizetype i = aTekst.indexOf(aLabel, aVanaf);
+        return i >= 0 ? aTekst.value(i + 1) : QStringLiteral("(geen \"%1\")").arg(aLabel);
+    };
+    for (const QStringList *doc : {&pfaTekst, &adviesTekst}) {
+        const char *waar = doc == &pfaTekst ? "personal advice" : "advice report";
+        // Now: the debts and the own funds.
+        const qsizetype schulden = doc->indexOf(QStringLiteral("Schuld specificatie"));
+        ASSERT_GE(schulden, 0) << waar;
+        EXPECT_EQ(cel(*doc, schulden, QStringLiteral("Bestaand leningdeel 1")), QStringLiteral("€ 250.000")) << waar;
+        EXPECT_EQ(cel(*doc, schulden, QStringLiteral("Persoonlijke lening cliënt")), QStringLiteral("€ 14.500"))
+            << waar;
+        EXPECT_EQ(cel(*doc, schulden, QStringLiteral("Totaal")), QStringLiteral("€ 264.500")) << waar;
+        const qsizetype nu = doc->indexOf(QStringLiteral("Bezit"), schulden);
+        ASSERT_GE(nu, 0) << waar;
+        EXPECT_EQ(cel(*doc, nu, QStringLiteral("Schuld")), QStringLiteral("€ 264.500")) << waar;
+        EXPECT_EQ(cel(*doc, nu, QStringLiteral("Eigen vermogen")), QStringLiteral("€ 135.500")) << waar;
+
+        // The maximum's block: the charge when the maximum weighed it.
+        const qsizetype blok = doc->indexOf(QStringLiteral("Gewenste hypotheek"));
+        ASSERT_GE(blok, 0) << waar;
+        const QStringList verplichtingen = doc->mid(blok - 4, 4);
+        EXPECT_EQ(verplichtingen.contains(QStringLiteral("Totaal maandbedrag persoonlijke lening:€ 310,-")), !afgelost)
+            << waar << ": " << verplichtingen.join('|').toStdString();
+        EXPECT_EQ(verplichtingen.contains(QStringLiteral("Verplichtingen cliënt")), !afgelost)
+            << waar << ": " << verplichtingen.join('|').toStdString();
+        EXPECT_TRUE(verplichtingen.filter(QStringLiteral("geregistreerde kredieten")).isEmpty())
+            << waar << ": the loan's charge once: " << verplichtingen.join('|').toStdString();
+    }
+    // After the advice (the personal advice's own funds).
+    const qsizetype na = pfaTekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    ASSERT_GE(na, 0);
+    const qint64 schuldNa = hypotheek + (afgelost ? 0 : 14190);
+    EXPECT_EQ(cel(pfaTekst, na, QStringLiteral("Schuld")), pfa_document::alsBedrag(double(schuldNa)))
+        << hypotheek;
+
+    // The advice report's credit table: the loan under Peter's heading, no
+    // heading of Anne's, no rate nobody typed.
+    const qsizetype tabel = adviesTekst.indexOf(QStringLiteral("Verplichtingen"));
+    const qsizetype woning = adviesTekst.indexOf(QStringLiteral("Woonsituatie"), tabel);
+    ASSERT_GE(tabel, 0);
+    ASSERT_GT(woning, tabel);
+    const QStringList kredieten = adviesTekst.mid(tabel, woning - tabel);
+    EXPECT_TRUE(kredieten.contains(QStringLiteral("Krediet Verplichtingen cliënt:"))) << kredieten.join('|').toStdString();
+    EXPECT_TRUE(kredieten.filter(QStringLiteral("artner")).isEmpty()) << kredieten.join('|').toStdString();
+    EXPECT_TRUE(kredieten.filter(QRegularExpression(QStringLiteral("^Rente"))).isEmpty())
+        << kredieten.join('|').toStdString();
+    EXPECT_TRUE(kredieten.contains(QStringLiteral("Opgenomen€ 14.500"))) << kredieten.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keuzes, ProgramOversluitenLeningDocumenten,
+                         ::testing::Values(WegT{"Afgelost", "btnOversluiten", 4, 250000, 0, kKeuzeOversluiten},
+                                           WegT{"Blijft", "btnOversluiten", 4, 250000, 0, kKeuzeNietAflossen}),
+                         [](const ::testing::TestParamInfo<WegT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Wegen, ProgramOversluitenLening,
                          ::testing::Values(WegT{"Oversluiten", "btnOversluiten", 4, 250000, 0},

@@ -714,7 +714,19 @@ struct ResendCaseT
 
 TEST(HypotheekWizard, HDNResendTransitions)
 {
-    const char *marked = "De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.";
+    // Readied: what was done, then what the adviser does next, naming the
+    // send page's button as it reads.
+    const char *klaar = "De aanvraag staat klaar om opnieuw te versturen; druk op tabblad \"HDN\", op de pagina "
+                        "\"Offerteaanvraag creëren en klaarzetten\", op \"Aanmaken HDN Hypotheek bericht\" om een "
+                        "nieuwe versie te maken.";
+    const std::string markedText =
+        std::string("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.\r") + klaar;
+    const char *marked = markedText.c_str();
+    // Nothing done: the adviser is told why.
+    const char *niets = "Er is niets opnieuw te versturen: van deze hypotheekberekening is nog geen HDN-aanvraag "
+                        "aangemaakt of verstuurd. De HDN status is niet gewijzigd.";
+    const std::string alKlaarText = std::string("De HDN status is niet gewijzigd: de aanvraag stond al klaar.\r") + klaar;
+    const char *alKlaar = alKlaarText.c_str();
     const char *prepared = "Offerteaanvraag gereed gemaakt voor opnieuw aanvragen";
     const ResendCaseT cases[] = {
         {6, 81, 1, 0, 6, 81, 1, nullptr, 0,
@@ -726,14 +738,15 @@ TEST(HypotheekWizard, HDNResendTransitions)
         {5, 0, 3, IDNO, 5, 0, 1, nullptr, 0, nullptr},
         // Placed for an FTP lender: ready for a new application (81), which
         // the send page then makes.
-        {1, 0, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
-        {1, 1, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
+        {1, 0, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, klaar},
+        {1, 1, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, klaar},
         {2, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
         {96, 5, 2, 0, 81, 5, 2, "AX_123_1.xml", 1, marked},
         {12, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
-        {6, 0, 1, 0, 6, 0, 1, nullptr, 0, nullptr},
-        {0, 0, 1, 0, 0, 0, 1, nullptr, 0, nullptr},
-        {81, 81, 1, 0, 81, 81, 1, nullptr, 0, nullptr},
+        {6, 0, 1, 0, 6, 0, 1, nullptr, 0, alKlaar},
+        {0, 0, 1, 0, 0, 0, 1, nullptr, 0, niets},
+        {81, 81, 1, 0, 81, 81, 1, nullptr, 0, alKlaar},
+        {13, 1, 1, 0, 13, 1, 1, nullptr, 0, niets},
     };
     for (const ResendCaseT &c : cases) {
         AdviceWizardT t;
@@ -887,7 +900,8 @@ TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
     EXPECT_FALSE(t.dossier.hdnActief) << "only on the first page";
     ASSERT_EQ(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.requests().at(0).text,
-              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (tabblad "
+                             "\"Dossier\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\"."));
     EXPECT_EQ(t.saves, 0);
 }
 

@@ -249,7 +249,7 @@ TEST(MaximaalGridSortering, AfterSortingThePossibleRowsStayOnTop)
 // A long caption over short figures is drawn over its words (at most three
 // lines, none wider than its widest word), so that the column is as narrow
 // as that word; the grid still answers the caption as given, and the
-// header's tooltip names it whole.
+// header's tooltip names it whole and says what the column shows.
 TEST(MaximaalGridKoppen, LongCaptionsWrapOverTheirWordsAndKeepTheirText)
 {
     QTableWidget tabel;
@@ -278,7 +278,9 @@ TEST(MaximaalGridKoppen, LongCaptionsWrapOverTheirWordsAndKeepTheirText)
         const QTableWidgetItem *kop = tabel.horizontalHeaderItem(k);
         ASSERT_NE(kop, nullptr);
         EXPECT_EQ(kop->text(), QString::fromUtf8(g.getoond));
-        EXPECT_EQ(kop->toolTip(), QString::fromUtf8(g.tooltip));
+        // The tooltip: the caption whole, then what the column shows.
+        EXPECT_EQ(kop->toolTip(), QString::fromUtf8(g.tooltip) + QStringLiteral(": ") +
+                                      MaximaalKolomUitleg(g.kolom, false));
         EXPECT_EQ(grid.cells(k, 0), MaximaalKolomKop(g.kolom, false));
         int regel = 0;
         for (const QString &r : kop->text().split(u'\n'))

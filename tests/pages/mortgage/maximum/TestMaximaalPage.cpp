@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -100,7 +101,8 @@ TEST_F(MaximaalPagina, WithNHGTheHeadersSaySo)
     // "Leenbedrag", and names it whole in its tooltip.
     const QTableWidgetItem *kop = form().MainGrid->horizontalHeaderItem(grid().GridKolom(mkMaxObvExplain));
     EXPECT_EQ(kop->text(), QStringLiteral("Leenbedrag\nop basis\nvan NHG"));
-    EXPECT_EQ(kop->toolTip(), QStringLiteral("Leenbedrag op basis van NHG"));
+    EXPECT_EQ(kop->toolTip(), QStringLiteral("Leenbedrag op basis van NHG: ") + MaximaalKolomUitleg(mkMaxObvExplain, true));
+    EXPECT_TRUE(kop->toolTip().contains(QStringLiteral("Nationale Hypotheek Garantie")));
 }
 
 TEST_F(MaximaalPagina, EveryShownHeaderIsWhole)
@@ -118,6 +120,68 @@ TEST_F(MaximaalPagina, EveryShownHeaderIsWhole)
             EXPECT_GE(tabel.columnWidth(k), maat.horizontalAdvance(regel)) << regel.toStdString();
     }
     EXPECT_GT(getoond, 10);
+}
+
+// A chosen row must not clip the captions: the header would draw every
+// section of a selected row's columns in bold, wider than the column is made
+// for ("Max. leenbedra", "GHF norm onderpan" on a laptop). Each line fits
+// the font the header paints it in, within the style's margins.
+TEST_F(MaximaalPagina, EveryShownHeaderIsWholeWithARowChosen)
+{
+    open();
+    QTableWidget &tabel = *form().MainGrid;
+    ASSERT_GT(tabel.rowCount(), 0);
+    tabel.selectRow(0);
+    ASSERT_FALSE(tabel.selectionModel()->selectedRows().isEmpty());
+    QHeaderView &kop = *tabel.horizontalHeader();
+    QFont letter = kop.font();
+    if (kop.highlightSections())
+        letter.setBold(true); // how the header paints the sections of a selection
+    const QFontMetrics maat(letter);
+    const int marge = 2 * kop.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &kop);
+    int getoond = 0;
+    for (int k = 0; k < tabel.columnCount(); ++k) {
+        if (tabel.isColumnHidden(k) || tabel.columnWidth(k) == 0 || !tabel.horizontalHeaderItem(k))
+            continue;
+        ++getoond;
+        for (const QString &regel : tabel.horizontalHeaderItem(k)->text().split(u'\n'))
+            EXPECT_GE(tabel.columnWidth(k), maat.horizontalAdvance(regel) + marge) << regel.toStdString();
+    }
+    EXPECT_GT(getoond, 10);
+}
+
+// A header's tooltip explains the column in words, not its abbreviation
+// again: the caption whole, then what the column shows.
+TEST_F(MaximaalPagina, EachHeadersTooltipExplainsItsColumn)
+{
+    open();
+    const struct
+    {
+        int kolom;
+        const char *noemt;
+    } kolommen[] = {
+        {mkMaxLening, "maximale leenbedrag"},
+        {mkVerplRisico, "overlijdensrisicodekking"},
+        {mkAnnRente, "annuïtair"},
+        {mkGHF, "Gedragscode Hypothecaire Financieringen"},
+        {mkGHFNormOnderpand, "waarde van de woning"},
+        {mkGHFNormInkomen, "op het inkomen"},
+        {mkWoonlast, "per jaar, niet per maand"},
+        {mkToetsrente, "toetst"},
+    };
+    for (const auto &k : kolommen) {
+        const int g = grid().GridKolom(k.kolom);
+        if (g < 0 || form().MainGrid->isColumnHidden(g))
+            continue;
+        const QTableWidgetItem *kop = form().MainGrid->horizontalHeaderItem(g);
+        ASSERT_NE(kop, nullptr) << k.kolom;
+        const QString voluit = MaximaalKolomKopVoluit(MaximaalKolomKop(k.kolom, false));
+        EXPECT_TRUE(kop->toolTip().startsWith(voluit + QStringLiteral(": "))) << kop->toolTip().toStdString();
+        EXPECT_TRUE(kop->toolTip().contains(QString::fromUtf8(k.noemt))) << kop->toolTip().toStdString();
+    }
+    // Every column has words of its own.
+    for (int k = 0; k < kMaximaalKolommen; ++k)
+        EXPECT_GT(MaximaalKolomUitleg(k, false).split(u' ').size(), 4) << k;
 }
 
 TEST_F(MaximaalPageTest, FifteenResultsGiveAVerticalScrollBarFourteenNone)
