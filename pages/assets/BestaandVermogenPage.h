@@ -8,6 +8,7 @@
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelVermogen.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
@@ -112,7 +113,7 @@ private:
     std::array<VakAdaptersT, TfrmBestaandVermogen::kVakken> fVakken{};
 };
 
-class BestaandVermogenPageControllerT : public WizardPageControllerT
+class BestaandVermogenPageControllerT : public WizardPageControllerT, public BewaardBijTabWisselT
 {
 public:
     // aGroep: 1 savings and cash, 2 shares, bonds, venture capital and other
