@@ -18,6 +18,7 @@
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/income/InkomenGegevensPage.h"
 #include "pages/income/SpecBox1Box3Page.h"
+#include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
