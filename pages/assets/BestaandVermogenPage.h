@@ -19,7 +19,6 @@
 #include <array>
 #include <map>
 
-class HuidigeSituatieDataT;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -120,9 +119,10 @@ public:
     // holdings, 3 real estate.
     explicit BestaandVermogenPageControllerT(int aGroep);
 
-    // Keeps the field and the current situation and shows the group's first
-    // four items, as many blocks as the group's count.
-    virtual void SetData(AnalyseBestaandeVoorzieningenFieldT *aField, HuidigeSituatieDataT *aSituatie);
+    // Keeps the field and shows the group's first four items, as many
+    // blocks as the group's count; aHeeftPartner: the household has a
+    // partner, who can then own an item alone or with the client.
+    virtual void SetData(AnalyseBestaandeVoorzieningenFieldT *aField, bool aHeeftPartner);
     // All four blocks into the group's first four items.
     void Store();
 
@@ -153,5 +153,4 @@ private:
     int fGroep;
     AnalyseBestaandeVoorzieningenFieldT *fField = nullptr;
     AnalyseHuidigVermogenArrayFieldT *fLijst = nullptr;
-    HuidigeSituatieDataT *fSituatie = nullptr;
 };

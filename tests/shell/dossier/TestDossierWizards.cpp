@@ -584,8 +584,9 @@ TEST_F(DossierAanmakenTest, AStudentLoanTypedInTheWizardIsTheDossiersObligation)
 
 // The household's assets are asked once, after the last income the start
 // page chose: after the client's with her finances, after the partner's
-// with only the partner's, never without finances. A balance typed there
-// is kept on the client's record, where a calculation takes the dossier's
+// with only the partner's, never without finances. With a partner in the
+// dossier an asset can be hers or both persons'. A balance typed there is
+// kept on the client's record, where a calculation takes the dossier's
 // assets from.
 TEST_F(DossierAanmakenTest, TheAssetsFollowTheLastIncomeChosenAndAreKeptOnTheClientsRecord)
 {
@@ -595,9 +596,14 @@ TEST_F(DossierAanmakenTest, TheAssetsFollowTheLastIncomeChosenAndAreKeptOnTheCli
         std::vector<const char *> vinkjes;
         QStringList voorVermogen; // the person's page and the income's first, in order
         double saldo;              // each walk its own, so that each is seen stored
+        // The owner chosen: with a partner in the dossier she can own it too.
+        QString eigenaar;
+        int eigenaarWaarde;
     } gevallen[] = {
-        {"client finances", {"chkbxClientFinancien"}, {QStringLiteral("client"), QStringLiteral("I.1")}, 7500},
-        {"partner finances only", {"chkbxPartnerFinancien"}, {QStringLiteral("partner"), QStringLiteral("I.1")}, 8200},
+        {"client finances", {"chkbxClientFinancien"}, {QStringLiteral("client"), QStringLiteral("I.1")}, 7500,
+         QStringLiteral("Cliënt"), 0},
+        {"partner finances only", {"chkbxPartnerFinancien"}, {QStringLiteral("partner"), QStringLiteral("I.1")}, 8200,
+         QStringLiteral("Beiden"), 2},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -650,6 +656,9 @@ TEST_F(DossierAanmakenTest, TheAssetsFollowTheLastIncomeChosenAndAreKeptOnTheCli
                 p.getVermogenSoort(0).DoChange();
                 p.getOmschrijving(0).SetText(QStringLiteral("Spaarrekening"));
                 p.getOmschrijving(0).DoChange();
+                p.getEigenaar(0).SetValueByName(g.eigenaar);
+                EXPECT_EQ(p.getEigenaar(0).GetValueName(), g.eigenaar) << "offered as owner";
+                p.getEigenaar(0).DoChange();
                 p.getHuidigeWaarde(0).SetValue(g.saldo);
                 p.getHuidigeWaarde(0).DoChange();
                 p.getRendement(0).SetValue(0.0);
@@ -691,6 +700,7 @@ TEST_F(DossierAanmakenTest, TheAssetsFollowTheLastIncomeChosenAndAreKeptOnTheCli
         ASSERT_GE(v.BestaandeSpaartegoeden.getCount(), 1);
         EXPECT_EQ(v.BestaandeSpaartegoeden.getItems(0).Omschrijving.getValue(), QStringLiteral("Spaarrekening"));
         EXPECT_DOUBLE_EQ(v.BestaandeSpaartegoeden.getItems(0).HuidigeWaarde.getValue(), g.saldo);
+        EXPECT_EQ(v.BestaandeSpaartegoeden.getItems(0).Eigenaar.getValue(), g.eigenaarWaarde);
         for (int i = 0; i < 20 && wizard; ++i)
             QCoreApplication::processEvents();
         delete wizard.data();
