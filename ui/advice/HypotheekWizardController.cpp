@@ -10,6 +10,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -1084,7 +1085,9 @@ bool HypotheekWizardControllerT::CanChangeTab()
         + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral("\u201D");
     const QString question = kTabVerlatenVraag;
     if (page->Modified()) {
-        if (returnsToAskingTab()) {
+        // Back to the tab that asked for the value, or a page whose step
+        // keeps what it shows: stored as "Volgende" stores it, nothing asked.
+        if (returnsToAskingTab() || dynamic_cast<const BewaardBijTabWisselT *>(page)) {
             if (!storeCurrentPage())
                 return false;
         } else {

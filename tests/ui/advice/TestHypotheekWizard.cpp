@@ -6,6 +6,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/advice/AdviceDossierModel.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -56,6 +57,13 @@ public:
     using PageT::PageT;
 };
 
+// A page whose step keeps it however it is left.
+class BewaardePageT : public PageT, public BewaardBijTabWisselT
+{
+public:
+    using PageT::PageT;
+};
+
 class TabProcessT : public AdviceProcessControllerT
 {
 public:
@@ -63,6 +71,10 @@ public:
     PageT *page(const QString &aName)
     {
         return static_cast<PageT *>(AddChild(std::make_unique<PageT>(aName, fLog)));
+    }
+    PageT *bewaardePage(const QString &aName)
+    {
+        return static_cast<PageT *>(AddChild(std::make_unique<BewaardePageT>(aName, fLog)));
     }
     TabProcessT *process(const QString &aName)
     {
@@ -97,7 +109,9 @@ struct AdviceWizardT
 {
     // aNieuwUitLijst: the list stored the calculation only for this opening,
     // and closing without keeping it removes it again.
-    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false)
+    // aInkomenBewaard: the first page of "Inkomen" is kept by its step
+    // however it is left.
+    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false, bool aInkomenBewaard = false)
     {
         auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
         main = static_cast<MainPageT *>(
@@ -116,7 +130,10 @@ struct AdviceWizardT
         persoon->page(QStringLiteral("P2"));
         situation->AddTab(tabPersoon, std::move(persoon));
         auto inkomen = std::make_unique<TabProcessT>(QStringLiteral("Inkomen"), log);
-        inkomen->page(QStringLiteral("I1"));
+        if (aInkomenBewaard)
+            inkomen->bewaardePage(QStringLiteral("I1"));
+        else
+            inkomen->page(QStringLiteral("I1"));
         inkomen->page(QStringLiteral("I2"));
         situation->AddTab(tabInkomen, std::move(inkomen));
         auto rapportage = std::make_unique<TabProcessT>(QStringLiteral("Rapportage"), log);
@@ -693,6 +710,36 @@ TEST(HypotheekWizard, BackToTheAskingTabStoresThePageTypedOn)
         EXPECT_EQ(t.wizard->View()->Tabs()->currentIndex(), c.valid ? c.clicked : tabPersoon);
         EXPECT_EQ(t.dialogs.count(), c.questions) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.log.contains(QStringLiteral("store P1")), c.stored) << t.log.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A page whose step keeps what it shows, changed and left by another tab:
+// it is stored and saved as "Volgende" would, and nothing is asked; one
+// that does not validate keeps the adviser on it, unstored. An unmarked
+// page in its place still asks (the case above).
+TEST(HypotheekWizard, ATabChangeStoresAPageItsStepKeepsWithoutAQuestion)
+{
+    for (const bool geldig : {true, false}) {
+        SCOPED_TRACE(geldig);
+        AdviceWizardT t(true, false, true);
+        t.wizard->SelectTabPage(tabInkomen);
+        t.run();
+        ASSERT_EQ(t.shown(), QStringLiteral("I1"));
+        ASSERT_GT(t.wizard->ProcessCount(), 2);
+        t.wizard->CurrentPage()->SetModified(true);
+        static_cast<PageT *>(t.wizard->CurrentPage())->valid = geldig;
+        t.log.clear();
+        t.dialogs.clear();
+        t.saves = 0;
+        t.dialogs.addAnswer(IDNO);
+
+        t.wizard->View()->Tabs()->setCurrentIndex(tabRapportage);
+        t.run();
+        EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.shown(), geldig ? QStringLiteral("R1") : QStringLiteral("I1"));
+        EXPECT_EQ(t.wizard->View()->Tabs()->currentIndex(), geldig ? tabRapportage : tabInkomen);
+        EXPECT_EQ(t.log.contains(QStringLiteral("store I1")), geldig) << t.log.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.saves > 0, geldig) << "stored, then saved";
     }
 }
 
