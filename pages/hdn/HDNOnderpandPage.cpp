@@ -369,7 +369,8 @@ void HDNOnderpandPageControllerT::Leave()
 
 DataFloatFieldT *HDNOnderpandPageControllerT::depotVoorstelVeld() const
 {
-    return dynamic_cast<DataFloatFieldT *>(veld(HDNOnderpandRecordT::Algemeen, QStringLiteral("HOVerbouwDepotVoorstel")));
+    return dynamic_cast<DataFloatFieldT *>(
+        veld(HDNOnderpandRecordT::Algemeen, QStringLiteral("HOVerbouwDepotVoorstel")));
 }
 
 void HDNOnderpandPageControllerT::TransferData(int aRichting)

@@ -146,7 +146,8 @@ protected:
         for (int stap = 0; stap < 40 && !page<ResultaatScenarioBasePageControllerT>(); ++stap) {
             dashboard_walk::kiesArrangement(*this);
             constructie_walk::motiveerNormoverschrijding(*this);
-            if (auto *cv = page<ConstructieValidatiePageControllerT>(); cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
+            auto *cv = page<ConstructieValidatiePageControllerT>();
+            if (cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
                 cv->Plane().chkNegeerValidatie->SetValue(true);
                 cv->Plane().chkNegeerValidatie->DoChange();
             }
@@ -302,8 +303,9 @@ TEST_F(ProgramVerhogingWalk, TheRenovationDepositFollowsTheRenovationUntilTheAdv
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     hdn_aanvraag::GeplaatstBerichtT bericht;
     ASSERT_NO_FATAL_FAILURE(maakBericht(bericht));
-    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsKosten>62000.00</VerbouwingsKosten>")) << bericht.bytes.toStdString();
-    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsDepot>62000.00</VerbouwingsDepot>")) << bericht.bytes.toStdString();
+    const std::string xml = bericht.bytes.toStdString();
+    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsKosten>62000.00</VerbouwingsKosten>")) << xml;
+    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsDepot>62000.00</VerbouwingsDepot>")) << xml;
 }
 
 // With half the salary the increase goes beyond the code of conduct's
