@@ -74,6 +74,17 @@ double BeleggenSparenCalculationObjectT::onttrek(TDateTime, const QString &aTeks
     return bedrag;
 }
 
+double BeleggenSparenCalculationObjectT::onttrekUitWaarde(TDateTime, const QString &aTekst, double aBedrag)
+{
+    const double bedrag = std::min(aBedrag, getSaldo());
+    if (!(bedrag > 0.0))
+        return 0.0;
+    fWaarde -= bedrag;
+    fOpnamesDitJaar += bedrag;
+    fMutaties.append({aTekst, bedrag, false});
+    return bedrag;
+}
+
 double BeleggenSparenCalculationObjectT::getSaldo() const
 {
     return isOpen() ? std::max(0.0, getWaardeNaMutatie()) : 0.0;
