@@ -65,21 +65,20 @@ double BeleggenSparenCalculationObjectT::stort(TDateTime, const QString &aTekst,
 
 double BeleggenSparenCalculationObjectT::onttrek(TDateTime, const QString &aTekst, double aBedrag)
 {
-    const double bedrag = std::min(aBedrag, getSaldo());
-    if (!(bedrag > 0.0))
-        return 0.0;
-    fExterneMutaties -= bedrag;
-    fOpnamesDitJaar += bedrag;
-    fMutaties.append({aTekst, bedrag, false});
-    return bedrag;
+    return boekOpname(aTekst, aBedrag, fExterneMutaties);
 }
 
 double BeleggenSparenCalculationObjectT::onttrekUitWaarde(TDateTime, const QString &aTekst, double aBedrag)
 {
+    return boekOpname(aTekst, aBedrag, fWaarde);
+}
+
+double BeleggenSparenCalculationObjectT::boekOpname(const QString &aTekst, double aBedrag, double &aUit)
+{
     const double bedrag = std::min(aBedrag, getSaldo());
     if (!(bedrag > 0.0))
         return 0.0;
-    fWaarde -= bedrag;
+    aUit -= bedrag;
     fOpnamesDitJaar += bedrag;
     fMutaties.append({aTekst, bedrag, false});
     return bedrag;

@@ -104,6 +104,9 @@ protected:
     void sluitVoortijdig(TDateTime aDatum);
 
 private:
+    // Books a withdrawal of at most the balance out of aUit (the value that
+    // earns, or the net of other objects' mutations).
+    double boekOpname(const QString &aTekst, double aBedrag, double &aUit);
     bool isOpen() const { return fBegonnen && !fGesloten; }
     void begin();
     void sluit(TDateTime aDatum);
