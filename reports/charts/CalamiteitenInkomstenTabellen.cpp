@@ -258,11 +258,12 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
     // year as the rows, so a row reads as the fall from it. The death tables'
     // net income is a figure before housing costs and interest deduction:
     // above a column of NBI it would overstate every fall by the housing costs.
-    // A client alone has no joint income to speak of.
+    // A client alone has no joint income to speak of. The figure is named
+    // as the advice report names the same figure: an NBI, not a salary.
     const QStringList kop{someWaarden.naam +
-                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk maandinkomen ")
-                                                      : QStringLiteral(", maandinkomen ")) +
-                              calamiteitBedrag(someWaarden.maandinkomen) +
+                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk netto besteedbaar inkomen ")
+                                                      : QStringLiteral(", netto besteedbaar inkomen ")) +
+                              calamiteitBedrag(someWaarden.maandinkomen) + QStringLiteral(" per maand") +
                               (someWaarden.jarenVerschillen()
                                    ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
                                    : QString()),

@@ -86,7 +86,8 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     // names that year.
     EXPECT_EQ(waarden.lijnJaar, 2029);
     EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8000.0 + 10.0 * (2029 - 2026)) + " in 2029");
+              waarden.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(8000.0 + 10.0 * (2029 - 2026)) +
+                  " per maand in 2029");
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
@@ -174,8 +175,9 @@ TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNormalRunsNbiNotTheNetIncome
     ASSERT_TRUE(waarden.maandinkomen.has_value());
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     // A client alone: her income, no joint one.
-    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(*waarden.maandinkomen));
-    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(netto));
+    EXPECT_EQ(tabel->getCellTexts(0, 0),
+              waarden.naam + ", netto besteedbaar inkomen " + calEuro(*waarden.maandinkomen) + " per maand");
+    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", netto besteedbaar inkomen " + calEuro(netto) + " per maand");
 }
 
 // A row above the household's NBI without a calamity says why: the
@@ -263,7 +265,7 @@ TEST_F(CalamiteitenTabel, TheHeadingIsTheNormalNbiInTheCalamitysYear)
         }
         // One year for every row: the heading names none.
         EXPECT_EQ(CreateInkomenCalamiteitenTabel(w)->getCellTexts(0, 0),
-                  w.naam + ", gezamenlijk maandinkomen " + calEuro(2410.0));
+                  w.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(2410.0) + " per maand");
     }
 }
 

@@ -12,12 +12,15 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <memory>
@@ -32,6 +35,7 @@ namespace {
 const TDateTime kClientGeboren = MakeDate(7, 11, 1996);
 const TDateTime kPartnerGeboren = MakeDate(22, 11, 1994);
 constexpr double kDUOMaandlast = 137.28;
+constexpr double kPensioenWens = 3800.0;
 
 // The reference couple buying, born in November, the client repaying a
 // DUO student loan of € 137,28 a month as typed from its statement.
@@ -57,6 +61,23 @@ const NewDossierDataT &stelGeborenInNovember()
         duo.StudieAflossysteem.setValue(1);
         duo.Ingangsdatum.setValue(MakeDate(1, 9, 2019));
         inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
+        // Their one wish: € 3.800 net a month from 2056 to 2070, typed on the
+        // pension scenario's tab "Gewenst N.B.I." as the page stores it,
+        // without saving and dissaving to meet it.
+        RisicoEnLifeCycleScenarioDataT &scenarios = d->RisicoEnLifeCycleScenario.getObject();
+        for (quint8 soort : {0, 1, 5, 6, 7, 8})
+            if (ScenarioInstellingenDataT *s = scenarios.getInstScenario(soort).getScenarioInstellingen())
+                for (ScenarioInstellingenPersoonFieldT *p : {&s->client, &s->partner})
+                    p->getScenarioInstellingenPersoon()->GewenstNettoinkomen.setValue(0.0);
+        ScenarioInkomensVormingFieldT &wens = scenarios.InstScenarioLangLeven.getObject().Inkomensvorming;
+        wens.Aan.setValue(false);
+        while (wens.Periodes.getCount() < 3)
+            wens.Periodes.addNew();
+        ScenarioInkomensVormingPeriodeDataT &periode = wens.Periodes.getPeriodes(0);
+        periode.Aan.setValue(true);
+        periode.BeginJaar.setValue(2056);
+        periode.EindJaar.setValue(2070);
+        periode.GewenstOnderInkomen.setValue(kPensioenWens);
         return d;
     }();
     return *dossier;
@@ -98,7 +119,9 @@ protected:
             QFile::copy(pfa, QDir(bewaren).filePath(QStringLiteral("November-pfa.docx")));
             QFile::copy(advies, QDir(bewaren).filePath(QStringLiteral("November-advies.docx")));
         }
-        fPfa = pfa_document::alineas(docx_test::deel(pfa, QStringLiteral("word/document.xml")));
+        const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+        fPfa = pfa_document::alineas(pfaXml);
+        fPfaKoppen = pfa_document::koppenVan(pfaXml);
         fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
         closeAnalysis();
     }
@@ -106,6 +129,7 @@ protected:
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
     QStringList fPfa;
+    QStringList fPfaKoppen;
     QStringList fAdvies;
 };
 
@@ -137,6 +161,27 @@ TEST_F(ProgramDocumentenAOWDatum, EveryStatePensionDateIsTheDayOfReachingTheAgeA
     for (const QString &j : jaren)
         EXPECT_EQ(j.toStdString(), "2064");
 
+    // The risk summary without the advice is the current situation's and
+    // says so; its tables' heading names the NBI an NBI (the advice report's
+    // word), never a "maandinkomen".
+    int samenvattingen = 0;
+    for (const QString &a : fPfaKoppen)
+        if (a.startsWith(QLatin1String("Samenvatting van de risico's voor de "))) {
+            ++samenvattingen;
+            EXPECT_TRUE(a.endsWith(QLatin1String(" na het advies")) || a.endsWith(QLatin1String(" in de huidige situatie")))
+                << a.toStdString();
+        }
+    EXPECT_EQ(samenvattingen, 4) << "a person's before and after the advice";
+    const qsizetype huidig = fPfa.lastIndexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager in de huidige situatie"));
+    ASSERT_GE(huidig, 0);
+    EXPECT_TRUE(fPfa.value(huidig + 1).contains(QStringLiteral("in de huidige situatie, dus zonder ons advies")))
+        << fPfa.value(huidig + 1).toStdString();
+    EXPECT_TRUE(fPfa.value(huidig + 2).startsWith(QStringLiteral("Kees Referentie, gezamenlijk netto besteedbaar inkomen € ")))
+        << fPfa.value(huidig + 2).toStdString();
+    for (const QStringList *doc : {&fPfa, &fAdvies})
+        for (const QString &a : *doc)
+            EXPECT_FALSE(a.contains(QStringLiteral("maandinkomen"))) << a.toStdString();
+
     // The student loan's line adds up: € 137,28 × 12 × 1,30 = € 2.141,57,
     // in whole euros € 2.142.
     for (const QStringList *doc : {&fPfa, &fAdvies}) {
@@ -149,6 +194,29 @@ TEST_F(ProgramDocumentenAOWDatum, EveryStatePensionDateIsTheDayOfReachingTheAgeA
         for (const QString &r : regels)
             EXPECT_EQ(r.toStdString(), "Studieschuld (€ 137,28 per maand × 12 × 1,30):€ 2.142,-") << waar;
     }
+}
+
+// The pension wish, typed as a period without saving and dissaving, has its
+// chapter: the client's row in the year of his AOW date (2064, inside the
+// period) with the wish, the NBI after the advice and what that falls short.
+TEST_F(ProgramDocumentenAOWDatum, ThePensionWishHasItsChapterWithTheNBIAndTheShortfall)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const QString kop = QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens, van u beiden");
+    const qsizetype hoofdstuk = fPfa.indexOf(kop, 60);
+    ASSERT_GE(hoofdstuk, 0) << "the chapter is in the personal advice";
+    const qsizetype rij = fPfa.indexOf(QStringLiteral("Pensioen Cliënt"), hoofdstuk);
+    ASSERT_GE(rij, 0);
+    const QStringList cellen = fPfa.mid(rij, 6);
+    EXPECT_EQ(cellen.mid(1, 3).join('|').toStdString(), "2064|2056 t/m 2070|€ 3.800") << cellen.join('|').toStdString();
+    static const QRegularExpression bedrag(QStringLiteral("^€ (-?[0-9.]+)$"));
+    const QRegularExpressionMatch nbi = bedrag.match(cellen.value(4));
+    ASSERT_TRUE(nbi.hasMatch()) << "the NBI after the advice: " << cellen.join('|').toStdString();
+    const qint64 nbiNa = nbi.captured(1).remove(QLatin1Char('.')).toLongLong();
+    const qint64 tekort = qint64(kPensioenWens) - nbiNa;
+    EXPECT_EQ(cellen.value(5), tekort > 0 ? QStringLiteral("€ ") + QLocale(QLocale::Dutch).toString(tekort)
+                                          : QStringLiteral("Geen tekort"))
+        << cellen.join('|').toStdString();
 }
 
 } // namespace
