@@ -11,6 +11,9 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelInkomensvorming.h"
 #include "model/ModelScenarioInstellingen.h"
@@ -95,14 +98,16 @@ protected:
         ASSERT_NE(kantoren->getKantoorData(), nullptr);
         services.startProductBuild();
         services.waitForProductBuild();
-        startMetDossier(QStringLiteral("November"), QStringLiteral("November"), [](NewDossierDataT &aDossier) {
+        startMetDossier(QStringLiteral("November"), QStringLiteral("November"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
-            aDossier.assign(stelGeborenInNovember());
+            aDossier.assign(huishouden());
             aDossier.HypotheekId.setValue(id);
             aDossier.TPKantoorId.setValue(kantoor);
         });
     }
+
+    virtual const NewDossierDataT &huishouden() const { return stelGeborenInNovember(); }
 
     // Both documents as the client gets them: the personal advice with
     // every chapter and the advice report beside it, each paragraph a line.
@@ -217,6 +222,65 @@ TEST_F(ProgramDocumentenAOWDatum, ThePensionWishHasItsChapterWithTheNBIAndTheSho
     EXPECT_EQ(cellen.value(5), tekort > 0 ? QStringLiteral("€ ") + QLocale(QLocale::Dutch).toString(tekort)
                                           : QStringLiteral("Geen tekort"))
         << cellen.join('|').toStdString();
+}
+
+// The same couple without the term-life cover the advice had, its
+// motivation chapters asked (the office's quality mark), the death scenario
+// visited and no reason typed for death: the survivor's income carries less than the loan, and no
+// policy is advised for it.
+const NewDossierDataT &stelZonderOverlijdensdekking()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelGeborenInNovember());
+        d->HypotheekId.setValue(QStringLiteral("ZONDERORV"));
+        RisicoVerzekeringDataT &orv =
+            referentie::referentieAdvies(*d).HypotheekConstructie.getHypConstructie().RisicoVerzekering.getObject();
+        orv.Product.setValue(QString());
+        orv.BedragClient.setValue(0.0);
+        orv.Premie.setValue(0.0);
+        d->HuidigeSituatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .KlantProfielNew.getKlantProfielNew()
+            .KFDMotivatie.setValue(true);
+        // The death scenario's page visited, as it stores the expenses'
+        // share for both.
+        ScenarioInstellingenDataT &overlijden =
+            *d->RisicoEnLifeCycleScenario.getObject().InstScenarioOverlijden.getScenarioInstellingen();
+        for (ScenarioInstellingenPersoonFieldT *p : {&overlijden.client, &overlijden.partner})
+            p->getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(100);
+        return d;
+    }();
+    return *dossier;
+}
+
+class ProgramDocumentenZonderOverlijdensdekking : public ProgramDocumentenAOWDatum
+{
+protected:
+    const NewDossierDataT &huishouden() const override { return stelZonderOverlijdensdekking(); }
+};
+
+// The death chapter names what the norm asks as a shortfall that remains,
+// and that the advice adds no cover for it, with no reason given; never
+// that it "dient verzekerd te worden" beside a policies chapter without one.
+TEST_F(ProgramDocumentenZonderOverlijdensdekking, TheDeathChapterSaysTheShortfallRemainsWithoutACover)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const qsizetype kop = fPfaKoppen.indexOf(QStringLiteral("Ons advies bij overlijden"));
+    ASSERT_GE(kop, 0) << fPfaKoppen.join('|').toStdString();
+    const qsizetype begin = fPfa.lastIndexOf(QStringLiteral("Ons advies bij overlijden"));
+    const QString volgende = fPfaKoppen.value(kop + 1);
+    const qsizetype eind = volgende.isEmpty() ? fPfa.size() : fPfa.indexOf(volgende, begin);
+    const QString hoofdstuk = fPfa.mid(begin, eind - begin).join('\n');
+    EXPECT_FALSE(hoofdstuk.contains(QStringLiteral("verzekerd te worden"))) << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("het volgende bedrag verzekerd moeten worden")))
+        << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Dit advies voegt geen overlijdensrisicoverzekering toe: dit tekort "
+                                                  "blijft bestaan en komt voor uw rekening. Een reden daarvoor is in "
+                                                  "dit advies niet vastgelegd.")))
+        << hoofdstuk.toStdString();
+    // The policies chapter agrees: no new term-life cover.
+    EXPECT_FALSE(fPfa.join('\n').contains(QStringLiteral("Nieuwe losse Overlijdensrisicoverzekering")));
 }
 
 } // namespace
