@@ -186,6 +186,15 @@ TEST_F(ProgramDocumentenAOWDatum, EveryStatePensionDateIsTheDayOfReachingTheAgeA
     for (const QStringList *doc : {&fPfa, &fAdvies})
         for (const QString &a : *doc)
             EXPECT_FALSE(a.contains(QStringLiteral("maandinkomen"))) << a.toStdString();
+    // The death in 2030, a year after the heading's, is read against the NBI
+    // of 2030: the figure the advice report's death table starts from.
+    const qsizetype overlijden = fAdvies.indexOf(QStringLiteral("Overlijden Kees in 2030"));
+    ASSERT_GE(overlijden, 0) << "the advice report's death table";
+    const QString van = fAdvies.value(overlijden + 1);
+    ASSERT_TRUE(van.startsWith(QStringLiteral("€ "))) << van.toStdString();
+    const QString zonder = QStringLiteral("Gezamenlijk netto besteedbaar inkomen zonder calamiteit in 2030: ") + van +
+                           QStringLiteral(" per maand");
+    EXPECT_TRUE(fPfa.mid(huidig, 60).contains(zonder)) << zonder.toStdString();
 
     // The student loan's line adds up: € 137,28 × 12 × 1,30 = € 2.141,57,
     // in whole euros € 2.142.
