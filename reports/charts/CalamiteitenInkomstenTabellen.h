@@ -143,7 +143,8 @@ QString CalamiteitToelichtingUitgaven(int aPercentage);
 QString CalamiteitToelichtingUitkering();
 
 // 7 rows and 5 columns, and a row "Toelichting" per calamity with a reason;
-// a year without a row shows "-".
+// a year without a row shows "-". Under them, for each year of a row other
+// than the heading's, the household's NBI without a calamity in that year.
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden);
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,
                                                                        bool aHuidigeSituatie);

@@ -60,8 +60,8 @@ TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfTheCalamitysYearBeforeAnd
         const auto tabel = CreateInkomenCalamiteitenTabel(w);
         // She lives alone: her income, no joint one.
         EXPECT_EQ(tabel->getCellTexts(0, 0),
-                  QStringLiteral("Sanne Referentie, maandinkomen ") + FormatBedragKaal(true, true, nbi) +
-                      QStringLiteral(" in %1").arg(volgendJaar));
+                  QStringLiteral("Sanne Referentie, netto besteedbaar inkomen ") + FormatBedragKaal(true, true, nbi) +
+                      QStringLiteral(" per maand in %1").arg(volgendJaar));
         // Not the death tables' net income, which is before housing costs:
         // the NBI is that income less the housing costs.
         const double netto = GezamenlijkNettoMaandinkomen(fDossier->HuidigeSituatie);

@@ -141,7 +141,8 @@ std::optional<qint64> nbiCel(const QString &aTekst)
 }
 
 // The calamity tables of a document, read from its paragraphs: under a
-// heading "<name>, [gezamenlijk ]maandinkomen € X[ in <year>]" the rows of
+// heading "<name>, [gezamenlijk ]netto besteedbaar inkomen € X per maand[ in
+// <year>]" the rows of
 // six calamities (text, year, NBI in the year, 2 and 5 years later). Each
 // row whose first year is the heading's and whose NBI stands above the
 // heading's figure without a "Toelichting" for it under the table, as
@@ -149,7 +150,7 @@ std::optional<qint64> nbiCel(const QString &aTekst)
 QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabellen)
 {
     static const QRegularExpression kop(
-        QStringLiteral("^.+, (gezamenlijk )?maandinkomen (€ -?[0-9.]+)( in ([0-9]{4}))?$"));
+        QStringLiteral("^.+, (gezamenlijk )?netto besteedbaar inkomen (€ -?[0-9.]+) per maand( in ([0-9]{4}))?$"));
     QStringList uit;
     for (qsizetype i = 0; i + 5 < someAlineas.size(); ++i) {
         const QRegularExpressionMatch m = kop.match(someAlineas[i]);
