@@ -192,6 +192,9 @@ public:
     DataBooleanFieldT &Deel2Omzetten = addBooleanField("Deel2Omzetten");
     DataBooleanFieldT &Deel3Omzetten = addBooleanField("Deel3Omzetten");
     DataBooleanFieldT &Deel4Omzetten = addBooleanField("Deel4Omzetten");
+    // The renovation amount the HDN application's deposit was last proposed
+    // from: a deposit still equal to it follows the renovation.
+    DataFloatFieldT &HOVerbouwDepotVoorstel = addFloatField("HOVerbouwDepotVoorstel");
 
     // Loan part N (1 to 4) and its conversion switch; raises EListError
     // outside 1..4.

@@ -85,6 +85,9 @@ public:
     EnergielabelFieldT &EnergieLabel = addField<EnergielabelFieldT>("EnergieLabel");
     DataBooleanFieldT &BankgarantieWaarborg = addBooleanField("BankgarantieWaarborg");
     BankgarantieFieldT &BankgarantieID = addField<BankgarantieFieldT>("BankgarantieID");
+    // The renovation amount the HDN application's deposit was last proposed
+    // from: a deposit still equal to it follows the renovation.
+    DataFloatFieldT &HOVerbouwDepotVoorstel = addFloatField("HOVerbouwDepotVoorstel");
 
     // "Straat Huisnummer Toevoeging", a blank only between two filled parts.
     QString getAdresregel() const;

@@ -27,21 +27,22 @@ namespace {
 
 // Takes the own money the advice puts into the home out of the savings
 // account it comes from on the advice's start date: until then it is the
-// household's savings.
+// household's savings, earning its interest; after it the money earns
+// nothing there.
 class EigenGeldOpnameT : public CalculationObjectT
 {
 public:
-    EigenGeldOpnameT(std::shared_ptr<OpnameStortingProxyT> aRekening, TDateTime aDatum, double aBedrag)
-        : CalculationObjectT(QStringLiteral("Eigen geld in de woning")), fRekening(std::move(aRekening)),
-          fDatum(aDatum), fBedrag(aBedrag)
+    EigenGeldOpnameT(BeleggenSparenCalculationObjectT &aRekening, TDateTime aDatum, double aBedrag)
+        : CalculationObjectT(QStringLiteral("Eigen geld in de woning")), fRekening(aRekening), fDatum(aDatum),
+          fBedrag(aBedrag)
     {
     }
 
     TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
-    void doTerm(TDateTime aDatum) override { fRekening->opname(aDatum, getNaam(), fBedrag); }
+    void doTerm(TDateTime aDatum) override { fRekening.onttrekUitWaarde(aDatum, getNaam(), fBedrag); }
 
 private:
-    std::shared_ptr<OpnameStortingProxyT> fRekening;
+    BeleggenSparenCalculationObjectT &fRekening;
     TDateTime fDatum;
     double fBedrag;
 };
@@ -412,8 +413,6 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
         const bool inbrengLater = inbreng > 0.0 && adviesStart() > runStart;
         spaar.rekening.startwaarde = v.HuidigeWaarde.getValue() - (inbrengLater ? 0.0 : inbreng);
         spaar.rekening.proxy = std::make_shared<OpnameStortingProxyT>();
-        if (inbrengLater)
-            fRun.addObject(std::make_unique<EigenGeldOpnameT>(spaar.rekening.proxy, adviesStart(), inbreng));
         spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v)
                                         ? fFabriek.getRendementVoorBron(&v)
                                         : v.Rendement.getValue();
@@ -424,6 +423,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
         const auto proxy = spaar.rekening.proxy;
         auto *object = fRun.addObject(std::make_unique<SpaarCalculationObjectT>(std::move(spaar)));
         fFabriek.registreer(&v, object, proxy);
+        if (inbrengLater)
+            fRun.addObject(std::make_unique<EigenGeldOpnameT>(*object, adviesStart(), inbreng));
     }
 }
 

@@ -175,13 +175,16 @@ const KolomT kKolommen[] = {
      "Het deel van de hypotheekschuld dat in box 3 valt."},
     {K::MaximaleHypotheek, "Max. hyp. obv GHF", 0x000000,
      [](const RijT &r) { return r.get(RijVeldT::MaximaleHypotheek); }, kGeen,
-     // A fresh 30-year loan on the year's income, not the calculation's own
-     // maximum (which keeps the current parts' terms and the label's room):
-     // the hint says so, as the two figures differ.
+     // A fresh 30-year loan on the year's income with the amounts the rules
+     // keep outside the financing cost, not the calculation's own maximum
+     // (which keeps the current parts' terms): the hint says so, as the two
+     // figures can differ.
      "De maximale hypotheek volgens de Gedragscode Hypothecaire Financieringen (GHF) bij de "
      "inkomens en verplichtingen van het jaar, gerekend als één nieuwe lening van 30 jaar met "
-     "10 jaar rentevast tegen de toetsrente. Het maximum op de pagina Maximale hypotheek rekent "
-     "met uw huidige leningdelen en het energielabel, en kan daardoor afwijken."},
+     "10 jaar rentevast tegen de toetsrente. Het bedrag voor het energielabel van de woning na "
+     "het advies telt mee, en voor een alleenstaande (ook de nabestaande na een overlijden) het "
+     "bedrag voor alleenstaanden. Het maximum op de pagina Maximale hypotheek rekent met uw "
+     "huidige leningdelen, en kan daardoor afwijken."},
     {K::MaximaleHypotheekMinusHypotheek, "Max. hyp. obv GHF minus hyp.", 0x000000,
      [](const RijT &r) { return r.get(RijVeldT::MaximaleHypotheek) - r.get(RijVeldT::Hypotheek); },
      kGeen,

@@ -8,6 +8,7 @@
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MinimaalInkomen.h"
+#include "calculation/maximum/NormWaarden.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
@@ -170,7 +171,9 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
         m.AlimentatiePartner = 0.0;
     }
     m.MetPartner = tweePersonen;
-    m.Alleenstaand = !anOmgeving.heeftPartner;
+    // From the death on the survivor is a single person: the single's
+    // amount of the year's rules is hers as it is a single client's.
+    m.Alleenstaand = !anOmgeving.heeftPartner || naOverlijden;
     m.ScenarioToets = true;
     m.MaandlastOverigClient = get(RijVeldT::Toetsverplichtingen);
     // The survivor's own and joint credits weigh as they do in the advice's
@@ -190,7 +193,13 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     const KredietenT kredieten = KredietenT::van(m);
     if (naOverlijden && anOmgeving.heeftPartner)
         KredietenT{}.zetIn(m);
-    const int fout = m.Bereken(tweePersonen, aToetsrente);
+    // The advised home's energy label weighs in every year as in the
+    // calculation's maximum; without an advice there is none.
+    const double energie = anOmgeving.energieBuitenToets;
+    const double inkomensgrens = NormWaarde::Lees(anOmgeving.productDb, NormWaarde::InkomensgrensEnergie);
+    const int fout = m.Bereken(tweePersonen, aToetsrente, [energie, inkomensgrens](double anInkomenWoonquote) {
+        return inkomensgrens > 0 && anInkomenWoonquote < inkomensgrens ? 0.0 : energie;
+    });
     kredieten.zetIn(m);
     if (fout == 0) {
         set(RijVeldT::MaximaleHypotheek, std::max(0.0, RoundHalfEven(m.MaxHypotheekScenario)));

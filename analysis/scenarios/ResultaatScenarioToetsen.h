@@ -26,7 +26,8 @@ struct ResultaatToetsOmgevingT
     int soortWoning = 0;
     // The part of the advice's loan the income test keeps outside the
     // financing cost for the home's energy label and measures, as the
-    // maximum-mortgage test counts it; the minimum income carries the rest.
+    // maximum-mortgage test counts it; the minimum income carries the rest
+    // and every year's maximum holds it.
     double energieBuitenToets = 0;
     // The alimony paid to an ex-partner that the advice's maximum takes off
     // the test income, per year, of the client [0] and the partner [1], and

@@ -65,10 +65,20 @@ double BeleggenSparenCalculationObjectT::stort(TDateTime, const QString &aTekst,
 
 double BeleggenSparenCalculationObjectT::onttrek(TDateTime, const QString &aTekst, double aBedrag)
 {
+    return boekOpname(aTekst, aBedrag, fExterneMutaties);
+}
+
+double BeleggenSparenCalculationObjectT::onttrekUitWaarde(TDateTime, const QString &aTekst, double aBedrag)
+{
+    return boekOpname(aTekst, aBedrag, fWaarde);
+}
+
+double BeleggenSparenCalculationObjectT::boekOpname(const QString &aTekst, double aBedrag, double &aUit)
+{
     const double bedrag = std::min(aBedrag, getSaldo());
     if (!(bedrag > 0.0))
         return 0.0;
-    fExterneMutaties -= bedrag;
+    aUit -= bedrag;
     fOpnamesDitJaar += bedrag;
     fMutaties.append({aTekst, bedrag, false});
     return bedrag;

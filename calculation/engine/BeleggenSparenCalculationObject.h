@@ -59,6 +59,11 @@ public:
     double getExterneMutaties() const { return fExterneMutaties; }
     // The value after the latest mutation: own value plus that net.
     double getWaardeNaMutatie() const { return fWaarde + fExterneMutaties; }
+    // A withdrawal out of the account's own value, which from then on no
+    // longer earns (the own money a home takes out of the savings); a
+    // withdrawal of the year like those through the proxy. Answers the
+    // amount booked.
+    double onttrekUitWaarde(TDateTime aDatum, const QString &aTekst, double aBedrag);
 
     // 1.0 at creation; every indexation lowers it, and the values with it,
     // by its percentage (3 % takes 1.0 to 0.97, then to 0.9409).
@@ -99,6 +104,9 @@ protected:
     void sluitVoortijdig(TDateTime aDatum);
 
 private:
+    // Books a withdrawal of at most the balance out of aUit (the value that
+    // earns, or the net of other objects' mutations).
+    double boekOpname(const QString &aTekst, double aBedrag, double &aUit);
     bool isOpen() const { return fBegonnen && !fGesloten; }
     void begin();
     void sluit(TDateTime aDatum);

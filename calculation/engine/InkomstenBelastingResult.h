@@ -88,6 +88,10 @@ struct InkomstenBelastingenResultT
     // income components and deductions; the partner carries the rest. All
     // of it is the client's until the tax calculator divides it.
     int fiscaleVerdeling = 100;
+    // Of a couple one of whom died in an earlier year: who died (0 the
+    // client, 1 the partner). The survivor has inherited that person's share
+    // of what they owned together, box 3 included; -1 while both are taxed.
+    int overledene = -1;
 
     bool operator==(const InkomstenBelastingenResultT &) const = default;
 };

@@ -278,6 +278,8 @@ void NieuwInkomstenBelastingCalculatorT::Bereken(TDateTime aDatum)
         r.client = BelastingRegels::berekenPersoon(c, persoon(kClient, f), aToelichting);
         r.partner = BelastingRegels::berekenPersoon(c, persoon(kPartner, 1.0 - f), aToelichting);
         r.fiscaleVerdeling = aVerdeling;
+        if ((fOverleden[kClient] || fOverleden[kPartner]) && telt[kClient] != telt[kPartner])
+            r.overledene = telt[kClient] ? kPartner : kClient;
         return r;
     };
 

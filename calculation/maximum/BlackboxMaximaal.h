@@ -424,15 +424,24 @@ public:
     // higher income plus the share of value 411 of the lower one, the
     // monthly charge MaandlastOverigClient, the registered credits and
     // student loans as getLastenVerplichtingen weighs them at aRente, and
-    // the box-3 part HypotheekBox3 over LooptijdJaren: fills Toetsrente2
+    // the box-3 part HypotheekBox3 over LooptijdJaren, plus the amounts the
+    // income test keeps outside the financing cost: the part aBuitenToets
+    // gives for the home's energy label (asked with the ratio's income) and,
+    // for one person (no aMetPartner) who is Alleenstaand, the single's
+    // amount on that person's income after alimony, as
+    // AlleenstaandenBedragInToets grants it. Fills Toetsrente2
     // (aRente, the capital rate below 1), MaxHypotheekScenario and
     // ToetsinkomenTotaal (after the alimony). Answers 0; 1 when no
     // maximum can be computed (no ratio for the income, a box-3 charge
     // without a denominator), with MaxHypotheekScenario 0 and the reason in
     // ScenarioNietBerekenbaar.
-    std::int32_t BerekenMaximaalScenario(bool aMetPartner, double aRente);
+    std::int32_t BerekenMaximaalScenario(bool aMetPartner, double aRente,
+                                         const EnergieBuitenToetsT &aBuitenToets = {});
     // The same under the scenario engine's name.
-    std::int32_t Bereken(bool aMetPartner, double aRente) { return BerekenMaximaalScenario(aMetPartner, aRente); }
+    std::int32_t Bereken(bool aMetPartner, double aRente, const EnergieBuitenToetsT &aBuitenToets = {})
+    {
+        return BerekenMaximaalScenario(aMetPartner, aRente, aBuitenToets);
+    }
     QString ScenarioNietBerekenbaar;
 
     // ---- Capital rate -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/Instellingen.h"
+#include "calculation/maximum/Alleenstaandenbedrag.h"
 #include "calculation/maximum/Inkomen.h"
 #include "calculation/maximum/KostenHulp.h"
 #include "calculation/maximum/NormWaarden.h"
@@ -36,7 +37,8 @@ ScenarioInkomenT scenarioInkomen(const InkomenT &anInkomen, TDateTime aGeboorted
 
 } // namespace
 
-std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double aRente)
+std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double aRente,
+                                                        const EnergieBuitenToetsT &aBuitenToets)
 {
     ScenarioNietBerekenbaar.clear();
     // 1.
@@ -96,6 +98,13 @@ std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double
     getLastenVerplichtingen(lastenClient, lastenPartner, r);
     const double verplichtingen = lastenClient + (aMetPartner ? lastenPartner : 0.0);
     double budget = (c.bedrag + d.bedrag) * q / 100 / 12 - MaandlastOverigClient - verplichtingen / 12;
+    // The amounts the year's rules keep outside the financing cost belong
+    // to this maximum as to the calculation's: the home's energy label and,
+    // for one person alone, the single's amount while the income leaves
+    // room after the other charges.
+    const double energie = aBuitenToets ? std::max(aBuitenToets(vraag.toetsinkomen), 0.0) : 0.0;
+    const double alleenstaand =
+        AlleenstaandenBedragInToets(Alleenstaand && !aMetPartner, budget * 12, c.bedrag, c.naAOW);
     double box3 = HypotheekBox3;
     if (box3Maand > 0 && box3Maand > budget) {
         box3 = budget * annuiteit / *factor;
@@ -107,6 +116,6 @@ std::int32_t BlackboxMaximaalT::BerekenMaximaalScenario(bool aMetPartner, double
     // 7.
     const double i = r / 1200;
     const double g = std::pow(1 + i, maanden);
-    MaxHypotheekScenario = (r > 0 && g > 0 ? (g - 1) * budget / (i * g) : 0.0) + box3;
+    MaxHypotheekScenario = (r > 0 && g > 0 ? (g - 1) * budget / (i * g) : 0.0) + box3 + energie + alleenstaand;
     return 0;
 }

@@ -208,7 +208,10 @@ int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHyp
 
     const QString resultaatMap = QFileInfo(resultaat).absolutePath();
     const QString resultaatNaam = QFileInfo(resultaat).fileName();
-    SchrijfHDNBestand(resultaatMap, resultaatNaam, QByteArray(), true);
+    // The findings of an earlier check of this message no longer hold.
+    if (QFileInfo::exists(resultaat) && !QFile::remove(resultaat))
+        throw ETarvoError(QStringLiteral("Het bestand ") + resultaat +
+                          QStringLiteral(" met de vorige bevindingen kan niet worden verwijderd"));
 
     if (ReadHDNPrm().isEmpty())
         return HDNValidatieCode::kGeenInstallatie;
@@ -220,6 +223,11 @@ int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHyp
         bevindingen = {QString::number(code) + QStringLiteral(" - ") + omschrijving};
     const QByteArray tekst =
         bevindingen.isEmpty() ? QByteArray() : HDNValidatieResultaat(bevindingen);
-    SchrijfHDNBestand(resultaatMap, resultaatNaam, tekst, true);
+    // Only findings make a file: a sound message leaves no empty one
+    // beside the messages. Written whole or not at all.
+    if (!tekst.isEmpty()) {
+        MaakHDNMap(resultaatMap);
+        SchrijfHDNBestand(resultaatMap, resultaatNaam, tekst, true);
+    }
     return BeoordeelHDNValidatie(code, tekst);
 }

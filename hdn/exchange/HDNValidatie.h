@@ -12,10 +12,11 @@
 // history read them as they always did:
 //
 //   the message  checked in memory: no work file holds the application
-//   result file  the dossier's HDN folder, "VX_" + the name + ".xml"; made
-//                empty first and kept; empty when the message is sound,
-//                otherwise "Foutmelding" / "Tekst" with one "Tekstregel" per
-//                finding, each line ending in CR LF
+//   result file  the dossier's HDN folder, "VX_" + the name + ".xml"; only
+//                when there are findings: "Foutmelding" / "Tekst" with one
+//                "Tekstregel" per finding, each line ending in CR LF. A
+//                sound message leaves none, and an earlier one of the same
+//                name is removed before each check.
 //
 // The HDN software must be set up all the same: its installation folder is
 // read from "etc/hdn.prm" in the office's HDN folder, and without it the

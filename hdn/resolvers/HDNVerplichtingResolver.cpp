@@ -311,7 +311,12 @@ void kredietAflosbedrag(const VerplContextT &c)
     if (c.versie() > 46 && uitHypotheek && c.doorlopend())
         c.bedrag(k.Opgenomen.getValue());
     else if (c.versie() > 46 && uitHypotheek && c.aflopend())
-        c.behoudBedrag(k.Duur.getValue() * k.Bedrag.getValue());
+        // What the mortgage pays off is the balance the adviser typed (the
+        // amount the financing need holds); the months left times the
+        // instalment also counts the interest still to come, so it serves
+        // only when no balance is known.
+        c.behoudBedrag(k.Opgenomen.getValue() > 0 ? k.Opgenomen.getValue()
+                                                  : k.Duur.getValue() * k.Bedrag.getValue());
     else
         c.laatWeg();
 }

@@ -477,6 +477,18 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
 
 // ---- copying ---------------------------------------------------------------------------------
 
+QString HypotheekDatabaseT::naamInLijst(const NewDossierDataT &aDossier)
+{
+    // A calculation made in the wizard has no description of its current
+    // situation: the lists show it by the name its saves gave it.
+    const QString omschrijving =
+        aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue().trimmed();
+    if (!omschrijving.isEmpty())
+        return omschrijving;
+    const QString lijst = aDossier.BrowseOnlyOmschrijving.getValue().trimmed();
+    return !lijst.isEmpty() ? lijst : aDossier.BrowseOnlyNaamClient.getValue().trimmed();
+}
+
 void HypotheekDatabaseT::markeerAlsKopie(NewDossierDataT &aKopie, const QString &anOmschrijving)
 {
     StatusHDNDataT &status = aKopie.Status.getStatus().statusHDN.getStatusHDN();
@@ -493,6 +505,14 @@ void HypotheekDatabaseT::markeerAlsKopie(NewDossierDataT &aKopie, const QString 
 
     aKopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.setValue(anOmschrijving);
     aKopie.BrowseOnlyOmschrijving.setValue(anOmschrijving);
+    // The lists and the window's title name a dossier after its
+    // calculations on every save, and its tree shows them: with their own
+    // names the copy would be called the original from its first save on.
+    for (int i = 0; i < aKopie.Scenarios.getCount(); ++i) {
+        DataStringFieldT &naam = aKopie.Scenarios.getHypotheekBerekening(i).Omschrijving;
+        if (!naam.getValue().trimmed().isEmpty())
+            naam.setValue(DossierBewerkingTeksten::kKopie + naam.getValue());
+    }
 
     for (DataSimpleFieldT *veld :
          std::initializer_list<DataSimpleFieldT *>{&aKopie.LockedSince, &aKopie.LockedBy, &aKopie.HKStatusHK,
@@ -535,8 +555,7 @@ void HypotheekDatabaseT::copyDossier(const QString &aHypotheekId, QString &aNieu
     auto kopieStorage = newDossier();
     kopieStorage->getObject()->assign(*bron->getObject());
     auto &kopie = static_cast<NewDossierDataT &>(*kopieStorage->getObject());
-    markeerAlsKopie(kopie, DossierBewerkingTeksten::kKopie
-                               + kopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue());
+    markeerAlsKopie(kopie, DossierBewerkingTeksten::kKopie + naamInLijst(kopie));
     kopieStorage->save();
     kopieerSchade(aHypotheekId, kopie.HypotheekId.getValue());
     aNieuwId = kopie.HypotheekId.getValue();
@@ -548,14 +567,8 @@ KopieT HypotheekDatabaseT::bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, Bewer
     if (!dossier)
         throw ETarvoError(QStringLiteral("De berekening bevat geen gegevens om te bewaren."));
     const QString bronId = aSlot.hypotheekId;
-    if (!aAlGemarkeerd) {
-        const QString omschrijving =
-            dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue().trimmed();
-        const QString naam = !omschrijving.isEmpty()                                    ? omschrijving
-            : !dossier->BrowseOnlyOmschrijving.getValue().trimmed().isEmpty()          ? dossier->BrowseOnlyOmschrijving.getValue().trimmed()
-                                                                                       : dossier->BrowseOnlyNaamClient.getValue().trimmed();
-        markeerAlsKopie(*dossier, DossierBewerkingTeksten::kKopie + naam);
-    }
+    if (!aAlGemarkeerd)
+        markeerAlsKopie(*dossier, DossierBewerkingTeksten::kKopie + naamInLijst(*dossier));
     // The copy is this opening's from the first row on: written with its
     // lock fields, so no other workstation can take it before the token is.
     const TDateTime nu = Now();

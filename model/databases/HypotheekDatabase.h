@@ -234,8 +234,12 @@ private:
     // Tells the refusal of an opening; aGebruiker: who asked (none: unknown).
     void meldSlot(const DossierSlotT &aSlot, const QString &aGebruiker);
     void geschreven();
+    // The name a dossier goes by: its current situation's description, else
+    // the one the lists show, else the client's.
+    static QString naamInLijst(const NewDossierDataT &aDossier);
     // The marks of a copy (new id, no lock, exchange state or history) and
-    // its description, in the root and its list column.
+    // its description, in the root and its list column; each calculation's
+    // description gets "Kopie " in front as well.
     static void markeerAlsKopie(NewDossierDataT &aKopie, const QString &anOmschrijving);
     void kopieerSchade(const QString &aBronId, const QString &aKopieId);
     // Copies the tree into aDoel and removes it here.

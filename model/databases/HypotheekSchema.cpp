@@ -232,6 +232,9 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"ScenariosBestaandeBouwGegevens", "StartersvrijstellingND", C::Integer},
         // The energy label of the current home.
         {"HuidigAnalyseOnderpand", "EnergieLabel", C::Integer},
+        // The renovation the HDN application's deposit was proposed from.
+        {"HuidigOnderpandNieuw", "VerbouwDepotVoorstel", C::Double},
+        {"HuidigAnalyseOnderpand", "VerbouwDepotVoorstel", C::Double},
         // A person's bankruptcy.
         {"HuidigAnalyseAlgemeen", "FaillissementCl", C::Integer},
         {"HuidigAnalyseAlgemeen", "FaillissementRechtsvormCl", C::Integer},

@@ -56,7 +56,7 @@ constexpr double kStandaardRente = 4.0;
 constexpr double kLeningKosten = 1.02;
 
 const QString kTeWeinig = QStringLiteral("<te weinig gegevens> ");
-const QString kGeenBreakEven = QStringLiteral("<geen break even point> ");
+const QString kGeenBreakEven = QStringLiteral("<geen terugverdienpunt> ");
 
 } // namespace
 
@@ -67,7 +67,7 @@ const PageFormSpecT &TfrmZonnepanelen::Spec()
     static const PageFormSpecT spec{
         zonGroep("grpbxVerbruik", "Huidig verbruik en kosten",
                  {zonRij("Verbruik electriciteit", zonControl(K::Number, "edtVerbruikElec"), "kWh per jaar"),
-                  zonRij("Prijs electriciteit", zonControl(K::Amount, "edtPrijsElec", 1), "cent per kWh"),
+                  zonRij("Prijs elektriciteit", zonControl(K::Amount, "edtPrijsElec", 1), "cent per kWh"),
                   zonRij("Jaarlijkse stijging", zonControl(K::Percentage, "edtStijgingElec"), "%"),
                   zonRij("", zonControl(K::Value, "lblBenodigdePanelen"))}),
         zonGroep("grpbxInvestering", "Investering",

@@ -5,11 +5,12 @@
 // counting page like those of the existing provisions, with its own rows.
 
 #include "pages/provisions/AantallenPages.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 
 using TfrmHSBestaandVermogen = TfrmAantallen;
 using HSBestaandVermogenViewPlaneT = AantallenViewPlaneT;
 
-class HSBestaandVermogenGegevensPageControllerT : public AantallenPageControllerT
+class HSBestaandVermogenGegevensPageControllerT : public AantallenPageControllerT, public BewaardBijTabWisselT
 {
 public:
     HSBestaandVermogenGegevensPageControllerT();

@@ -256,11 +256,9 @@ int BestaandVermogenPageControllerT::Aantal() const
     return aantal.isNull() ? 0 : aantal.getValue();
 }
 
-void BestaandVermogenPageControllerT::SetData(AnalyseBestaandeVoorzieningenFieldT *aField,
-                                              HuidigeSituatieDataT *aSituatie)
+void BestaandVermogenPageControllerT::SetData(AnalyseBestaandeVoorzieningenFieldT *aField, bool aHeeftPartner)
 {
     fField = aField;
-    fSituatie = aSituatie;
     fLijst = nullptr;
     if (!fField)
         return;
@@ -270,7 +268,7 @@ void BestaandVermogenPageControllerT::SetData(AnalyseBestaandeVoorzieningenField
                            : &v.BestaandeOnroerendgoed;
     BestaandVermogenPolisViewPlaneT &p = Plane();
     const int aantal = Aantal();
-    const bool partner = fSituatie && fSituatie->heeftPartner();
+    const bool partner = aHeeftPartner;
     for (int i = 0; i < TfrmBestaandVermogen::kVakken; ++i) {
         transfer(i, fLijst->getItems(i), true);
         // Real estate is the only kind of its group: a new item is one.

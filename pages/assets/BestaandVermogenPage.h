@@ -8,6 +8,7 @@
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelVermogen.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
@@ -18,7 +19,6 @@
 #include <array>
 #include <map>
 
-class HuidigeSituatieDataT;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -112,16 +112,17 @@ private:
     std::array<VakAdaptersT, TfrmBestaandVermogen::kVakken> fVakken{};
 };
 
-class BestaandVermogenPageControllerT : public WizardPageControllerT
+class BestaandVermogenPageControllerT : public WizardPageControllerT, public BewaardBijTabWisselT
 {
 public:
     // aGroep: 1 savings and cash, 2 shares, bonds, venture capital and other
     // holdings, 3 real estate.
     explicit BestaandVermogenPageControllerT(int aGroep);
 
-    // Keeps the field and the current situation and shows the group's first
-    // four items, as many blocks as the group's count.
-    virtual void SetData(AnalyseBestaandeVoorzieningenFieldT *aField, HuidigeSituatieDataT *aSituatie);
+    // Keeps the field and shows the group's first four items, as many
+    // blocks as the group's count; aHeeftPartner: the household has a
+    // partner, who can then own an item alone or with the client.
+    virtual void SetData(AnalyseBestaandeVoorzieningenFieldT *aField, bool aHeeftPartner);
     // All four blocks into the group's first four items.
     void Store();
 
@@ -152,5 +153,4 @@ private:
     int fGroep;
     AnalyseBestaandeVoorzieningenFieldT *fField = nullptr;
     AnalyseHuidigVermogenArrayFieldT *fLijst = nullptr;
-    HuidigeSituatieDataT *fSituatie = nullptr;
 };

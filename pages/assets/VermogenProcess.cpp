@@ -56,7 +56,7 @@ void BestaandVermogenProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     AdviceProcessControllerT::EnterChild(aChild);
     if (auto *pagina = dynamic_cast<BestaandVermogenPageControllerT *>(aChild.page()))
-        pagina->SetData(fField, fSituatie);
+        pagina->SetData(fField, fHeeftPartner);
 }
 
 void BestaandVermogenProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)

@@ -5,7 +5,8 @@
 // and other holdings; real estate). The group pages are passed over when
 // nothing was counted, and while the advice wizard jumps to this step's tab
 // (the jump lands on "BV.0"). Every page is stored when it is left, and the
-// dossier saved.
+// dossier saved: also when the adviser leaves it by another tab, which
+// therefore asks nothing (the pages carry BewaardBijTabWisselT).
 
 #include "ui/advice/HuidigeSituatieStap.h"
 #include "ui/advice/HypotheekWizardController.h"

@@ -751,7 +751,7 @@ QList<ConstructieRegelT> ccMaakRegels()
                    + QStringLiteral("\r\rAls u (of uw klant) per se geen hypotheekvorm wilt met aflossing, en er dus "
                                     "voor kiest om géén hypotheekrenteaftrek te hebben, geef dan op dat een deel van "
                                     "de hypotheek een box3 leningdeel is. Dit kan door aan te geven dat er een "
-                                    "\"bijzonder fiscale situatie\" geldt. Zie scherm H.1");
+                                    "\"bijzondere fiscale situatie\" geldt. Zie scherm H.1");
         }};
 
     regels << ConstructieRegelT{

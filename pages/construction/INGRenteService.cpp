@@ -1,6 +1,7 @@
 #include "pages/construction/INGRenteService.h"
 
 #include "calculation/maximum/INGRenteService.h"
+#include "pages/construction/LeningdeelProducten.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 namespace {
@@ -13,10 +14,37 @@ INGrenteWS::FabriekT &fabriek()
 
 } // namespace
 
-const QString INGrenteWS::kVraagOpnieuw = QStringLiteral(
-    "TARVO kan geen verbinding leggen naar de rente-server van ING.  Is er een internetverbinding?\r"
-    "Wilt u blijven proberen om verbinding te leggen naar de ING-website? \r\r"
-    "(Als u voor \" nee\"  kiest, dan geldt deze keuze totdat u dit programma opnieuw opstart)");
+const QString INGrenteWS::kVraagOpnieuwBegin =
+    QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van ");
+const QString INGrenteWS::kInstellingenPlek =
+    QStringLiteral("Instellingen \u2192 Kantoor, tabblad \"Oranjebank Rentetool\"");
+
+QString INGrenteWS::VraagOpnieuw(const QString &aLener)
+{
+    const QString lener = aLener.isEmpty() ? lenerNaam() : aLener;
+    return kVraagOpnieuwBegin + lener
+           + QStringLiteral(".  Is er een internetverbinding?\r"
+                            "Wilt u blijven proberen om verbinding te leggen naar de website van %1? \r"
+                            "(Het adres van de rente-server staat onder %2, veld \"Server\".)\r\r"
+                            "(Als u voor \" nee\"  kiest, dan geldt deze keuze totdat u dit programma opnieuw "
+                            "opstart)")
+                 .arg(lener, kInstellingenPlek);
+}
+
+QString INGrenteWS::lenerNaam()
+{
+    // The tool serves the lender's labels; the demonstration office and most
+    // product databases hold one of them.
+    static constexpr int kLeners[] = {272, 274, 275, 276};
+    try {
+        for (int id : kLeners)
+            if (const QString naam = LeningdeelProductenT::programma().maatschappijNaam(id); !naam.isEmpty())
+                return naam;
+    } catch (...) {
+        // Without a product database the message names no lender.
+    }
+    return QStringLiteral("de geldverstrekker");
+}
 const QString INGrenteWS::kGeenVerbinding = QStringLiteral("Geen internet verbinding naar webservice");
 
 void INGrenteWS::installeer(FabriekT aFabriek)
@@ -39,9 +67,9 @@ void INGrenteWS::zetInGebruik(bool aAan)
     ZetINGRenteToolActief(aAan);
 }
 
-bool INGrenteWS::verbindingMislukt()
+bool INGrenteWS::verbindingMislukt(const QString &aLener)
 {
-    if (MessageDlgEx(kVraagOpnieuw, TMsgDlgType::mtError, mbYes | mbNo) == IDYES)
+    if (MessageDlgEx(VraagOpnieuw(aLener), TMsgDlgType::mtError, mbYes | mbNo) == IDYES)
         return true;
     zetInGebruik(false);
     return false;

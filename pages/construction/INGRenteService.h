@@ -65,6 +65,9 @@ struct INGRenteAanvraagT
     double marktwaarde = 0;
     double hypotheekTotaal = 0;
     double leningdeelBedrag = 0;
+    // The lender's name in the product database, for the adviser's
+    // messages; empty for the tool's lender as INGrenteWS::lenerNaam finds it.
+    QString lener;
 };
 
 class INGrenteWS
@@ -101,10 +104,21 @@ public:
     static void zetInGebruik(bool aAan);
 
     // A request could not reach the service: asks the adviser whether to
-    // keep trying. "Nee" turns the service off until the program starts
-    // again. True to try again.
-    static bool verbindingMislukt();
-    static const QString kVraagOpnieuw;
+    // keep trying (VraagOpnieuw of aLener, the tool's lender when empty).
+    // "Nee" turns the service off until the program starts again. True to
+    // try again.
+    static bool verbindingMislukt(const QString &aLener = QString());
+    // The question, naming the lender and where the tool's server is set.
+    static QString VraagOpnieuw(const QString &aLener);
+    // How every form of the question begins.
+    static const QString kVraagOpnieuwBegin;
+    // Where the office settings keep the tool's key and server, as the
+    // settings window names it: "Instellingen → Kantoor, tabblad …".
+    static const QString kInstellingenPlek;
+    // The name of the tool's lender in the product database (the first of
+    // the lenders the tool serves that it holds); "de geldverstrekker"
+    // without one.
+    static QString lenerNaam();
     // What a request reports once the service is off.
     static const QString kGeenVerbinding;
 };

@@ -2,10 +2,22 @@
 
 #include "calculation/maximum/INGRenteService.h"
 
+namespace {
+
+// The page's client asks the retry question in the name of its own lender.
+ingrente::INGRenteToolOmgevingT voorLener(ingrente::INGRenteToolOmgevingT anOmgeving, const QString &aLener)
+{
+    if (!aLener.isEmpty() && anOmgeving.vraagOpnieuw)
+        anOmgeving.vraagOpnieuw = [aLener] { return INGrenteWS::verbindingMislukt(aLener); };
+    return anOmgeving;
+}
+
+} // namespace
+
 INGRenteToolPaginaT::INGRenteToolPaginaT(const ingrente::INGRenteToolOmgevingT &anOmgeving,
                                          const INGRenteAanvraagT &a)
-    : fClient(anOmgeving, a.productSoort, a.leningdeelBedrag, a.hypotheekTotaal, a.marktwaarde, a.kenmerk76, a.nhg,
-              a.nietKenmerk75, a.kenmerk41, a.restschuld)
+    : fClient(voorLener(anOmgeving, a.lener), a.productSoort, a.leningdeelBedrag, a.hypotheekTotaal,
+              a.marktwaarde, a.kenmerk76, a.nhg, a.nietKenmerk75, a.kenmerk41, a.restschuld)
 {
 }
 

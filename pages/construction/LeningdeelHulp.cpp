@@ -129,7 +129,7 @@ void LeningdeelPageControllerT::VulHulpwaarden()
     QStringList rechts;
     const double box3 = bedragBox3Berekening();
     links << QStringLiteral("Totaal box 1\t\t = ") + hulpBedrag(fBerekening->getHypotheekbedrag() - box3)
-          << QStringLiteral("Totaal box3\t\t = ") + hulpBedrag(box3);
+          << QStringLiteral("Totaal box 3\t\t = ") + hulpBedrag(box3);
     if (fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue() && fHuidigeSituatie)
         links << QStringLiteral("Totale hypotheek\t\t = ") + hulpBedrag(fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie));
     const bool nhg = fBerekening->isNHG();

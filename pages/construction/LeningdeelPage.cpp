@@ -209,7 +209,8 @@ TfrmLeningdeel::TfrmLeningdeel(QWidget *aParent)
     btnWURenteCalculator =
         knopNaast(fControls.find(QStringLiteral("edtWURenteInruilRVPPerc")), QStringLiteral("btnWURenteCalculator"),
                   QStringLiteral("WU Rentecalculator"));
-    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->setText(QStringLiteral("(Eerste rvp duurt xxx maanden)"));
+    // The duration of the first period shows once a period is known.
+    fControls.get<QLabel>(QStringLiteral("lblDuurRVPtekst"))->clear();
     fControls.get<QLabel>(QStringLiteral("lblVerminderdInkomen"))->setText(QStringLiteral("tekst verminderd inkomen...."));
     auto *link = fControls.get<QLabel>(QStringLiteral("lblArgentaSpecialInfo"));
     link->setText(QStringLiteral("Extra rentekorting mogelijk, klik hier voor meer informatie"));
@@ -348,7 +349,16 @@ QString LeningdeelPageControllerT::SpecialiteitenKop(const QString &aLener)
 QString LeningdeelPageControllerT::RenteServiceFout(const QString &aLener, const QString &aFout)
 {
     return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
-           + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener);
+           + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener)
+           + QStringLiteral("\rDe rentevastperiodes en rentes komen nu uit de rentetabel van %1.").arg(aLener);
+}
+
+QString LeningdeelPageControllerT::RenteServiceUit(const QString &aLener, const QString &aFout)
+{
+    return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
+           + QStringLiteral("\r\rDe rente service wordt niet meer gevraagd tot u het programma opnieuw start: de "
+                            "rentes en rentevastperiodes van %1 komen uit de rentetabellen van het programma.")
+                 .arg(aLener);
 }
 
 bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
@@ -367,11 +377,22 @@ bool LeningdeelPageControllerT::IsSleutelGeweigerd(const QString &aFout)
 QString LeningdeelPageControllerT::SleutelGeweigerd(const QString &aLener, const QString &aFout)
 {
     // The office settings have one tab for the rate tool of all the lender's
-    // labels, named as the settings window shows it.
-    return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor; controleer Instellingen \u2192 "
-                          "Kantoor, tabblad \"Oranjebank Rentetool\", veld \"API-sleutel\".\r"
-                          "Tot dan zijn er geen rentes en rentevastperiodes van %1 beschikbaar: kies zo nodig een "
-                          "leningdeel van een andere geldverstrekker.\r\r(Melding van de rentetool: %2)")
+    // labels (kInstellingenPlek).
+    return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor; controleer %3, veld "
+                          "\"API-sleutel\".\r"
+                          "Tot dan komen de rentevastperiodes en rentes van %1 uit de rentetabel in de "
+                          "productdatabase (tabblad \"Rentetarieven\").\r\r(Melding van de rentetool: %2)")
+        .arg(aLener, aFout, INGrenteWS::kInstellingenPlek);
+}
+
+QString LeningdeelPageControllerT::RentetoolZonderRentes(const QString &aLener, const QString &aFout)
+{
+    if (IsSleutelGeweigerd(aFout))
+        return QStringLiteral("De rentetool van %1 weigert de sleutel van dit kantoor: deze rentes komen uit de "
+                              "rentetabel. Vul de sleutel in onder %2, veld \"API-sleutel\", en open dit "
+                              "leningdeel opnieuw.")
+            .arg(aLener, INGrenteWS::kInstellingenPlek);
+    return QStringLiteral("De rentetool van %1 geeft geen rentes (%2): deze rentes komen uit de rentetabel.")
         .arg(aLener, aFout);
 }
 
@@ -430,6 +451,21 @@ bool LeningdeelPageControllerT::ingService() const
     return isING() && fServices.ingInGebruik && fServices.ingInGebruik();
 }
 
+bool LeningdeelPageControllerT::ingRentes() const
+{
+    return fING && ingService() && fINGFout.isEmpty();
+}
+
+INGRentelijstT LeningdeelPageControllerT::vraagINGRentelijst()
+{
+    INGRentelijstT antwoord = fING->GetRentelijst(Plane().edtINGLoyaliteitsbonus->GetValue());
+    if (antwoord.fout.isEmpty())
+        fINGFout.clear();
+    else
+        toonINGFout(antwoord.fout);
+    return antwoord;
+}
+
 double LeningdeelPageControllerT::hypotheekTotaalConstructie() const
 {
     return fConstructie ? fConstructie->getHypotheekTotaal() : fHypotheekTotaal;
@@ -450,7 +486,7 @@ RenteContextT LeningdeelPageControllerT::renteContext() const
     RenteContextT c;
     c.maatschappij = fMaatschappij;
     c.product = fLeningdeel ? fLeningdeel->Arrangement.getValue() : QString();
-    c.ingService = ingService();
+    c.ingService = ingRentes();
     c.nhg = fNHG;
     c.percEW = fPercEW;
     c.percMW = fPercMW;
@@ -604,9 +640,15 @@ QStringList LeningdeelPageControllerT::periodeNamen()
 
 void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
 {
-    Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
-    // An empty period list with an error in a memo at the page's foot leaves
-    // the adviser guessing; a refused key is his to mend, so he is told where.
+    // The page goes on with the lender's sheet, as for a lender without a
+    // tool: a period chosen keeps no rate of the tool's. Once the adviser
+    // stopped asking the service ("Nee" after a failed call), the memo says
+    // so: it is not asked again until the program starts anew.
+    fINGFout = aFout;
+    Plane().memINGrente->SetText(ingService() ? RenteServiceFout(lenerNaam(), aFout)
+                                              : RenteServiceUit(lenerNaam(), aFout));
+    // A refused key is the adviser's to mend: he is told where, once per
+    // refusal; the rate panel says it on every visit.
     if (IsSleutelGeweigerd(aFout) && fSleutelFoutGemeld != aFout) {
         fSleutelFoutGemeld = aFout;
         ShowMessageEx(SleutelGeweigerd(lenerNaam(), aFout));
@@ -674,6 +716,7 @@ void LeningdeelPageControllerT::Activate()
     }
     // 8.
     fING.reset();
+    fINGFout.clear();
     if (ingService()) {
         p.memINGrente->SetVisible(true);
         p.memINGrente->SetEnabled(true);
@@ -690,6 +733,7 @@ void LeningdeelPageControllerT::Activate()
             aanvraag.hypotheekTotaal = soort == 7 ? fBerekening->getHypotheekbedragInclOmzettingFT(*fHuidigeSituatie)
                                                   : fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie);
         aanvraag.leningdeelBedrag = fLeningdeel->getBedrag();
+        aanvraag.lener = lenerNaam();
         fING = fServices.ingClient(aanvraag);
     }
     // 9.
@@ -767,7 +811,6 @@ void LeningdeelPageControllerT::Activate()
     if (QGroupBox *groep = form.Controls().group(QStringLiteral("pnlHulpLink")))
         groep->setVisible(hulpLink);
     // 14.
-    bool ingGestopt = false;
     if (!code.isEmpty()) {
         if (fLeningdeel->RentevastPeriode.getValue().isEmpty())
             if (const QString naam = standaardPeriode(); !naam.isEmpty())
@@ -793,45 +836,36 @@ void LeningdeelPageControllerT::Activate()
                 fING->VoegLeningdeelToe(ander ? ander->Hypotheekvorm : 0, maanden, deel.getBedrag(),
                                         deel.INGloyaliteitsbonus.getValue(), maanden < 13, 0, 0, 0);
             }
-            const INGRentelijstT antwoord = fING->GetRentelijst(bonus);
-            if (!antwoord.fout.isEmpty()) {
-                toonINGFout(antwoord.fout);
-                ingGestopt = true;
-            } else {
+            // Refused, the sheet's periods stay in the list.
+            const INGRentelijstT antwoord = vraagINGRentelijst();
+            if (antwoord.fout.isEmpty()) {
                 lijst.clear();
                 for (const INGRentePeriodeT &periode : antwoord.perioden)
                     lijst << periode.naam;
             }
         }
-        if (!ingGestopt) {
-            SelecteerItem(*p.cmbxRentevastperiode, lijst, fLeningdeel->RentevastPeriode.getValue());
-            if (code == QLatin1String("INGVPH2BEL") && p.edtBedragBox1->IsEmpty()) {
-                const double verschil = hypotheekTotaalConstructie() - fBerekening->getING_VPH2_Aflosvrij();
-                p.edtBedragBox1->SetValue(verschil);
-                if (verschil < 0)
-                    p.edtBedragBox3->SetValue(verschil);
+        SelecteerItem(*p.cmbxRentevastperiode, lijst, fLeningdeel->RentevastPeriode.getValue());
+        if (code == QLatin1String("INGVPH2BEL") && p.edtBedragBox1->IsEmpty()) {
+            const double verschil = hypotheekTotaalConstructie() - fBerekening->getING_VPH2_Aflosvrij();
+            p.edtBedragBox1->SetValue(verschil);
+            if (verschil < 0)
+                p.edtBedragBox3->SetValue(verschil);
+        }
+        if (fVerzekeringModus != 0) {
+            QStringList verz;
+            for (const BlackboxRVPT &rvp : fProduct->rvps) {
+                if (rvp.LooptijdInMaanden < 12 || rvp.RentebedenktijdVorm != 1 || rvp.Vorm != 1)
+                    continue;
+                verz << (fVerzekeringModus == 2 ? rvp.Naam + QStringLiteral(" (")
+                                                      + QString::number(GetRentegarantieRente(rvp.Naam), 'f', 2)
+                                                      + QStringLiteral(" %)")
+                                                : rvp.Naam);
             }
-            if (fVerzekeringModus != 0) {
-                QStringList verz;
-                for (const BlackboxRVPT &rvp : fProduct->rvps) {
-                    if (rvp.LooptijdInMaanden < 12 || rvp.RentebedenktijdVorm != 1 || rvp.Vorm != 1)
-                        continue;
-                    verz << (fVerzekeringModus == 2 ? rvp.Naam + QStringLiteral(" (")
-                                                          + QString::number(GetRentegarantieRente(rvp.Naam), 'f', 2)
-                                                          + QStringLiteral(" %)")
-                                                    : rvp.Naam);
-                }
-                SelecteerItem(*p.cmbxVerzRVP, verz, fLeningdeel->VerzekeringRVP.getValue());
-            }
+            SelecteerItem(*p.cmbxVerzRVP, verz, fLeningdeel->VerzekeringRVP.getValue());
         }
     } else {
         p.cmbxRentevastperiode->ClearItems();
         p.cmbxVerzRVP->ClearItems();
-    }
-    if (ingGestopt) {
-        fOpbouwen = false;
-        SetModified(false);
-        return;
     }
     // 15.
     for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.edtBedragBox1, p.edtBedragBox3,
@@ -1023,7 +1057,13 @@ void LeningdeelPageControllerT::VulRentetarieven()
     TfrmLeningdeel &form = p.getForm();
     LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
+    // The tool is asked first: while it refuses, the list is the sheet's.
+    INGRentelijstT ing;
+    if (fING && ingService())
+        ing = vraagINGRentelijst();
     RentelijstInvoerT invoer;
+    if (ingRentes())
+        invoer.ing = &ing;
     invoer.context = renteContext();
     invoer.soortScenario = fBerekening->SoortScenario.getValue();
     invoer.gekozenPeriode = p.cmbxRentevastperiode->GetText();
@@ -1036,11 +1076,6 @@ void LeningdeelPageControllerT::VulRentetarieven()
     invoer.personeelPartner = p.chkbkASRpersoneelPartner->GetValue();
     invoer.deeltijdClient = fDeeltijdClient;
     invoer.deeltijdPartner = fDeeltijdPartner;
-    INGRentelijstT ing;
-    if (fING && ingService()) {
-        ing = fING->GetRentelijst(p.edtINGLoyaliteitsbonus->GetValue());
-        invoer.ing = &ing;
-    }
     invoer.hypotheekTotaal = hypotheekTotaalConstructie();
     invoer.bedragBox3 = bedragBox3Berekening();
 
@@ -1050,10 +1085,6 @@ void LeningdeelPageControllerT::VulRentetarieven()
     form.scrRenteTarieven->setWidget(inhoud);
     form.scrRenteTarievenInhoud = inhoud;
     const RentelijstT lijst = BouwRentelijst(db, *fBerekening, invoer);
-    if (!lijst.ingFout.isEmpty()) {
-        toonINGFout(lijst.ingFout);
-        return;
-    }
     const int breedte = qMax(form.scrRenteTarieven->viewport()->width(), 380);
     auto label = [inhoud](const QString &aTekst, int aLinks, int aBoven, bool aVet) {
         auto *l = new QLabel(aTekst, inhoud);
@@ -1068,13 +1099,7 @@ void LeningdeelPageControllerT::VulRentetarieven()
         l->show();
         return l;
     };
-    int rij = 0;
-    for (const RentelijstRijT &r : lijst.rijen) {
-        label(r.naam, 30, rij * 15, true);
-        label(r.tekst, 230, rij * 15, true);
-        ++rij;
-    }
-    int boven = rij * 15;
+    int boven = 0;
     auto blok = [&](const QString &aTekst, bool aRood) {
         QString zichtbaar = aTekst;
         zichtbaar.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1086,6 +1111,21 @@ void LeningdeelPageControllerT::VulRentetarieven()
         l->setFixedSize(breedte - 20, hoogte);
         boven += hoogte;
     };
+    // A message shown once leaves later visits with these rows alone: they
+    // say themselves where they come from while the tool gives none.
+    if (!fINGFout.isEmpty()) {
+        QLabel *l = label(RentetoolZonderRentes(lenerNaam(), fINGFout), 10, boven, true);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: red;"));
+        const int hoogte = l->heightForWidth(breedte - 20);
+        l->setFixedSize(breedte - 20, hoogte);
+        boven += hoogte + 5;
+    }
+    for (const RentelijstRijT &r : lijst.rijen) {
+        label(r.naam, 30, boven, true);
+        label(r.tekst, 230, boven, true);
+        boven += 15;
+    }
     if (!lijst.inclusief.isEmpty())
         blok(lijst.inclusief, false);
     if (!lijst.lijstTekst.isEmpty())
@@ -1160,18 +1200,16 @@ void LeningdeelPageControllerT::herberekenRente()
     // 4.1, 4.2, 4.3.
     if (ingService() && fING) {
         fING->VoegLBSRKortingToe();
-        const INGRentelijstT antwoord = fING->GetRentelijst(p.edtINGLoyaliteitsbonus->GetValue());
-        if (!antwoord.fout.isEmpty()) {
-            // The rate stays as it was.
-            toonINGFout(antwoord.fout);
-            return;
-        }
+        // Refused, the period's rate is the sheet's below, never the rate of
+        // the period chosen before.
+        const INGRentelijstT antwoord = vraagINGRentelijst();
         for (const INGRentePeriodeT &periode : antwoord.perioden)
             if (periode.naam == naam) {
                 rente = periode.rente;
                 toonINGRegels(periode);
             }
-    } else {
+    }
+    if (!ingRentes()) {
         // A surcharge moves a rate; without a rate in the loan's band there
         // is none to move (the box would show the surcharge as the rate).
         // No other band's rate and no 0,00 %: the box stays empty, so the
@@ -1280,8 +1318,11 @@ void LeningdeelPageControllerT::duurTekst()
     LeningdeelViewPlaneT &p = Plane();
     fRVPMaanden = leningdeelProducten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
                                                    p.cmbxRentevastperiode->GetText(), 1);
-    p.lblDuurRVPtekst->SetCaption(QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
-                                  + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
+    // A period the products do not know has no duration to tell.
+    p.lblDuurRVPtekst->SetCaption(
+        fRVPMaanden <= 0 ? QString()
+                         : QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
+                               + (fRVPMaanden == 1 ? QStringLiteral(" maand)") : QStringLiteral(" maanden)")));
 }
 
 void LeningdeelPageControllerT::ToonTotaalEnPercentage(ControlAdapterT *anAdapter)

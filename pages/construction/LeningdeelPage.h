@@ -37,6 +37,7 @@ enum class LeningdeelVeldT;
 struct INGRenteAanvraagT;
 struct LeningdeelControleInvoerT;
 struct INGRentePeriodeT;
+struct INGRentelijstT;
 struct RenteContextT;
 
 class TfrmLeningdeel : public TbaseForm
@@ -241,11 +242,17 @@ public:
     static QString SpecialiteitenKop(const QString &aLener);
     // The message of a failing rate service of the lender.
     static QString RenteServiceFout(const QString &aLener, const QString &aFout);
+    // The same error once the adviser stopped the service for this run: the
+    // page goes on with the product database's rates.
+    static QString RenteServiceUit(const QString &aLener, const QString &aFout);
     // Whether the rate service's error says it refused the office's key:
     // the adviser can mend that in the office settings.
     static bool IsSleutelGeweigerd(const QString &aFout);
     // The message that says so and where the key is entered.
     static QString SleutelGeweigerd(const QString &aLener, const QString &aFout);
+    // The line above the rate list while the rate tool gives no rates: the
+    // rates are the sheet's, and what the adviser can do about it.
+    static QString RentetoolZonderRentes(const QString &aLener, const QString &aFout);
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
@@ -255,11 +262,19 @@ private:
     // The name of the loan part's lender in the product database.
     QString lenerNaam() const;
     bool ingService() const;
+    // The rate tool answers this page: its periods and rates are the part's.
+    // While it refuses (fINGFout) the page works from the lender's sheet.
+    bool ingRentes() const;
+    // Asks the tool for its list; an error is shown and kept in fINGFout,
+    // an answer clears it.
+    INGRentelijstT vraagINGRentelijst();
     RenteContextT renteContext() const;
     double hypotheekTotaalConstructie() const;
     double bedragBox3Berekening() const;
     void verbergBudgetOpties();
     void toonRenteTeksten();
+    // Shows the rate service's error and keeps it in fINGFout: the page goes
+    // on with the lender's sheet.
     void toonINGFout(const QString &aFout);
     QStringList periodeNamen();
     // The change rules, also applied by the page itself while it is built.
@@ -309,6 +324,9 @@ private:
     // The refused key's error already told on this page: the period list
     // and the rate ask the service again on every change.
     QString fSleutelFoutGemeld;
+    // The tool's error on its last question from this page; empty while it
+    // answers.
+    QString fINGFout;
     int fMaxRestschuldLooptijd = -1;
     bool fRenteOverride = false;
     bool fRenteNa1Override = false;

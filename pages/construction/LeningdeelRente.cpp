@@ -50,6 +50,10 @@ QString vast(double aWaarde, int aDecimalen)
     return FixedText(aWaarde, aDecimalen);
 }
 
+// The line of the maximum test's surcharge without an active current
+// account (lender 272).
+const QString kZonderBetaalrekening = QStringLiteral("Afzien van Actieve Betaalrekening Korting");
+
 const QString kWUInruil = QStringLiteral("Westland Utrecht inruil rentekorting voor de gekozen rentevastperiode:");
 const QString kNNInruil = QStringLiteral("Nationale Nederlanden inruil rentekorting:");
 
@@ -169,6 +173,11 @@ double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemData
                 rente -= 0.25;
             if (heeft(41))
                 rente += 0.2;
+            // The calculation's surcharge holds the one without an active
+            // current account where its line says so; that one holds for
+            // fixed rates only.
+            if (aBerekening.RenteOpslagTekst.getValue().contains(kZonderBetaalrekening))
+                rente -= waarde(397, 0.25);
         }
         if (mij == 274 && heeft(49))
             rente += waarde(279, 0.1);
@@ -329,7 +338,10 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
     const RenteContextT &c = anInvoer.context;
     const bool snsBudget =
         c.maatschappij == ConstantenT::MijSNSBank && een(c.product, {"SNSBEIH", "SNSBERH"});
-    double opslag = anInvoer.snsPersoneel || snsBudget ? 0 : aBerekening.RenteOpslag.getValue();
+    // The tool's rates hold the surcharges it knows, as the rate field takes
+    // them: the calculation's surcharge, found by the maximum test perhaps
+    // while the tool refused, is the sheet's.
+    double opslag = anInvoer.snsPersoneel || snsBudget || anInvoer.ing ? 0 : aBerekening.RenteOpslag.getValue();
 
     QStringList namen;
     if (anInvoer.ing) {
@@ -431,7 +443,10 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
         lijst.namen << naam;
     }
 
-    if (snsBudget) {
+    if (anInvoer.ing) {
+        lijst.inclusief = QStringLiteral("\r\nInclusief:\r\nde opslagen en kortingen die de rentetool rekent (voor de "
+                                         "gekozen rentevastperiode onder \"Opmerkingen t.a.v. rente\").");
+    } else if (snsBudget) {
         lijst.lijstTekst = QStringLiteral("Budget-rente opties zijn niet van toepassing bij Extra Inkomen "
                                           "Hypotheek en Extra Ruimte Hypotheek.\r\n \r\n");
     } else {

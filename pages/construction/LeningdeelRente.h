@@ -89,7 +89,8 @@ struct RentelijstInvoerT
     bool personeelPartner = false;
     double deeltijdClient = 0;
     double deeltijdPartner = 0;
-    // The service's rate list (ING with the service in use), else none.
+    // The service's rate list (ING with the service in use and answering),
+    // else none. Its rates are listed as the service gives them.
     const INGRentelijstT *ing = nullptr;
     // For the administration-costs line.
     double hypotheekTotaal = 0;

@@ -697,7 +697,7 @@ void LeningdeelVerdelingPageControllerT::VulHulpwaarden()
     QStringList rechts;
     if (fBerekening->isNHG()) {
         links << QStringLiteral("Totaal box 1\t\t = ") + verdelingBedrag(fTotaalBox1)
-              << QStringLiteral("Totaal box3\t\t = ") + verdelingBedrag(fTotaalBox3)
+              << QStringLiteral("Totaal box 3\t\t = ") + verdelingBedrag(fTotaalBox3)
               << QStringLiteral("Totale hypotheek\t\t = ") + verdelingBedrag(totaal)
               << QStringLiteral("Oud regime bedrag \t\t = ") + verdelingBedrag(oudRegimeSaldo())
               << QStringLiteral("Max. Aflosvrij\t\t = ") + verdelingBedrag(fMaxAflossingsvrij)
@@ -708,7 +708,7 @@ void LeningdeelVerdelingPageControllerT::VulHulpwaarden()
             links << QStringLiteral("Totaal minus 80% woning\t = ") + verdelingBedrag(min80);
     } else {
         links << QStringLiteral("Totaal box 1\t = ") + verdelingBedrag(fTotaalBox1)
-              << QStringLiteral("Totaal box3\t = ") + verdelingBedrag(fTotaalBox3)
+              << QStringLiteral("Totaal box 3\t = ") + verdelingBedrag(fTotaalBox3)
               << QStringLiteral("Totale hypotheek\t = ") + verdelingBedrag(totaal)
               << QStringLiteral("Oud regime bedrag \t = ") + verdelingBedrag(oudRegimeSaldo())
               << QStringLiteral("Executiewaarde  \t = ") + verdelingBedrag(fExecutiewaarde)

@@ -609,8 +609,12 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
             fBerekening->SoortScenario.isNull() ? std::nullopt
                                                 : std::optional<int>(int(fBerekening->SoortScenario.getValue()));
         fBerekening->SoortScenario.setValue(k->soort);
-        if (vorigeSoort && *vorigeSoort != k->soort)
+        if (vorigeSoort && *vorigeSoort != k->soort) {
             fBerekening->neemEigenGeldMee(*vorigeSoort);
+            // The scenario results kept for this calculation were run on
+            // the other kind's financing: the documents and pages ask anew.
+            ClearScenarioCache();
+        }
         if (k->eersteHypotheek)
             spec.EersteHypotheekBestaandeWoning.setValue(true);
         if (k->los)

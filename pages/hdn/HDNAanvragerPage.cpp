@@ -50,13 +50,15 @@ QString aanvragerNaam(const char *aVoor, bool aClient, const char *aNa)
 }
 
 // One row of the form: the control's name around the person, its caption,
-// its kind.
+// its kind, and a width of its own where the kind's is too narrow (0: the
+// kind's).
 struct AanvragerRijT
 {
     const char *voor;
     const char *na;
     const char *caption;
     PageControlKindT soort;
+    int breedte = 0;
 };
 
 const AanvragerRijT kPersoonRijen[] = {
@@ -68,7 +70,8 @@ const AanvragerRijT kPersoonRijen[] = {
     {"clndr", "DatumHuwelijkOntbonden", "Datum ontbinding huwelijk:", PageControlKindT::Date},
     {"cmbx", "Klantsegment", "Klantsegment:", PageControlKindT::List},
     {"edt", "NationaliteitOmschrijving", "Nationaliteit omschrijving:", PageControlKindT::Text},
-    {"edt", "Inkomenduur", "Inkomenduur (mnd):", PageControlKindT::Number},
+    // Wide enough for the word that stands for 999 months.
+    {"edt", "Inkomenduur", "Inkomenduur (mnd):", PageControlKindT::Number, 90},
     {"edt", "Overwerkduur", "Overwerkduur (mnd):", PageControlKindT::Number},
     {"cmbx", "SoortVerblijfsVergunning", "Soort verblijfsvergunning:", PageControlKindT::List},
     {"clndr", "VerblijfsVergunningDt", "Einddatum verblijfsvergunning:", PageControlKindT::Date},
@@ -87,7 +90,7 @@ const AanvragerRijT kWerkRijen[] = {
 
 PageRowSpecT aanvragerRijSpec(const AanvragerRijT &r)
 {
-    const int breedte = r.soort == PageControlKindT::List ? 260 : 0;
+    const int breedte = r.breedte > 0 ? r.breedte : r.soort == PageControlKindT::List ? 260 : 0;
     PageRowSpecT rij{QString::fromUtf8(r.caption),
                      {r.soort, aanvragerNaam(r.voor, true, r.na), breedte},
                      {r.soort, aanvragerNaam(r.voor, false, r.na), breedte}};
@@ -156,7 +159,7 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
         p.Inkomenduur = rij(AddInteger(c("edt", "Inkomenduur"), l("edt", "Inkomenduur")), "HOInkomenDuurInMnd", true);
         // 999 months is the message's "no end": the page says what it means.
         if (auto *duur = qobject_cast<TQDWCustomNumEdit *>(c("edt", "Inkomenduur")))
-            duur->setSpecialValueText(kHDNInkomenduurOnbepaald, QStringLiteral("onbepaald"));
+            duur->setSpecialValueText(kHDNInkomenduurOnbepaald, QStringLiteral("Onbepaald"));
         p.Overwerkduur = rij(AddInteger(c("edt", "Overwerkduur"), l("edt", "Overwerkduur")), "HOOverwerkDuurInMnd", true);
         p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar"), nullptr), "HOIsAmbtenaar");
         p.Branche = rij(keuze.operator()<BrancheTypeEnumerationT>("Branche"), "HOBranche");

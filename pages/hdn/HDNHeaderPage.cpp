@@ -371,6 +371,10 @@ void HDNHeaderPageControllerT::Activate()
         v.Uitbetaling->SetEnabled(false);
     } else {
         v.AdviesmatchOverule->SetEnabled(true);
+        // Never chosen: paid out as the loan is classified, unless the
+        // adviser ticked that it is paid out as complex.
+        if (v.Uitbetaling->IsEmpty())
+            v.Uitbetaling->SetValue(v.AdviesmatchOverule->GetValue() ? 0 : 1);
         const bool betaalt = isHeaderArrangement(c.maatspCode, {"DL", "IN", "DB"});
         v.Uitbetaling->SetEnabled(betaalt);
         if (!betaalt)
@@ -411,6 +415,10 @@ void HDNHeaderPageControllerT::complexiteit()
         v.AdviesmatchOverule->SetEnabled(true);
         v.Uitbetaling->SetRequired(true);
         v.Uitbetaling->SetEnabled(true);
+        // Classified as not complex: paid out so, until the adviser ticks
+        // that it is paid out as complex (the "Complex" set while the loan
+        // was classified otherwise no longer holds).
+        v.Uitbetaling->SetValue(v.AdviesmatchOverule->GetValue() ? 0 : 1);
     } else {
         v.AdviesmatchOverule->Clear();
         v.AdviesmatchOverule->SetEnabled(false);

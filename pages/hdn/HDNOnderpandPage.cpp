@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <climits>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -344,6 +345,8 @@ void HDNOnderpandPageControllerT::Enter(NewDossierDataT *aDossier)
     fDossier = aDossier;
     GetView();
     TransferData(1);
+    const DataFloatFieldT *voorstel = depotVoorstelVeld();
+    fDepotVoorstel = voorstel ? voorstel->getValue() : 0.0;
     HDNOnderpandViewPlaneT &p = Plane();
     const int k = soort();
     p.AchterstalligOnderhoudbdrHS->SetEnabled(k == 1);
@@ -360,6 +363,14 @@ void HDNOnderpandPageControllerT::Enter(NewDossierDataT *aDossier)
 void HDNOnderpandPageControllerT::Leave()
 {
     TransferData(0);
+    if (DataFloatFieldT *voorstel = depotVoorstelVeld())
+        voorstel->setValue(fDepotVoorstel);
+}
+
+DataFloatFieldT *HDNOnderpandPageControllerT::depotVoorstelVeld() const
+{
+    return dynamic_cast<DataFloatFieldT *>(
+        veld(HDNOnderpandRecordT::Algemeen, QStringLiteral("HOVerbouwDepotVoorstel")));
 }
 
 void HDNOnderpandPageControllerT::TransferData(int aRichting)
@@ -539,11 +550,20 @@ void HDNOnderpandPageControllerT::verbouwDepotGewijzigd()
     if (!p.VerbouwDepot->IsEmpty() && p.VerbouwDepot->GetValue() == 2) {
         p.VerbouwDepotbdr->SetEnabled(true);
         p.VerbouwDepotbdr->Highlight();
-        // The deposit holds the renovation the calculation finances unless
-        // the adviser typed another amount.
+        // The deposit holds the renovation the calculation finances and
+        // follows it when the renovation changes, until the adviser types an
+        // amount of her own: one that is neither empty nor the amount it was
+        // last proposed from.
         const HypotheekBerekeningItemDataT *b = berekening();
-        if (b && (p.VerbouwDepotbdr->IsEmpty() || p.VerbouwDepotbdr->GetValue() <= 0))
-            p.VerbouwDepotbdr->SetValue(VerbouwingsBedrag(*b));
+        const double depot = p.VerbouwDepotbdr->IsEmpty() ? 0.0 : p.VerbouwDepotbdr->GetValue();
+        const auto zelfde = [](double x, double y) { return std::abs(x - y) < 0.005; };
+        if (b) {
+            const double verbouwing = VerbouwingsBedrag(*b);
+            if (depot <= 0 || zelfde(depot, fDepotVoorstel) || zelfde(depot, verbouwing)) {
+                p.VerbouwDepotbdr->SetValue(verbouwing);
+                fDepotVoorstel = verbouwing;
+            }
+        }
     } else {
         p.VerbouwDepotbdr->Unhighlight();
         p.VerbouwDepotbdr->SetEnabled(false);
@@ -624,12 +644,12 @@ bool HDNOnderpandPageControllerT::Validate()
         resultaat = CheckFloat(*p.VerbouwDepotbdr, QStringLiteral("Verbouwingsdepot - Bedrag"), 0,
                                QStringLiteral("Het veld [%s] moet groter dan nul zijn."));
     if (depot == 0) {
-        ShowError(QStringLiteral("Kies een waarde voor het veld verbouwdepot"), p.VerbouwDepot);
+        ShowError(QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot"), p.VerbouwDepot);
         return false;
     }
     if (isOnderpandObvion(arrangement) && verbouwing && !nhg && depot != 2) {
         ShowError(QStringLiteral("Indien bij Obvion het een verbouwingsaanvraag zonder garantie betreft is depotbedrag "
-                                 "groter dan nul verplicht. Kies een waarde voor het veld verbouwdepot"),
+                                 "groter dan nul verplicht. Kies een waarde voor het veld Verbouwingsdepot"),
                   p.VerbouwDepot);
         return false;
     }

@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class DataFloatFieldT;
 class DataSimpleFieldT;
 class HypotheekBerekeningItemDataT;
 class NewDossierDataT;
@@ -141,6 +142,9 @@ private:
     QString huidigeCode() const;
     bool heeftErfpacht(bool aNieuw) const;
     void verbouwDepotGewijzigd();
+    // Where the renovation amount the deposit was last proposed from is
+    // kept, beside the deposit; none without a dossier.
+    DataFloatFieldT *depotVoorstelVeld() const;
     void verhuurTypeGewijzigd();
     void bronWaardebepaling(EnumerationControlAdapterT &aKeuze, CaptionControlAdapterT &aLabel, bool aToekomst,
                             const HDNPaginaContextT &c);
@@ -148,4 +152,6 @@ private:
 
     HDNPaginaDienstenT fDiensten;
     NewDossierDataT *fDossier = nullptr;
+    // The renovation amount the deposit shown was proposed from (0: none).
+    double fDepotVoorstel = 0.0;
 };

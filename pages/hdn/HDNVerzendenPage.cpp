@@ -51,7 +51,8 @@ QString ReedsAangevraagd(const QString &aVerzonden)
     return QStringLiteral("Deze hypotheekberekening is reeds op ") + aVerzonden +
            QStringLiteral(" aangevraagd.\rWilt u een gewijzigde aanvraag voor dezelfde klant bij dezelfde "
                           "geldverstrekker versturen? Kies dan in het menu HDN \"Status naar opnieuw versturen\" en "
-                          "druk daarna opnieuw op \"Aanmaken HDN Hypotheek bericht\".");
+                          "druk daarna opnieuw op \"") +
+           HDNAanmaakKnopTekst() + QStringLiteral("\".");
 }
 } // namespace HDNVerzendTeksten
 

@@ -12,6 +12,7 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -124,6 +125,7 @@ HDNWerkgeverViewPlaneT::HDNWerkgeverViewPlaneT() : ViewPlaneT(new TfrmHDNWerkgev
         for (int k = 1; k <= 3; ++k)
             (client ? Client : Partner)[size_t(k - 1)].groep =
                 AddContainer(f.group(werkgeverControl("grpbx", client, "Werksituatie", k)));
+    PartnerKolom = AddContainer(fForm->referentiePanel()->findChild<QGroupBox *>(QStringLiteral("grpbxPartner")));
 }
 
 HDNWerkgeverPageControllerT::HDNWerkgeverPageControllerT()
@@ -221,6 +223,9 @@ void HDNWerkgeverPageControllerT::Activate()
         for (HDNWerkgeverGroepT &g : *groepen)
             g.groep->SetVisible(false);
     toonPersoon(true);
+    // A single client's page shows nothing of a partner, not even the
+    // column's empty frame.
+    p.PartnerKolom->SetVisible(heeftPartner());
     if (!heeftPartner()) {
         for (HDNWerkgeverGroepT &g : p.Partner) {
             g.naam->SetEnabled(false);

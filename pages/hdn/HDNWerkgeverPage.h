@@ -57,6 +57,8 @@ public:
     // Client employments 1 to 3, then the partner's.
     std::array<HDNWerkgeverGroepT, 3> Client{};
     std::array<HDNWerkgeverGroepT, 3> Partner{};
+    // The partner's column around her three groups ("Partner").
+    ContainerControlAdapterT *PartnerKolom = nullptr;
 
 private:
     TfrmHDNWerkgever *fForm;

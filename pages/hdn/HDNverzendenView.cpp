@@ -1,6 +1,7 @@
 #include "pages/hdn/HDNverzendenView.h"
 
 #include "core/base/Exceptions.h"
+#include "ui/advice/AdviceDossier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,9 +19,12 @@
 
 namespace {
 
-const QString kValideerUitleg = QStringLiteral(
-    "Ga naar het begin van deze aanvraag (Gegevens Cliënt), kies in het menu \"HDN\" \"Aanzetten valideren voor "
-    "geldig HDN bericht\", doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
+// The same place the menu's refusal names: the window's first tab.
+const QString kValideerUitleg =
+    QStringLiteral("Ga naar het eerste scherm van deze aanvraag (tabblad \"%1\"), kies in het menu \"HDN\" "
+                   "\"Aanzetten valideren voor geldig HDN bericht\", doorloop de hele aanvraag en vul alle ontbrekende "
+                   "gegevens in.")
+        .arg(DossierTabTekst());
 const QString kToDoUitleg = QStringLiteral(
     "Ga naar het begin van deze aanvraag (Dashboard) en zet \"HDN validatie\" aan met de button \"HDN validatie\", "
     "doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
@@ -144,7 +148,7 @@ TfrmHDNverzenden::TfrmHDNverzenden(QWidget *aParent) : TbaseForm(aParent)
     verzenden->setObjectName(QStringLiteral("grpbxVerzenden"));
     p11->addWidget(verzenden);
     auto *v = new QGridLayout(verzenden);
-    v->addWidget(knop(verzenden, QStringLiteral("btnHDNAanmaken"), QStringLiteral("Aanmaken HDN Hypotheek bericht")),
+    v->addWidget(knop(verzenden, QStringLiteral("btnHDNAanmaken"), HDNAanmaakKnopTekst()),
                  0, 0);
     v->addWidget(knop(verzenden, QStringLiteral("btnHDNLevenAanmaken"),
                       QStringLiteral("Aanmaken HDN Leven/Risico bericht")),

@@ -33,6 +33,9 @@ struct InkomenRijT
     int decimalen = 0;
 };
 
+// The widest a label may be: about that of "Vaste eindejaarsuitkering:".
+constexpr int kLangeVraagBreedte = 180;
+
 const InkomenRijT kInkomenRijen[] = {
     {"Soort inkomen:", "cmbxSoortInkomen", ControlSoortT::List, "", 260},
     // A salary per period is paid to the cent (3.549,38 a month).
@@ -171,6 +174,13 @@ TfrmInkomen::TfrmInkomen(QWidget *aParent)
     }
     naastElkaar->addStretch(1);
     stapel->insertLayout(0, naastElkaar);
+    // The one long question would widen both persons' label columns past
+    // what a laptop screen holds beside each other: it wraps instead.
+    for (bool client : {true, false})
+        if (QLabel *vraag = fControls.label(Naam("cmbxFlexwerk", client))) {
+            vraag->setWordWrap(true);
+            vraag->setMaximumWidth(kLangeVraagBreedte);
+        }
     stapel->insertLayout(0, boven);
 }
 

@@ -379,9 +379,11 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
         tekst = motivatieTekst(c.leadAlleen) + naam(0) + b + motivatieBedrag(maxGHF[0]) + motivatieTekst(c.alleenZonder);
     }
 
-    // Paragraph 2: what is needed on top of the cover in the scenario.
+    // Paragraph 2: what is needed on top of the cover in the scenario. An
+    // advice without a cover for it leaves that shortfall, and says so.
+    const bool zonderDekking = c.nodigKopZonderDekking && fOverlijdensdekking == false;
     if (n[0] || n[1]) {
-        tekst += motivatieTekst(c.nodigKop);
+        tekst += motivatieTekst(zonderDekking ? c.nodigKopZonderDekking : c.nodigKop);
         for (int p = 0; p < personen; ++p) {
             if (!n[std::size_t(p)])
                 continue;
@@ -389,6 +391,12 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
             if (c.nodigNaamErbij)
                 tekst += naam(p) + QStringLiteral(".\r");
         }
+        if (zonderDekking)
+            tekst += QStringLiteral("\r") + motivatieTekst(c.zonderDekkingSlot) +
+                     (fRedenGetypt ? QStringLiteral(" Waarom wij u geen overlijdensrisicoverzekering adviseren, leest u "
+                                                    "hieronder.")
+                                   : QStringLiteral(" Een reden daarvoor is in dit advies niet vastgelegd.")) +
+                     QStringLiteral("\r\r");
     } else {
         tekst += nbiTekort.isEmpty() ? motivatieTekst(c.nietsNodig) : QString();
     }

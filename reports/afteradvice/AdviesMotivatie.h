@@ -107,6 +107,19 @@ public:
     void FillOL();
     void FillWW();
 
+    // Whether the advice adds a term-life cover, as the policies chapter of
+    // the document lists its products, and whether the adviser typed his
+    // motivation for death (the chapter prints it below the figures). Told
+    // no cover, the death motivation names the amount the norm asks as a
+    // shortfall that remains, never as one that "dient verzekerd te
+    // worden", and says where the reason stands or that none was given;
+    // untold it keeps its own text.
+    void ZetOverlijdensdekking(bool aGeadviseerd, bool aRedenGetypt)
+    {
+        fOverlijdensdekking = aGeadviseerd;
+        fRedenGetypt = aRedenGetypt;
+    }
+
 private:
     struct PersoonCijfersT;
     // The paragraphs and figures of one calamity; false (nothing written)
@@ -128,4 +141,6 @@ private:
     const HypotheekBerekeningItemDataT *fItem = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
     MotivatieVariabelenT *fSet = nullptr;
+    std::optional<bool> fOverlijdensdekking;
+    bool fRedenGetypt = false;
 };

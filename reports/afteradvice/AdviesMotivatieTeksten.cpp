@@ -47,6 +47,9 @@ const MotivatieCalamiteitT kMotivatieOL = {
     {&MotVarT::b_AanvBrtInkinJaarOLClient, &MotVarT::b_AanvBrtInkinJaarOLpartner},
     {&MotVarT::IsTekortinJaarOLClient, &MotVarT::IsTekortinJaarOLpartner},
     &MotVarT::AdviesOLTekst1,
+    "Op basis van de GHF norm zou, naast de eventuele dekking die al in het scenario doorgerekend is, het "
+    "volgende bedrag verzekerd moeten worden:\r\r",
+    "Dit advies voegt geen overlijdensrisicoverzekering toe: dit tekort blijft bestaan en komt voor uw rekening.",
 };
 
 const MotivatieCalamiteitT kMotivatieWW = {

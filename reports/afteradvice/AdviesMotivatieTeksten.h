@@ -54,6 +54,14 @@ struct MotivatieCalamiteitT
     double MotivatieVariabelenT::*aanvullendInkomen[2];
     bool MotivatieVariabelenT::*isTekort[2];
     QString MotivatieVariabelenT::*tekst;
+
+    // With N set and the advice adding no cover for the calamity: the
+    // heading that names the amounts a shortfall that remains, and the
+    // sentence after the persons' lines (then the adviser's reason follows
+    // in the chapter, or the text says none was given). Null: the calamity
+    // has no such text.
+    const char *nodigKopZonderDekking = nullptr;
+    const char *zonderDekkingSlot = nullptr;
 };
 
 // The body of a sentence, with and without the line break.

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 
 CellAlignmentT FOFilledInReportTableT::getCellAlignments(int aColumn, int) const
 {
@@ -247,39 +248,34 @@ OverlijdenNBIWaardenT VerzamelOverlijdenNBI(const NewDossierDataT &aDossier, boo
     return w;
 }
 
-QString CalamiteitenKopInkomen(const CalamiteitenWaardenT &someWaarden)
-{
-    if (!someWaarden.jarenVerschillen())
-        return calamiteitBedrag(someWaarden.maandinkomen);
-    // Rows in more than one year: each year's line beside its year, so no
-    // row is read against another year's figure.
-    std::map<int, std::optional<double>> perJaar;
-    for (const CalamiteitRegelT &regel : someWaarden.regels)
-        perJaar.emplace(regel.jaar, regel.zonderCalamiteit[0]);
-    perJaar[someWaarden.lijnJaar] = someWaarden.maandinkomen;
-    QStringList delen;
-    for (const auto &[jaar, nbi] : perJaar)
-        delen << calamiteitBedrag(nbi) + QStringLiteral(" in ") + QString::number(jaar);
-    const QString laatste = delen.takeLast();
-    return delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
-}
-
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
     int toelichtingen = 0;
     for (const CalamiteitRegelT &regel : someWaarden.regels)
         if (!regel.toelichting.isEmpty())
             ++toelichtingen;
-    auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1 + toelichtingen, 5);
+    // The household's NBI without a calamity in each other year a row lies
+    // in: the figure a row of that year falls from, the one the advice
+    // report's tables start from ("gaat van") for the same calamity.
+    std::map<int, double> andereJaren;
+    for (const CalamiteitRegelT &regel : someWaarden.regels)
+        if (regel.jaar != someWaarden.lijnJaar && regel.zonderCalamiteit[0])
+            andereJaren.emplace(regel.jaar, *regel.zonderCalamiteit[0]);
+    auto tabel = std::make_unique<FOFilledInReportTableT>(
+        int(someWaarden.regels.size()) + 1 + toelichtingen + int(andereJaren.size()), 5);
     // The heading states the normal run's NBI of the same runs, settings and
     // year as the rows, so a row reads as the fall from it. The death tables'
     // net income is a figure before housing costs and interest deduction:
     // above a column of NBI it would overstate every fall by the housing costs.
-    // A client alone has no joint income to speak of.
+    // A client alone has no joint income to speak of. The figure is named
+    // as the advice report names the same figure: an NBI, not a salary.
     const QStringList kop{someWaarden.naam +
-                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk maandinkomen ")
-                                                      : QStringLiteral(", maandinkomen ")) +
-                              CalamiteitenKopInkomen(someWaarden),
+                              (someWaarden.metPartner ? QStringLiteral(", gezamenlijk netto besteedbaar inkomen ")
+                                                      : QStringLiteral(", netto besteedbaar inkomen ")) +
+                              calamiteitBedrag(someWaarden.maandinkomen) + QStringLiteral(" per maand") +
+                              (someWaarden.jarenVerschillen()
+                                   ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
+                                   : QString()),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)
@@ -298,6 +294,12 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
         if (!regel.toelichting.isEmpty())
             tabel->setCellTexts(0, rij++, QStringLiteral("Toelichting bij \"") + regel.omschrijving +
                                               QStringLiteral("\": ") + regel.toelichting);
+    for (const auto &[jaar, nbi] : andereJaren)
+        tabel->setCellTexts(0, rij++,
+                            (someWaarden.metPartner ? QStringLiteral("Gezamenlijk netto besteedbaar inkomen")
+                                                    : QStringLiteral("Netto besteedbaar inkomen")) +
+                                QStringLiteral(" zonder calamiteit in %1: ").arg(jaar) + calamiteitBedrag(nbi) +
+                                QStringLiteral(" per maand"));
     return tabel;
 }
 

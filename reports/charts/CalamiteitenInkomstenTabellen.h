@@ -121,11 +121,6 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
                                                  const CalamiteitBronT &aBron,
                                                  const RisicoEnLifeCycleScenarioDataT *someInstellingen = nullptr);
 
-// The heading's income: the normal run's NBI in the rows' year, or, rows
-// lying in several years, that NBI per year ("€ 3.067 in 2028 en € 3.063 in
-// 2029"), the figure each row reads against.
-QString CalamiteitenKopInkomen(const CalamiteitenWaardenT &someWaarden);
-
 // The death of the person (client, or the partner) in the year the death
 // scenario names, as the calamity rows count it: that year, the normal
 // run's NBI then and the survivor's in the death scenario (0 for a client
@@ -148,7 +143,8 @@ QString CalamiteitToelichtingUitgaven(int aPercentage);
 QString CalamiteitToelichtingUitkering();
 
 // 7 rows and 5 columns, and a row "Toelichting" per calamity with a reason;
-// a year without a row shows "-".
+// a year without a row shows "-". Under them, for each year of a row other
+// than the heading's, the household's NBI without a calamity in that year.
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden);
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,
                                                                        bool aHuidigeSituatie);

@@ -39,17 +39,21 @@ CellAlignmentT nbiFilledInReportTableT::getCellAlignments(int aColumn, int) cons
 
 namespace {
 
-// Period n (1-based) when the income formation and that period are on.
+// Period n (1-based) when it is on. The periods are the wish the adviser
+// types on the tab "Gewenst N.B.I." of the scenario page, whether or not
+// saving and dissaving are to meet it (the box "Sparen/Ontsparen", the
+// income formation's switch): the runs read them as the wish either way.
 const ScenarioInkomensVormingPeriodeDataT *nbiActievePeriode(const ScenarioInstellingenFieldT &aScenario, int aPeriode)
 {
     const ScenarioInstellingenDataT *s = aScenario.getScenarioInstellingen();
-    if (!s || !s->Inkomensvorming.Aan.getValue())
+    if (!s)
         return nullptr;
     const ScenarioInkomensVormingPeriodesFieldT &periodes = s->Inkomensvorming.Periodes;
     if (aPeriode < 1 || aPeriode > periodes.getCount())
         return nullptr;
     const ScenarioInkomensVormingPeriodeDataT &p = periodes.getPeriodes(aPeriode - 1);
-    return p.Aan.getValue() ? &p : nullptr;
+    return p.Aan.getValue() && p.BeginJaar.getValue() > 0 && p.EindJaar.getValue() >= p.BeginJaar.getValue() ? &p
+                                                                                                              : nullptr;
 }
 
 } // namespace
@@ -87,13 +91,22 @@ double gewenstNBI(const ScenarioInstellingenDataT *aData, bool aPartner)
     return persoon ? persoon->GewenstNettoinkomen.getValue() : 0.0;
 }
 
+bool nbiHeeftPeriode(const ScenarioInstellingenFieldT &aScenario)
+{
+    for (int periode = 1; periode <= 3; ++periode)
+        if (nbiActievePeriode(aScenario, periode))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, bool aHeeftPartner)
 {
-    for (const ScenarioInstellingenFieldT *s : {&someInstellingen.InstScenarioOverlijden,
-                                                &someInstellingen.InstScenarioWerkloosheid,
-                                                &someInstellingen.InstScenarioArbeidsongeschiktheid})
+    for (const ScenarioInstellingenFieldT *s :
+         {&someInstellingen.InstScenarioOverlijden, &someInstellingen.InstScenarioWerkloosheid,
+          &someInstellingen.InstScenarioArbeidsongeschiktheid, &someInstellingen.InstScenarioEerderStoppen,
+          &someInstellingen.InstScenarioLangLeven})
         for (bool partner : {false, true})
             if ((!partner || aHeeftPartner) && gewenstNBI(s->getScenarioInstellingen(), partner) > 0)
                 return true;
@@ -194,7 +207,8 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
                 jaar = data ? data->ScenarioJaar.getValue() : 0;
                 tabel->setCellTexts(1, rij, jaar > 0 ? QString::number(jaar) : QString());
             }
-            if (!s.perioden) {
+            // Without a period on, the wish throughout the scenario.
+            if (!s.perioden || !nbiHeeftPeriode(*s.instellingen)) {
                 const double gewenst = gewenstNBI(data, partner);
                 if (gewenst > 0) {
                     tabel->setCellTexts(2, rij, QStringLiteral("Gehele looptijd"));

@@ -32,22 +32,22 @@ private:
     int fPeriodeKolommen; // the columns up to the last desired NBI
 };
 
-// "<begin> t/m <end>" of period n (1-based) when the income formation and
-// the period are on; else empty.
+// "<begin> t/m <end>" of period n (1-based) when the period is on (with its
+// years), as the runs read the wish; else empty.
 QString GetPeriodeTekst(const ScenarioInstellingenFieldT &aScenario, int aPeriode);
 // The period's minimum desired income as an amount, on the same condition.
 QString GetPeriodeGewenstNBI(const ScenarioInstellingenFieldT &aScenario, int aPeriode);
-// Period n is on in the income formation of stopping early or of living long.
+// Period n of the wish of stopping early or of living long is on.
 bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aPeriode);
-// A desired income is entered: throughout death, unemployment or
-// disability for the client (or the partner, when there is one), or in a
-// period that is on.
+// A desired income is entered: throughout a scenario for the client (or the
+// partner, when there is one), or in a period that is on.
 bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, bool aHeeftPartner);
 
 // 11 rows with a partner, else 6; 4 columns, 6 with a second period, 8
 // with a third as well. A scenario without a year leaves its year empty, a
 // person without a desired income throughout a scenario its period and
-// amount. None when no desired income is entered at all (no table of
+// amount. Stopping early and living long show their periods; without a
+// period on, the wish throughout, as the runs take it. None when no desired income is entered at all (no table of
 // zeros).
 // With a source of the scenario runs two columns follow: "NBI na advies",
 // the NBI the scenario after the advice gives in the row's year (the year

@@ -170,8 +170,15 @@ double BelastingOverzichtComposerT::addItemGroup(GridRowT &aPersonRow, const QSt
                                                  std::initializer_list<int> aSubtracted)
 {
     GridRowT *groep = aGroup.isNull() ? nullptr : &findOrAddRow(&aPersonRow, aGroup, 0);
+    // From the year after a death the survivor owns what the couple owned
+    // together in box 3, as the tax counts it; the deceased owns none of it.
+    const int overledene = results->getYears(yearIndex).getInkomstenBelastingen().overledene;
     const double som = addTaxItems(groep ? *groep : aPersonRow, anAdded, aSubtracted,
-                                   [aPerson](const IBelastingResultItemT &anItem) {
+                                   [aPerson, overledene](const IBelastingResultItemT &anItem) {
+                                       const bool box3 = anItem.getSoort() == BelastingSoort::BezitBox3 ||
+                                                         anItem.getSoort() == BelastingSoort::SchuldBox3;
+                                       if (box3 && overledene >= 0)
+                                           return overledene == aPerson ? 0.0 : anItem.getAmountForOwner(true, true);
                                        return anItem.getAmountForOwner(aPerson == 0, aPerson == 1);
                                    });
     if (groep)

@@ -18,6 +18,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelLosseProducten.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "products/contract/VerzekeringBlackbox.h"
@@ -60,7 +61,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -483,11 +486,32 @@ void PFAGeneratorT::FillAdviceMotivation()
     NewDossierDataT *dossier = DossierRoot();
     if (!dossier || !Item())
         return;
+    // The death motivation knows whether the policies chapter lists a new
+    // term-life cover, and whether the adviser's reason stands below it.
+    // Products that cannot be read (no product layer) leave it untold: it
+    // keeps its own text.
+    adviesMotivatieGeneratorT motivatie;
+    std::optional<bool> overlijden;
+    try {
+        const QList<PFAGeadviseerdeDekkingT> dekkingen = PFAGeadviseerdeDekkingen(Situatie(), *Item());
+        overlijden = std::any_of(dekkingen.begin(), dekkingen.end(), [](const PFAGeadviseerdeDekkingT &d) {
+            return d.dekking == PFADekkingT::Overlijden;
+        });
+    } catch (const std::exception &) {
+    }
+    const QString reden = CleanMemoText(Situatie()
+                                            .getHuidigeSituatie()
+                                            .AlgemeneGegevens.getAnalyseAlgemeen()
+                                            .KlantProfiel.getKlantProfiel()
+                                            .KlantProfielMemo.getKlantProfielMemo()
+                                            .motivatieOverlijden()
+                                            .getValue());
+    if (overlijden)
+        motivatie.ZetOverlijdensdekking(*overlijden, !reden.isEmpty());
     // A calamity without its figures leaves its chapter at the introduction:
     // the adviser is told which, with the other incomplete chapters.
-    for (const QString &hoofdstuk :
-         adviesMotivatieGeneratorT().Fill(*dossier, dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
-                                          Report(), Cache(), *Item(), Situatie()))
+    for (const QString &hoofdstuk : motivatie.Fill(*dossier, dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
+                                                   Report(), Cache(), *Item(), Situatie()))
         MeldOnvolledig(hoofdstuk);
 }
 

@@ -87,8 +87,10 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
     tabel->setCellTexts(0, 1, nabestaandeIsClient ? QStringLiteral("Inkomen cliënt") : QStringLiteral("Inkomen partner"));
     // The two columns are the survivor's yearly incomes before and from her
     // own state-pension date: named, or a reader takes the salary's fall to
-    // € 0 and the AOW's rise for the death itself.
-    const TDateTime aowDatum = AOWCalculationObjectT::getAOWDatum(nabestaande.GeboorteDatum.getValue());
+    // € 0 and the AOW's rise for the death itself. The date is the day she
+    // reaches the state-pension age, the date every other chapter names (the
+    // first of that month is when the benefit is paid from).
+    const TDateTime aowDatum = InstellingenObjectT::getInstance().getAOWDatum(nabestaande.GeboorteDatum.getValue());
     tabel->setCellTexts(1, 1, QStringLiteral("Per jaar tot de AOW-datum"));
     tabel->setCellTexts(2, 1, QStringLiteral("Per jaar vanaf de AOW-datum (") + DateToText(aowDatum) +
                                   QStringLiteral(")"));

@@ -642,8 +642,20 @@ void DossierBrowseControllerT::copyCalculation(int anObjectId, QString &aNewKey)
     aNewKey.clear();
     const BDEObjectStorageIdentifierT identifier(anObjectId);
     const QString id = fServices.database->getHypotheekId(identifier);
-    if (!id.isEmpty())
-        fServices.database->copyDossier(id, aNewKey);
+    if (id.isEmpty())
+        return;
+    fServices.database->copyDossier(id, aNewKey);
+    if (aNewKey.isEmpty())
+        return;
+    // The copy belongs to the household of its original: its person
+    // dossiers list it beside the original, as a copy made in the dossier
+    // window is. A failure here leaves the copy itself in the list.
+    try {
+        DossierDatabaseT(*fServices.database).voegBerekeningToe(id, aNewKey);
+    } catch (...) {
+        TDebug::Log(QStringLiteral("Kopie niet aan het dossier toegevoegd: ") + ExceptionText(std::current_exception()),
+                    QStringLiteral("DossierBrowseControllerT.copyCalculation"));
+    }
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadStorage(int anObjectId, int aFlags)

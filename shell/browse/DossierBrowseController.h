@@ -310,7 +310,8 @@ public:
 
     void newCalculation();
     void newLooseScenario();
-    // A copy of a row's calculation; aNewKey gets the copy's key.
+    // A copy of a row's calculation, added to the person dossiers that hold
+    // the original; aNewKey gets the copy's key.
     void copyCalculation(int anObjectId, QString &aNewKey) override;
     // The calculation read for an export or a helpdesk send, its
     // descriptions marked "Export ".

@@ -4,6 +4,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
+#include "pages/assets/VermogenProcess.h"
 #include "pages/housing/HSKoopPage.h"
 #include "pages/housing/HuurPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
@@ -360,6 +361,7 @@ DossierAanmakenProcessControllerT::DossierAanmakenProcessControllerT(DossierBase
     inkomenPartner->Create(true, false);
     fInkomenPartner = inkomenPartner.get();
     AddChild(std::move(inkomenPartner));
+    fVermogen = static_cast<VermogenProcessControllerT *>(AddChild(std::make_unique<VermogenProcessControllerT>()));
     auto woonSituatie = std::make_unique<DossierWoonSituProcessControllerT>(aWizard, true);
     fWoonSituatie = woonSituatie.get();
     AddChild(std::move(woonSituatie));
@@ -402,6 +404,8 @@ bool DossierAanmakenProcessControllerT::SkipChild(const WizardChildT &aChild) co
         return !fKeuzes.partner || Dossier()->personenID.getCount() < 2;
     if (kind == fInkomenPartner)
         return !fKeuzes.partnerFinancien || Dossier()->personenID.getCount() < 2;
+    if (aChild.process() == fVermogen)
+        return !fKeuzes.clientFinancien && !(fKeuzes.partnerFinancien && Dossier()->personenID.getCount() >= 2);
     if (kind == fWoonSituatie)
         return !fKeuzes.huidigeSituatie;
     return false;
@@ -439,6 +443,11 @@ void DossierAanmakenProcessControllerT::EnterChild(const WizardChildT &aChild)
         laadPartner(*fPartnerPagina, *fPartner, d);
     } else if (aChild.process() == fInkomenPartner) {
         fInkomenPartner->SetData(&persoon(1));
+    } else if (aChild.process() == fVermogen) {
+        // The dossier's copy into a calculation takes the assets from the
+        // client's record, whoever of the two owns them.
+        fVermogen->SetData(&persoon(0), &persoon(0).BestaandeVoorzieningenGegevens, d.personenID.getCount() >= 2,
+                           false);
     } else if (aChild.process() == fWoonSituatie) {
         fWoonSituatie->SetDossier(&d);
     } else if (aChild.page() == fNaam) {

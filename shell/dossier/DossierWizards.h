@@ -27,6 +27,7 @@ class KinderenPageControllerT;
 class KlantProfielDataT;
 class KlantProfielNewDataT;
 class PersoonPageControllerT;
+class VermogenProcessControllerT;
 
 // The texts of one wizard: the question of the close button, the warning of
 // the close box before the wizard is done, and what closing says once it is.
@@ -173,6 +174,11 @@ public:
 
     const DossierKeuzesT &Keuzes() const { return fKeuzes; }
     DossierAanmakenPageControllerT &StartPagina() const { return *fStart; }
+    // The household's savings and other assets, asked once after the
+    // incomes when the finances of either person are chosen: the same pages
+    // as tab "Vermogen" of an advice, on the client's record, which holds
+    // the household's assets in a dossier (each item names its owner).
+    VermogenProcessControllerT &Vermogen() const { return *fVermogen; }
 
 protected:
     bool SkipChild(const WizardChildT &aChild) const override;
@@ -191,6 +197,7 @@ private:
     InkomenGegevensProcessControllerT *fInkomenClient;
     PersoonPageControllerT *fPartnerPagina;
     InkomenGegevensProcessControllerT *fInkomenPartner;
+    VermogenProcessControllerT *fVermogen;
     DossierWoonSituProcessControllerT *fWoonSituatie;
     DossierNaamPageControllerT *fNaam;
     std::unique_ptr<PartnerHuishoudenT> fPartner;

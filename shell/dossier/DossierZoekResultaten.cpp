@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +24,9 @@
 #include <array>
 
 namespace {
+
+constexpr int kBreedte = 760;
+constexpr int kMaxKolomBreedte = 240;
 
 const std::array<QString, 8> kKoppen = {
     QStringLiteral("DossierID"),         QStringLiteral("  Naam Cliënt  "),   QStringLiteral("  BSN Cliënt  "),
@@ -100,7 +105,7 @@ TfrmDossierZoekResultaten::TfrmDossierZoekResultaten(VerwijderaarT aVerwijderaar
     layout->addWidget(lblZoekResultaten);
     layout->addWidget(StringGrid1, 1);
     layout->addLayout(knoppen);
-    resize(760, 420);
+    resize(kBreedte, 420);
 
     connect(btnOpen, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -155,16 +160,31 @@ void TfrmDossierZoekResultaten::FillGrid()
         for (int k = 0; k < int(std::size(waarden)); ++k)
             zet(r + 1, k, waarden[k]);
     }
+    // Each column as wide as its longest text, up to a limit: a long name
+    // is cut and shown whole in its tooltip, so that the list needs no
+    // sideways scrolling on a laptop screen.
     const QFontMetrics maat(StringGrid1->font());
-    for (int k = 0; k < StringGrid1->columnCount(); ++k) {
+    int totaal = 0;
+    for (int k = 1; k < StringGrid1->columnCount(); ++k) {
         int breedte = 0;
-        for (int r = 0; r < StringGrid1->rowCount(); ++r)
-            breedte = std::max(breedte, maat.horizontalAdvance(StringGrid1->item(r, k)->text()));
-        StringGrid1->setColumnWidth(k, breedte + 20);
+        for (int r = 0; r < StringGrid1->rowCount(); ++r) {
+            QTableWidgetItem *item = StringGrid1->item(r, k);
+            breedte = std::max(breedte, maat.horizontalAdvance(item->text()));
+            item->setToolTip(item->text());
+        }
+        const int kolom = std::min(breedte + 20, kMaxKolomBreedte);
+        StringGrid1->setColumnWidth(k, kolom);
+        totaal += kolom;
     }
     // The id stays in the grid, unseen.
     StringGrid1->setColumnWidth(0, 0);
     StringGrid1->setColumnHidden(0, true);
+    // The window grows to show every column, as far as the screen allows.
+    const QMargins rand = layout() ? layout()->contentsMargins() : QMargins();
+    const int nodig = totaal + 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width() +
+                      rand.left() + rand.right();
+    const int scherm = screen() ? screen()->availableGeometry().width() - 40 : nodig;
+    resize(std::clamp(nodig, kBreedte, std::max(kBreedte, scherm)), height());
     StringGrid1->setCurrentCell(-1, -1);
     selectieGewijzigd();
 }

@@ -5,7 +5,9 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/headoffice/HKTPHistorie.h"
+#include "hdn/exchange/incoming/FTPChecker.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelDossierSchade.h"
@@ -290,6 +292,19 @@ OpenBerekeningServicesT ProgramOpenBerekeningServices()
     services.wizard.applicationTitle = [] { return ApplicationTitle(); };
     services.wizard.rapportUitvoerFolder = [] {
         return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder();
+    };
+    // Read at each use: the FTP servicers' files may change while the
+    // calculation is open. Unknown counts as not served over FTP, the route
+    // of every lender the office reaches through the HDN client.
+    services.wizard.servicerForLender = [](const QString &anArrangementId) -> int {
+        try {
+            const auto arrangement = TMijDB::Instance().Controller().GetArrangement(anArrangementId);
+            const int lender = arrangement ? arrangement->LeningMaatschappijID : 0;
+            return FTPCheckerT(EnvironmentInstellingenObjectT::getInstance().getIniFolder(), SecretStoreT::instance())
+                .ServicerForLender(lender);
+        } catch (...) {
+            return ftpGeen;
+        }
     };
     return services;
 }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -124,6 +125,30 @@ DemonstratieDienstenT::DemonstratieDienstenT(QString aProgrammaMap, QString aIns
 
 DemonstratieDienstenT::~DemonstratieDienstenT() { stop(); }
 
+QStringList DemonstratieDienstenT::neemVerdwenenOver()
+{
+    QStringList overgenomen;
+    for (auto rij = fGeleend.begin(); rij != fGeleend.end();) {
+        if (poortBezet(rij->poort)) {
+            ++rij;
+            continue;
+        }
+        TDebug::Log(QStringLiteral("Poort %1 is vrijgekomen: %2 wordt nu door dit programma gestart.")
+                        .arg(rij->poort)
+                        .arg(rij->naam),
+                    kBron);
+        fAlInGebruik.removeAll(rij->naam);
+        const std::size_t voor = fProcessen.size();
+        startProces(*rij);
+        if (fProcessen.size() > voor && wachtOp(fProcessen.back(), QDeadlineTimer(5000)))
+            overgenomen << rij->naam;
+        rij = fGeleend.erase(rij);
+    }
+    if (fGeleend.empty() && fBewaking)
+        fBewaking->stop();
+    return overgenomen;
+}
+
 QString DemonstratieDienstenT::tabelBestand(const QString &aProgrammaMap)
 {
     return QDir(aProgrammaMap).filePath(QStringLiteral("standins/demodiensten.txt"));
@@ -202,12 +227,18 @@ void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
     }
     if (poortBezet(aRij.poort)) {
         fAlInGebruik << aRij.naam;
+        fGeleend.push_back(aRij);
         TDebug::Log(QStringLiteral("Poort %1 is al in gebruik: %2 wordt niet gestart, de dienst daar wordt gebruikt.")
                         .arg(aRij.poort)
                         .arg(aRij.naam),
                     kBron);
         return;
     }
+    startProces(aRij);
+}
+
+void DemonstratieDienstenT::startProces(const DemonstratieRijT &aRij)
+{
     const std::optional<QString> programma = programmaVan(aRij);
     if (!programma) {
         fNietGestart << aRij.naam;
@@ -236,19 +267,32 @@ void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
 void DemonstratieDienstenT::wachtOpPoorten()
 {
     const QDeadlineTimer uiterlijk(10000);
-    for (const ProcesT &p : fProcessen) {
-        while (!neemtAan(p.poort)) {
-            if (uiterlijk.hasExpired() || p.proces->waitForFinished(20)) {
-                fFouten << QStringLiteral("De demonstratiedienst %1 op poort %2 neemt geen verbindingen aan.")
-                               .arg(p.naam)
-                               .arg(p.poort);
-                TDebug::Log(fFouten.last(), kBron);
-                fNietGestart << p.naam;
-                fGestart.removeAll(p.naam);
-                break;
-            }
+    for (const ProcesT &p : fProcessen)
+        wachtOp(p, uiterlijk);
+    // A service another program runs goes when that program stops: this one
+    // then starts its own, so the adviser's next question finds it.
+    if (!fGeleend.empty()) {
+        fBewaking = std::make_unique<QTimer>();
+        fBewaking->setInterval(kBewakingMs);
+        QObject::connect(fBewaking.get(), &QTimer::timeout, [this] { neemVerdwenenOver(); });
+        fBewaking->start();
+    }
+}
+
+bool DemonstratieDienstenT::wachtOp(const ProcesT &aProces, const QDeadlineTimer &aUiterlijk)
+{
+    while (!neemtAan(aProces.poort)) {
+        if (aUiterlijk.hasExpired() || aProces.proces->waitForFinished(20)) {
+            fFouten << QStringLiteral("De demonstratiedienst %1 op poort %2 neemt geen verbindingen aan.")
+                           .arg(aProces.naam)
+                           .arg(aProces.poort);
+            TDebug::Log(fFouten.last(), kBron);
+            fNietGestart << aProces.naam;
+            fGestart.removeAll(aProces.naam);
+            return false;
         }
     }
+    return true;
 }
 
 QString DemonstratieDienstenT::statusTekst() const
@@ -260,6 +304,8 @@ QString DemonstratieDienstenT::statusTekst() const
 
 void DemonstratieDienstenT::stop()
 {
+    fBewaking.reset();
+    fGeleend.clear();
     for (ProcesT &p : fProcessen)
         p.proces->terminate();
     for (ProcesT &p : fProcessen)

@@ -18,7 +18,9 @@
 #include <optional>
 #include <vector>
 
+class QDeadlineTimer;
 class QProcess;
+class QTimer;
 
 struct DemonstratieRijT
 {
@@ -75,6 +77,12 @@ public:
     // cannot be read starts nothing; the reason is in fouten().
     void start();
     void stop();
+    // The services found on a port another program held (alInGebruik) whose
+    // port is free again, that program having stopped them: started now by
+    // this one, as at its own start. Gives the names that run again. After
+    // start() a timer asks it every few seconds while any service is
+    // another program's.
+    QStringList neemVerdwenenOver();
 
     // What start() did, by service name.
     QStringList gestart() const { return fGestart; }
@@ -95,6 +103,7 @@ private:
     std::optional<QString> programmaVan(const DemonstratieRijT &aRij);
     void registreer(const DemonstratieRijT &aRij);
     void startDienst(const DemonstratieRijT &aRij);
+    void startProces(const DemonstratieRijT &aRij);
     void wachtOpPoorten();
 
     QString fProgrammaMap;
@@ -107,6 +116,14 @@ private:
         std::unique_ptr<QProcess> proces;
     };
     std::vector<ProcesT> fProcessen;
+    // False when the service does not take connections in time (it is then
+    // named in nietGestart()).
+    bool wachtOp(const ProcesT &aProces, const QDeadlineTimer &aUiterlijk);
+    static constexpr int kBewakingMs = 5000;
+    // The rows of the services another program runs, and the timer that
+    // looks whether they are still there.
+    std::vector<DemonstratieRijT> fGeleend;
+    std::unique_ptr<QTimer> fBewaking;
     QStringList fNietGestart;
     QStringList fGestart;
     QStringList fAlInGebruik;

@@ -332,6 +332,9 @@ TEST(NieuwInkomstenBelastingCalculator, DeLangstlevendeTrektDeHeleRenteAf)
         EXPECT_EQ(deceased.totaal, 0.0) << overledene;
         // Half the deduction would leave 37.56 % of half the net deduction unpaid.
         EXPECT_LT(survivor.totaal, belasting(40000.0, false) - 0.3 * kAftrek) << overledene;
+        // The year says who died, for the overviews that show box 3 per person.
+        EXPECT_EQ(na.getResultaat().overledene, overledene);
+        EXPECT_EQ(eigen.getResultaat().overledene, -1);
     }
 }
 

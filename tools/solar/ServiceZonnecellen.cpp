@@ -206,7 +206,7 @@ TFrmServiceZonnecellen::TFrmServiceZonnecellen(ZonnecellenAdressenT someAdressen
     edtAantalPanelen = getal(panelen, "edtAantalPanelen", 0, 12);
     regel(g, 0, QStringLiteral("Aantal panelen (minimaal 6)"), edtAantalPanelen);
     edtPrijsElec = getal(panelen, "edtPrijsElec", 2, 22);
-    regel(g, 1, QStringLiteral("Prijs electriciteit"), edtPrijsElec, QStringLiteral("cent per kWh"));
+    regel(g, 1, QStringLiteral("Prijs elektriciteit"), edtPrijsElec, QStringLiteral("cent per kWh"));
     edtStijgingElec = getal(panelen, "edtStijgingElec", 2, 0);
     regel(g, 2, QStringLiteral("Jaarlijkse stijging"), edtStijgingElec, QStringLiteral("% per jaar"));
     edtSpaarrente = getal(panelen, "edtSpaarrente", 2, 0);

@@ -70,7 +70,7 @@ int breakEvenMaand(const BesparingReeksT &aReeks)
 QString breakEvenRegel(const QString &aLabel, int aMaand)
 {
     if (aMaand < 0)
-        return QStringLiteral("<tr><td>Bij ") + aLabel + QStringLiteral(" is er</td><td>geen break even point</td></tr>");
+        return QStringLiteral("<tr><td>Bij ") + aLabel + QStringLiteral(" is er</td><td>geen terugverdienpunt</td></tr>");
     // From the first month on the yield covers the loan's net interest and
     // repayment: the client pays nothing of his own, while the debt is still
     // there. "Na 1 maand" read as if the panels were paid back in a month;
@@ -81,7 +81,7 @@ QString breakEvenRegel(const QString &aLabel, int aMaand)
                               "financiering</td><td>per direct voordeel</td></tr>");
     if (aMaand == 0 || aMaand >= 300)
         return QStringLiteral("<tr><td>Bij ") + aLabel +
-               QStringLiteral(" ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
+               QStringLiteral(" ligt het terugverdienpunt </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
     const int jaren = aMaand / 12;
     const int maanden = aMaand % 12;
     QString periode;
@@ -93,7 +93,7 @@ QString breakEvenRegel(const QString &aLabel, int aMaand)
         periode += QStringLiteral("1 maand");
     else if (maanden > 1)
         periode += QString::number(maanden) + QStringLiteral(" maanden");
-    return QStringLiteral("<tr><td>Bij ") + aLabel + QStringLiteral(" wordt het break even point bereikt na </td><td>") +
+    return QStringLiteral("<tr><td>Bij ") + aLabel + QStringLiteral(" wordt het terugverdienpunt bereikt na </td><td>") +
            periode + QStringLiteral("</td></tr>");
 }
 
@@ -131,7 +131,7 @@ std::vector<ZonnecellenGrafiekReeksT> GrafiekReeksen(const ZonnePaneelReeksenT &
 QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const ZonnePaneelReeksenT &r)
 {
     QStringList p{QStringLiteral("<HTML><BODY bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\"><b>"),
-                  QStringLiteral("<h2>Besparings overzicht </h2>"), QStringLiteral("<table>")};
+                  QStringLiteral("<h2>Besparingsoverzicht </h2>"), QStringLiteral("<table>")};
     for (const ManierT &manier : kManieren)
         p << breakEvenRegel(QString::fromUtf8(manier.label), breakEvenMaand(r.*(manier.reeks)));
     p << QStringLiteral("</table>");

@@ -39,7 +39,7 @@ struct ZonnecellenInvoerT
     TZonnePaneelInvoerT voorBerekening() const;
 };
 
-// The break-even row of one series: "geen break even point" below 0 (also
+// The break-even row of one series: "geen terugverdienpunt" below 0 (also
 // for a series left unfilled), the panels' guaranteed life from month 300,
 // the immediate advantage in month 1 (a loan whose first net payment the
 // yield already covers), else the years and months.

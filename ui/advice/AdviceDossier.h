@@ -154,6 +154,22 @@ public:
 // How lenders receive HDN messages (the FTP checker's answer).
 constexpr int kServicerNietViaFtp = 3;
 
+// The caption of the advice window's first tab, the dossier page where the
+// HDN validation is switched: the texts that send the adviser there name it.
+inline const QString &DossierTabTekst()
+{
+    static const QString tekst = QStringLiteral("Dossier");
+    return tekst;
+}
+
+// The caption of the button on the send page that makes the mortgage
+// application: the menu's re-send texts name it, so both read the same.
+inline const QString &HDNAanmaakKnopTekst()
+{
+    static const QString tekst = QStringLiteral("Aanmaken HDN Hypotheek bericht");
+    return tekst;
+}
+
 // The services of the program the advice wizard uses; the shell fills them.
 // Unset services do nothing (and a missing clock gives day 0).
 struct AdviceServicesT

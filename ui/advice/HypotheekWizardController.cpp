@@ -10,6 +10,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -46,6 +47,18 @@ const QString kResendQuestion = QStringLiteral(
 const QString kMarkedForResend =
     QStringLiteral("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.");
 const QString kPreparedHistory = QStringLiteral("Offerteaanvraag gereed gemaakt voor opnieuw aanvragen");
+
+// What the adviser does next, after the calculation was readied.
+QString klaarOmOpnieuwTeVersturen()
+{
+    return QStringLiteral("De aanvraag staat klaar om opnieuw te versturen; druk op tabblad \"HDN\", op de "
+                          "pagina \"Offerteaanvraag creëren en klaarzetten\", op \"") +
+           HDNAanmaakKnopTekst() + QStringLiteral("\" om een nieuwe versie te maken.");
+}
+// Why nothing changed: the application is neither made nor sent.
+const QString kNietsOpnieuwTeVersturen = QStringLiteral(
+    "Er is niets opnieuw te versturen: van deze hypotheekberekening is nog geen HDN-aanvraag aangemaakt of "
+    "verstuurd. De HDN status is niet gewijzigd.");
 
 constexpr int kStatusGereedVoorOpnieuw = 81;
 
@@ -899,7 +912,7 @@ void HypotheekWizardControllerT::Start()
     ShowTabsForDossierMode(fDossier.DossierMode());
     ShowMenusForDossierMode(fDossier.DossierMode());
     if (view)
-        view->SetTabCaption(tabInventarisatie, QStringLiteral("Dossier"));
+        view->SetTabCaption(tabInventarisatie, DossierTabTekst());
     applyHDNDisplay(fDossier.HDNActief());
     if (Modal()) {
         DoStartProcess(fRoot.get());
@@ -1072,7 +1085,9 @@ bool HypotheekWizardControllerT::CanChangeTab()
         + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral("\u201D");
     const QString question = kTabVerlatenVraag;
     if (page->Modified()) {
-        if (returnsToAskingTab()) {
+        // Back to the tab that asked for the value, or a page whose step
+        // keeps what it shows: stored as "Volgende" stores it, nothing asked.
+        if (returnsToAskingTab() || dynamic_cast<const BewaardBijTabWisselT *>(page)) {
             if (!storeCurrentPage())
                 return false;
         } else {
@@ -1148,8 +1163,9 @@ void HypotheekWizardControllerT::SelectTabPage(int aTabId)
 void HypotheekWizardControllerT::ToggleHDNValidation()
 {
     if (!IsMainPage(CurrentPage()) || !CurrentPage()) {
-        ShowMessageEx(QStringLiteral(
-            "Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+        ShowMessageEx(QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm "
+                                     "(tabblad \"%1\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\".")
+                          .arg(DossierTabTekst()));
         return;
     }
     const bool on = !fDossier.HDNActief();
@@ -1167,8 +1183,15 @@ void HypotheekWizardControllerT::ResendHDNStatus()
     const bool notOverFtp =
         fServices.servicerForLender && fServices.servicerForLender(fDossier.ArrangementId()) == kServicerNietViaFtp;
     const HDNResendRuleT *rule = HDNResendRuleFor(fDossier.HDNStatus(), fDossier.AXHDNStatus(), notOverFtp);
-    if (!rule)
+    if (!rule) {
+        const int status = fDossier.HDNStatus();
+        if (status == 6 || status == kStatusGereedVoorOpnieuw)
+            ShowWarning(QStringLiteral("De HDN status is niet gewijzigd: de aanvraag stond al klaar.\r") +
+                        klaarOmOpnieuwTeVersturen());
+        else
+            ShowWarning(kNietsOpnieuwTeVersturen);
         return;
+    }
     using M = HDNResendRuleT::MessageT;
     using H = HDNResendRuleT::HistoryT;
     if (rule->message == M::AlreadyPrepared) {
@@ -1208,8 +1231,12 @@ void HypotheekWizardControllerT::ResendHDNStatus()
     }
     if (rule->deletesAxFiles && saved)
         deleteAxFiles();
-    if (rule->message == M::MarkedForResend && saved)
-        ShowWarning(kMarkedForResend);
+    if (!saved)
+        return;
+    if (rule->message == M::MarkedForResend)
+        ShowWarning(kMarkedForResend + QLatin1Char('\r') + klaarOmOpnieuwTeVersturen());
+    else
+        ShowWarning(klaarOmOpnieuwTeVersturen());
 }
 
 void HypotheekWizardControllerT::deleteAxFiles()

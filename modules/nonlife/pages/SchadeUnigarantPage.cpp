@@ -62,7 +62,7 @@ const PageFormSpecT &unigarantFormulier()
             {QStringLiteral("Extra bedrag kostbare inboedel rubriek B (schilderen, antiquiteiten e.d.)"),
              keuze(kExtraNamen[1], 120)},
             {QStringLiteral("Extra bedrag kostbare inboedel rubriek C (muziekinstrumenten)"), keuze(kExtraNamen[2], 120)},
-            {QStringLiteral("Extra bedrag kostbare inboedel rubriek D (optische en audiovisueelapparatuur, "
+            {QStringLiteral("Extra bedrag kostbare inboedel rubriek D (optische en audiovisuele apparatuur, "
                             "computerapparatuur)"),
              keuze(kExtraNamen[3], 120)},
         };

@@ -1,6 +1,7 @@
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
@@ -513,6 +514,7 @@ void VerbouwinggegevensPageControllerT::Activate()
             w.adapter->Highlight();
             w.adapter->SetDefaultValue(w.standaard);
         }
+        ozbVolgtWOZ();
         toonWaarschuwing();
     }
 
@@ -599,12 +601,24 @@ void VerbouwinggegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
             p.Box1set->SetValue(false);
             zetBewerkbaar(p.Box1new, false);
         }
+    } else if (anAdapter == p.WOZWaardeNaVerbouwing) {
+        ozbVolgtWOZ();
     } else if (anAdapter == p.Box1new) {
         p.Box3new->SetValue(fBerekening->getHypotheekbedrag() - waarde(p.Box1new));
     } else if (anAdapter == p.Box3new) {
         p.Box1new->SetValue(fBerekening->getHypotheekbedrag() - waarde(p.Box3new));
     }
     fBezig = false;
+}
+
+void VerbouwinggegevensPageControllerT::ozbVolgtWOZ()
+{
+    // The tax after the renovation is the home's own until the adviser
+    // gives the home a WOZ value of its own after it: then it follows that
+    // value by the rule the year rows take, until she types a tax herself.
+    VerbouwingsgevensViewPlaneT &p = Plane();
+    if (!p.WOZWaardeNaVerbouwing->IsEmpty() && p.WOZWaardeNaVerbouwing->DeviatesFromDefault())
+        p.OZBWaardeNaVerbouwing->SetDefaultValue(BerekenOZB(waarde(p.WOZWaardeNaVerbouwing)));
 }
 
 void VerbouwinggegevensPageControllerT::toonWaarschuwing()

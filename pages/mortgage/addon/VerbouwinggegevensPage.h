@@ -145,6 +145,8 @@ protected:
 private:
     void berekenNormaleVerdeling(double &aBox1, double &aBox3) const;
     void berekenMaxima();
+    // The OZB after the renovation proposed from the WOZ value after it.
+    void ozbVolgtWOZ();
     void toonWaarschuwing();
     void toonReden();
     void verdeel(EigenVermogenPostT aVerlaten);

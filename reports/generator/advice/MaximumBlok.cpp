@@ -134,11 +134,14 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     if (alimentatie)
         aRegels.push_back(
             bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));
+    // The monthly charge to the cent, so that the line's product is the sum
+    // it shows.
     if (studie)
         aRegels.push_back(bedragRegel(
             anOpmaak,
-            tekst("MaxStudieschuld", {{"maandlast", FormatBedragKaal(anOpmaak.euro, true, studieMaandlast)},
-                                      {"factor", FixedText(aToets->StudieschuldFactorGebruikt, 2)}}),
+            tekst("MaxStudieschuld",
+                  {{"maandlast", FormatBedragCenten(anOpmaak.euro, true, true, false, studieMaandlast)},
+                   {"factor", FixedText(aToets->StudieschuldFactorGebruikt, 2)}}),
             studieLast));
     if (kredietLasten >= 0.5)
         aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxKredietlasten"), kredietLasten));

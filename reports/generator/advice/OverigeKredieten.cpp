@@ -204,6 +204,20 @@ double OverigeSchuldOp(const HuidigeSituatieFieldT &aSituatie, const HypotheekBe
     return totaal;
 }
 
+namespace {
+
+// The balance a year ends with, on the next 1 January: a death of that day
+// is the next year's, so what it remits is still owed at this year's end
+// (the charges run to the death, and so does the debt).
+VerplichtingVerloopDatumsT datumsTotEinde(VerplichtingVerloopDatumsT someDatums, TDateTime anEinde)
+{
+    if (someDatums.overlijden >= anEinde)
+        someDatums.overledene = -1;
+    return someDatums;
+}
+
+} // namespace
+
 std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResultsT &aRun,
                                                         const HuidigeSituatieFieldT &aSituatie,
                                                         const HypotheekBerekeningItemDataT *anAdvies,
@@ -225,12 +239,13 @@ std::unique_ptr<CalculationResultsT> MetOverigeSchulden(const CalculationResults
         CalculationYearResultsT &jaar = kopie->getYears(j);
         const TDateTime begin = FirstDayOfYearOf(jaar.getJaar());
         const TDateTime einde = FirstDayOfYearOf(jaar.getJaar() + 1);
+        const VerplichtingVerloopDatumsT totEinde = datumsTotEinde(someDatums, einde);
         std::vector<PostT> posten;
         for (const HuishoudenKredietenT::PostT &k : kredieten.posten()) {
             const VerplichtingBKRDataT &krediet = *k.krediet;
             const PostT post{k.naam, kredietAandeel(aSituatie, krediet),
                              VerplichtingSaldoOp(krediet, begin, someDatums),
-                             VerplichtingSaldoOp(krediet, einde, someDatums)};
+                             VerplichtingSaldoOp(krediet, einde, totEinde)};
             const auto zelfde = std::find_if(posten.begin(), posten.end(), [&post](const PostT &p) {
                 return p.naam == post.naam && p.aandeel == post.aandeel;
             });

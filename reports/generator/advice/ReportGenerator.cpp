@@ -5,6 +5,7 @@
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
@@ -242,8 +243,16 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
     // year's overview is that year's, not the last of 30 years.
     const TDateTime geboorte = fSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().GeboorteDatum.getValue();
     const int geboortejaar = YearOfDate(geboorte);
-    const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kMaxJarenTotAOW);
-    DocVar().Leeftijd = CurrentYear() + jarenTotAOW - geboortejaar;
+    // The client's own state-pension age is read in the year of his AOW date:
+    // 67 years and 3 months from a birthday in the autumn fall in the year
+    // after his 67th birthday. Another age (the comparison's horizon) is
+    // read in the year of that birthday.
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const int horizonJaar = geboorte >= 1.0 && int(cijfers.getAOWLeeftijd(geboorte)) == anAOWLeeftijd
+                                ? YearOfDate(cijfers.getAOWDatum(geboorte))
+                                : geboortejaar + anAOWLeeftijd;
+    const int jarenTotAOW = std::clamp(horizonJaar - CurrentYear(), 0, kMaxJarenTotAOW);
+    DocVar().Leeftijd = anAOWLeeftijd + CurrentYear() + jarenTotAOW - horizonJaar;
     JarenTotAOW = jarenTotAOW;
 
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);

@@ -160,3 +160,47 @@ TEST_F(MaximaalScenarioTest, TheRegisteredCreditsComeOffTheBudgetAsTheMaximumWei
     test.BerekenMaximaalScenario(false, 5);
     EXPECT_NEAR(test.MaxHypotheekScenario, 40000 * 0.25 / 12 * kScenarioA5, 0.01);
 }
+
+// What the income test keeps outside the financing cost belongs to the
+// year's maximum: the label's amount (given by the caller, asked with the
+// ratio's income) always, the single's 17.000 for one person alone with a
+// test income above the 2026 limit (30.000 before the state-pension age)
+// and room left after the charges.
+TEST_F(MaximaalScenarioTest, TheAmountsOutsideTheFinancingCostAreAddedToTheAnnuity)
+{
+    struct GevalT
+    {
+        const char *naam;
+        bool alleenstaand;
+        bool metPartner;
+        double salaris;
+        double overig; // other monthly charges
+        double label;
+        double bij; // what the maximum holds beside the annuity
+    };
+    const GevalT gevallen[] = {
+        {"a couple: the label only", false, true, 40000, 0, 5000, 5000},
+        {"a single: the label and the single's amount", true, false, 40000, 0, 5000, 22000},
+        {"a single without label", true, false, 40000, 0, 0, 17000},
+        {"a single at the limit: no single's amount", true, false, 30000, 0, 0, 0},
+        {"a single whose charges take all room", true, false, 40000, 900, 5000, 5000},
+        {"one income of a household with a partner", false, false, 40000, 0, 0, 0},
+        {"a single tested with a partner's slot", true, true, 40000, 0, 0, 0},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test.Alleenstaand = g.alleenstaand;
+        test.InkomenClient.GetInkomenUitVerband(0).Salaris = g.salaris;
+        test.MaandlastOverigClient = g.overig;
+        double gevraagd = -1;
+        ASSERT_EQ(test.Bereken(g.metPartner, 5,
+                               [&](double anInkomen) {
+                                   gevraagd = anInkomen;
+                                   return g.label;
+                               }),
+                  0);
+        EXPECT_EQ(gevraagd, g.salaris) << "the label is asked with the ratio's income";
+        const double annuiteit = (g.salaris * 0.25 / 12 - g.overig) * kScenarioA5;
+        EXPECT_NEAR(test.MaxHypotheekScenario, annuiteit + g.bij, 0.01);
+    }
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace objecten_test;
 namespace C = Categorie;
 
@@ -205,4 +207,39 @@ TEST(Sparen, GroeitMetRendementEnStortingen)
     CalculationArrayT eigenWoning;
     eigenWoning.addObject(std::make_unique<SpaarCalculationObjectT>(k));
     EXPECT_EQ(draai(eigenWoning, 2026, 1)[0]->getIBelastingItemCount(), 0);
+}
+
+// The own money a home takes out of the savings on the advice's start date
+// earns nothing after it: 35.000 at 1,5 %, 20.000 out on 1 April, is
+// (35.000 × (1 + i)^3 − 20.000) × (1 + i)^8 at the year end, not
+// 35.000 × (1 + i)^11 − 20.000 (the withdrawal still earning).
+TEST(Sparen, OwnMoneyTakenOutOfTheValueEarnsNothingAfterwards)
+{
+    class OpnameT : public CalculationObjectT
+    {
+    public:
+        OpnameT(BeleggenSparenCalculationObjectT &aRekening, TDateTime aDatum)
+            : CalculationObjectT(QStringLiteral("Eigen geld in de woning")), fRekening(aRekening), fDatum(aDatum)
+        {
+        }
+        TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
+        void doTerm(TDateTime aDatum) override { geboekt = fRekening.onttrekUitWaarde(aDatum, getNaam(), 20000.0); }
+        double geboekt = 0.0;
+
+    private:
+        BeleggenSparenCalculationObjectT &fRekening;
+        TDateTime fDatum;
+    };
+    SpaarT s;
+    s.rekening.naam = QStringLiteral("Spaarrekening");
+    s.rekening.startDatum = MakeDate(1, 1, 2026);
+    s.rekening.startwaarde = 35000.0;
+    s.rendementPercentage = 1.5;
+    CalculationArrayT run;
+    auto *rekening = run.addObject(std::make_unique<SpaarCalculationObjectT>(s));
+    auto *opname = run.addObject(std::make_unique<OpnameT>(*rekening, MakeDate(1, 4, 2026)));
+    const JarenT jaren = draai(run, 2026, 1);
+    const double i = CalculationUtilsT::getPeriodeRente(1.5, 12);
+    EXPECT_DOUBLE_EQ(opname->geboekt, 20000.0);
+    EXPECT_NEAR(som(*jaren[0], C::Bezit), (35000.0 * std::pow(1 + i, 3) - 20000.0) * std::pow(1 + i, 8), 1e-6);
 }

@@ -149,9 +149,9 @@ TEST_F(HDNValidatieTest, AMissingSettingsFileIsToldAndGivesCodeOne)
               QStringList{QStringLiteral("De directory ") + prm +
                           QStringLiteral(" bestaat niet. Controleer of de opgegeven HDNBasic map in "
                                          "kantoorinstellingen correct is.")});
-    // The result file is made empty before anything else and kept; the work
+    // Nothing was checked: no result file, not an empty one; the work
     // file with the client's application does not stay.
-    EXPECT_EQ(lees(resultaat()), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(resultaat()));
     EXPECT_FALSE(QFileInfo::exists(pad("uitvoer/Temp"))) << "no work folder at all";
 
     // A settings file without the key: code 1 as well, and nothing to tell.
@@ -190,9 +190,12 @@ TEST_F(HDNValidatieTest, NoXMLGivesTheSixLinesAndASecondValidationOverwritesThem
         "&quot;ref9&quot;, maar het bericht heeft geen partij met dat ID</Tekstregel>\r\n"))
         << bevindingen.toStdString();
 
+    // Sound at last: the earlier findings go, and no empty file takes
+    // their place beside the messages.
     zetBericht(kGezond);
     EXPECT_EQ(valideer(), HDNValidatieCode::kGeldig);
-    EXPECT_EQ(lees(resultaat()), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(resultaat()));
+    EXPECT_EQ(QDir(pad("uitvoer/H-1/HDN")).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(pad("uitvoer/Temp")).entryList(QDir::Files), QStringList());
 }
 
@@ -240,7 +243,7 @@ TEST_F(HDNValidatieTest, TheHeaderChoosesTheSchema)
         if (geval.tekstregel)
             EXPECT_EQ(bestand, zesRegels(geval.tekstregel));
         else if (geval.code == HDNValidatieCode::kGeldig)
-            EXPECT_EQ(bestand, QByteArray());
+            EXPECT_FALSE(QFileInfo::exists(resultaat()));
         else
             EXPECT_TRUE(bestand.startsWith(kKop) && bestand.count("<Tekstregel>") == 1 &&
                         bestand.endsWith("</Tekst>\r\n</Foutmelding>\r\n"))
@@ -354,7 +357,7 @@ TEST_F(HDNValidatieTest, AValidationDyingHalfwayLeavesNoApplicationInAWorkFile)
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, "Jansen").join(QLatin1Char(',')).toStdString(), std::string());
-    EXPECT_EQ(lees(resultaat()), QByteArray()) << "validated: an empty result file";
+    EXPECT_FALSE(QFileInfo::exists(resultaat())) << "validated: no result file";
 }
 
 TEST_F(HDNValidatieTest, ANameThatLeadsOutOfTheFolderIsRefused)

@@ -36,6 +36,27 @@ public:
 
 } // namespace
 
+// What the mortgage pays off is the balance the financing need holds: 33
+// instalments of 320 would be 10.560 with the interest still to come, the
+// balance 9.600; without a balance the months times the instalment serve.
+TEST_F(HDNVerplichtingResolverTest, AnInstalmentLoanPaidOffSendsItsBalance)
+{
+    const struct
+    {
+        double saldo;
+        const char *verwacht;
+    } gevallen[] = {{9600.0, "9600.00"}, {0.0, "10560.00"}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.verwacht);
+        VerplichtingFieldT &k = bijAfVer().ConsumptiefKrediet2;
+        k.Bedrag.setValue(320.0);
+        k.Opgenomen.setValue(g.saldo);
+        k.Duur.setValue(33);
+        berekening().AflVerplClient2.setValue(2);
+        EXPECT_EQ(krediet(QStringLiteral("Aflosbedrag")), QString::fromLatin1(g.verwacht));
+    }
+}
+
 TEST_F(HDNVerplichtingResolverTest, AflopendKredietUitHypotheekAfgelost)
 {
     VerplichtingFieldT &k = bijAfVer().ConsumptiefKrediet2;

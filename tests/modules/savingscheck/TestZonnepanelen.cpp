@@ -172,7 +172,7 @@ TEST_F(Zonnepanelen, ASeriesThatNeverPaysBackSaysSo)
     PageWizardT::type(*p.StijgingElec, 0);
     PageWizardT::type(*p.Rente, 15);
     geheel(*p.Looptijd, 120);
-    EXPECT_EQ(p.BreakEven->GetCaption(), QStringLiteral("<geen break even point> "));
+    EXPECT_EQ(p.BreakEven->GetCaption(), QStringLiteral("<geen terugverdienpunt> "));
 }
 
 TEST_F(Zonnepanelen, FivePanelsAreRefusedAndTheNorthPassesWithItsWarning)

@@ -170,7 +170,7 @@ TEST_F(INGRenteToolKoppelingTest, NoToTheRetryQuestionStopsBothSeamsUntilRestart
     const INGRentelijstT lijst = client->GetRentelijst(0);
     EXPECT_EQ(lijst.fout, INGrenteWS::kGeenVerbinding);
     ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::kVraagOpnieuw);
+    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::VraagOpnieuw(INGrenteWS::lenerNaam()));
     EXPECT_FALSE(INGrenteWS::inGebruik());
     EXPECT_FALSE(INGRenteWST::isBeschikbaar());
     // The bridging page's rate: none rather than 0.

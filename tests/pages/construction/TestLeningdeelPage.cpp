@@ -267,7 +267,8 @@ TEST_F(LeningdeelPagina, AProductWithoutRateTextsShowsNone)
 }
 
 // With the ING service in use the period list is the service's and its
-// rates carry the calculation's surcharge.
+// rates are the service's: they hold its surcharges, and the calculation's
+// (the sheet's) is not added to them.
 TEST_F(LeningdeelPagina, AnINGLoanPartListsTheServicesPeriods)
 {
     NepINGT::StandT stand;
@@ -285,8 +286,9 @@ TEST_F(LeningdeelPagina, AnINGLoanPartListsTheServicesPeriods)
               (QStringList{QStringLiteral("Variabel"), QStringLiteral("7 jaar vast")}));
     EXPECT_EQ(plane().cmbxRentevastperiode->GetText(), QStringLiteral("7 jaar vast"));
     const QStringList teksten = pagina()->RentelijstTeksten();
-    EXPECT_TRUE(teksten.contains(RenteGetal(4.6) + QStringLiteral("%"))) << teksten.join('|').toStdString();
-    EXPECT_TRUE(teksten.contains(RenteGetal(3.9) + QStringLiteral("%"))) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten.contains(RenteGetal(4.5) + QStringLiteral("%"))) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten.contains(RenteGetal(3.8) + QStringLiteral("%"))) << teksten.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(plane().edtRente->GetValue(), 3.8) << "the rate field and the list agree";
     EXPECT_TRUE(plane().memINGrente->GetVisible());
 }
 
@@ -301,15 +303,18 @@ TEST_F(LeningdeelPagina, AnINGServiceErrorIsShownInTheRemarks)
     // The memo shows each carriage return as a line break.
     EXPECT_EQ(plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r')),
               QStringLiteral("De rente service van Oranjebank geeft de volgende foutmelding.\rStoring\r\r"
-                             "Hierdoor zijn er geen rentes van Oranjebank beschikbaar."));
+                             "Hierdoor zijn er geen rentes van Oranjebank beschikbaar.\rDe rentevastperiodes en "
+                             "rentes komen nu uit de rentetabel van Oranjebank."));
     // The lender's own options are headed by its name in the product database.
     EXPECT_TRUE(plane().grpbxING->GetVisible());
     EXPECT_EQ(plane().grpbxING->GetCaption(), QStringLiteral("Oranjebank specialiteiten"));
 }
 
-// A rate tool that refuses the office's key leaves the period list empty, as
-// any error of the tool does; the adviser is told once, in a message, that it
-// is the key and where he enters it. Another error has the memo alone.
+// A rate tool that refuses the office's key leaves the part with the sheet's
+// periods, as any error of the tool does; the adviser is told once, in a
+// message, that it is the key and where he enters it. Another error has the
+// memo alone. On every visit the rate panel says above its rows that its
+// rates are the sheet's, and for a refused key where the key goes.
 TEST_F(LeningdeelPagina, ARefusedKeyIsToldWithTheSettingToCheck)
 {
     const struct
@@ -331,16 +336,17 @@ TEST_F(LeningdeelPagina, ARefusedKeyIsToldWithTheSettingToCheck)
         t.dialogs.clear();
         open();
         ASSERT_NE(pagina(), nullptr) << meldingen();
-        EXPECT_TRUE(plane().cmbxRentevastperiode->GetItems().isEmpty());
+        const QStringList blad = producten().rvpNamen(QStringLiteral("OBAN"));
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetItems(), blad);
         EXPECT_EQ(plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r')),
                   LeningdeelPageControllerT::RenteServiceFout(QStringLiteral("Oranjebank"), stand.antwoord.fout));
         const QStringList verwacht =
             g.sleutel ? QStringList{QStringLiteral("De rentetool van Oranjebank weigert de sleutel van dit kantoor; "
                                                    "controleer Instellingen \u2192 Kantoor, tabblad \"Oranjebank "
-                                                   "Rentetool\", veld \"API-sleutel\".\rTot dan zijn er geen rentes "
-                                                   "en rentevastperiodes van Oranjebank beschikbaar: kies zo nodig "
-                                                   "een leningdeel van een andere geldverstrekker.\r\r(Melding van "
-                                                   "de rentetool: ") +
+                                                   "Rentetool\", veld \"API-sleutel\".\rTot dan komen de "
+                                                   "rentevastperiodes en rentes van Oranjebank uit de rentetabel in "
+                                                   "de productdatabase (tabblad \"Rentetarieven\").\r\r(Melding "
+                                                   "van de rentetool: ") +
                                     stand.antwoord.fout + QLatin1Char(')')}
                       : QStringList{};
         EXPECT_EQ(t.dialogs.texts(), verwacht);
@@ -349,7 +355,70 @@ TEST_F(LeningdeelPagina, ARefusedKeyIsToldWithTheSettingToCheck)
         t.dialogs.clear();
         pagina()->Activate();
         EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen();
-        EXPECT_TRUE(plane().cmbxRentevastperiode->GetItems().isEmpty());
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetItems(), blad);
+        const QStringList teksten = pagina()->RentelijstTeksten();
+        ASSERT_FALSE(teksten.isEmpty());
+        EXPECT_EQ(teksten.first(),
+                  LeningdeelPageControllerT::RentetoolZonderRentes(QStringLiteral("Oranjebank"), stand.antwoord.fout));
+        EXPECT_EQ(teksten.first().contains(QStringLiteral("tabblad \"Oranjebank Rentetool\", veld \"API-sleutel\"")),
+                  g.sleutel);
+    }
+}
+
+// The service could not be reached, and the adviser keeps trying or, with
+// "Nee" to trying again, stopped it for the run: either way the page goes on
+// with the product database's periods and rates, and never shows a
+// placeholder for the first period's duration.
+TEST_F(LeningdeelPagina, AFailedServiceNeverShowsAPlaceholderAndOnceStoppedTheTableRatesServe)
+{
+    // The client that reaches nothing and, with aNee, is told to stop
+    // trying, as the real one is by the adviser's answer.
+    class OnbereikbaarT : public NepINGT
+    {
+    public:
+        OnbereikbaarT(StandT &aStand, bool aNee) : NepINGT(aStand), fNee(aNee) {}
+        INGRentelijstT GetRentelijst(double aBonus) override
+        {
+            if (fNee)
+                INGrenteWS::zetInGebruik(false);
+            return NepINGT::GetRentelijst(aBonus);
+        }
+
+    private:
+        bool fNee;
+    };
+    for (const bool nee : {false, true}) {
+        SCOPED_TRACE(nee ? "stopped" : "still trying");
+        NepINGT::StandT stand;
+        stand.antwoord.fout = INGrenteWS::kGeenVerbinding;
+        NepINGT::InstallatieT installatie(stand);
+        INGrenteWS::installeer([&stand, nee](const INGRenteAanvraagT &anAanvraag) -> std::unique_ptr<INGrenteWS> {
+            stand.aanvragen.push_back(anAanvraag);
+            return std::make_unique<OnbereikbaarT>(stand, nee);
+        });
+        deel(1).Arrangement.setValue(QStringLiteral("OBAN"));
+        deel(1).RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        t.dialogs.clear();
+        open();
+        ASSERT_NE(pagina(), nullptr) << meldingen();
+        ASSERT_EQ(stand.aanvragen.size(), 1u) << "the service was asked";
+        const QString label = plane().lblDuurRVPtekst->GetCaption();
+        EXPECT_FALSE(label.contains(QStringLiteral("xxx"))) << label.toStdString();
+        const QString memo = plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        // Either way the page goes on with the lender's sheet; the memo says
+        // whether the service is still asked.
+        EXPECT_EQ(memo, nee ? LeningdeelPageControllerT::RenteServiceUit(QStringLiteral("Oranjebank"),
+                                                                         INGrenteWS::kGeenVerbinding)
+                            : LeningdeelPageControllerT::RenteServiceFout(QStringLiteral("Oranjebank"),
+                                                                          INGrenteWS::kGeenVerbinding));
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetItems(),
+                  (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                               QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                               QStringLiteral("30 jaar vast")}));
+        EXPECT_EQ(plane().cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast"));
+        EXPECT_GT(plane().edtRente->GetValue(), 0.0) << "the table's rate for the period";
+        EXPECT_EQ(label, QStringLiteral("(Eerste rvp = 120 maanden)"));
+        EXPECT_FALSE(pagina()->RentelijstTeksten().isEmpty()) << "the table's rates are listed";
     }
 }
 

@@ -56,6 +56,21 @@ const AanpassingT kAanpassingen[] = {
      },
      0.2},
     {"INGVast", 272, "OBAN", periode(1, 120), niets, 0},
+    // The surcharge without an active current account is taken out of a
+    // variable rate again, not out of a fixed one.
+    {"INGVariabelZonderBetaalrekening", 272, "OBAN", periode(2, 1),
+     [](auto &b, auto &) {
+         b.setProductKenmerk(75, 1);
+         b.RenteOpslagTekst.setValue(
+             QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
+     },
+     -0.25},
+    {"INGVastZonderBetaalrekening", 272, "OBAN", periode(1, 120),
+     [](auto &b, auto &) {
+         b.RenteOpslagTekst.setValue(
+             QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
+     },
+     0},
     {"INGMetRenteserviceBlijftOnaangeroerd", 272, "OBAN", periode(2, 1),
      [](auto &, RenteContextT &c) { c.ingService = true; }, 0},
     {"ABNAMROVariabelMetBetaalrekeningEnKenmerk78", 169, "ABNAN", periode(2, 1),
@@ -324,12 +339,16 @@ TEST(LeningdeelRentelijst, AProductWithoutPeriodsGivesAnEmptyList)
     EXPECT_TRUE(lijst.namen.isEmpty());
 }
 
-// With the ING service the list is exactly the service's periods, each with
-// the calculation's surcharge and no further adjustment.
+// With the ING service the list is exactly the service's periods at the
+// service's rates: they hold the surcharges the service knows, and the
+// calculation's surcharge (the sheet's, perhaps found while the service
+// refused) is not added a second time, nor named.
 TEST(LeningdeelRentelijst, TheINGServiceGivesThePeriodsAndRates)
 {
     HypotheekBerekeningItemDataT berekening;
-    berekening.RenteOpslag.setValue(0.1);
+    berekening.RenteOpslag.setValue(0.25);
+    berekening.RenteOpslagTekst.setValue(
+        QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"));
     INGRentelijstT ing;
     ing.perioden = {ingPeriode(QStringLiteral("Variabel"), 1, 4.5), ingPeriode(QStringLiteral("7 jaar vast"), 84, 3.8)};
     ing.perioden[0].soort = 2;
@@ -342,8 +361,10 @@ TEST(LeningdeelRentelijst, TheINGServiceGivesThePeriodsAndRates)
     const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
     EXPECT_EQ(lijst.namen, (QStringList{QStringLiteral("Variabel"), QStringLiteral("7 jaar vast")}));
     ASSERT_EQ(lijst.rijen.size(), 2);
-    EXPECT_NEAR(lijst.rijen.at(0).rente, 4.6, 1e-9) << "no ING reduction on top of the service's rate";
-    EXPECT_NEAR(lijst.rijen.at(1).rente, 3.9, 1e-9);
+    EXPECT_NEAR(lijst.rijen.at(0).rente, 4.5, 1e-9) << "no ING reduction on top of the service's rate";
+    EXPECT_NEAR(lijst.rijen.at(1).rente, 3.8, 1e-9);
+    EXPECT_FALSE(lijst.inclusief.contains(QStringLiteral("Betaalrekening"))) << lijst.inclusief.toStdString();
+    EXPECT_TRUE(lijst.inclusief.contains(QStringLiteral("rentetool"))) << lijst.inclusief.toStdString();
 
     ing.fout = QStringLiteral("Dienst niet beschikbaar");
     const RentelijstT fout = BouwRentelijst(producten(), berekening, invoer);
@@ -386,9 +407,27 @@ TEST(INGRenteService, AnsweringNoToTheRetryQuestionTurnsTheServiceOff)
     EXPECT_FALSE(INGrenteWS::verbindingMislukt());
     EXPECT_FALSE(INGrenteWS::inGebruik());
     ASSERT_EQ(dialogs.count(), 2);
-    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::kVraagOpnieuw);
-    EXPECT_TRUE(INGrenteWS::kVraagOpnieuw.startsWith(
-        QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van ING.  Is er een internetverbinding?\r")));
+    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::VraagOpnieuw(INGrenteWS::lenerNaam()));
+}
+
+// The question names the lender whose tool it is, and where its server is
+// set; the rest and the choice are as ever.
+TEST(INGRenteService, TheRetryQuestionNamesTheLenderAndWhereItsServerIsSet)
+{
+    NepINGT::StandT stand;
+    NepINGT::InstallatieT installatie(stand);
+    ScriptedDialogServiceT dialogs;
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(INGrenteWS::verbindingMislukt(QStringLiteral("Oranjebank")));
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().at(0),
+              QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van Oranjebank.  Is er een "
+                             "internetverbinding?\rWilt u blijven proberen om verbinding te leggen naar de website van "
+                             "Oranjebank? \r(Het adres van de rente-server staat onder Instellingen \u2192 Kantoor, "
+                             "tabblad \"Oranjebank Rentetool\", veld \"Server\".)\r\r(Als u voor \" nee\"  kiest, "
+                             "dan geldt deze keuze totdat u dit programma opnieuw opstart)"));
+    EXPECT_FALSE(dialogs.texts().at(0).contains(QStringLiteral("ING"))) << "the maker's stand-in name is no lender's";
+    EXPECT_FALSE(INGrenteWS::inGebruik());
 }
 
 } // namespace

@@ -525,7 +525,7 @@ TEST_F(VerdelingPagina, TheHelpValuesWithAndWithoutNHG)
     oudRegime(100000);
     maxAflossingsvrij = 500000;
     open(0, 320000);
-    EXPECT_EQ(page->LinkerHulp(), QStringLiteral("Totaal box 1\t = € 300.000\nTotaal box3\t = € 0\n"
+    EXPECT_EQ(page->LinkerHulp(), QStringLiteral("Totaal box 1\t = € 300.000\nTotaal box 3\t = € 0\n"
                                                  "Totale hypotheek\t = € 300.000\nOud regime bedrag \t = € 100.000\n"
                                                  "Executiewaarde  \t = € 320.000\nMax. Aflosvrij  \t = € 100.000\n"
                                                  "Marktwaarde \t = € 400.000\n"));
@@ -537,7 +537,7 @@ TEST_F(VerdelingPagina, TheHelpValuesWithAndWithoutNHG)
     ASSERT_TRUE(berekening().isNHG());
     open(0, 320000);
     const QString links = page->LinkerHulp();
-    EXPECT_TRUE(links.startsWith(QStringLiteral("Totaal box 1\t\t = € 300.000\nTotaal box3\t\t = € 0\n")))
+    EXPECT_TRUE(links.startsWith(QStringLiteral("Totaal box 1\t\t = € 300.000\nTotaal box 3\t\t = € 0\n")))
         << links.toStdString();
     EXPECT_TRUE(links.contains(QStringLiteral("Max. Aflosvrij\t\t = € 100.000"))) << links.toStdString();
     EXPECT_TRUE(links.contains(QStringLiteral("50% waarde woning   \t = "))) << links.toStdString();

@@ -256,7 +256,7 @@ TEST_F(LeningdeelWijziging, TheHelpValuesWithoutNHGNameTheMarketValueTheRateIsBa
     const QStringList rechts = p.memRightInfo->GetText().split(QLatin1Char('\n'));
     ASSERT_EQ(links.size(), 4) << p.memLeftInfo->GetText().toStdString();
     EXPECT_TRUE(links[0].startsWith(QStringLiteral("Totaal box 1\t\t = ")));
-    EXPECT_EQ(links[1], QStringLiteral("Totaal box3\t\t = ") + FormatBedragKaal(true, true, 0));
+    EXPECT_EQ(links[1], QStringLiteral("Totaal box 3\t\t = ") + FormatBedragKaal(true, true, 0));
     EXPECT_EQ(links[2], QStringLiteral("Marktwaarde  \t\t = ") + FormatBedragKaal(true, true, 400000));
     // The percentage in Dutch whatever the system's language, as in the
     // page's description.

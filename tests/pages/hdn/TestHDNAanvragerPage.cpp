@@ -103,7 +103,14 @@ TEST_F(HDNAanvragerPagina, TheIncomeDurationFollowsTheEmployment)
         // The page says what 999 means; the value stays the message's.
         auto *duur = p().Form().findChild<QLineEdit *>(QStringLiteral("edtClientInkomenduur"));
         ASSERT_NE(duur, nullptr);
-        EXPECT_EQ(duur->text(), g.duur == 999 ? QStringLiteral("onbepaald") : QString::number(g.duur));
+        EXPECT_EQ(duur->text(), g.duur == 999 ? QStringLiteral("Onbepaald") : QString::number(g.duur));
+        // The whole word shows: a field narrower than it cut the first
+        // letter off ("nbepaald").
+        const QMargins marge = duur->textMargins();
+        EXPECT_LE(duur->fontMetrics().horizontalAdvance(QStringLiteral("Onbepaald")) + marge.left() + marge.right() +
+                      8,
+                  duur->width())
+            << duur->width();
     }
     // Last month's end refuses the page.
     loon().ContractEindDatum.setValue(MakeDate(20, 11, 2026));

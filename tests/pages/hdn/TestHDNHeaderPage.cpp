@@ -214,6 +214,8 @@ TEST_F(HDNHeaderPagina, ComplexityAndProvisionalOffer)
     kies(QStringLiteral("DLB"), QStringLiteral("DL"));
     open();
     EXPECT_EQ(p().Adviesmatch->GetValueName(), QStringLiteral("Niet Complex"));
+    // Never chosen: the payout is the class the loan is listed under.
+    EXPECT_EQ(p().Uitbetaling->GetValueName(), QStringLiteral("Niet Complex"));
     EXPECT_TRUE(p().AdviesmatchOverule->GetEnabled());
     EXPECT_TRUE(p().Uitbetaling->GetEnabled());
     EXPECT_TRUE(p().Uitbetaling->IsRequired());
@@ -224,6 +226,16 @@ TEST_F(HDNHeaderPagina, ComplexityAndProvisionalOffer)
     EXPECT_EQ(p().Uitbetaling->GetValueName(), QStringLiteral("Complex"));
     EXPECT_FALSE(p().Uitbetaling->GetEnabled());
     EXPECT_FALSE(p().Uitbetaling->IsRequired());
+    // Classified as not complex again: the payout follows the class it is
+    // listed under, not the "Complex" left from before; ticking the
+    // override pays out as complex.
+    p().Adviesmatch->SetValue(1);
+    pagina.Changed(p().Adviesmatch);
+    EXPECT_EQ(p().Uitbetaling->GetValueName(), QStringLiteral("Niet Complex"));
+    EXPECT_TRUE(p().Uitbetaling->GetEnabled());
+    p().AdviesmatchOverule->SetValue(true);
+    pagina.Changed(p().AdviesmatchOverule);
+    EXPECT_EQ(p().Uitbetaling->GetValueName(), QStringLiteral("Complex"));
 
     // An empty provisional-offer choice becomes "Nee".
     EXPECT_EQ(p().VoorlopigeOfferte->GetValueName(), QStringLiteral("Nee"));

@@ -6,6 +6,8 @@
 
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace hdn_pagina_test;
@@ -194,7 +196,12 @@ TEST_F(HDNOnderpandPagina, TheDepositChoiceWithoutDepositAndObvionsRenovation)
     // No choice at all.
     p().VerbouwDepot->Clear();
     EXPECT_FALSE(pagina.Validate());
-    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Kies een waarde voor het veld verbouwdepot"));
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot"));
+    // The message names the field by the word its label uses.
+    QStringList labels;
+    for (const QLabel *label : p().Form().findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Verbouwingsdepot:"))) << labels.join(QLatin1Char('|')).toStdString();
 }
 
 // An increase for a renovation: choosing the deposit fills it with the
@@ -223,6 +230,61 @@ TEST_F(HDNOnderpandPagina, TheDepositTakesTheRenovationOfTheIncreaseUnlessTyped)
     p().VerbouwDepot->SetValue(3);
     pagina.Changed(p().VerbouwDepot);
     EXPECT_EQ(p().VerbouwDepotbdr->GetValue(), 0.0) << "no deposit, no amount";
+}
+
+// The renovation changes after the deposit was proposed: a deposit the
+// adviser left as proposed follows it, on the page and in the dossier, also
+// when the page is made anew (the dossier opened again); one she typed
+// stays. The purchase of an existing home keeps it with the new property.
+TEST_F(HDNOnderpandPagina, AProposedDepositFollowsTheRenovationATypedOneStays)
+{
+    const struct
+    {
+        int soort;
+        double getypt; // 0: the adviser leaves the proposal
+        double verwacht;
+    } gevallen[] = {
+        {3, 0.0, 62000.0},
+        {3, 30000.0, 30000.0},
+        {3, 45000.0, 62000.0}, // typed as proposed: still the proposal
+        {1, 0.0, 62000.0},
+        {1, 30000.0, 30000.0},
+    };
+    kies(QStringLiteral("OB"), QStringLiteral("IN"));
+    for (const auto &g : gevallen) {
+        const std::string wat = "kind " + std::to_string(g.soort) + ", typed " + std::to_string(g.getypt);
+        soort(g.soort);
+        auto zetVerbouwing = [&](double aBedrag) {
+            if (g.soort == 3)
+                berekening().Verhogen.getVerhogen().Verbouwingsbedrag.setValue(aBedrag);
+            else
+                berekening().AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.setValue(aBedrag);
+        };
+        DataFloatFieldT &depot = g.soort == 3 ? huidig().HOVerbouwDepotBedrag : nieuw().HOVerbouwDepotBedrag;
+        depot.setValue(0.0);
+        zetVerbouwing(45000.0);
+        {
+            HDNOnderpandPageControllerT eerste(diensten());
+            eerste.SetHost(&host);
+            eerste.Enter(&dossier);
+            eerste.Activate();
+            HDNOnderpandViewPlaneT &v = eerste.Plane();
+            v.VerbouwDepot->SetValue(2);
+            eerste.Changed(v.VerbouwDepot);
+            ASSERT_EQ(v.VerbouwDepotbdr->GetValue(), 45000.0) << wat;
+            if (g.getypt > 0)
+                v.VerbouwDepotbdr->SetValue(g.getypt);
+            eerste.Leave();
+        }
+        zetVerbouwing(62000.0);
+        HDNOnderpandPageControllerT weer(diensten());
+        weer.SetHost(&host);
+        weer.Enter(&dossier);
+        weer.Activate();
+        EXPECT_EQ(weer.Plane().VerbouwDepotbdr->GetValue(), g.verwacht) << wat;
+        weer.Leave();
+        EXPECT_EQ(depot.getValue(), g.verwacht) << wat;
+    }
 }
 
 TEST_F(HDNOnderpandPagina, TheCadastralNumberTakesDigitsOnly)

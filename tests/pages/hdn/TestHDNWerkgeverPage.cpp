@@ -60,6 +60,7 @@ TEST_F(HDNWerkgeverPagina, TwoEmploymentsWithoutPartnerShowTwoGroupsWithTheIncom
         EXPECT_FALSE(g.naam->GetEnabled());
         EXPECT_FALSE(g.plaats->GetEnabled());
     }
+    EXPECT_FALSE(p().PartnerKolom->GetVisible()) << "no partner column for a single client";
 }
 
 TEST_F(HDNWerkgeverPagina, ThePartnersShownPlacesAreRequiredAndLeaveStoresTheAddresses)
@@ -69,6 +70,7 @@ TEST_F(HDNWerkgeverPagina, ThePartnersShownPlacesAreRequiredAndLeaveStoresTheAdd
     inkomen().SpecInkomenPartner.InkomenLoon.setValue(true);
     loon(false, 0).NaamWerkgever.setValue(QStringLiteral("Gemeente Lelystad"));
     open();
+    EXPECT_TRUE(p().PartnerKolom->GetVisible());
     EXPECT_TRUE(p().Partner[0].groep->GetVisible());
     EXPECT_FALSE(p().Partner[1].groep->GetVisible());
     EXPECT_EQ(p().Partner[0].naam->GetText(), QStringLiteral("Gemeente Lelystad"));

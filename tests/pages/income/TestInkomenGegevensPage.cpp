@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -121,6 +122,24 @@ TEST_F(InkomenGegevensPage, TheHeaderOfTheFirstPage)
     EXPECT_TRUE(soorten.contains(QStringLiteral("Pensioen")));
     for (const char *niet : {"zelfstandig", "student", "onbekend", "Flexwerker", "Bijstand", "Wachtgeld", "WW"})
         EXPECT_FALSE(soorten.contains(QString::fromLatin1(niet))) << niet;
+}
+
+// Client and partner side by side fit the calculation window on a laptop
+// (1290 px wide, its page about 1230 px inside the frame and scroll bar):
+// the long question about the flexible-worker rule wraps.
+TEST_F(InkomenGegevensPage, BothColumnsFitBesideEachOtherOnALaptop)
+{
+    metPartner();
+    InkomenGegevensPageControllerT &p = openPage();
+    ASSERT_TRUE(kolom(kPartner).groep->GetVisible());
+    QGroupBox *client = p.Plane().Form().Controls().group(QStringLiteral("grpClient"));
+    QGroupBox *partner = p.Plane().Form().Controls().group(QStringLiteral("grpPartner"));
+    ASSERT_TRUE(client && partner);
+    const int naastElkaar = client->sizeHint().width() + partner->sizeHint().width();
+    EXPECT_LE(naastElkaar, 1180) << "the two columns need " << naastElkaar << " px";
+    QLabel *vraag = p.Plane().Form().Controls().label(QStringLiteral("cmbxFlexwerkClient"));
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_TRUE(vraag->wordWrap());
 }
 
 // 24.000 + 2.000 (13th month) + 1.920 (8 % holiday pay); the 14th month

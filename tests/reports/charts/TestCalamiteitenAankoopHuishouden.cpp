@@ -62,20 +62,10 @@ TEST_F(CalamiteitenAankoop, HeadingIsTheNormalRunsNbiOfTheCalamitysYearBeforeAnd
         const double nbi = normaalNbi(!huidig, volgendJaar);
         EXPECT_DOUBLE_EQ(*w.maandinkomen, nbi) << huidig;
         const auto tabel = CreateInkomenCalamiteitenTabel(w);
-        // She lives alone: her income, no joint one; each year of the rows
-        // with the normal run's NBI of that year, the first the line's.
-        std::set<int> jaren;
-        for (const CalamiteitRegelT &r : w.regels)
-            jaren.insert(r.jaar);
-        ASSERT_GT(jaren.size(), 1u) << "death and disability fall later";
-        QStringList perJaar;
-        for (const int jaar : jaren)
-            perJaar << FormatBedragKaal(true, true, normaalNbi(!huidig, jaar)) + QStringLiteral(" in %1").arg(jaar);
-        const QString laatste = perJaar.takeLast();
-        EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Sanne Referentie, maandinkomen ") +
-                                                 perJaar.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste);
-        EXPECT_TRUE(tabel->getCellTexts(0, 0).contains(FormatBedragKaal(true, true, nbi) +
-                                                       QStringLiteral(" in %1").arg(volgendJaar)));
+        // She lives alone: her income, no joint one.
+        EXPECT_EQ(tabel->getCellTexts(0, 0),
+                  QStringLiteral("Sanne Referentie, netto besteedbaar inkomen ") + FormatBedragKaal(true, true, nbi) +
+                      QStringLiteral(" per maand in %1").arg(volgendJaar));
         // Not the death tables' net income, which is before housing costs:
         // the NBI is that income less the housing costs.
         const double netto = GezamenlijkNettoMaandinkomen(fDossier->HuidigeSituatie);

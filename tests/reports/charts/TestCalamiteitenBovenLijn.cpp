@@ -17,6 +17,8 @@
 #include "model/ModelUitgaven.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,7 +107,11 @@ TEST_P(CalamiteitenBovenLijn, NoCalamityStandsAboveTheLineWithoutItsReason)
                     EXPECT_EQ(r.toelichting, CalamiteitToelichtingUitkering()) << waar;
                 }
             }
-            EXPECT_EQ(tabel->getRowCount(), 7 + toelichtingen);
+            std::set<int> andereJaren;
+            for (const CalamiteitRegelT &r : w.regels)
+                if (r.jaar != w.lijnJaar)
+                    andereJaren.insert(r.jaar);
+            EXPECT_EQ(tabel->getRowCount(), 7 + toelichtingen + int(andereJaren.size()));
         }
     }
 }

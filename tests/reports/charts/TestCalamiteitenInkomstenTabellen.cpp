@@ -13,6 +13,8 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "model/NettoMaandinkomen.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,14 +81,21 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     eigen.BenutteRestCapaciteit.setValue(20);
     const CalamiteitenWaardenT waarden = VerzamelCalamiteitenWaarden(dossier, false, true, bron());
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
-    ASSERT_EQ(tabel->getRowCount(), 7);
+    ASSERT_EQ(tabel->getRowCount(), 9);
     ASSERT_EQ(tabel->getColumnCount(), 5);
-    // The rows lie in 2029, 2030 and 2032: the heading states the normal
-    // run's NBI of each of those years beside it, so no row is read
-    // against another year's figure (the normal run: 8.000 + 10 a year).
+    // Under the rows, the NBI without a calamity in each other year of a
+    // row: the figure the death in 2030 and the disability in 2032 fall from.
+    EXPECT_EQ(tabel->getCellTexts(0, 7), "Gezamenlijk netto besteedbaar inkomen zonder calamiteit in 2030: " +
+                                             calEuro(8000.0 + 10.0 * (2030 - 2026)) + " per maand");
+    EXPECT_EQ(tabel->getCellTexts(0, 8), "Gezamenlijk netto besteedbaar inkomen zonder calamiteit in 2032: " +
+                                             calEuro(8000.0 + 10.0 * (2032 - 2026)) + " per maand");
+    // The heading states the normal run's NBI in the earliest calamity's
+    // year (unemployment in 2029) and, the rows lying in other years too,
+    // names that year.
     EXPECT_EQ(waarden.lijnJaar, 2029);
-    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8030.0) + " in 2029, " +
-                                             calEuro(8040.0) + " in 2030 en " + calEuro(8060.0) + " in 2032");
+    EXPECT_EQ(tabel->getCellTexts(0, 0),
+              waarden.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(8000.0 + 10.0 * (2029 - 2026)) +
+                  " per maand in 2029");
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
@@ -174,8 +183,9 @@ TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNormalRunsNbiNotTheNetIncome
     ASSERT_TRUE(waarden.maandinkomen.has_value());
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     // A client alone: her income, no joint one.
-    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(*waarden.maandinkomen));
-    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(netto));
+    EXPECT_EQ(tabel->getCellTexts(0, 0),
+              waarden.naam + ", netto besteedbaar inkomen " + calEuro(*waarden.maandinkomen) + " per maand");
+    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", netto besteedbaar inkomen " + calEuro(netto) + " per maand");
 }
 
 // A row above the household's NBI without a calamity says why: the
@@ -224,7 +234,11 @@ TEST_F(CalamiteitenTabel, ARowAboveTheLineSaysWhyOrStaysUnexplained)
                 EXPECT_TRUE(w.regels[r].toelichting.isEmpty()) << r;
             }
         const auto tabel = CreateInkomenCalamiteitenTabel(w);
-        ASSERT_EQ(tabel->getRowCount(), g.toelichting.isEmpty() ? 7 : 8);
+        std::set<int> andereJaren;
+        for (const CalamiteitRegelT &r : w.regels)
+            if (r.jaar != w.lijnJaar)
+                andereJaren.insert(r.jaar);
+        ASSERT_EQ(tabel->getRowCount(), (g.toelichting.isEmpty() ? 7 : 8) + int(andereJaren.size()));
         if (!g.toelichting.isEmpty()) {
             EXPECT_EQ(tabel->getCellTexts(0, 7),
                       "Toelichting bij \"Arbeidsongeschiktheid (volledig)\": " + g.toelichting);
@@ -263,7 +277,7 @@ TEST_F(CalamiteitenTabel, TheHeadingIsTheNormalNbiInTheCalamitysYear)
         }
         // One year for every row: the heading names none.
         EXPECT_EQ(CreateInkomenCalamiteitenTabel(w)->getCellTexts(0, 0),
-                  w.naam + ", gezamenlijk maandinkomen " + calEuro(2410.0));
+                  w.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(2410.0) + " per maand");
     }
 }
 

@@ -129,11 +129,46 @@ TEST_F(NBIvsGewenstTabel, PeriodTwoAloneGivesSixColumns)
     EXPECT_TRUE(HeeftPeriode(s(), 2));
     EXPECT_FALSE(HeeftPeriode(s(), 3));
     EXPECT_EQ(tabel(true)->getColumnCount(), 6);
-    // Switching the income formation off hides its periods again.
+    // The wish typed on the tab "Gewenst N.B.I." stays a wish without saving
+    // and dissaving to meet it (the runs read it so); switching the period
+    // off hides it.
     s().InstScenarioLangLeven.getObject().Inkomensvorming.Aan.setValue(false);
+    EXPECT_TRUE(HeeftPeriode(s(), 2));
+    EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "2055 t/m 2060");
+    EXPECT_EQ(tabel(true)->getColumnCount(), 6);
+    s().InstScenarioLangLeven.getObject().Inkomensvorming.Periodes.getPeriodes(1).Aan.setValue(false);
     EXPECT_FALSE(HeeftPeriode(s(), 2));
     EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "");
     EXPECT_EQ(tabel(true)->getColumnCount(), 4);
+}
+
+// A wish for the pension typed as a period, saving and dissaving off, or as
+// one amount throughout (no period on): each is the pension row's wish, and
+// alone it makes the table.
+TEST_F(NBIvsGewenstTabel, APensionWishWithoutSavingOrAsOneAmountMakesTheTable)
+{
+    persoon(s().InstScenarioOverlijden, false).GewenstNettoinkomen.setValue(0);
+    persoon(s().InstScenarioOverlijden, true).GewenstNettoinkomen.setValue(0);
+    persoon(s().InstScenarioArbeidsongeschiktheid, true).GewenstNettoinkomen.setValue(0);
+    ASSERT_FALSE(HeeftGewenstNBI(s(), true));
+    periode(s().InstScenarioLangLeven, 1, true, 2056, 2070, 3800);
+    s().InstScenarioLangLeven.getObject().Inkomensvorming.Aan.setValue(false);
+    EXPECT_TRUE(HeeftGewenstNBI(s(), false));
+    auto t = tabel(false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getCellTexts(0, 5), "Pensioen Cliënt");
+    EXPECT_EQ(t->getCellTexts(2, 5), "2056 t/m 2070");
+    EXPECT_EQ(t->getCellTexts(3, 5), nbiEuro(3800));
+
+    s().InstScenarioLangLeven.getObject().Inkomensvorming.Periodes.getPeriodes(0).Aan.setValue(false);
+    EXPECT_FALSE(HeeftGewenstNBI(s(), false));
+    persoon(s().InstScenarioLangLeven, false).GewenstNettoinkomen.setValue(3500);
+    EXPECT_TRUE(HeeftGewenstNBI(s(), false));
+    t = tabel(false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getCellTexts(2, 5), "Gehele looptijd");
+    EXPECT_EQ(t->getCellTexts(3, 5), nbiEuro(3500));
+    EXPECT_EQ(t->getCellTexts(3, 4), "") << "stopping early has no wish";
 }
 
 TEST_F(NBIvsGewenstTabel, WithoutAnyWishThereIsNoTable)

@@ -172,7 +172,12 @@ protected:
 TEST_F(CalamiteitenReferentie, TheGeneratorsRowsFillTheTable)
 {
     const auto tabel = CreateInkomenCalamiteitenTabelClientNaAdvies(*fDossier);
-    ASSERT_EQ(tabel->getRowCount(), 7);
+    // Six rows under the heading, and the NBI without a calamity in the two
+    // years after the heading's (unemployment's) that rows lie in.
+    ASSERT_EQ(tabel->getRowCount(), 9);
+    EXPECT_TRUE(tabel->getCellTexts(0, 8).startsWith(
+        QStringLiteral("Gezamenlijk netto besteedbaar inkomen zonder calamiteit in %1: ").arg(referentie::kOverlijdenJaar)))
+        << tabel->getCellTexts(0, 8).toStdString();
     EXPECT_EQ(tabel->getCellTexts(0, 1), "Overlijden");
     EXPECT_EQ(tabel->getCellTexts(1, 1), QString::number(referentie::kOverlijdenJaar));
     EXPECT_EQ(tabel->getCellTexts(1, 2), QString::number(referentie::kWWJaar));

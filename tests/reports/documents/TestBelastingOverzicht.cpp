@@ -237,3 +237,31 @@ TEST_F(BelastingOverzichtTest, TheBoxOneTaxKeepsItsFigureWhenItsCorrectionsAreOp
     ASSERT_GE(persoonlijk, 0);
     EXPECT_TRUE(!grid.item(persoonlijk, 2) || grid.item(persoonlijk, 2)->text().isEmpty());
 }
+
+// Savings of € 30.000 owned half each: while both live each column holds its
+// half; from the year after the partner's death the client owns all of it
+// (as the tax counts it) and the partner's column none.
+TEST_F(BelastingOverzichtTest, AfterADeathTheSurvivorsColumnHoldsTheJointSavings)
+{
+    for (int jaar : {0, 1})
+        resultaten.getYears(jaar).addIBelastingItem(BelastingSoort::BezitBox3, QStringLiteral("Spaarrekening"), 50,
+                                                    30000);
+    belasting(1).overledene = 1;
+    const auto spaargeld = [this](int aJaar, const QString &aPersoon) {
+        BelastingOverzichtComposerT composer(nullptr, true, &resultaten);
+        composer.composeYear(aJaar);
+        GridRowT *persoon = composer.findRow(nullptr, aPersoon);
+        GridRowT *groep = persoon ? persoon->FindChild(QStringLiteral("Vermogensbestanddelen voor forfaitair rendement"))
+                                  : nullptr;
+        if (!groep)
+            return QStringLiteral("geen groep");
+        for (int i = 0; i < groep->RowCount(); ++i)
+            if (groep->getRows(i).Text() == QStringLiteral("BIJ: Spaarrekening"))
+                return groep->getRows(i).getCells(2).text;
+        return QString();
+    };
+    EXPECT_EQ(spaargeld(0, QStringLiteral("Cliënt")), QStringLiteral("€ 15.000"));
+    EXPECT_EQ(spaargeld(0, QStringLiteral("Partner")), QStringLiteral("€ 15.000"));
+    EXPECT_EQ(spaargeld(1, QStringLiteral("Cliënt")), QStringLiteral("€ 30.000"));
+    EXPECT_EQ(spaargeld(1, QStringLiteral("Partner")), QString()) << "the deceased owns none of it";
+}

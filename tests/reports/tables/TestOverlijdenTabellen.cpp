@@ -105,7 +105,7 @@ TEST_F(OverlijdenTabellen, TheSurvivorsIncomesBeforeAndAfterThePensionDate)
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Per jaar tot de AOW-datum"));
     EXPECT_EQ(tabel->getCellTexts(2, 1),
               QStringLiteral("Per jaar vanaf de AOW-datum (") +
-                  DateToText(AOWCalculationObjectT::getAOWDatum(32143)) + QStringLiteral(")"));
+                  DateToText(InstellingenObjectT::getInstance().getAOWDatum(32143)) + QStringLiteral(")"));
     EXPECT_TRUE(tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 67)) ||
                 tabel->getCellTexts(2, 1).contains(QString::number(YearOfDate(32143) + 68)))
         << tabel->getCellTexts(2, 1).toStdString();

@@ -12,6 +12,8 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelOnderpand.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
 #include "shell/dossier/DossierWizards.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -105,6 +107,24 @@ protected:
         // What the page will not go on without; the client rents, as the
         // dossier says, and so does the partner.
         venster_sweep::vulWatDePaginaVraagt(fWizard->CurrentPage(), 2);
+        // One savings account counted, so that its page is swept as well,
+        // typed as the page asks it.
+        if (auto *aantallen = dynamic_cast<HSBestaandVermogenGegevensPageControllerT *>(fWizard->CurrentPage())) {
+            aantallen->Plane().Aantal(0).SetValueByName(QStringLiteral("1"));
+            aantallen->Plane().Aantal(0).DoChange();
+        } else if (auto *tegoeden = dynamic_cast<BestaandVermogenPageControllerT *>(fWizard->CurrentPage())) {
+            BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
+            p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
+            p.getVermogenSoort(0).DoChange();
+            p.getOmschrijving(0).SetText(QStringLiteral("Spaarrekening"));
+            p.getOmschrijving(0).DoChange();
+            p.getEigenaar(0).SetValueByName(QStringLiteral("Beiden"));
+            p.getEigenaar(0).DoChange();
+            p.getHuidigeWaarde(0).SetValue(12500.0);
+            p.getHuidigeWaarde(0).DoChange();
+            p.getRendement(0).SetValue(0.5);
+            p.getRendement(0).DoChange();
+        }
         if (!fWizard->View()->ForwardButton()->isEnabled() || fBezocht.size() > 40) {
             fDialogs.addAnswer(IDYES);
             fWizard->View()->CloseButton()->click();
@@ -140,6 +160,9 @@ TEST_F(DossierAanmakenSweepLaptop, EveryPageOfTheWizardWithEveryChoiceFitsBothSc
     // The start, both persons, the child, the incomes, the housing and the name.
     EXPECT_GE(fBezocht.size(), 7) << fBezocht.join(u',').toStdString();
     EXPECT_TRUE(fBezocht.contains(QStringLiteral("DosEnd.1")) || fBezocht.size() > 7) << fBezocht.join(u',').toStdString();
+    // The household's assets, once, with the savings page of the account counted.
+    EXPECT_EQ(fBezocht.count(QStringLiteral("BV.0")), 1) << fBezocht.join(u',').toStdString();
+    EXPECT_EQ(fBezocht.count(QStringLiteral("BV.2")), 1) << fBezocht.join(u',').toStdString();
 }
 
 } // namespace

@@ -16,11 +16,14 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -259,6 +262,33 @@ TEST_F(DossierManagerTest, TheStartUpSettingFollowsTheBox)
     EXPECT_EQ(instellingen.getStartMetDossier(), !was);
     f().chkbxStartMetDossier->click();
     EXPECT_EQ(instellingen.getStartMetDossier(), was);
+}
+
+// On the adviser's laptop the list of dossiers shows every column without
+// sideways scrolling, the window wholly on the screen.
+class DossierManagerLaptop : public DossierManagerTest
+{
+};
+
+TEST_F(DossierManagerLaptop, TheListShowsEveryColumnWithoutSidewaysScrolling)
+{
+    bewaar(QStringLiteral("Van Oldenbarnevelt-Wttewaall van Stoetwegen"), QStringLiteral("111222333"));
+    bewaar(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    bool gezien = false;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TfrmDossierZoekResultaten &>(aDialog);
+        d.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.StringGrid1->horizontalScrollBar()->maximum(), 0)
+            << d.width() << " px wide for columns that need more";
+        EXPECT_LE(d.frameGeometry().right(), d.screen()->availableGeometry().right());
+        // The long name is cut in its column and whole in its tooltip.
+        const QTableWidgetItem *naam = d.StringGrid1->item(1, 1);
+        gezien = naam->toolTip() == naam->text();
+        return int(QDialog::Rejected);
+    });
+    f().btnZoekDossier->click();
+    EXPECT_TRUE(gezien);
 }
 
 } // namespace

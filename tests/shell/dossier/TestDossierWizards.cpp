@@ -15,6 +15,10 @@
 #include "pages/income/SpecBox1Box3Page.h"
 #include "pages/income/VerplichtingenBKRPage.h"
 #include "model/ModelVerplichtingen.h"
+#include "model/ModelVermogen.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
+#include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/persons/KinderenPage.h"
 #include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
@@ -576,6 +580,131 @@ TEST_F(DossierAanmakenTest, AStudentLoanTypedInTheWizardIsTheDossiersObligation)
     EXPECT_EQ(duo.StudieAflossysteem.getValue(), 1);
     EXPECT_EQ(duo.NaamVerstrekker.getValue(), QStringLiteral("DUO"));
     EXPECT_TRUE(inkomen.SpecInkomenClient.VerplichtingenOverig.getValue()) << "the credits pages and the tests see it";
+}
+
+// The household's assets are asked once, after the last income the start
+// page chose: after the client's with her finances, after the partner's
+// with only the partner's, never without finances. With a partner in the
+// dossier an asset can be hers or both persons'. A balance typed there is
+// kept on the client's record, where a calculation takes the dossier's
+// assets from.
+TEST_F(DossierAanmakenTest, TheAssetsFollowTheLastIncomeChosenAndAreKeptOnTheClientsRecord)
+{
+    const struct
+    {
+        const char *wat;
+        std::vector<const char *> vinkjes;
+        QStringList voorVermogen; // the person's page and the income's first, in order
+        double saldo;              // each walk its own, so that each is seen stored
+        // The owner chosen: with a partner in the dossier she can own it too.
+        QString eigenaar;
+        int eigenaarWaarde;
+    } gevallen[] = {
+        {"client finances", {"chkbxClientFinancien"}, {QStringLiteral("client"), QStringLiteral("I.1")}, 7500,
+         QStringLiteral("Cliënt"), 0},
+        {"partner finances only", {"chkbxPartnerFinancien"}, {QStringLiteral("partner"), QStringLiteral("I.1")}, 8200,
+         QStringLiteral("Beiden"), 2},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        bezocht.clear();
+        if (!wizard) {
+            wizard = new DossierAanmakenWizardControllerT(*storage);
+            wizard->SetLayoutFolder(dossiers.layoutMap());
+        }
+        ModalScriptT script(wizard);
+        int stappen = 0;
+        std::function<void()> volgende;
+        volgende = [&] {
+            ASSERT_LT(++stappen, 40) << bezocht.join('|').toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+            WizardPageControllerT *huidig = wizard->CurrentPage();
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(huidig); persoon && !persoon->IsClient()) {
+                PersoonViewPlaneT &p = persoon->Plane();
+                p.Achternaam->SetText(QStringLiteral("Visser"));
+                p.Voorletters->SetText(QStringLiteral("A."));
+                p.Geslacht->SetValue(1);
+                p.Geboortedatum->SetValue(MakeDate(3, 3, 1987));
+                p.Form().rbtnInwonend->click();
+            } else if (auto *spec = dynamic_cast<SpecBox1Box3PageControllerT *>(huidig)) {
+                for (int k = 0; k < 2; ++k)
+                    if (spec->Plane().Kolom(k).arbeidsverleden->GetVisible())
+                        spec->Plane().Kolom(k).arbeidsverleden->SetValue(10);
+            } else if (auto *loon = dynamic_cast<InkomenGegevensPageControllerT *>(huidig)) {
+                for (int k = 0; k < 2; ++k) {
+                    const InkomenViewPlaneT::KolomT &kolom = loon->Plane().Kolom(k);
+                    if (!kolom.inkomen->GetVisible())
+                        continue;
+                    kolom.soort->SetValue(0);
+                    kolom.soort->DoChange();
+                    kolom.inkomen->SetValue(3500.0);
+                    kolom.inkomen->DoChange();
+                    kolom.termijn->SetValue(1);
+                    kolom.termijn->DoChange();
+                    kolom.uren->SetValue(38);
+                    kolom.uren->DoChange();
+                    kolom.datumInDienst->SetValue(MakeDate(1, 4, 2012));
+                    kolom.naamWerkgever->SetText(QStringLiteral("Werkgever"));
+                    kolom.naamWerkgever->DoChange();
+                }
+            } else if (auto *aantallen = dynamic_cast<HSBestaandVermogenGegevensPageControllerT *>(huidig)) {
+                auto &aantal = aantallen->Plane().Aantal(0);
+                aantal.SetValueByName(QStringLiteral("1"));
+                aantal.DoChange();
+            } else if (auto *tegoeden = dynamic_cast<BestaandVermogenPageControllerT *>(huidig)) {
+                BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
+                p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
+                p.getVermogenSoort(0).DoChange();
+                p.getOmschrijving(0).SetText(QStringLiteral("Spaarrekening"));
+                p.getOmschrijving(0).DoChange();
+                p.getEigenaar(0).SetValueByName(g.eigenaar);
+                EXPECT_EQ(p.getEigenaar(0).GetValueName(), g.eigenaar) << "offered as owner";
+                p.getEigenaar(0).DoChange();
+                p.getHuidigeWaarde(0).SetValue(g.saldo);
+                p.getHuidigeWaarde(0).DoChange();
+                p.getRendement(0).SetValue(0.0);
+                p.getRendement(0).DoChange();
+            } else if (dynamic_cast<DossierNaamPageControllerT *>(huidig)) {
+                sluitMetKnop();
+                return;
+            }
+            dialogs.addAnswer(IDNO);
+            verder();
+            script.step(volgende);
+        };
+        script.step([&] {
+            klik("chkbxKlantprofiel");
+            for (const char *vinkje : g.vinkjes)
+                klik(vinkje);
+            verder();
+            script.step(volgende);
+        });
+        run(script);
+        ASSERT_EQ(bezocht.count(QStringLiteral("BV.0")), 1) << bezocht.join('|').toStdString();
+        const qsizetype bv0 = bezocht.indexOf(QStringLiteral("BV.0"));
+        EXPECT_EQ(bezocht.value(bv0 + 1), QStringLiteral("BV.2")) << bezocht.join('|').toStdString();
+        EXPECT_EQ(bezocht.value(bv0 + 2), QStringLiteral("naam")) << bezocht.join('|').toStdString();
+        const qsizetype persoon = bezocht.indexOf(g.voorVermogen.front());
+        ASSERT_GE(persoon, 0) << bezocht.join('|').toStdString();
+        EXPECT_EQ(bezocht.value(persoon + 1), g.voorVermogen.back()) << "that person's income next";
+        EXPECT_LT(persoon, bv0) << bezocht.join('|').toStdString();
+        EXPECT_EQ(bezocht.mid(persoon, bv0 - persoon).count(QStringLiteral("partner")) +
+                      bezocht.mid(persoon, bv0 - persoon).count(QStringLiteral("client")),
+                  1)
+            << "no other person between her income and the assets: " << bezocht.join('|').toStdString();
+
+        auto terug = dossiers.personen().openDossier(dossier().DossierID.getValue());
+        ASSERT_TRUE(terug);
+        const AnalyseBestaandeVoorzieningenDataT &v =
+            PersoonsDossiersT::dossier(*terug).personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject();
+        EXPECT_EQ(v.AantalBestaandeSpaartegoeden.getValue(), 1);
+        ASSERT_GE(v.BestaandeSpaartegoeden.getCount(), 1);
+        EXPECT_EQ(v.BestaandeSpaartegoeden.getItems(0).Omschrijving.getValue(), QStringLiteral("Spaarrekening"));
+        EXPECT_DOUBLE_EQ(v.BestaandeSpaartegoeden.getItems(0).HuidigeWaarde.getValue(), g.saldo);
+        EXPECT_EQ(v.BestaandeSpaartegoeden.getItems(0).Eigenaar.getValue(), g.eigenaarWaarde);
+        for (int i = 0; i < 20 && wizard; ++i)
+            QCoreApplication::processEvents();
+        delete wizard.data();
+    }
 }
 
 } // namespace

@@ -40,14 +40,15 @@ public:
         qunsetenv("SI_ING_APIKEY");
         QList<QPair<QString, QString>> omgeving;
         if (aWeigertSleutel)
-            omgeving.append({QStringLiteral("SI_ING_APIKEY"), QStringLiteral("sleutel-van-een-ander-kantoor")});
+            omgeving.append({QStringLiteral("SI_ING_APIKEY"), kEigenSleutel});
         fDienst = std::make_unique<centraaltest::CentraalDienstT>(nullptr, QString(), aVangMap, omgeving);
         if (hadSleutel)
             qputenv("SI_ING_APIKEY", eigenSleutel);
         ingrente::INGrenteWS::VergeetAntwoorden();
         EXPECT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam,
                                                            QStringLiteral("demonstratie-sleutel")));
-        fGeinstalleerd = InstalleerINGRenteTool(QUrl(fDienst->host()));
+        fHost = QUrl(fDienst->host());
+        fGeinstalleerd = InstalleerINGRenteTool(fHost);
         EXPECT_TRUE(fGeinstalleerd);
         EXPECT_TRUE(INGrenteWS::inGebruik());
         EXPECT_TRUE(INGRenteWST::isBeschikbaar());
@@ -66,7 +67,21 @@ public:
 
     bool geinstalleerd() const { return fGeinstalleerd; }
 
+    // The key a refusing relay knows: the office's own, once the adviser
+    // has entered it.
+    static inline const QString kEigenSleutel = QStringLiteral("sleutel-van-een-ander-kantoor");
+
+    // The adviser enters aSleutel on the office settings' rate-tool tab and
+    // confirms: stored, and the client installed again for it, as the
+    // settings window does on OK.
+    void zetKantoorSleutel(const QString &aSleutel)
+    {
+        ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, aSleutel));
+        ASSERT_TRUE(InstalleerINGRenteTool(fHost));
+    }
+
 private:
+    QUrl fHost;
     std::unique_ptr<centraaltest::CentraalDienstT> fDienst;
     bool fGeinstalleerd = false;
 };

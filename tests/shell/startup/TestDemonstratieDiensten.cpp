@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -190,6 +191,35 @@ TEST(DemonstratieDiensten, StartsUsesATakenPortAndStops)
     EXPECT_TRUE(eigen.gestart().isEmpty());
     EXPECT_EQ(eigen.eigenAdres(), QStringList{QStringLiteral("si-kto")});
     EXPECT_FALSE(neemtAan(poort));
+}
+
+// The service another program ran goes with that program: this one, which
+// used it, starts its own on the free port and stops it when it ends. One
+// still there is left alone.
+TEST(DemonstratieDiensten, AServiceAnotherProgramRanIsTakenOverWhenItGoes)
+{
+    const quint16 poort = vrijePoort();
+    ASSERT_NE(poort, 0);
+    DemonstratieMapT map(QStringLiteral("dienst si-kto %1 KTO Host standins/si-kto --poort {poort}\n").arg(poort).toUtf8());
+    auto ander = std::make_unique<DemonstratieDienstenT>(map.programmaMap(), map.instellingenMap(), geenInstelling());
+    ander->start();
+    ASSERT_EQ(ander->gestart(), QStringList{QStringLiteral("si-kto")});
+    {
+        DemonstratieDienstenT diensten(map.programmaMap(), map.instellingenMap(), geenInstelling());
+        diensten.start();
+        ASSERT_EQ(diensten.alInGebruik(), QStringList{QStringLiteral("si-kto")});
+        EXPECT_TRUE(diensten.neemVerdwenenOver().isEmpty()) << "the other program's still runs";
+        EXPECT_TRUE(diensten.gestart().isEmpty());
+
+        ander.reset();
+        ASSERT_FALSE(neemtAan(poort)) << "gone with the other program";
+        EXPECT_EQ(diensten.neemVerdwenenOver(), QStringList{QStringLiteral("si-kto")});
+        EXPECT_TRUE(neemtAan(poort));
+        EXPECT_TRUE(diensten.alInGebruik().isEmpty());
+        EXPECT_TRUE(diensten.statusTekst().isEmpty()) << diensten.statusTekst().toStdString();
+        EXPECT_TRUE(diensten.neemVerdwenenOver().isEmpty()) << "taken over once";
+    }
+    EXPECT_FALSE(neemtAan(poort)) << "stopped with the program that took it over";
 }
 
 // A table pointing outside the program folder, or at a program that is not

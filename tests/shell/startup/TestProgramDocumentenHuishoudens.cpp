@@ -141,44 +141,30 @@ std::optional<qint64> nbiCel(const QString &aTekst)
 }
 
 // The calamity tables of a document, read from its paragraphs: under a
-// heading "<name>, [gezamenlijk ]maandinkomen € X[ in <year>]", or with rows
-// in several years "... € X in <year>, € Y in <year> en € Z in <year>", the
-// rows of six calamities (text, year, NBI in the year, 2 and 5 years
-// later). Each row whose NBI in its first year stands above the heading's
-// figure for that year (the one figure when the heading names no year)
-// without a "Toelichting" for it under the table, as "<row>: <nbi> > <line>";
-// a row in a year the heading does not name is listed too. The tables
-// found are counted.
+// heading "<name>, [gezamenlijk ]netto besteedbaar inkomen € X per maand[ in
+// <year>]" the rows of
+// six calamities (text, year, NBI in the year, 2 and 5 years later). Each
+// row whose first year is the heading's and whose NBI stands above the
+// heading's figure without a "Toelichting" for it under the table, as
+// "<row>: <nbi> > <line>"; the tables found are counted.
 QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabellen)
 {
-    static const QRegularExpression kop(QStringLiteral("^.+, (gezamenlijk )?maandinkomen (.+)$"));
-    static const QRegularExpression perJaar(QStringLiteral("(€ -?[0-9.]+) in ([0-9]{4})"));
+    static const QRegularExpression kop(
+        QStringLiteral("^.+, (gezamenlijk )?netto besteedbaar inkomen (€ -?[0-9.]+) per maand( in ([0-9]{4}))?$"));
     QStringList uit;
     for (qsizetype i = 0; i + 5 < someAlineas.size(); ++i) {
         const QRegularExpressionMatch m = kop.match(someAlineas[i]);
         if (!m.hasMatch() || someAlineas[i + 1] != QLatin1String("Jaar"))
             continue;
         ++aTabellen;
-        // The heading's line per year; year 0: the one figure of all rows.
-        QMap<int, std::optional<qint64>> lijnen;
-        for (QRegularExpressionMatchIterator it = perJaar.globalMatch(m.captured(2)); it.hasNext();) {
-            const QRegularExpressionMatch j = it.next();
-            lijnen.insert(j.captured(2).toInt(), nbiCel(j.captured(1)));
-        }
-        if (lijnen.isEmpty())
-            lijnen.insert(0, nbiCel(m.captured(2)));
+        const std::optional<qint64> lijn = nbiCel(m.captured(2));
+        const int lijnJaar = m.captured(4).toInt();
         qsizetype r = i + 5;
         for (int rij = 0; rij < 6 && r + 4 < someAlineas.size(); ++rij, r += 5) {
             const QString wat = someAlineas[r];
             const int jaar = someAlineas[r + 1].toInt();
-            const int sleutel = lijnen.contains(0) ? 0 : jaar;
-            if (!lijnen.contains(sleutel)) {
-                uit << QStringLiteral("%1 (%2): no figure for its year in the heading").arg(wat).arg(jaar);
-                continue;
-            }
-            const std::optional<qint64> lijn = lijnen.value(sleutel);
             const std::optional<qint64> nbi = nbiCel(someAlineas[r + 2]);
-            if (!lijn || !nbi || *nbi <= *lijn)
+            if (!lijn || !nbi || (lijnJaar > 0 && jaar != lijnJaar) || *nbi <= *lijn)
                 continue;
             const QString toelichting = QStringLiteral("Toelichting bij \"") + wat + QStringLiteral("\": ");
             bool verklaard = false;

@@ -45,6 +45,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -333,6 +334,17 @@ TEST_F(ProgramHDNAanvraagNieuwbouw,
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
         << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(contactpersoon->gevraagd(), 1);
+    // The lender's contact person, the party the intermediary refers to, is
+    // named as she typed herself in the question, not as the installation
+    // made her user.
+    EXPECT_TRUE(bytes.contains("<RefContactPersoonData IDREF=\"ref1\"/>")) << bytes.toStdString();
+    const qsizetype van = bytes.indexOf("<PartijNAWData Volgnummer=\"1\" ID=\"ref1\">");
+    ASSERT_GE(van, 0) << bytes.toStdString();
+    const QByteArray contact = bytes.mid(van, bytes.indexOf("</PartijNAWData>", van) - van);
+    for (const char *getypt : {"<AchterNaam>Visser</AchterNaam>", "<VoorLetters>A</VoorLetters>"})
+        EXPECT_TRUE(contact.contains(getypt)) << getypt << "\n" << contact.toStdString();
+    for (const char *gemaakt : {"Administrator", "XXX"})
+        EXPECT_FALSE(contact.contains(gemaakt)) << gemaakt << "\n" << contact.toStdString();
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
 }
 
@@ -408,17 +420,115 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AnApplicationMadeBeforeSaysHowAChangedOneIsS
     EXPECT_TRUE(refusal.contains(QLatin1Char('"') + knop + QLatin1Char('"'))) << refusal.toStdString();
     EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
 
+    // The first message's copy in the dossier's own HDN folder, beside
+    // which every later one is kept.
+    const QDir hdnMap(QDir(hdn_aanvraag::dossierMap(dossier)).filePath(QStringLiteral("HDN")));
+    const QStringList eerste = hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files);
+    ASSERT_EQ(eerste.size(), 1) << hdnMap.entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
+
+    // Oranjebank is reached through the HDN client, not over FTP: the
+    // program asks first, and then says what it did and what comes next.
     dialogs.clear();
     dialogs.addAnswer(IDYES);
     opnieuw->trigger();
     run();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("LET OP ! De functie HDN"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(
+        QStringLiteral("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.")))
+        << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De aanvraag staat klaar om opnieuw te versturen; druk op ")))
+        << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QLatin1Char('"') + knop + QStringLiteral("\" om een nieuwe versie te maken.")))
+        << meldingen().toStdString();
+    // The tab and the page it names, as the window shows them.
+    const QString titel = page<HDNVerzendenPageControllerT>()->Plane().TitleCaption->GetCaption();
+    ASSERT_FALSE(titel.isEmpty());
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("tabblad \"") + wizard->View()->TabCaption(tabHDN).trimmed() +
+                                     QStringLiteral("\", op de pagina \"") + titel + QLatin1Char('"')))
+        << meldingen().toStdString() << " / " << titel.toStdString();
+    // Readying changes no version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie);
+    EXPECT_EQ(hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files), eerste);
     druk();
     EXPECT_FALSE(meldingen().contains(QStringLiteral("is reeds op "))) << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
     EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
-    // Readying it and making it each count a version.
-    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 2);
+    // One version for each message made, no gap between them; both
+    // messages kept side by side, each carrying its own version.
+    EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), versie + 1);
+    const QStringList beide = hdnMap.entryList({QStringLiteral("AX*.xml")}, QDir::Files);
+    ASSERT_EQ(beide.size(), 2) << beide.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(beide.contains(eerste.first()));
+    // Two sound messages: no validator's file beside them, and no file
+    // there is empty.
+    for (const QFileInfo &bestand : hdnMap.entryInfoList(QDir::Files)) {
+        EXPECT_FALSE(bestand.fileName().startsWith(QStringLiteral("VX_"))) << bestand.fileName().toStdString();
+        EXPECT_GT(bestand.size(), 0) << bestand.fileName().toStdString();
+    }
+    QStringList versies;
+    for (const QString &naam : beide) {
+        QFile bericht(hdnMap.filePath(naam));
+        ASSERT_TRUE(bericht.open(QIODevice::ReadOnly)) << naam.toStdString();
+        const QByteArray bytes = bericht.readAll();
+        const qsizetype van = bytes.indexOf("<AanvraagVersie>");
+        ASSERT_GE(van, 0) << naam.toStdString();
+        versies << QString::fromUtf8(bytes.mid(van + 16, bytes.indexOf("</AanvraagVersie>", van) - van - 16));
+    }
+    versies.sort();
+    EXPECT_EQ(versies, (QStringList{QString::number(versie), QString::number(versie + 1)}));
+}
+
+// On HDN.1 the adviser classifies the loan "Complex" in "Classificeer uw
+// lening", then "Niet Complex" after all, in the page's own lists: the
+// payout follows the class ("Niet Complex"), not the "Complex" the first
+// class forced on it; ticking "Lening complex uitbetalen" pays it out as
+// complex, clearing it as not complex again. What she leaves is kept.
+TEST_F(ProgramHDNAanvraagNieuwbouw, ALoanClassifiedAsNotComplexIsPaidOutSoUntilTheComplexPayoutIsTicked)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    ASSERT_NO_FATAL_FAILURE(totResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+    auto *h1 = page<HDNHeaderPageControllerT>();
+    ASSERT_NE(h1, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    TfrmHDNHeader &form = h1->Plane().Form();
+    auto *klasse = qobject_cast<QComboBox *>(form.Controls().find(QStringLiteral("cmbxAdviesmatch")));
+    auto *uitbetaling = qobject_cast<QComboBox *>(form.Controls().find(QStringLiteral("cmbxUitbetaling")));
+    auto *complex = qobject_cast<QCheckBox *>(form.Controls().find(QStringLiteral("chkbxAdviesmatchOverule")));
+    ASSERT_TRUE(klasse && uitbetaling && complex);
+    ASSERT_TRUE(klasse->isVisibleTo(&form) && klasse->isEnabled());
+    const auto kies = [](QComboBox *aLijst, const QString &aTekst) {
+        const int i = aLijst->findText(aTekst);
+        ASSERT_GE(i, 0) << aTekst.toStdString();
+        aLijst->setCurrentIndex(i);
+    };
+    ASSERT_NO_FATAL_FAILURE(kies(klasse, QStringLiteral("Complex")));
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Complex"));
+    EXPECT_FALSE(uitbetaling->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(kies(klasse, QStringLiteral("Niet Complex")));
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Niet Complex"));
+    ASSERT_TRUE(complex->isEnabled());
+    complex->click();
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Complex"));
+    complex->click();
+    run();
+    EXPECT_EQ(uitbetaling->currentText(), QStringLiteral("Niet Complex"));
+
+    // "Volgende" keeps it with the calculation.
+    ASSERT_NO_FATAL_FAILURE(hdn_walk::vulHDNPagina(wizard->CurrentPage(), *wizard->GetDossierData()));
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    forward();
+    ASSERT_EQ(page<HDNHeaderPageControllerT>(), nullptr) << meldingen().toStdString();
+    const HypotheekBerekeningVervolgItemDataT &vervolg =
+        wizard->GetDossierData()->getHypotheekBerekening()->getScenariosVervolg();
+    EXPECT_EQ(vervolg.AdviesMatch.getValue(), 1);
+    EXPECT_EQ(vervolg.UitbetalingSoort.getValue(), 1);
+    EXPECT_FALSE(vervolg.AdviesmatchOveruleAanwezig.getValue());
 }
 
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar

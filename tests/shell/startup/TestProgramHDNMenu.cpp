@@ -28,8 +28,6 @@ const QString kHDN = QStringLiteral("&HDN");
 const QString kSchakelaar = QStringLiteral("Valideer voor geldig HDN bericht");
 const QString kAanzetten = QStringLiteral("Aanzetten valideren voor geldig HDN bericht");
 const QString kUitzetten = QStringLiteral("Uitzetten valideren voor geldig HDN bericht");
-const QString kEersteScherm =
-    QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)");
 
 // What the menu bar and the status line show on one tab.
 struct MenuStaatT
@@ -181,7 +179,12 @@ TEST_F(ProgramHDNMenu, TheMenuBarShowsTheSameHDNMenuOnEveryTabAndChoosingAnAdvic
                 continue;
             const bool was = wizard->Dossier().HDNActief();
             ASSERT_NO_FATAL_FAILURE(kiesSchakelaar());
-            EXPECT_EQ(dialogs.texts(), QStringList{kEersteScherm});
+            // The refusal names the place as the window's tab reads.
+            EXPECT_EQ(dialogs.texts(),
+                      QStringList{QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste "
+                                                 "scherm (tabblad \"") +
+                                  tabNaam(tabInventarisatie) +
+                                  QStringLiteral("\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\".")});
             EXPECT_EQ(wizard->Dossier().HDNActief(), was);
             verwacht(aVerwacht, tabNaam(tab) + QStringLiteral(" na de schakelaar"));
         }

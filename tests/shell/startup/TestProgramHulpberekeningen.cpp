@@ -333,7 +333,7 @@ TEST_F(ProgramHulpberekeningen, RefinancingAndSolarToolsCalculateFromTheBrowseWi
     RekenLoperT loper(&berekenZonnepanelen);
     zon->trigger();
     EXPECT_EQ(loper.shown(), (QStringList{"FrmServiceZonnecellen", "frmZonnecellenresultaten"}));
-    EXPECT_TRUE(loper.uitslag.contains(QStringLiteral("Besparings overzicht")));
+    EXPECT_TRUE(loper.uitslag.contains(QStringLiteral("Besparingsoverzicht")));
     EXPECT_EQ(loper.lijnen, 5);
 }
 

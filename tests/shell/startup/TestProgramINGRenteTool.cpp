@@ -29,6 +29,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/support/StandinDienst.h"
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -83,8 +85,9 @@ protected:
     }
 
     // From the browse window to C.2 of loan part 1 with "OBAN" (and the
-    // bridging loan ticked on C.1 when the test asks for it).
-    LeningdeelPageControllerT *naarLeningdeel1()
+    // bridging loan ticked on C.1 when the test asks for it); aOpC1 is done
+    // on C.1 just before.
+    LeningdeelPageControllerT *naarLeningdeel1(const std::function<void()> &aOpC1 = {})
     {
         openFromBrowseWithoutMessages();
         wizard->View()->resize(1280, 800);
@@ -117,6 +120,8 @@ protected:
             overzicht->Plane().chkOverbrug->SetValue(true);
             overzicht->Plane().chkOverbrug->DoChange();
         }
+        if (aOpC1)
+            aOpC1();
         forward();
         auto *c2 = page<LeningdeelPageControllerT>();
         EXPECT_NE(c2, nullptr) << waar();
@@ -190,13 +195,48 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
     EXPECT_EQ(rijen.value(tien + 1), RenteGetal(p.edtRente->GetValue()) + QStringLiteral("%"))
         << "the chosen period's rate is the relay's";
     EXPECT_TRUE(memo.contains(QStringLiteral("% (opslag dagrente)"))) << memo.toStdString();
-    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty())
+        << dialogs.texts().join('|').toStdString();
 
     QApplication::processEvents();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2-ing.png"))));
     }
+}
+
+// A relay that cannot be reached: the adviser is asked whether to keep
+// trying in the name of the part's lender, as the product database names it,
+// and told where the tool's server is set. "Nee" leaves C.2 with the
+// lender's sheet, and its rate panel says why.
+TEST_F(ProgramINGRenteTool, AnUnreachableRelayIsAskedAboutInTheLendersNameWithWhereItsServerIsSet)
+{
+    ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, QStringLiteral("demonstratie-sleutel")));
+    // Nothing listens on port 1 of this machine.
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(QStringLiteral("http://127.0.0.1:1"))));
+    LeningdeelPageControllerT *c2 = naarLeningdeel1([this] {
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+    });
+    ASSERT_NE(c2, nullptr);
+    const QStringList vragen = dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin);
+    ASSERT_EQ(vragen.size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(vragen.first(),
+              QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van Oranjebank.  Is er een "
+                             "internetverbinding?\rWilt u blijven proberen om verbinding te leggen naar de website "
+                             "van Oranjebank? \r(Het adres van de rente-server staat onder Instellingen \u2192 "
+                             "Kantoor, tabblad \"Oranjebank Rentetool\", veld \"Server\".)\r\r(Als u voor \" "
+                             "nee\"  kiest, dan geldt deze keuze totdat u dit programma opnieuw opstart)"));
+    EXPECT_FALSE(INGrenteWS::inGebruik()) << "off until the program starts again";
+    LeningdeelViewPlaneT &p = c2->Plane();
+    EXPECT_EQ(p.cmbxRentevastperiode->GetItems(),
+              (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                           QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                           QStringLiteral("30 jaar vast")}));
+    const QStringList rijen = c2->RentelijstTeksten();
+    ASSERT_FALSE(rijen.isEmpty());
+    EXPECT_EQ(rijen.first(), LeningdeelPageControllerT::RentetoolZonderRentes(QStringLiteral("Oranjebank"),
+                                                                              INGrenteWS::kGeenVerbinding));
 }
 
 // The relay as the demonstration office's service starts it: it makes the
@@ -244,5 +284,6 @@ TEST_F(ProgramINGOverbrugging, TheBridgingLoanTakesTheRelaysBridgingRate)
     EXPECT_EQ(ob->Maatschappij(), 272);
     EXPECT_DOUBLE_EQ(p.edtOverbruggingRente->GetValue(), 5.40);
     EXPECT_FALSE(p.lblRenteNietBekend->GetVisible());
-    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty())
+        << dialogs.texts().join('|').toStdString();
 }

@@ -264,7 +264,8 @@ TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
     // under 60 %) - 0.25 (the discount "ABK") + 0.25 (day rate).
     EXPECT_DOUBLE_EQ(ob->Toetsrente2, 4.10);
     EXPECT_DOUBLE_EQ(ob->Toetsrente, 4.10);
-    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuwBegin).isEmpty())
+        << dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)

@@ -50,6 +50,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabBar>
@@ -806,6 +807,86 @@ TEST_F(ProgramScenariosVanBerekening, TheTabOffersEachScenarioWithItsPersonYearA
     EXPECT_EQ(v.cbScenarioJaar->GetText(), jaar);
     schermafdruk(QStringLiteral("-RSB1-berekening-ww-partner"));
 
+    closeAnalysis();
+}
+
+// The couple's joint savings of € 25.000 (no interest) in the death
+// scenario's year overview (button "Getallen"), tab "Belastingoverzicht":
+// each has half in box 3 while both live; from the year after the client's death in 2030 the
+// partner owns all of it, as the tax counts it, and the client's column
+// holds none.
+class ProgramOverlijdenBox3 : public ProgramResultaatScenario
+{
+protected:
+    ProgramOverlijdenBox3()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            AnalyseHuidigVermogenDataT &spaar = aDossier.HuidigeSituatie.getHuidigeSituatie()
+                                                    .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                                                    .BestaandeSpaartegoeden.addNew();
+            spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+            spaar.Eigenaar.setValue(2);
+            spaar.HuidigeWaarde.setValue(25000.0);
+            spaar.Rendement.setValue(0.0);
+            aDossier.HuidigeSituatie.getHuidigeSituatie()
+                .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                .AantalBestaandeSpaartegoeden.setValue(1);
+        };
+    }
+};
+
+TEST_F(ProgramOverlijdenBox3, AfterTheClientsDeathTheJointSavingsStandUnderThePartner)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    QTableView *tabel = v.Grid->Tabel();
+    ASSERT_NE(tabel, nullptr);
+    // The year of the death and the year after, in the overview's first two
+    // columns.
+    const int eerste = referentie::kOverlijdenJaar - CurrentYear();
+    ASSERT_GE(eerste, 0);
+    tabel->setCurrentIndex(tabel->model()->index(eerste, 0));
+
+    // Each person's box-3 assets, the line "Vermogensbestanddelen voor
+    // forfaitair rendement": the cells of its two columns.
+    QMap<QString, QStringList> spaargeld;
+    QStringList jaren;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        QApplication::processEvents();
+        auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        // The adviser turns to the tab "Belastingoverzicht".
+        venster->pgctrl->setCurrentWidget(venster->tbshtBelasting);
+        QApplication::processEvents();
+        QTableWidget *grid = venster->grdBelastingOverzicht;
+        const auto tekst = [grid](int aRij, int aKolom) {
+            return grid->item(aRij, aKolom) ? grid->item(aRij, aKolom)->text().trimmed() : QString();
+        };
+        for (int k = 2; k < 4; ++k)
+            jaren << (venster->grdVermogenOverzicht->item(0, k) ? venster->grdVermogenOverzicht->item(0, k)->text()
+                                                                 : QString());
+        QString persoon;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int k = 0; k < 2; ++k)
+                if (tekst(r, k) == QStringLiteral("Cliënt") || tekst(r, k) == QStringLiteral("Partner"))
+                    persoon = tekst(r, k);
+            if (tekst(r, 1) == QStringLiteral("Vermogensbestanddelen voor forfaitair rendement"))
+                spaargeld[persoon] = QStringList{tekst(r, 2), tekst(r, 3)};
+        }
+        return int(QDialog::Accepted);
+    });
+    qobject_cast<QPushButton *>(v.getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+    ASSERT_EQ(jaren, (QStringList{QString::number(referentie::kOverlijdenJaar),
+                                  QString::number(referentie::kOverlijdenJaar + 1)}));
+    EXPECT_EQ(spaargeld.value(QStringLiteral("Cliënt")).join('|').toStdString(), "€ 12.500|€ 0")
+        << "the client's half in the year of his death, none after it";
+    EXPECT_EQ(spaargeld.value(QStringLiteral("Partner")).join('|').toStdString(), "€ 12.500|€ 25.000");
     closeAnalysis();
 }
 

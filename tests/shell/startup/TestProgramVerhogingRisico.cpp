@@ -228,9 +228,10 @@ TEST_F(ProgramVerhogingRisico, TheDisabilityAdviceNamesTheNegativeNBIOfItsRiskTa
 }
 
 // The risk tables' heading and rows: the rows lie in 2028 (death,
-// unemployment) and 2029 (disability); the heading names each of those
-// years with the NBI the page's run shows for it without a calamity, so
-// the disability rows are not read against 2028's figure.
+// unemployment) and 2029 (disability); the heading names one of those years
+// with the NBI the page's run shows for it without a calamity, and a line
+// under the rows names the other year's, so the disability rows are not
+// read against 2028's figure.
 TEST_F(ProgramVerhogingRisico, TheRiskTablesHeadingGivesEachYearOfItsRowsItsOwnNBI)
 {
     ASSERT_NO_FATAL_FAILURE(maakDocumenten());
@@ -242,9 +243,17 @@ TEST_F(ProgramVerhogingRisico, TheRiskTablesHeadingGivesEachYearOfItsRowsItsOwnN
         jaren.insert(r.jaar);
     ASSERT_EQ(jaren, (std::set<int>{2028, 2029}));
     ASSERT_TRUE(fNormaal.count(2028) && fNormaal.count(2029));
-    const QString verwacht = QStringLiteral("E. Jansen, maandinkomen %1 in 2028 en %2 in 2029")
-                                 .arg(euro(fNormaal.at(2028)), euro(fNormaal.at(2029)));
-    EXPECT_EQ(tabel.kop.toStdString(), verwacht.toStdString());
+    const QRegularExpression kopVorm(
+        QStringLiteral("^E\\. Jansen, netto besteedbaar inkomen (€ [0-9.]+) per maand in (2028|2029)$"));
+    const QRegularExpressionMatch kop = kopVorm.match(tabel.kop);
+    ASSERT_TRUE(kop.hasMatch()) << tabel.kop.toStdString();
+    const int kopJaar = kop.captured(2).toInt();
+    EXPECT_EQ(kop.captured(1), euro(fNormaal.at(kopJaar)));
+    const int ander = kopJaar == 2028 ? 2029 : 2028;
+    const QString regel = QStringLiteral("Netto besteedbaar inkomen zonder calamiteit in %1: %2 per maand")
+                              .arg(ander)
+                              .arg(euro(fNormaal.at(ander)));
+    EXPECT_TRUE(fPFA.contains(regel)) << regel.toStdString();
 }
 
 // Going beyond the norm at her income only: the loan after the advice

@@ -21,12 +21,16 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/clientprofile/CHFPages.h"
+#include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNOnderpandPage.h"
+#include "pages/hdn/HDNWerkgeverPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
 
 #include <optional>
 #include <typeinfo>
@@ -86,8 +90,8 @@ protected:
     }
 
     // The office's details, the HDN validation switched on at the dossier
-    // page, tab "HDN" and "Volgende" to HDN.4.
-    void naarHDN4()
+    // page and tab "HDN".
+    void naarTabHDN()
     {
         fKantoor.emplace();
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
@@ -98,7 +102,61 @@ protected:
         dialogs.clear();
         pickAndGoForward(DossierNode::kAdviesItem);
         selectTab(tabHDN);
+    }
+
+    // The same and "Volgende" to HDN.4.
+    void naarHDN4()
+    {
+        ASSERT_NO_FATAL_FAILURE(naarTabHDN());
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    }
+
+    // From tab "HDN" on to HDN.3.
+    HDNOnderpandViewPlaneT *naarHDN3()
+    {
+        hdn_aanvraag::volgendeTot(*this, [this] { return page<HDNOnderpandPageControllerT>() != nullptr; }, "HDN.3");
+        auto *hdn3 = page<HDNOnderpandPageControllerT>();
+        return hdn3 ? &hdn3->Plane() : nullptr;
+    }
+
+    // "Aanmaken HDN Hypotheek bericht" on HDN.4; the message placed in the
+    // demonstration installation's out folder in aBericht.
+    void maakBericht(hdn_aanvraag::GeplaatstBerichtT &aBericht)
+    {
+        const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+        const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+        const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+        const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+        const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+        dialogs.clear();
+        QAbstractButton *knop = hdn_aanvraag::aanmaakKnop(*this);
+        ASSERT_NE(knop, nullptr) << waar();
+        knop->click();
+        run();
+        ASSERT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+            << meldingen().toStdString();
+        ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesAangemaaktBericht(*this, demonstratie, voor, aBericht));
+    }
+
+    // "Volgende" from where the walk stands to the results, the lender's
+    // row of M.1 kept as chosen, each question of a lender that may turn
+    // the loan down answered "Ja", a norm gone beyond motivated.
+    void verderTotResultaten()
+    {
+        for (int stap = 0; stap < 40 && !page<ResultaatScenarioBasePageControllerT>(); ++stap) {
+            dashboard_walk::kiesArrangement(*this);
+            constructie_walk::motiveerNormoverschrijding(*this);
+            auto *cv = page<ConstructieValidatiePageControllerT>();
+            if (cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
+                cv->Plane().chkNegeerValidatie->SetValue(true);
+                cv->Plane().chkNegeerValidatie->DoChange();
+            }
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            dialogs.addAnswer(IDYES);
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << waar();
+        }
+        ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << waar();
     }
 
     // "Volgende" from where the walk stands until C.00, the lender's rows
@@ -181,6 +239,73 @@ TEST_F(ProgramVerhogingWalk, TheApplicationNamesTheCurrentDeedAsOwedPlusTheRoomT
     EXPECT_TRUE(bytes.contains("<BedragInschrijving>400000.00</BedragInschrijving>")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("<HypothecaireInschrijving>400000.00</HypothecaireInschrijving>"))
         << bytes.toStdString();
+}
+
+// Eva lives alone: the employer page of her application asks her
+// employer's address and shows nothing of a partner, no column with an
+// empty frame.
+TEST_F(ProgramVerhogingWalk, TheEmployerPageOfASingleClientShowsNoPartner)
+{
+    ASSERT_NO_FATAL_FAILURE(naarVerhoging());
+    ASSERT_NO_FATAL_FAILURE(bijOranjebankNaarResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTot(
+        *this, [this] { return page<HDNWerkgeverPageControllerT>() != nullptr; }, "HDN.5"));
+    HDNWerkgeverViewPlaneT &w = page<HDNWerkgeverPageControllerT>()->Plane();
+    // The page's panel stands in the wizard's window.
+    QGroupBox *paneel = w.Form().referentiePanel();
+    auto *client = paneel->findChild<QGroupBox *>(QStringLiteral("grpbxClient"));
+    auto *partner = paneel->findChild<QGroupBox *>(QStringLiteral("grpbxPartner"));
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_TRUE(w.Client[0].groep->GetVisible()) << "her one job";
+    EXPECT_FALSE(partner->isVisible()) << "a single client has no partner column";
+}
+
+// The renovation deposit on HDN.3 takes the renovation the increase pays
+// (€ 40.000). The adviser closes the calculation, opens it again, raises
+// the renovation on H.4 to € 62.000 and walks to HDN.4 again: the deposit
+// she never typed herself followed the renovation, on HDN.3 and in the
+// application.
+TEST_F(ProgramVerhogingWalk, TheRenovationDepositFollowsTheRenovationUntilTheAdviserTypesOne)
+{
+    fBouwjaar = 1998;
+    ASSERT_NO_FATAL_FAILURE(naarVerhoging());
+    ASSERT_NO_FATAL_FAILURE(bijOranjebankNaarResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+    HDNOnderpandViewPlaneT *hdn3 = naarHDN3();
+    ASSERT_NE(hdn3, nullptr) << waar();
+    hdn3->VerbouwDepot->SetValue(2);
+    hdn3->VerbouwDepot->DoChange();
+    ASSERT_EQ(hdn3->VerbouwDepot->GetValueName(), QStringLiteral("Ja, verbouwdepot gewenst/verplicht"));
+    EXPECT_DOUBLE_EQ(hdn3->VerbouwDepotbdr->GetValue(), 40000.0);
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+
+    closeAnalysis();
+    dialogs.clear();
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    selectTab(tabHypotheek);
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTot(
+        *this, [this] { return page<VerhogingGegevensPageControllerT>() != nullptr; }, "H.4"));
+    FloatControlAdapterT *verbouwing = page<VerhogingGegevensPageControllerT>()->Plane().edtVerbouwingsbedrag;
+    ASSERT_DOUBLE_EQ(verbouwing->GetValue(), 40000.0);
+    verbouwing->SetValue(62000);
+    verbouwing->DoChange();
+    verbouwing->DoExit();
+    ASSERT_NO_FATAL_FAILURE(verderTotResultaten());
+    selectTab(tabHDN);
+    hdn3 = naarHDN3();
+    ASSERT_NE(hdn3, nullptr) << waar();
+    EXPECT_DOUBLE_EQ(hdn3->VerbouwDepotbdr->GetValue(), 62000.0);
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    hdn_aanvraag::GeplaatstBerichtT bericht;
+    ASSERT_NO_FATAL_FAILURE(maakBericht(bericht));
+    const std::string xml = bericht.bytes.toStdString();
+    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsKosten>62000.00</VerbouwingsKosten>")) << xml;
+    EXPECT_TRUE(bericht.bytes.contains("<VerbouwingsDepot>62000.00</VerbouwingsDepot>")) << xml;
 }
 
 // With half the salary the increase goes beyond the code of conduct's

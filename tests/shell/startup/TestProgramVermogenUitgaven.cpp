@@ -22,7 +22,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -119,6 +121,76 @@ TEST_F(ProgramVermogenUitgaven, TwoSavingsAreCountedEnteredAndSurviveReopening)
     EXPECT_EQ(bv2->Plane().getEigenaar(1).GetValueName(), QStringLiteral("Beiden"));
     EXPECT_EQ(bv2->Plane().getHuidigeWaarde(1).GetValue(), 25000);
     EXPECT_EQ(bv2->Plane().getTermijnInleg(0).GetValueName(), QStringLiteral("Maand"));
+}
+
+// The adviser leaves tab "Vermogen" by the tab bar, not by "Volgende":
+// from the counts page with a savings account counted, or from the savings
+// page with its balance typed. The page is stored as "Volgende" stores it,
+// so no question warns that it is lost; the household holds it and the tab
+// shows it again after the analysis is closed and opened.
+TEST_F(ProgramVermogenUitgaven, LeavingTheAssetsTabByTheTabBarKeepsWhatWasTypedWithoutAWarning)
+{
+    const struct
+    {
+        const char *pagina;
+        bool saldoGetypt;
+    } gevallen[] = {{"BV.0", false}, {"BV.2", true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.pagina);
+        dialogs.clear();
+        openFromBrowse();
+        naarTab(tabVermogen);
+        auto *bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+        ASSERT_NE(bv0, nullptr);
+        kies(bv0->Plane().Aantal(0), QStringLiteral("1"));
+        if (g.saldoGetypt) {
+            forward();
+            auto *bv2 = page<BestaandVermogenPageControllerT>();
+            ASSERT_NE(bv2, nullptr) << dialogs.texts().join('|').toStdString();
+            BestaandVermogenPolisViewPlaneT &p = bv2->Plane();
+            kies(p.getVermogenSoort(0), QStringLiteral("Spaartegoed"));
+            p.getOmschrijving(0).SetText(QStringLiteral("Spaarrekening"));
+            p.getOmschrijving(0).DoChange();
+            kies(p.getEigenaar(0), QStringLiteral("Cliënt"));
+            typ(p.getHuidigeWaarde(0), 10000);
+            typ(p.getRendement(0), 0.0);
+        }
+        ASSERT_TRUE(wizard->CurrentPage()->Modified());
+        ASSERT_EQ(wizard->CurrentPage()->GetView().Plane().getPageCode(), QString::fromLatin1(g.pagina));
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+        QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabUitgaven).center());
+        run();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabUitgaven) << "the adviser is on the tab she clicked";
+
+        const AnalyseBestaandeVoorzieningenDataT &v = wizard->GetDossierData()
+                                                          ->HuidigeSituatie.getHuidigeSituatie()
+                                                          .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        EXPECT_EQ(v.AantalBestaandeSpaartegoeden.getValue(), 1);
+        if (g.saldoGetypt) {
+            ASSERT_GE(v.BestaandeSpaartegoeden.getCount(), 1);
+            EXPECT_EQ(v.BestaandeSpaartegoeden.getItems(0).HuidigeWaarde.getValue(), 10000);
+        }
+        // Kept when the analysis is closed and opened again.
+        dialogs.clear();
+        closeAnalysis();
+        dialogs.clear();
+        openFromBrowse();
+        naarTab(tabVermogen);
+        bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+        ASSERT_NE(bv0, nullptr);
+        EXPECT_EQ(bv0->Plane().Aantal(0).GetValueName(), QStringLiteral("1"));
+        if (g.saldoGetypt) {
+            forward();
+            auto *bv2 = page<BestaandVermogenPageControllerT>();
+            ASSERT_NE(bv2, nullptr) << dialogs.texts().join('|').toStdString();
+            EXPECT_EQ(bv2->Plane().getOmschrijving(0).GetText(), QStringLiteral("Spaarrekening"));
+            EXPECT_EQ(bv2->Plane().getHuidigeWaarde(0).GetValue(), 10000);
+        }
+        closeAnalysis();
+    }
 }
 
 TEST_F(ProgramVermogenUitgaven, TheRegularBudgetTakesTheHouseholdsNormsAndSurvivesReopening)

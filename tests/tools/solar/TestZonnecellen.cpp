@@ -137,7 +137,7 @@ TEST(ZonnecellenBreakEven, PeriodTexts)
 {
     const QString l = QStringLiteral("X");
     const auto na = [&l](const char *aPeriode) {
-        return QStringLiteral("<tr><td>Bij X wordt het break even point bereikt na </td><td>") +
+        return QStringLiteral("<tr><td>Bij X wordt het terugverdienpunt bereikt na </td><td>") +
                QString::fromUtf8(aPeriode) + QStringLiteral("</td></tr>");
     };
     EXPECT_EQ(breakEvenRegel(l, 67), na("5 jaar en 7 maanden"));
@@ -150,9 +150,9 @@ TEST(ZonnecellenBreakEven, PeriodTexts)
                                                    "de kosten en aflossing van de financiering</td><td>per direct "
                                                    "voordeel</td></tr>"));
     EXPECT_EQ(breakEvenRegel(l, 299), na("24 jaar en 11 maanden"));
-    EXPECT_EQ(breakEvenRegel(l, -1), QStringLiteral("<tr><td>Bij X is er</td><td>geen break even point</td></tr>"));
+    EXPECT_EQ(breakEvenRegel(l, -1), QStringLiteral("<tr><td>Bij X is er</td><td>geen terugverdienpunt</td></tr>"));
     const QString levensduur = QStringLiteral(
-        "<tr><td>Bij X ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
+        "<tr><td>Bij X ligt het terugverdienpunt </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
     EXPECT_EQ(breakEvenRegel(l, 300), levensduur);
     EXPECT_EQ(breakEvenRegel(l, 0), levensduur);
 }
@@ -176,15 +176,15 @@ TEST_F(Zonnecellen, TheOpeningValuesPayBackAsWorkedByHand)
     ASSERT_DOUBLE_EQ(v.BelastingPercentage(), 0.3756);
     bereken(v);
     const QStringList &p = v.LaatstePagina();
-    EXPECT_EQ(p.at(6), QStringLiteral("<tr><td>Bij betaling uit eigen vermogen wordt het break even point bereikt na "
+    EXPECT_EQ(p.at(6), QStringLiteral("<tr><td>Bij betaling uit eigen vermogen wordt het terugverdienpunt bereikt na "
                                       "</td><td>10 jaar en 10 maanden</td></tr>"));
     EXPECT_EQ(p.at(4), QStringLiteral("<tr><td>Bij financiering d.m.v. hypothecaire lening is de besparing vanaf de "
                                       "eerste maand groter dan de kosten en aflossing van de financiering</td><td>per "
                                       "direct voordeel</td></tr>"));
-    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening wordt het break even "
-                                      "point bereikt na </td><td>11 jaar en 7 maanden</td></tr>"));
-    EXPECT_EQ(p.at(5), QStringLiteral("<tr><td>Bij financiering d.m.v. persoonlijk krediet wordt het break even "
-                                      "point bereikt na </td><td>14 jaar en 9 maanden</td></tr>"));
+    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening wordt het terugverdienpunt "
+                                      "bereikt na </td><td>11 jaar en 7 maanden</td></tr>"));
+    EXPECT_EQ(p.at(5), QStringLiteral("<tr><td>Bij financiering d.m.v. persoonlijk krediet wordt het terugverdienpunt "
+                                      "bereikt na </td><td>14 jaar en 9 maanden</td></tr>"));
     const ZonnePaneelReeksenT r = TZonnePaneel(v.Invoer().voorBerekening()).Bereken();
     EXPECT_EQ(breakEvenMaand(r.eigenGeld), 130);
     EXPECT_EQ(breakEvenMaand(r.hypotheek), 1);
@@ -233,11 +233,11 @@ TEST_F(Zonnecellen, ASustainabilityLoanTermOfZeroHasNoBreakEvenButTheYieldStays)
     v.edtLooptijd->setValue(0);
     const ResultaatT r = bereken(v);
     const QStringList &p = v.LaatstePagina();
-    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening is er</td><td>geen break "
-                                      "even point</td></tr>"));
+    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening is er</td><td>geen "
+                                      "terugverdienpunt</td></tr>"));
     // The mortgage and credit follow the sustainability loan: unfilled too.
-    EXPECT_TRUE(p.at(4).contains(QStringLiteral("geen break even point")));
-    EXPECT_TRUE(p.at(6).contains(QStringLiteral("wordt het break even point bereikt na")));
+    EXPECT_TRUE(p.at(4).contains(QStringLiteral("geen terugverdienpunt")));
+    EXPECT_TRUE(p.at(6).contains(QStringLiteral("wordt het terugverdienpunt bereikt na")));
     // Year 1: the yield of 2808 kWh at 0,22 is there; the unfilled cost cells are empty.
     const int jaar1 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>1</b></td>")));
     ASSERT_GE(jaar1, 0);
@@ -289,7 +289,7 @@ TEST_F(Zonnecellen, TheResultsWindowShowsTheTableFirstAndFiveChartLines)
     TFrmServiceZonnecellen v;
     const ResultaatT r = bereken(v);
     EXPECT_EQ(r.tabs, (QStringList{"Tabel", "Grafiek"}));
-    EXPECT_TRUE(r.tekst.contains(QStringLiteral("Besparings overzicht")));
+    EXPECT_TRUE(r.tekst.contains(QStringLiteral("Besparingsoverzicht")));
     EXPECT_EQ(r.reeksen, (QStringList{"Opbrengst", "Kosten Duurz.lening", "Kosten eigen vermogen", "Kosten Krediet",
                                       "Kosten Hyp. lening"}));
     EXPECT_EQ(r.punten, (QList<int>{30, 30, 30, 30, 30}));

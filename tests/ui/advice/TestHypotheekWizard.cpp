@@ -6,6 +6,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/advice/AdviceDossierModel.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -56,6 +57,13 @@ public:
     using PageT::PageT;
 };
 
+// A page whose step keeps it however it is left.
+class BewaardePageT : public PageT, public BewaardBijTabWisselT
+{
+public:
+    using PageT::PageT;
+};
+
 class TabProcessT : public AdviceProcessControllerT
 {
 public:
@@ -63,6 +71,10 @@ public:
     PageT *page(const QString &aName)
     {
         return static_cast<PageT *>(AddChild(std::make_unique<PageT>(aName, fLog)));
+    }
+    PageT *bewaardePage(const QString &aName)
+    {
+        return static_cast<PageT *>(AddChild(std::make_unique<BewaardePageT>(aName, fLog)));
     }
     TabProcessT *process(const QString &aName)
     {
@@ -97,7 +109,9 @@ struct AdviceWizardT
 {
     // aNieuwUitLijst: the list stored the calculation only for this opening,
     // and closing without keeping it removes it again.
-    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false)
+    // aInkomenBewaard: the first page of "Inkomen" is kept by its step
+    // however it is left.
+    explicit AdviceWizardT(bool aCreateView = true, bool aNieuwUitLijst = false, bool aInkomenBewaard = false)
     {
         auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
         main = static_cast<MainPageT *>(
@@ -116,7 +130,10 @@ struct AdviceWizardT
         persoon->page(QStringLiteral("P2"));
         situation->AddTab(tabPersoon, std::move(persoon));
         auto inkomen = std::make_unique<TabProcessT>(QStringLiteral("Inkomen"), log);
-        inkomen->page(QStringLiteral("I1"));
+        if (aInkomenBewaard)
+            inkomen->bewaardePage(QStringLiteral("I1"));
+        else
+            inkomen->page(QStringLiteral("I1"));
         inkomen->page(QStringLiteral("I2"));
         situation->AddTab(tabInkomen, std::move(inkomen));
         auto rapportage = std::make_unique<TabProcessT>(QStringLiteral("Rapportage"), log);
@@ -696,6 +713,36 @@ TEST(HypotheekWizard, BackToTheAskingTabStoresThePageTypedOn)
     }
 }
 
+// A page whose step keeps what it shows, changed and left by another tab:
+// it is stored and saved as "Volgende" would, and nothing is asked; one
+// that does not validate keeps the adviser on it, unstored. An unmarked
+// page in its place still asks (the case above).
+TEST(HypotheekWizard, ATabChangeStoresAPageItsStepKeepsWithoutAQuestion)
+{
+    for (const bool geldig : {true, false}) {
+        SCOPED_TRACE(geldig);
+        AdviceWizardT t(true, false, true);
+        t.wizard->SelectTabPage(tabInkomen);
+        t.run();
+        ASSERT_EQ(t.shown(), QStringLiteral("I1"));
+        ASSERT_GT(t.wizard->ProcessCount(), 2);
+        t.wizard->CurrentPage()->SetModified(true);
+        static_cast<PageT *>(t.wizard->CurrentPage())->valid = geldig;
+        t.log.clear();
+        t.dialogs.clear();
+        t.saves = 0;
+        t.dialogs.addAnswer(IDNO);
+
+        t.wizard->View()->Tabs()->setCurrentIndex(tabRapportage);
+        t.run();
+        EXPECT_EQ(t.dialogs.count(), 0) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.shown(), geldig ? QStringLiteral("R1") : QStringLiteral("I1"));
+        EXPECT_EQ(t.wizard->View()->Tabs()->currentIndex(), geldig ? tabRapportage : tabInkomen);
+        EXPECT_EQ(t.log.contains(QStringLiteral("store I1")), geldig) << t.log.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.saves > 0, geldig) << "stored, then saved";
+    }
+}
+
 // --- HDN ------------------------------------------------------------------------
 
 struct ResendCaseT
@@ -714,7 +761,19 @@ struct ResendCaseT
 
 TEST(HypotheekWizard, HDNResendTransitions)
 {
-    const char *marked = "De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.";
+    // Readied: what was done, then what the adviser does next, naming the
+    // send page's button as it reads.
+    const char *klaar = "De aanvraag staat klaar om opnieuw te versturen; druk op tabblad \"HDN\", op de pagina "
+                        "\"Offerteaanvraag creëren en klaarzetten\", op \"Aanmaken HDN Hypotheek bericht\" om een "
+                        "nieuwe versie te maken.";
+    const std::string markedText =
+        std::string("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.\r") + klaar;
+    const char *marked = markedText.c_str();
+    // Nothing done: the adviser is told why.
+    const char *niets = "Er is niets opnieuw te versturen: van deze hypotheekberekening is nog geen HDN-aanvraag "
+                        "aangemaakt of verstuurd. De HDN status is niet gewijzigd.";
+    const std::string alKlaarText = std::string("De HDN status is niet gewijzigd: de aanvraag stond al klaar.\r") + klaar;
+    const char *alKlaar = alKlaarText.c_str();
     const char *prepared = "Offerteaanvraag gereed gemaakt voor opnieuw aanvragen";
     const ResendCaseT cases[] = {
         {6, 81, 1, 0, 6, 81, 1, nullptr, 0,
@@ -726,14 +785,15 @@ TEST(HypotheekWizard, HDNResendTransitions)
         {5, 0, 3, IDNO, 5, 0, 1, nullptr, 0, nullptr},
         // Placed for an FTP lender: ready for a new application (81), which
         // the send page then makes.
-        {1, 0, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
-        {1, 1, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, nullptr},
+        {1, 0, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, klaar},
+        {1, 1, 1, 0, 6, 81, 2, "AX_123_1.xml", 1, klaar},
         {2, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
         {96, 5, 2, 0, 81, 5, 2, "AX_123_1.xml", 1, marked},
         {12, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
-        {6, 0, 1, 0, 6, 0, 1, nullptr, 0, nullptr},
-        {0, 0, 1, 0, 0, 0, 1, nullptr, 0, nullptr},
-        {81, 81, 1, 0, 81, 81, 1, nullptr, 0, nullptr},
+        {6, 0, 1, 0, 6, 0, 1, nullptr, 0, alKlaar},
+        {0, 0, 1, 0, 0, 0, 1, nullptr, 0, niets},
+        {81, 81, 1, 0, 81, 81, 1, nullptr, 0, alKlaar},
+        {13, 1, 1, 0, 13, 1, 1, nullptr, 0, niets},
     };
     for (const ResendCaseT &c : cases) {
         AdviceWizardT t;
@@ -887,7 +947,8 @@ TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
     EXPECT_FALSE(t.dossier.hdnActief) << "only on the first page";
     ASSERT_EQ(t.dialogs.count(), 1);
     EXPECT_EQ(t.dialogs.requests().at(0).text,
-              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (tabblad "
+                             "\"Dossier\"): klik op dat tabblad en kies daar opnieuw in het menu \"HDN\"."));
     EXPECT_EQ(t.saves, 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 
+#include "calculation/maximum/KostenHulp.h"
+
 #include "tests/pages/PageTestSupport.h"
 #include "tests/pages/mortgage/addon/AddonTestSupport.h"
 
@@ -178,6 +180,28 @@ TEST_F(VerbouwingPage, TheValuesAfterRenovationDefaultToThePropertyBought)
     EXPECT_FALSE(bb().WOZWaardeNaVerbouwingNotDefault.getValue());
     open(true, false);
     EXPECT_DOUBLE_EQ(p().VOVWaardeNaVerbouwing->GetValue(), 280000);
+}
+
+// A WOZ value typed for the home after the renovation moves the proposed
+// tax with it, by the rule the year rows take (2,75 per 2.500 of WOZ,
+// rounded down: 470.000 gives 517); kept on reopening; a tax typed stays.
+TEST_F(VerbouwingPage, TheTaxAfterRenovationFollowsTheWOZTypedForIt)
+{
+    onderpand().VVW.setValue(465000);
+    onderpand().WOZwaarde.setValue(452000);
+    onderpand().OZB.setValue(497);
+    bb().Verbouwingskosten.setValue(60000);
+    open(true, false);
+    EXPECT_DOUBLE_EQ(p().OZBWaardeNaVerbouwing->GetValue(), 497);
+    verlaat(*p().WOZWaardeNaVerbouwing, 470000);
+    EXPECT_DOUBLE_EQ(p().OZBWaardeNaVerbouwing->GetValue(), BerekenOZB(470000));
+    EXPECT_DOUBLE_EQ(BerekenOZB(470000), 517);
+    page->StoreData();
+    open(true, false);
+    EXPECT_DOUBLE_EQ(p().OZBWaardeNaVerbouwing->GetValue(), 517);
+    verlaat(*p().OZBWaardeNaVerbouwing, 530);
+    verlaat(*p().WOZWaardeNaVerbouwing, 480000);
+    EXPECT_DOUBLE_EQ(p().OZBWaardeNaVerbouwing->GetValue(), 530);
 }
 
 TEST_F(VerbouwingPage, TheMarketValueWarningOnThePage)

@@ -1,0 +1,295 @@
+// Both documents of the reporting tab for a couple whose birthdays fall in
+// the middle of a month late in the year, made from the browse window as the
+// adviser makes them: the state-pension date every table prints is the day
+// each reaches the state-pension age (67 years and 3 months from 7 November
+// 1996 is 7 February 2064, from 22 November 1994 22 February 2062), the
+// advice report's overview of the state pension's year is that of the
+// client's AOW date, and the student loan's line of the maximum shows the
+// monthly charge it multiplies to the cent.
+
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "model/ModelVerplichtingen.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <memory>
+
+#include "tests/shell/startup/PFADocumentWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TDateTime kClientGeboren = MakeDate(7, 11, 1996);
+const TDateTime kPartnerGeboren = MakeDate(22, 11, 1994);
+constexpr double kDUOMaandlast = 137.28;
+constexpr double kPensioenWens = 3800.0;
+
+// The reference couple buying, born in November, the client repaying a
+// DUO student loan of € 137,28 a month as typed from its statement.
+const NewDossierDataT &stelGeborenInNovember()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::referentieAdviesDossier());
+        d->HypotheekId.setValue(QStringLiteral("NOVEMBER"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &algemeen = huidig.AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.GeboorteDatum.setValue(kClientGeboren);
+        algemeen.PartnerGegevens.GeboorteDatum.setValue(kPartnerGeboren);
+        AnalyseInkomenDataT &inkomen = huidig.InkomenGegevens.getObject();
+        VerplichtingBKRDataT &duo = inkomen.Verplichtingen.addNew();
+        duo.Soort.setValue(7);
+        duo.Contractant.setValue(0);
+        duo.NaamVerstrekker.setValue(QStringLiteral("DUO"));
+        duo.UitstaandSaldo.setValue(21000.0);
+        duo.Limiet.setValue(21000.0);
+        duo.Maandtermijn.setValue(kDUOMaandlast);
+        duo.Rente.setValue(2.29);
+        duo.StudieAflossysteem.setValue(1);
+        duo.Ingangsdatum.setValue(MakeDate(1, 9, 2019));
+        inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
+        // Their one wish: € 3.800 net a month from 2056 to 2070, typed on the
+        // pension scenario's tab "Gewenst N.B.I." as the page stores it,
+        // without saving and dissaving to meet it.
+        RisicoEnLifeCycleScenarioDataT &scenarios = d->RisicoEnLifeCycleScenario.getObject();
+        for (quint8 soort : {0, 1, 5, 6, 7, 8})
+            if (ScenarioInstellingenDataT *s = scenarios.getInstScenario(soort).getScenarioInstellingen())
+                for (ScenarioInstellingenPersoonFieldT *p : {&s->client, &s->partner})
+                    p->getScenarioInstellingenPersoon()->GewenstNettoinkomen.setValue(0.0);
+        ScenarioInkomensVormingFieldT &wens = scenarios.InstScenarioLangLeven.getObject().Inkomensvorming;
+        wens.Aan.setValue(false);
+        while (wens.Periodes.getCount() < 3)
+            wens.Periodes.addNew();
+        ScenarioInkomensVormingPeriodeDataT &periode = wens.Periodes.getPeriodes(0);
+        periode.Aan.setValue(true);
+        periode.BeginJaar.setValue(2056);
+        periode.EindJaar.setValue(2070);
+        periode.GewenstOnderInkomen.setValue(kPensioenWens);
+        return d;
+    }();
+    return *dossier;
+}
+
+class ProgramDocumentenAOWDatum : public ProgramWizardTest
+{
+protected:
+    ProgramDocumentenAOWDatum() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        ASSERT_NE(kantoren->getKantoorData(), nullptr);
+        services.startProductBuild();
+        services.waitForProductBuild();
+        startMetDossier(QStringLiteral("November"), QStringLiteral("November"), [this](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(huishouden());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+        });
+    }
+
+    virtual const NewDossierDataT &huishouden() const { return stelGeborenInNovember(); }
+
+    // Both documents as the client gets them: the personal advice with
+    // every chapter and the advice report beside it, each paragraph a line.
+    void maakDocumenten()
+    {
+        openFromBrowse();
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dialogs.clear();
+        const QString pfa = pfa_document::maakPFA(*this);
+        ASSERT_FALSE(pfa.isEmpty()) << dialogs.texts().join('|').toStdString();
+        const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
+        ASSERT_FALSE(advies.isEmpty()) << dialogs.texts().join('|').toStdString();
+        if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
+            QFile::copy(pfa, QDir(bewaren).filePath(QStringLiteral("November-pfa.docx")));
+            QFile::copy(advies, QDir(bewaren).filePath(QStringLiteral("November-advies.docx")));
+        }
+        const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+        fPfa = pfa_document::alineas(pfaXml);
+        fPfaKoppen = pfa_document::koppenVan(pfaXml);
+        fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+        closeAnalysis();
+    }
+
+    VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    QStringList fPfa;
+    QStringList fPfaKoppen;
+    QStringList fAdvies;
+};
+
+TEST_F(ProgramDocumentenAOWDatum, EveryStatePensionDateIsTheDayOfReachingTheAgeAndItsYearTheOverviews)
+{
+    // The settings' state-pension age for both: 67 years and 3 months.
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    ASSERT_EQ(DateToText(cijfers.getAOWDatum(kClientGeboren)), QStringLiteral("07-02-2064"));
+    ASSERT_EQ(DateToText(cijfers.getAOWDatum(kPartnerGeboren)), QStringLiteral("22-02-2062"));
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+
+    // The survivors' tables name each survivor's own date: the partner's
+    // when the client dies, the client's when the partner dies.
+    QStringList datums;
+    static const QRegularExpression aowDatum(QStringLiteral("^Per jaar vanaf de AOW-datum \\((.+)\\)$"));
+    for (const QString &a : fAdvies)
+        if (const QRegularExpressionMatch m = aowDatum.match(a); m.hasMatch())
+            datums << m.captured(1);
+    EXPECT_EQ(datums.join('|').toStdString(), "22-02-2062|07-02-2064");
+
+    // The state pension's year in the advice report is that of the client's
+    // AOW date, three months after his 67th birthday in 2063.
+    static const QRegularExpression aowJaar(QStringLiteral("^Samenstelling inkomen ([0-9]{4})$"));
+    QStringList jaren;
+    for (const QString &a : fAdvies)
+        if (const QRegularExpressionMatch m = aowJaar.match(a); m.hasMatch())
+            jaren << m.captured(1);
+    ASSERT_FALSE(jaren.isEmpty()) << "the advice report shows the state pension's year";
+    for (const QString &j : jaren)
+        EXPECT_EQ(j.toStdString(), "2064");
+
+    // The risk summary without the advice is the current situation's and
+    // says so; its tables' heading names the NBI an NBI (the advice report's
+    // word), never a "maandinkomen".
+    int samenvattingen = 0;
+    for (const QString &a : fPfaKoppen)
+        if (a.startsWith(QLatin1String("Samenvatting van de risico's voor de "))) {
+            ++samenvattingen;
+            EXPECT_TRUE(a.endsWith(QLatin1String(" na het advies")) || a.endsWith(QLatin1String(" in de huidige situatie")))
+                << a.toStdString();
+        }
+    EXPECT_EQ(samenvattingen, 4) << "a person's before and after the advice";
+    const qsizetype huidig = fPfa.lastIndexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager in de huidige situatie"));
+    ASSERT_GE(huidig, 0);
+    EXPECT_TRUE(fPfa.value(huidig + 1).contains(QStringLiteral("in de huidige situatie, dus zonder ons advies")))
+        << fPfa.value(huidig + 1).toStdString();
+    EXPECT_TRUE(fPfa.value(huidig + 2).startsWith(QStringLiteral("Kees Referentie, gezamenlijk netto besteedbaar inkomen € ")))
+        << fPfa.value(huidig + 2).toStdString();
+    for (const QStringList *doc : {&fPfa, &fAdvies})
+        for (const QString &a : *doc)
+            EXPECT_FALSE(a.contains(QStringLiteral("maandinkomen"))) << a.toStdString();
+    // The death in 2030, a year after the heading's, is read against the NBI
+    // of 2030: the figure the advice report's death table starts from.
+    const qsizetype overlijden = fAdvies.indexOf(QStringLiteral("Overlijden Kees in 2030"));
+    ASSERT_GE(overlijden, 0) << "the advice report's death table";
+    const QString van = fAdvies.value(overlijden + 1);
+    ASSERT_TRUE(van.startsWith(QStringLiteral("€ "))) << van.toStdString();
+    const QString zonder = QStringLiteral("Gezamenlijk netto besteedbaar inkomen zonder calamiteit in 2030: ") + van +
+                           QStringLiteral(" per maand");
+    EXPECT_TRUE(fPfa.mid(huidig, 60).contains(zonder)) << zonder.toStdString();
+
+    // The student loan's line adds up: € 137,28 × 12 × 1,30 = € 2.141,57,
+    // in whole euros € 2.142.
+    for (const QStringList *doc : {&fPfa, &fAdvies}) {
+        const char *waar = doc == &fPfa ? "personal advice" : "advice report";
+        QStringList regels;
+        for (const QString &a : *doc)
+            if (a.startsWith(QLatin1String("Studieschuld (")))
+                regels << a;
+        ASSERT_FALSE(regels.isEmpty()) << waar;
+        for (const QString &r : regels)
+            EXPECT_EQ(r.toStdString(), "Studieschuld (€ 137,28 per maand × 12 × 1,30):€ 2.142,-") << waar;
+    }
+}
+
+// The pension wish, typed as a period without saving and dissaving, has its
+// chapter: the client's row in the year of his AOW date (2064, inside the
+// period) with the wish, the NBI after the advice and what that falls short.
+TEST_F(ProgramDocumentenAOWDatum, ThePensionWishHasItsChapterWithTheNBIAndTheShortfall)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const QString kop = QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens, van u beiden");
+    const qsizetype hoofdstuk = fPfa.indexOf(kop, 60);
+    ASSERT_GE(hoofdstuk, 0) << "the chapter is in the personal advice";
+    const qsizetype rij = fPfa.indexOf(QStringLiteral("Pensioen Cliënt"), hoofdstuk);
+    ASSERT_GE(rij, 0);
+    const QStringList cellen = fPfa.mid(rij, 6);
+    EXPECT_EQ(cellen.mid(1, 3).join('|').toStdString(), "2064|2056 t/m 2070|€ 3.800") << cellen.join('|').toStdString();
+    static const QRegularExpression bedrag(QStringLiteral("^€ (-?[0-9.]+)$"));
+    const QRegularExpressionMatch nbi = bedrag.match(cellen.value(4));
+    ASSERT_TRUE(nbi.hasMatch()) << "the NBI after the advice: " << cellen.join('|').toStdString();
+    const qint64 nbiNa = nbi.captured(1).remove(QLatin1Char('.')).toLongLong();
+    const qint64 tekort = qint64(kPensioenWens) - nbiNa;
+    EXPECT_EQ(cellen.value(5), tekort > 0 ? QStringLiteral("€ ") + QLocale(QLocale::Dutch).toString(tekort)
+                                          : QStringLiteral("Geen tekort"))
+        << cellen.join('|').toStdString();
+}
+
+// The same couple without the term-life cover the advice had, its
+// motivation chapters asked (the office's quality mark), the death scenario
+// visited and no reason typed for death: the survivor's income carries less than the loan, and no
+// policy is advised for it.
+const NewDossierDataT &stelZonderOverlijdensdekking()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelGeborenInNovember());
+        d->HypotheekId.setValue(QStringLiteral("ZONDERORV"));
+        RisicoVerzekeringDataT &orv =
+            referentie::referentieAdvies(*d).HypotheekConstructie.getHypConstructie().RisicoVerzekering.getObject();
+        orv.Product.setValue(QString());
+        orv.BedragClient.setValue(0.0);
+        orv.Premie.setValue(0.0);
+        d->HuidigeSituatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .KlantProfielNew.getKlantProfielNew()
+            .KFDMotivatie.setValue(true);
+        // The death scenario's page visited, as it stores the expenses'
+        // share for both.
+        ScenarioInstellingenDataT &overlijden =
+            *d->RisicoEnLifeCycleScenario.getObject().InstScenarioOverlijden.getScenarioInstellingen();
+        for (ScenarioInstellingenPersoonFieldT *p : {&overlijden.client, &overlijden.partner})
+            p->getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(100);
+        return d;
+    }();
+    return *dossier;
+}
+
+class ProgramDocumentenZonderOverlijdensdekking : public ProgramDocumentenAOWDatum
+{
+protected:
+    const NewDossierDataT &huishouden() const override { return stelZonderOverlijdensdekking(); }
+};
+
+// The death chapter names what the norm asks as a shortfall that remains,
+// and that the advice adds no cover for it, with no reason given; never
+// that it "dient verzekerd te worden" beside a policies chapter without one.
+TEST_F(ProgramDocumentenZonderOverlijdensdekking, TheDeathChapterSaysTheShortfallRemainsWithoutACover)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const qsizetype kop = fPfaKoppen.indexOf(QStringLiteral("Ons advies bij overlijden"));
+    ASSERT_GE(kop, 0) << fPfaKoppen.join('|').toStdString();
+    const qsizetype begin = fPfa.lastIndexOf(QStringLiteral("Ons advies bij overlijden"));
+    const QString volgende = fPfaKoppen.value(kop + 1);
+    const qsizetype eind = volgende.isEmpty() ? fPfa.size() : fPfa.indexOf(volgende, begin);
+    const QString hoofdstuk = fPfa.mid(begin, eind - begin).join('\n');
+    EXPECT_FALSE(hoofdstuk.contains(QStringLiteral("verzekerd te worden"))) << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("het volgende bedrag verzekerd moeten worden")))
+        << hoofdstuk.toStdString();
+    EXPECT_TRUE(hoofdstuk.contains(QStringLiteral("Dit advies voegt geen overlijdensrisicoverzekering toe: dit tekort "
+                                                  "blijft bestaan en komt voor uw rekening. Een reden daarvoor is in "
+                                                  "dit advies niet vastgelegd.")))
+        << hoofdstuk.toStdString();
+    // The policies chapter agrees: no new term-life cover.
+    EXPECT_FALSE(fPfa.join('\n').contains(QStringLiteral("Nieuwe losse Overlijdensrisicoverzekering")));
+}
+
+} // namespace
