@@ -20,6 +20,14 @@ CellAlignmentT FOFilledInReportTableT::getCellAlignments(int aColumn, int) const
     return aColumn >= 2 ? catRightJustify : catLeftJustify;
 }
 
+void CalamiteitVerzoekT::zetEigenAOPercentages(const ScenarioInstellingenDataT *aScenario, bool aPartner)
+{
+    const ScenarioInstellingenPersoonDataT *eigen =
+        aScenario ? (aPartner ? aScenario->partner : aScenario->client).getScenarioInstellingenPersoon() : nullptr;
+    aoPercentage = eigen ? eigen->eigenAOPercentage() : ScenarioInstellingenPersoonDataT::kStandaardEigenAOPercentage;
+    benutteRestCapaciteit = eigen ? eigen->BenutteRestCapaciteit.getValue() : 0;
+}
+
 std::optional<double> CalamiteitReeksT::nbi(int aJaar) const
 {
     const auto it = nbiPerJaar.find(aJaar);
@@ -205,11 +213,7 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
         CalamiteitRegelT regel;
         regel.omschrijving = QString::fromUtf8(c.omschrijving);
         if (c.soort == ScenarioSoort::AOEigenPercentages) {
-            const ScenarioInstellingenPersoonDataT *eigen =
-                scenario ? (aPartner ? scenario->partner : scenario->client).getScenarioInstellingenPersoon() : nullptr;
-            verzoek.aoPercentage =
-                eigen ? eigen->eigenAOPercentage() : ScenarioInstellingenPersoonDataT::kStandaardEigenAOPercentage;
-            verzoek.benutteRestCapaciteit = eigen ? eigen->BenutteRestCapaciteit.getValue() : 0;
+            verzoek.zetEigenAOPercentages(scenario, aPartner);
             regel.omschrijving = EigenKeuzeOmschrijving(verzoek.aoPercentage, verzoek.benutteRestCapaciteit);
         }
         regel.jaar = calamiteitJaar(scenario ? scenario->ScenarioJaar.getValue() : 0);

@@ -33,6 +33,7 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class NewDossierDataT;
 class RisicoEnLifeCycleScenarioDataT;
+class ScenarioInstellingenDataT;
 
 // Columns 0 and 1 left, 2 to 4 right; no widths.
 class FOFilledInReportTableT : public FilledInReportTableT
@@ -51,6 +52,10 @@ struct CalamiteitVerzoekT
     int aoPercentage = 0;
     int benutteRestCapaciteit = 0;
     bool metAdvies = false;
+
+    // The disability percentages the adviser chose for the person in the
+    // scenario's settings (the standard ones without settings).
+    void zetEigenAOPercentages(const ScenarioInstellingenDataT *aScenario, bool aPartner);
 };
 
 // What a run gives: the calendar year of its first row and the monthly NBI

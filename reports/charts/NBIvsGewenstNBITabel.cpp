@@ -173,13 +173,8 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
             return;
         const int jaar = aJaar > CurrentYear() ? aJaar : CurrentYear() + 1;
         CalamiteitVerzoekT verzoek{aScenario.soort, aPartner ? 1 : 0, 0, 0, true};
-        if (aScenario.soort == ScenarioSoort::AOEigenPercentages) {
-            const ScenarioInstellingenPersoonDataT *eigen =
-                aData ? (aPartner ? aData->partner : aData->client).getScenarioInstellingenPersoon() : nullptr;
-            verzoek.aoPercentage =
-                eigen ? eigen->eigenAOPercentage() : ScenarioInstellingenPersoonDataT::kStandaardEigenAOPercentage;
-            verzoek.benutteRestCapaciteit = eigen ? eigen->BenutteRestCapaciteit.getValue() : 0;
-        }
+        if (aScenario.soort == ScenarioSoort::AOEigenPercentages)
+            verzoek.zetEigenAOPercentages(aData, aPartner);
         const std::optional<double> nbi = aBron(verzoek).nbi(jaar);
         if (!nbi)
             return;
