@@ -16,7 +16,17 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 poort() { awk -v n="$1" '$1 == "dienst" && $2 == n { print $3 }' "$top/standins/demodiensten.txt"; }
 luistert() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-wacht() { for _ in $(seq 100); do luistert "$1" && return 0; sleep 0.1; done; return 1; }
+# A service is given 30 s: a loaded two-core machine starts a Qt program
+# slowly. One that ends before it listens is not waited for.
+wacht() {
+  local _
+  for _ in $(seq 300); do
+    luistert "$2" && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
 home=$(mktemp -d /tmp/tarvo-werkproef.XXXXXX)
 mkdir -m 700 "$home/run"
 omgeving=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
@@ -44,12 +54,30 @@ start() {
     echo "werkproef-bouwmap: port $poort of $naam is held by a service of another home; the run logs in there with the logins its program registers" >&2
     return 0
   fi
-  env "${omgeving[@]}" "$build/standins/$naam" --poort "$poort" "$@" > /dev/null 2>&1 &
-  diensten+=($!)
-  if ! wacht "$poort"; then
-    echo "werkproef-bouwmap: $naam did not start on port $poort" >&2
-    exit 1
-  fi
+  # The ports lie in the machine's range for outgoing connections: one that
+  # another program's connection holds for a moment (exit code 2) is tried
+  # again a few times.
+  local poging pid code
+  for poging in 1 2 3 4 5; do
+    env "${omgeving[@]}" "$build/standins/$naam" --poort "$poort" "$@" > "$home/$naam.log" 2>&1 &
+    pid=$!
+    if wacht "$pid" "$poort"; then
+      diensten+=($pid)
+      return 0
+    fi
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      echo "werkproef-bouwmap: $naam did not listen on port $poort within 30 s" >&2
+      break
+    fi
+    wait "$pid"
+    code=$?
+    echo "werkproef-bouwmap: $naam ended with exit code $code before listening on port $poort (try $poging)" >&2
+    sed 's/^/  /' "$home/$naam.log" >&2
+    ((code == 2)) || break
+    sleep 2
+  done
+  exit 1
 }
 start si-uws "$(poort si-uws)" --aanmelding-uit-kluis
 start si-ftp "$(poort si-ftp)"

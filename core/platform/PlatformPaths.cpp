@@ -16,6 +16,7 @@ struct OverridesT
     QString logFolder;
     QString dataFolder;
     QString machineFolder;
+    QString ownMachineFolder; // not an override: resetOverrides() keeps it
 };
 
 OverridesT &overrides()
@@ -113,6 +114,9 @@ QString PlatformPathsT::machineSettingsFolder()
     const QString overridden = overrideOf(&OverridesT::machineFolder);
     if (!overridden.isEmpty())
         return withDelimiter(overridden);
+    const QString own = overrideOf(&OverridesT::ownMachineFolder);
+    if (!own.isEmpty() && overrideOf(&OverridesT::programFile).isEmpty())
+        return withDelimiter(own);
     return isInstalled() ? userConfigFolder() : programFolder();
 }
 
@@ -147,6 +151,11 @@ void PlatformPathsT::setUserDataFolder(const QString &aFolder) { setOverride(&Ov
 void PlatformPathsT::setMachineSettingsFolder(const QString &aFolder)
 {
     setOverride(&OverridesT::machineFolder, aFolder);
+}
+
+void PlatformPathsT::setOwnMachineSettingsFolder(const QString &aFolder)
+{
+    setOverride(&OverridesT::ownMachineFolder, aFolder);
 }
 
 void PlatformPathsT::resetOverrides()

@@ -41,6 +41,12 @@ public:
     // The local machine's settings from another folder (a test's own copy,
     // which processes running side by side cannot change under it).
     static void setMachineSettingsFolder(const QString &aFolder);
+    // The running program's own local machine settings from another folder,
+    // kept through resetOverrides() and used while no program file and no
+    // machine folder are set: a test process's private copy of the file
+    // beside the build tree's programs, which the test programs running side
+    // by side would otherwise all read and write.
+    static void setOwnMachineSettingsFolder(const QString &aFolder);
     // Back to the folders of the running program and the user's environment.
     static void resetOverrides();
 

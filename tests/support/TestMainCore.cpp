@@ -11,6 +11,7 @@ int main(int argc, char **argv)
     tarvo::test::installeerRunKlok();
     tarvo::test::isolateUserFolders();
     QCoreApplication app(argc, argv);
+    tarvo::test::isolateMachineSettings();
     ::testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Background work a test left running ends while the application and

@@ -14,6 +14,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tarvo::test::isolateUserFolders();
     QApplication app(argc, argv);
+    tarvo::test::isolateMachineSettings();
     ::testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Background work a test left running ends while the application and

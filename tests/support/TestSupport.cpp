@@ -1,7 +1,11 @@
 #include "tests/support/TestSupport.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -90,6 +94,16 @@ void isolateUserFolders()
         QDir().mkpath(path);
         qputenv(entry.variable, path.toLocal8Bit());
     }
+}
+
+void isolateMachineSettings()
+{
+    static QTemporaryDir map(QDir::tempPath() + QStringLiteral("/tarvo-test-machine-XXXXXX"));
+    const QString bestand = QStringLiteral("registry-machine.ini");
+    const QString gedeeld = PlatformPathsT::machineSettingsFolder() + bestand;
+    if (QFileInfo::exists(gedeeld) && !QFile::copy(gedeeld, map.filePath(bestand)))
+        std::fprintf(stderr, "The machine settings %s could not be copied\n", qPrintable(gedeeld));
+    PlatformPathsT::setOwnMachineSettingsFolder(map.path());
 }
 
 void reportCrashes()

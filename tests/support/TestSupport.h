@@ -17,6 +17,14 @@ QString programmaMap();
 // The test mains call it before the application object exists.
 void isolateUserFolders();
 
+// Gives this process its own copy of the local machine's settings beside
+// the build tree's programs (the stand-ins' registrations made at the
+// build): the test programs run side by side, and one test's address or
+// customer code written there would reach another program's test, or the
+// program `./run` starts from the same tree. The test mains call it once
+// the application object exists.
+void isolateMachineSettings();
+
 // On a crash (segmentation fault, bus error, abort) the test program writes
 // the case that was running and its call stack to stderr before it dies, so
 // a crash that only shows under load in CI can be traced from the log
