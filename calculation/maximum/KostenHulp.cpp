@@ -64,9 +64,14 @@ double BerekenLijfrenteRekenrenteBedrag(double aBedrag, const KostenBronnenT &aB
     return RoundHalfEven(cijfers(aBronnen).getWaarde(QString::fromLatin1(Cijfer::RekenrenteLijfrente)) * aBedrag / 100);
 }
 
+double PercentageRenteverlies(const KostenBronnenT &aBronnen)
+{
+    return cijfers(aBronnen).getWaarde(QString::fromLatin1(kRenteverliesBouw));
+}
+
 double BerekenRenteverlies(double aBedrag, const KostenBronnenT &aBronnen)
 {
-    return RoundHalfEven(cijfers(aBronnen).getWaarde(QString::fromLatin1(kRenteverliesBouw)) * aBedrag / 100);
+    return RoundHalfEven(PercentageRenteverlies(aBronnen) * aBedrag / 100);
 }
 
 std::optional<double> Box3Kostenfactor(double aWoonquote, double aRente, MaximaalProductDbT *aDb)

@@ -34,6 +34,8 @@ double BerekenLijfrenteRekenrenteBedrag(double aBedrag, const KostenBronnenT &aB
 // Construction-interest loss: the yearly figures' construction-interest
 // percentage ("_PercentageRenteverliesBouw") of the amount, in whole euros.
 double BerekenRenteverlies(double aBedrag, const KostenBronnenT &aBronnen = {});
+// That percentage itself (2.5 for 2,5 %), for the page that explains the amount.
+double PercentageRenteverlies(const KostenBronnenT &aBronnen = {});
 
 // The factor that turns the box-3 part's housing cost into the ratio's
 // terms: ratio / (ratio − value 308 × rate + value 38), ratio and rate in

@@ -267,4 +267,78 @@ TEST_F(ProgramNieuwbouwMetSpaargeld, ABalanceChosenIsTheOwnMoneyOnOkWithoutTypin
     EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
 }
 
+// Ruben Wolters buys the new build at Rijnhuizerlaan 5 in Nieuwegein: price
+// 425.000 plus 12.000 extra work, delivered 01-10-2027, the advice starting
+// 01-02-2026.
+class ProgramNieuwbouwBouwrente : public ProgramNieuwbouwTest
+{
+protected:
+    ProgramNieuwbouwBouwrente() : ProgramNieuwbouwTest(MakeDate(14, 1, 2026) + 0.4, MakeDate(1, 2, 2026)) {}
+    void vulVerder(NewDossierDataT &d) override
+    {
+        OnderpandItemDataT &bouw =
+            d.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        bouw.VVW.setValue(425000);
+        bouw.Opleverdatum.setValue(MakeDate(1, 10, 2027));
+    }
+};
+
+// The interest lost during construction says how it is made: the flat
+// share of price and extra work, and the building time from the advice's
+// start to the delivery typed at the property; the seller's figure typed
+// over it is the adviser's, is counted, and is kept.
+TEST_F(ProgramNieuwbouwBouwrente, TheConstructionInterestSaysHowItIsMadeAndTakesTheSellersFigure)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    p.edtMeerwerk->SetValue(12000);
+    p.edtMeerwerk->DoChange();
+    p.edtMeerwerk->DoExit();
+
+    // 2,5 % × (425.000 + 12.000).
+    EXPECT_EQ(p.edtRenteverlies->GetValue(), 10925);
+    EXPECT_EQ(p.lblRenteverliesUitleg->GetCaption().toStdString(),
+              QStringLiteral("Vaste schatting: 2,5 % van € 437.000 (koopsom en meerwerk), los van de bouwtijd. "
+                             "Oplevering 01-10-2027: 20 maanden na de ingangsdatum 01-02-2026. Rekent de verkoper "
+                             "rente tijdens de bouw, of kent u de bouwrente over het bouwdepot (depot × rente × "
+                             "maanden tot oplevering, min de rente die het depot zelf krijgt), vul dan dat bedrag "
+                             "hier in.")
+                  .toStdString());
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+    page_layout::expectTekstenHeel(*wizard->View()->Tabs()->widget(tabHypotheek), QStringLiteral("H.3"));
+    // By hand: the notary's 1.748 for the deed, the fee of 1.000 and the
+    // NHG fee of 0,4 % of the need itself: (437.000 + 1.748 + 1.000 + 10.925)
+    // / 0,996 = 452.482,93, of which 1.809,93 NHG.
+    EXPECT_EQ(p.edtNotariskostenHypotheek->GetValue(), 1748);
+    EXPECT_EQ(p.lblTotaalBedrag->GetCaption(), QStringLiteral("€ 452.482,93"));
+    EXPECT_EQ(p.lblFinancieringsBedrag->GetCaption(), QStringLiteral("€ 15.482,93"));
+
+    // The seller charges 6.000 "rente tijdens de bouw".
+    p.edtRenteverlies->SetValue(6000);
+    p.edtRenteverlies->DoChange();
+    p.edtRenteverlies->DoExit();
+    EXPECT_EQ(p.edtRenteverlies->GetValue(), 6000);
+    EXPECT_EQ(p.lblRenteverliesUitleg->GetCaption().toStdString(),
+              QStringLiteral("Door u ingevuld. De vaste schatting is 2,5 % van € 437.000 (koopsom en meerwerk) = "
+                             "€ 10.925, los van de bouwtijd. Oplevering 01-10-2027: 20 maanden na de ingangsdatum 01-02-2026.")
+                  .toStdString());
+    // (437.000 + 1.748 + 1.000 + 6.000) / 0,996 = 447.538,15, of which
+    // 1.790,15 NHG.
+    EXPECT_EQ(p.lblTotaalBedrag->GetCaption(), QStringLiteral("€ 447.538,15"));
+    EXPECT_EQ(p.lblFinancieringsBedrag->GetCaption(), QStringLiteral("€ 10.538,15"));
+
+    forward();
+    EXPECT_EQ(page<AankoopNieuwbouwGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    dialogs.clear();
+    naarSituatiepagina();
+    h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h3->Plane().edtRenteverlies->GetValue(), 6000);
+    EXPECT_TRUE(h3->Plane().lblRenteverliesUitleg->GetCaption().startsWith(QStringLiteral("Door u ingevuld.")));
+}
+
 } // namespace

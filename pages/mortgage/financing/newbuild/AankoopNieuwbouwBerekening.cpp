@@ -136,9 +136,7 @@ void AankoopNieuwbouwBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
     const HypInstellingenT &inst = nieuwbouwInstellingen(fOmgeving);
     const double koopsom = b.waarde(kAanneemsom);
     const double inschrijving = b.waarde(kHypothecaireInschrijving);
-    KostenBronnenT bronnen;
-    bronnen.productDb = fOmgeving.productDb;
-    bronnen.hypInstellingen = fOmgeving.instellingen;
+    const KostenBronnenT bronnen = kostenBronnen();
     if (!hoofdkantoor) {
         b.zetStandaard(kMakelaarscourtage, 0.0);
         if (keuzes.notarisService && fOmgeving.notarisService) {
@@ -169,10 +167,33 @@ void AankoopNieuwbouwBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
         b.zetStandaard(kBorgtochtprovisieNHG, nhgKosten);
     }
 
-    b.zetStandaard(kRenteverlies,
-                   BerekenRenteverlies(koopsom + b.waarde(kMeerwerk) + b.waarde(kVolumeMeerwerk), bronnen));
+    b.zetStandaard(kRenteverlies, Bouwrente(b).schatting);
 
     situatie::ZetInlosStandaarden(b, fOmgeving);
+}
+
+KostenBronnenT AankoopNieuwbouwBerekeningT::kostenBronnen() const
+{
+    KostenBronnenT bronnen;
+    bronnen.productDb = fOmgeving.productDb;
+    bronnen.hypInstellingen = fOmgeving.instellingen;
+    return bronnen;
+}
+
+BouwrenteGrondslagT AankoopNieuwbouwBerekeningT::Bouwrente(const FinancieringsBladT &b) const
+{
+    const KostenBronnenT bronnen = kostenBronnen();
+    BouwrenteGrondslagT g;
+    g.percentage = PercentageRenteverlies(bronnen);
+    g.grondslag = b.waarde(kAanneemsom) + b.waarde(kMeerwerk) + b.waarde(kVolumeMeerwerk);
+    g.schatting = BerekenRenteverlies(g.grondslag, bronnen);
+    g.bedrag = b.waarde(kRenteverlies);
+    g.doorAdviseur = b.nietStandaard(kRenteverlies) && g.bedrag != g.schatting;
+    if (fOmgeving.berekening)
+        g.ingang = fOmgeving.berekening->getIngangsdatum();
+    if (const OnderpandItemDataT *pand = onderpand(); pand && !pand->Opleverdatum.isNull())
+        g.oplevering = pand->Opleverdatum.getValue();
+    return g;
 }
 
 void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)

@@ -12,6 +12,8 @@
 // obligation totals, the notary service) and works without widgets.
 
 #include "model/FinancieringsOverzicht.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "pages/mortgage/financing/newbuild/BouwrenteUitleg.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
 class NieuwbouwDataT;
@@ -30,6 +32,10 @@ public:
     // financing costs, and the interest loss up to 3 % of the price.
     double GetGeschatteExecutiewaarde(const FinancieringsBladT &aBlad) const;
     void ZetStandaardwaarden(FinancieringsBladT &aBlad) override;
+    // What the interest lost during construction on the sheet is made of:
+    // the rule's percentage and basis, its estimate, whether the adviser
+    // typed her own, and the advice's start and the delivery date.
+    BouwrenteGrondslagT Bouwrente(const FinancieringsBladT &aBlad) const;
     void BerekenTotalen(FinancieringsBladT &aBlad) override;
     // The largest interest-only part of the investor mortgage: the share of
     // the estimated forced-sale value the product database allows.
@@ -77,6 +83,7 @@ private:
     // Writes the sheet and the page's own amounts into a financing object.
     void VulObject(const FinancieringsBladT &aBlad, NieuwbouwDataT &anObject) const;
     void volgEigenWoningReserve(FinancieringsBladT &aBlad);
+    KostenBronnenT kostenBronnen() const;
 
     NieuwbouwDataT *fNieuwbouw;
     AankoopOmgevingT fOmgeving;

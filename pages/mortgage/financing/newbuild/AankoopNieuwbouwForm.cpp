@@ -77,6 +77,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
                             formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
              formulier::rij(QStringLiteral("Renteverlies tijdens de bouw:"),
                             formulier::bedrag(QStringLiteral("edtRenteverlies"))),
+             {QString(), {PageControlKindT::Value, QStringLiteral("lblRenteverliesUitleg"), 300}, {}, {}, {}},
              formulier::rij(QStringLiteral("Overige financieringskosten:"),
                             formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
              formulier::rij(QStringLiteral("Koopsom woon AOV:"), formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
@@ -148,6 +149,7 @@ TfrmAankoopNieuwbouw::TfrmAankoopNieuwbouw(QWidget *aParent)
         formulier::knop(ew, QStringLiteral("btnToonEW"), QStringLiteral("Tonen"), formulier::volgendeRij(ew), 1);
     Controls().get<QLabel>(QStringLiteral("lblToonEW"))->setText(QStringLiteral("Executiewaarde per geldverstrekker"));
     Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
+    Controls().get<QLabel>(QStringLiteral("lblRenteverliesUitleg"))->setWordWrap(true);
 }
 
 AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
@@ -194,6 +196,7 @@ AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
     btnNHGhelp = knop("btnNHGhelp");
     edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
     edtRenteverlies = bedrag("edtRenteverlies");
+    lblRenteverliesUitleg = AddCaption(veld("lblRenteverliesUitleg"));
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");

@@ -209,6 +209,7 @@ void NieuwbouwPaginaT::toonUitkomsten()
     zetBladOpControls();
     toonBladBedragen(p.lblInbrengivmAfronding, fBlad.uitkomst(blad::kAankoop));
     p.lblBankgarantieBedrag->SetCaption(FormatBedragKaal(fReken->bankgarantie, true));
+    p.lblRenteverliesUitleg->SetCaption(BouwrenteUitleg(fReken->Bouwrente(fBlad)));
     situatie::ToonAankoopExtraLenen(p, *fReken);
 }
 

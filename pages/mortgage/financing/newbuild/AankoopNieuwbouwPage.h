@@ -68,6 +68,8 @@ public:
     BooleanControlAdapterT *chckbxNiaNotarisService;
     ActionControlAdapterT *btnNiaNotarisServiceHelp;
     FloatControlAdapterT *edtRenteverlies;
+    // How the interest lost during construction is made, under the amount.
+    CaptionControlAdapterT *lblRenteverliesUitleg;
     FloatControlAdapterT *edtHypothecaireinschrijving;
     FloatControlAdapterT *edtBoeteVerkoop;
     ContainerControlAdapterT *grpKoopsubsidie;
