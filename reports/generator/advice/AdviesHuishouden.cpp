@@ -320,7 +320,7 @@ void FillKantoorVariabelen(ReportGeneratorT &aGenerator, const KantoorBronT &aBr
     v.MaatschappijNaam = arrangement->maatschappij ? arrangement->maatschappij->Naam : QString();
     const BlackboxMaatschappijP &verstrekker = arrangement->leningMaatschappij;
     v.GeldverstrekkerNaam = verstrekker ? verstrekker->Naam : QString();
-    v.GeldverstrekkerID = verstrekker ? verstrekker->GUID : arrangement->LeningMaatschappijID;
+    v.GeldverstrekkerID = ArrangementGeldverstrekker(*arrangement);
     v.KantoorTPnummerLeven = tpNummerLeven(*kantoor, aBron);
     v.KantoorTPnummer = tpNummerBij(*kantoor, verstrekker);
     if (const HKTPTussenpersoonDataT *tp = kantoor->getTussenpersoon(aGenerator.TussenpersoonNummer())) {

@@ -33,6 +33,12 @@ template <class T, class F> T gvbZonderFout(T aStandaard, F &&aVraag)
 
 } // namespace
 
+int ArrangementGeldverstrekker(const ArrangementBlackboxT &anArrangement)
+{
+    return anArrangement.leningMaatschappij ? anArrangement.leningMaatschappij->GUID
+                                            : anArrangement.LeningMaatschappijID;
+}
+
 GeldverstrekkerBronT ProgrammaGeldverstrekkerBron()
 {
     GeldverstrekkerBronT b;

@@ -17,6 +17,10 @@
 class HypotheekBerekeningItemDataT;
 class ReportGeneratorT;
 
+// The lender of an arrangement as the documents name it: its lending
+// company, else the lending company's number the arrangement gives.
+int ArrangementGeldverstrekker(const ArrangementBlackboxT &anArrangement);
+
 // The short record of a loan product: its name, its form and its lender.
 struct LeningProductT
 {

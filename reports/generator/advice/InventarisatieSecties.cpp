@@ -18,8 +18,10 @@
 #include "reports/framework/Report.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/GeldverstrekkerBron.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/InventarisatieRegels.h"
+#include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
 
@@ -548,14 +550,14 @@ LineListT InventarisatieSectiesT::BuildInventarisatieOnderpand() const
     inventarisatie::TekstRegel(lijst, "InvHuidigeWoning",
                                inventarisatie::JaNee(huidig || o.HuidigeWoning.getValue()), 0);
     const auto woning = [&](const auto &w, const QString &aStraat, const QString &aPostcode, const QString &aPlaats,
-                            const QString &aBewoning) {
+                            const QString &aBewoning, double aMarktwaarde, double anExecutiewaarde) {
         inventarisatie::TekstRegel(lijst, "InvStraat", aStraat, 0);
         inventarisatie::TekstRegel(lijst, "InvPostcode", aPostcode, 0);
         inventarisatie::TekstRegel(lijst, "InvPlaats", aPlaats, 0);
         inventarisatie::TekstRegel(lijst, "InvSoortWoning", w.SoortWoning.getDisplayName(), 0);
         inventarisatie::TekstRegel(lijst, "InvBewoning", aBewoning, 0);
-        bedrag(lijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), w.VVW.getValue(), 0);
-        bedrag(lijst, inventarisatie::Tekst("InvExecutiewaarde"), w.Executiewaarde.getValue(), 0);
+        bedrag(lijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), aMarktwaarde, 0);
+        bedrag(lijst, inventarisatie::Tekst("InvExecutiewaarde"), anExecutiewaarde, 0);
         invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvTaxatiedatum"), w.Taxatiedatum.getValue(), 0, 0));
         bedrag(lijst, inventarisatie::Tekst("InvWOZ"), w.WOZwaarde.getValue(), 0);
         invVoeg(lijst,
@@ -572,10 +574,19 @@ LineListT InventarisatieSectiesT::BuildInventarisatieOnderpand() const
     };
     if (huidig) {
         const PersoonsGegevensFieldT &client = hs.AlgemeneGegevens.getClientGegevens();
-        woning(hs.getHuidigeWoonsituatie().Koop, client.getAdresregel(), client.Postcode.getValue(),
-               client.Plaats.getValue(), QString());
+        const HSKoopFieldT &koop = hs.getHuidigeWoonsituatie().Koop;
+        woning(koop, client.getAdresregel(), client.Postcode.getValue(), client.Plaats.getValue(), QString(),
+               koop.VVW.getValue(), koop.Executiewaarde.getValue());
+    } else if (fBron.Item && fBron.Item->getFinancieringSoort() == FinancieringSoortT::Nieuwbouw) {
+        // A new build is worth its price with the extra work, as the
+        // financing and the lender value it; the value typed with the plot
+        // is only the price.
+        woning(o, o.Straat.getValue(), o.Postcode.getValue(), o.Plaats.getValue(), o.Bewoning.getDisplayName(),
+               fBron.Item->getMarktwaarde(fBron.Situatie),
+               DocumentExecutiewaarde(*fBron.Item, fBron.Situatie, fBron.Geldverstrekker));
     } else {
-        woning(o, o.Straat.getValue(), o.Postcode.getValue(), o.Plaats.getValue(), o.Bewoning.getDisplayName());
+        woning(o, o.Straat.getValue(), o.Postcode.getValue(), o.Plaats.getValue(), o.Bewoning.getDisplayName(),
+               o.VVW.getValue(), o.Executiewaarde.getValue());
     }
     return lijst;
 }
@@ -626,6 +637,25 @@ bool UseCurrencySign(ReportGeneratorT &aGenerator)
     return teken;
 }
 
+namespace {
+
+// The lender of the advice's arrangement; -1 without one or where the
+// product database cannot be read.
+int AdviesGeldverstrekker(const HypotheekBerekeningItemDataT *anItem)
+{
+    if (!anItem)
+        return -1;
+    try {
+        const ArrangementBlackboxP arrangement =
+            TMijDB::Instance().Controller().GetArrangement(anItem->ArrangementId.getValue());
+        return arrangement ? ArrangementGeldverstrekker(*arrangement) : -1;
+    } catch (const std::exception &) {
+        return -1;
+    }
+}
+
+} // namespace
+
 void FillInventorySections(ReportGeneratorT &aGenerator)
 {
     // The product database answers empty names when it cannot be read.
@@ -648,7 +678,8 @@ void FillInventorySections(ReportGeneratorT &aGenerator)
     const InventarisatieSectiesT secties({aGenerator.Situatie(), aGenerator.Item(),
                                           [&aGenerator] { return UseCurrencySign(aGenerator); },
                                           leningNaam, productNaam,
-                                          aGenerator.Heeft(QStringLiteral("TabelFinancieringsopzet"))});
+                                          aGenerator.Heeft(QStringLiteral("TabelFinancieringsopzet")),
+                                          AdviesGeldverstrekker(aGenerator.Item())});
     // The generator's amounts are euros.
     PlaatsInventarisatieSecties(aGenerator.Report(), secties, true);
     // The heading over the living costs only when there is something under

@@ -46,6 +46,9 @@ struct InventarisatieBronT
     // section leaves out the lines of the need, so that one document states
     // the need, the own funds and the loan once.
     bool OpzetAlsTabel = false;
+    // The lender of the advice's arrangement (-1: none): the forced-sale
+    // value of a new build is its rule's.
+    int Geldverstrekker = -1;
 };
 
 class InventarisatieSectiesT

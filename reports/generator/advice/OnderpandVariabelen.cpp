@@ -133,7 +133,7 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.OnderpandVerhuurType = o.HOVerhuurType.getDisplayName();
     v.b_Bankgarantie = o.Bankgarantiebedrag.getValue();
 
-    v.b_OnderpandEW = anItem.getExecutiewaardeOnderpand(situatie, v.GeldverstrekkerID, onderpandDocumentExecutiewaarde);
+    v.b_OnderpandEW = DocumentExecutiewaarde(anItem, situatie, v.GeldverstrekkerID);
     v.OnderpandEWZonderEuroteken = v.b_OnderpandEW;
 
     v.BankgarantieGewenst = o.Bankgarantie.getValue();
@@ -344,6 +344,12 @@ void vulHypotheekverleden(DocVarT &v, HuidigeSituatieFieldT &aSituatie, const Hy
 }
 
 } // namespace
+
+double DocumentExecutiewaarde(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie,
+                              int aGeldverstrekker)
+{
+    return anItem.getExecutiewaardeOnderpand(aSituatie, aGeldverstrekker, onderpandDocumentExecutiewaarde);
+}
 
 double KostenBankgarantie(double aGarantiebedrag)
 {

@@ -12,7 +12,16 @@
 #include <QString>
 
 class DataFloatFieldT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 class ReportGeneratorT;
+
+// The forced-sale value of the advice's collateral as every line of the
+// documents prints it: a valuation report's figure, else for a new build the
+// value the lender's rule (or without one the general new-build share) gives
+// its price, extra work and construction interest.
+double DocumentExecutiewaarde(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie,
+                              int aGeldverstrekker);
 
 // The costs of a bank guarantee: a hundredth of the amount, at least 200.
 double KostenBankgarantie(double aGarantiebedrag);

@@ -9,6 +9,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelUitgaven.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
@@ -74,6 +77,40 @@ protected:
             {dossier->HuidigeSituatie, &advies(), [aTeken] { return aTeken; }});
     }
 };
+
+// A new build bought: the plot was typed at its price (425.000); the
+// collateral lines give the value the financing has, price and extra work
+// (437.000), and the forced-sale value of those amounts with the
+// construction interest, without the lender's rules (425.000 + 12.000 +
+// 10.925) / 1,2 = 373.270,83, not that of the bare price (354.167).
+TEST_F(InventarisatieTest, ANewBuildsCollateralIsWorthItsPriceWithTheExtraWork)
+{
+    OnderpandItemDataT &o = hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    o.Straat.setValue(QStringLiteral("Rijnhuizerlaan"));
+    o.VVW.setValue(425000.0);
+    o.Executiewaarde.setValue(354167.0);
+    o.Nieuwbouw.setValue(true);
+    HypotheekBerekeningItemDataT &item = advies();
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    NieuwbouwDataT &nb = item.AankoopNieuwbouw.getNieuwbouw();
+    nb.Aanneemsom.setValue(425000.0);
+    nb.Meerwerk.setValue(12000.0);
+    nb.Renteverlies.setValue(10925.0);
+
+    const LineListT onderpand = secties().BuildInventarisatieOnderpand();
+    EXPECT_EQ(invRegel(onderpand, QStringLiteral("Vrije-verkoopwaarde:")).section(QLatin1Char('|'), 3).toStdString(),
+              "€ 437.000,-");
+    EXPECT_EQ(invRegel(onderpand, QStringLiteral("Executiewaarde:")).section(QLatin1Char('|'), 3).toStdString(),
+              "€ 373.271,-");
+
+    // An existing home bought keeps the values typed with it.
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    const LineListT bestaand = secties().BuildInventarisatieOnderpand();
+    EXPECT_EQ(invRegel(bestaand, QStringLiteral("Vrije-verkoopwaarde:")).section(QLatin1Char('|'), 3).toStdString(),
+              "€ 425.000,-");
+    EXPECT_EQ(invRegel(bestaand, QStringLiteral("Executiewaarde:")).section(QLatin1Char('|'), 3).toStdString(),
+              "€ 354.167,-");
+}
 
 TEST_F(InventarisatieTest, SingleClientHasNoPersonHeadingsAndItsOwnIndents)
 {
