@@ -144,11 +144,18 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
                                  "aan de som van <p>");
         lijst({QStringLiteral("Koop-/aanneemsom"), QStringLiteral("Afkoop canon verplichting"),
                QStringLiteral("Meerwerk")});
-        Uitleg << QStringLiteral("<p>In dit geval zijn de kosten van verkrijgen van eigendom gelijk aan ") +
-                      bedrag((h + s) / (kosten + 1)) + QStringLiteral(",<br/>");
-        Uitleg << QStringLiteral("vermeerderd met maximaal ") + procent(kosten) +
-                      QStringLiteral("% voor bijkomende kosten, wordt dit ") + bedrag(h + s - r) +
-                      QStringLiteral(".<br/>");
+        // Without a surcharge on the costs (the rule since 2013) there is no
+        // step from the costs to the limit to explain.
+        if (kosten > 0) {
+            Uitleg << QStringLiteral("<p>In dit geval zijn de kosten van verkrijgen van eigendom gelijk aan ") +
+                          bedrag((h + s) / (kosten + 1)) + QStringLiteral(",<br/>");
+            Uitleg << QStringLiteral("vermeerderd met maximaal ") + procent(kosten) +
+                          QStringLiteral("% voor bijkomende kosten, wordt dit ") + bedrag(h + s - r) +
+                          QStringLiteral(".<br/>");
+        } else {
+            Uitleg << QStringLiteral("<p>In dit geval zijn de kosten van verkrijgen van eigendom gelijk aan ") +
+                          bedrag(h + s - r) + QStringLiteral(".<br/>");
+        }
         if (s > 0)
             Uitleg << QStringLiteral("Hiervan is ") + bedrag(s) +
                           QStringLiteral(" starterslening, dus het maximum bedrag is ") + bedrag(h) +
@@ -160,9 +167,13 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
                                      "maximaal 106% van de marktwaarde zijn.<br/>");
         restschuldEnStarter();
         Uitleg << kBestaandeConsumptief;
-        Uitleg << QStringLiteral("NHG houdt géén rekening met de werkelijk kosten voor het in eigendom krijgen van "
-                                 "het onderpand, maar rekent altijd met ") +
-                      procent(kosten) + QStringLiteral("% bijkomende kosten.<p>");
+        if (kosten > 0)
+            Uitleg << QStringLiteral("NHG houdt géén rekening met de werkelijk kosten voor het in eigendom krijgen "
+                                     "van het onderpand, maar rekent altijd met ") +
+                          procent(kosten) + QStringLiteral("% bijkomende kosten.<p>");
+        else
+            Uitleg << QStringLiteral("Bijkomende kosten (notaris, advies, NHG-borgtochtprovisie) vallen niet onder "
+                                     "de NHG-lening: die betaalt u uit eigen middelen.<p>");
         advies();
         return kStatusNHGUitleg;
     }

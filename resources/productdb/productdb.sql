@@ -103,6 +103,7 @@ INSERT INTO WaardenAllerlei VALUES (369, 0.02, 'Overdrachtsbelasting van een won
 INSERT INTO WaardenAllerlei VALUES (370, 0.06, 'Kosten NHG (fractie)');
 INSERT INTO WaardenAllerlei VALUES (380, 1, 'Optie inkomensrekening');
 INSERT INTO WaardenAllerlei VALUES (383, 470000, 'Kostengrens NHG voor woningen (haalbaarheidstoets), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
+INSERT INTO WaardenAllerlei VALUES (386, 0, 'Opslag op de kosten van verkrijging bij nieuwbouw (fractie): onder NHG ten hoogste 100% van de kosten (koop-/aanneemsom, meerwerk, afkoop erfpacht), 2026; bron: NHG, Voorwaarden en Normen 2026');
 INSERT INTO WaardenAllerlei VALUES (387, 0, 'Marge financieringsbehoefte boven marktwaarde (fractie): onder NHG ten hoogste 100% van de marktwaarde, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (390, 0.06, 'Marge met energiebesparende voorzieningen (fractie): onder NHG ten hoogste 106% van de marktwaarde, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (391, 5000, 'Maximum financiering kredietverstrekker');

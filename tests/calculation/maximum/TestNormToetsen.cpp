@@ -68,13 +68,15 @@ TEST(NHGKostengrens, AnExistingHomeWithoutPriceAndValueGetsTheCostLimitAndLeaves
 
 TEST(NHGKostengrens, ANewBuildIsCappedAtTheEnergyMarginOnlyWithImprovementAndEnergySaving)
 {
-    NormToetsOmgevingT omgeving; // 2026: no margin above the value, 6 % with energy saving
+    // 2026: the costs without a surcharge, no margin above the value, 6 %
+    // with energy saving.
+    NormToetsOmgevingT omgeving;
     const struct
     {
         double verbouwing, energie, restschuld, verwacht, grens;
     } gevallen[] = {
-        {20000, 0, 0, 1.05 * 320000, 300000},    // not capped by the market value
-        {0, 5000, 0, 1.05 * 300000, 300000},     // energy saving alone changes nothing
+        {20000, 0, 0, 320000, 300000},           // not capped by the market value
+        {0, 5000, 0, 300000, 300000},            // energy saving alone changes nothing
         {20000, 5000, 0, 318000, 318000},        // capped at 106 % of the value
         {20000, 5000, 12000, 12000 + 318000, 318000},
     };
@@ -153,6 +155,29 @@ TEST(ToetsNHGNorm, ANewBuildNamesTheResidualDebtAndEndsWithTheAdvice)
     EXPECT_TRUE(heeftRegel(t.Uitleg, QStringLiteral("(100% = € 285.000)")));
     EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("<p>") + BlackboxMaximaalT::Vet(QStringLiteral("Advies")) +
                                   QStringLiteral("<p>")));
+}
+
+// Under the norms of 2026 a new build is guaranteed up to its costs, with
+// no surcharge: the explanation says 100 %, and the limit is the price with
+// the extra work (425.000 + 12.000), not 105 % of it.
+TEST(ToetsNHGNorm, ANewBuildUnderTheShippedNormsIsGuaranteedUpToItsCosts)
+{
+    NormToetsOmgevingT omgeving;
+    BlackboxMaximaalT &t = omgeving.test;
+    double grens = 0;
+    EXPECT_DOUBLE_EQ(kostengrens(t, KostengrensT{.soort = 1, .koopsom = 425000, .woningwaarde = 437000,
+                                                 .verbouwing = 12000},
+                                 grens),
+                     437000);
+    t.SoortTransactie = 1;
+    EXPECT_EQ(t.ToetsNHGNorm(450000, 437000, 0), 17);
+    const QString uitleg = t.Uitleg.join(QString());
+    EXPECT_TRUE(uitleg.contains(QStringLiteral(
+        "De maximale lening onder NHG is 100% van de kosten van verkrijgen van eigendom van het onderpand")))
+        << uitleg.toStdString();
+    EXPECT_FALSE(uitleg.contains(QStringLiteral("105%"))) << uitleg.toStdString();
+    EXPECT_FALSE(uitleg.contains(QStringLiteral("0% voor bijkomende kosten"))) << uitleg.toStdString();
+    EXPECT_FALSE(uitleg.contains(QStringLiteral("rekent altijd met 0%"))) << uitleg.toStdString();
 }
 
 TEST(ToetsNHGNorm, AnIncreaseOrRefinancingExplainsOnlyWhenTheMaximumIsBelowTheMortgage)
