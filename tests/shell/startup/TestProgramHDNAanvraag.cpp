@@ -531,6 +531,26 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ALoanClassifiedAsNotComplexIsPaidOutSoUntilT
     EXPECT_FALSE(vervolg.AdviesmatchOveruleAanwezig.getValue());
 }
 
+// The first HDN page with the loan not yet classified: "Volgende" stays on
+// the page and says which field to fill, every time it is pressed.
+TEST_F(ProgramHDNAanvraagNieuwbouw, NextOnTheUnclassifiedLoanSaysWhatToFill)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    ASSERT_NO_FATAL_FAILURE(totResultaten());
+    ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+    auto *h1 = page<HDNHeaderPageControllerT>();
+    ASSERT_NE(h1, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    ASSERT_TRUE(h1->Plane().Adviesmatch->IsEmpty());
+    for (int keer = 0; keer < 2; ++keer) {
+        dialogs.clear();
+        forward();
+        EXPECT_EQ(page<HDNHeaderPageControllerT>(), h1) << meldingen().toStdString();
+        EXPECT_TRUE(meldingen().contains(QStringLiteral("Classificeer uw lening")))
+            << keer << ": " << meldingen().toStdString();
+    }
+}
+
 // The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar
 // instead of walking back with "Volgende": the tab's first page shows with
 // "Volgende" open, what was typed is kept, and the second press of
