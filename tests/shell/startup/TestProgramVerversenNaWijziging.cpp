@@ -42,7 +42,7 @@
 
 #include <gtest/gtest.h>
 
-namespace verhoging_verversen {
+namespace verversen_na_wijziging {
 
 constexpr double kSchuld = 196500;   // what the current part owes
 constexpr double kKosten = 2220;     // the fee and the deed's costs H.4 adds to the renovation
@@ -307,4 +307,4 @@ TEST_F(ProgramAankoopVerversen, APurchasePriceChangedOnItsPageReachesTheDocument
     EXPECT_NEAR(scenarioHypotheek() - hypotheekVoor, meer, 0.04 * meer) << "tab \"Scenario's\" when opened";
 }
 
-} // namespace verhoging_verversen
+} // namespace verversen_na_wijziging
