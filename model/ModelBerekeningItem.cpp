@@ -9,6 +9,7 @@
 #include <cmath>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 
 TARVO_DATA_CLASS_DEFINITION(HypotheekBerekeningVervolgItemDataT, DataObjectT)
 
@@ -839,6 +840,30 @@ bool HypotheekBerekeningItemDataT::isLaatsteLeningdeel(const LeningdeelDataT &aL
 bool HypotheekBerekeningItemDataT::isRestschuldLeningdeel(const LeningdeelDataT &aLeningdeel) const
 {
     return heeftRestschuld() && isLaatsteLeningdeel(aLeningdeel);
+}
+
+bool HypotheekBerekeningItemDataT::volgHypotheekbedragInLeningdeel(const HuidigeSituatieFieldT &aHuidig)
+{
+    LeningdeelArrayFieldT &delen = HypotheekConstructie.getHypConstructie().LeningDelen;
+    if (delen.getCount() == 0 || delen.getItems(0).isLeeg())
+        return false;
+    for (int i = 1; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).isLeeg())
+            return false;
+    const double totaal = getHypotheekbedragInclOmzettingFT(aHuidig);
+    if (totaal <= 0)
+        return false;
+    const double box3 = getBedragBox3InclOmzetting(aHuidig, false);
+    LeningdeelDataT &deel = delen.getItems(0);
+    // An unchanged amount is not written again: the dossier stays
+    // unmodified for a page that only reads.
+    bool gewijzigd = false;
+    for (auto [veld, bedrag] : {std::pair{&deel.BedragBox3, box3}, std::pair{&deel.BedragBox1, totaal - box3}})
+        if (veld->isNull() || veld->getValue() != bedrag) {
+            veld->setValue(bedrag);
+            gewijzigd = true;
+        }
+    return gewijzigd;
 }
 
 // ---------------------------------------------------------------------------

@@ -559,6 +559,19 @@ public:
     // The loan part that finances the residual debt of a sold home.
     bool isRestschuldLeningdeel(const LeningdeelDataT &aLeningdeel) const;
 
+    // --- the construction's amounts ---------------------------------------
+
+    // A construction of one loan part lends the whole mortgage through it:
+    // that part's box-1 and box-3 amounts become the need and box-3 amount
+    // the financing pages give now. The construction overview applies this
+    // when it is left, and the advice wizard before it hands any step its
+    // data, so the steps that show or print the advice's figures (the
+    // results, the documents, the HDN application) read a need changed on
+    // a financing page after the construction was walked. With more parts,
+    // or no need, the parts stay as the adviser divided them. Answers
+    // whether an amount changed.
+    bool volgHypotheekbedragInLeningdeel(const HuidigeSituatieFieldT &aHuidig);
+
     bool differs(const DataObjectT &anOther, DataDiffListT *aList) const override;
 
 private:

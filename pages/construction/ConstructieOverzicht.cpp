@@ -799,12 +799,8 @@ void ConstructieLeningDeelPageControllerT::GetData()
     }
     if (p.GetRis(5)->GetText() != fOnthouden[10])
         c.RisicoVerzekering.getRisicoVerzekering().HDNLXORVaanvraagVersieNr.setValue(0);
-    // A single loan part carries the whole mortgage, split over the boxes.
-    if (delen.getItems(1).isLeeg() && !delen.getItems(0).isLeeg() && fHuidigeSituatie) {
-        const double box3 = fBerekening->getBedragBox3InclOmzetting(*fHuidigeSituatie, false);
-        delen.getItems(0).BedragBox3.setValue(box3);
-        delen.getItems(0).BedragBox1.setValue(fBerekening->getHypotheekbedragInclOmzettingFT(*fHuidigeSituatie) - box3);
-    }
+    if (fHuidigeSituatie)
+        fBerekening->volgHypotheekbedragInLeningdeel(*fHuidigeSituatie);
     c.WoonAOV.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV));
     c.WoonAOV2.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV2));
     c.RisicoVerzekering.getRisicoVerzekering().Product.setValue(GekozenCode(p.GetRis(5)));

@@ -877,3 +877,51 @@ TEST_F(BerekeningTest, DerivedGettersChangeNothing)
     }
     EXPECT_EQ(ModelXml::toDocument(hs, QStringLiteral("HuidigeSituatie")), huidigVoor);
 }
+
+// ---------------------------------------------------------------------------
+// The construction's amounts
+
+// A construction of one part lends the whole need through it, split over
+// the boxes as the financing gives them; a construction the adviser divided
+// over more parts, one without parts, or a calculation without a need keep
+// the amounts as they are.
+TEST_F(BerekeningTest, ASingleLoanPartFollowsTheNeedOtherConstructionsKeepTheirAmounts)
+{
+    const struct
+    {
+        const char *geval;
+        int soort;
+        std::initializer_list<const char *> delen;
+        bool volgt;
+    } gevallen[] = {
+        {"one part", ssOmzetten, {"A", "", "", "", ""}, true},
+        {"two parts", ssOmzetten, {"A", "B", "", "", ""}, false},
+        {"no part chosen", ssOmzetten, {"", "", "", "", ""}, false},
+        {"no need", ssLosScenario, {"A", "", "", "", ""}, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        HuidigeSituatieFieldT huidig(QStringLiteral("HuidigeSituatie"));
+        bouwHuidigeWoning(huidig.getHuidigeSituatie());
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(g.soort);
+        b.OverruledBox3.setValue(1500.0);
+        maakLeningdelen(b, g.delen);
+        LeningdeelDataT &eerste = b.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        eerste.BedragBox1.setValue(1.0);
+        eerste.BedragBox3.setValue(2.0);
+        EXPECT_EQ(b.volgHypotheekbedragInLeningdeel(huidig), g.volgt);
+        if (g.volgt) {
+            // The converted parts 1 and 3 (44000, 4000 of it box 3) on top
+            // of the calculation's own amount; box 3 the overruled 1500 and
+            // the converted parts' 4000.
+            EXPECT_DOUBLE_EQ(eerste.BedragBox3.getValue(), 5500.0);
+            EXPECT_DOUBLE_EQ(eerste.getBedrag(), b.getHypotheekbedrag() + 44000.0);
+            // Nothing changed since: nothing is written again.
+            EXPECT_FALSE(b.volgHypotheekbedragInLeningdeel(huidig));
+        } else {
+            EXPECT_DOUBLE_EQ(eerste.BedragBox1.getValue(), 1.0);
+            EXPECT_DOUBLE_EQ(eerste.BedragBox3.getValue(), 2.0);
+        }
+    }
+}

@@ -651,8 +651,15 @@ void HuidigeSituatieProcessControllerT::EnterChild(const WizardChildT &aChild)
             view->SetTabVisible(tab, true);
             view->SelectTab(tab);
         }
-    if (HuidigeSituatieStapT *stap = stapVan(aChild); stap && fDossier)
-        stap->SetStapData(StapData(tab));
+    if (HuidigeSituatieStapT *stap = stapVan(aChild); stap && fDossier) {
+        HuidigeSituatieStapDataT data = StapData(tab);
+        // A step may show or print the advice's figures (the results, the
+        // documents, the HDN application): the loan parts it reads follow a
+        // need changed on a financing page since the construction was left.
+        if (data.berekening && data.huidigeSituatieField)
+            data.berekening->volgHypotheekbedragInLeningdeel(*data.huidigeSituatieField);
+        stap->SetStapData(data);
+    }
 }
 
 void HuidigeSituatieProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
