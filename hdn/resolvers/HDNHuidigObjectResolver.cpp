@@ -405,11 +405,11 @@ const std::array kHoFinanciering = {
                else
                    c.laatWeg();
            }},
-    // The deed as registered: the registration the dossier holds for the
-    // home, never less than what is owed on it now (a deed cannot carry
-    // less than its debt); without one, the balances.
+    // The deed as registered: what is owed on it now plus the room the
+    // adviser typed as "Ruimte hypothecaire inschrijving" (the same sum the
+    // calculation takes for the registration of an increase).
     HoRijT{"BedragInschrijving",
-           [](const HoContextT &c) { c.bedrag(std::max(c.saldo(), c.koop.HypothecaireInschrijving.getValue())); }},
+           [](const HoContextT &c) { c.bedrag(c.saldo() + std::max(0.0, c.koop.HypothecaireInschrijving.getValue())); }},
     HoRijT{"NrBestaandeHyp",
            [](const HoContextT &c) {
                const QString nummer = c.koop.HypotheekNummer.getValue();

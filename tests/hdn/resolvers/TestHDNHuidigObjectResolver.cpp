@@ -278,21 +278,21 @@ TEST_F(HDNHuidigObjectResolverTest, PresentFinancing)
         {"known lender: its HDN code and name", nullptr, kHoFinanciering, "FinancierBestaandeHyp",
          "DL Demonstratie DL"},
         {"known lender: no description", nullptr, kHoFinanciering, "OmschrFinancier", "<weg>"},
-        // "Ruimte hypothecaire inschrijving" holds the deed's registration
-        // as the dossier has it; a deed never carries less than its debt.
-        {"registration above the balances: the dossier's figure",
-         [](HoDossierT &d) { d.koop().HypothecaireInschrijving.setValue(240000.0); }, kHoFinanciering,
-         "BedragInschrijving", "240000.00"},
-        {"registration below the balances: never less than the debt",
+        // "Ruimte hypothecaire inschrijving" is the room left on the deed:
+        // the deed is what is owed on it plus that room.
+        {"room on the deed: balances plus room",
          [](HoDossierT &d) { d.koop().HypothecaireInschrijving.setValue(125000.0); }, kHoFinanciering,
-         "BedragInschrijving", "190000.00"},
-        {"box 3 parts count in the debt",
+         "BedragInschrijving", "315000.00"},
+        {"room above the balances: still added",
+         [](HoDossierT &d) { d.koop().HypothecaireInschrijving.setValue(200000.0); }, kHoFinanciering,
+         "BedragInschrijving", "390000.00"},
+        {"box 3 parts are on the deed too",
          [](HoDossierT &d) {
-             d.koop().HypothecaireInschrijving.setValue(200000.0);
+             d.koop().HypothecaireInschrijving.setValue(10000.0);
              d.koop().deel(4).BedragBox3->setValue(60000.0);
          },
-         kHoFinanciering, "BedragInschrijving", "250000.00"},
-        {"no registration: the balances", nullptr, kHoFinanciering, "BedragInschrijving", "190000.00"},
+         kHoFinanciering, "BedragInschrijving", "260000.00"},
+        {"no room: the balances", nullptr, kHoFinanciering, "BedragInschrijving", "190000.00"},
         {"balance", nullptr, kHoFinanciering, "SaldoBestaandeHyp", "190000.00"},
         {"original principal", nullptr, kHoFinanciering, "OorsprHoofdsom", "190000.00"},
         {"own-home debt (box 1)", [](HoDossierT &d) { d.koop().deel(2).BedragBox3->setValue(5000.0); }, kHoFinanciering,

@@ -208,10 +208,11 @@ TEST_F(ProgramVerhogingWalk, TheIncreaseAtTheCurrentLenderIsNotRefusedForTheCurr
 }
 
 // The increase's application names each deed by its own fact: the current
-// mortgage's registration is the figure typed on the collateral tab
-// ("Ruimte hypothecaire inschrijving" 250.000, above the 150.000 owed), and
-// the loan's registration holds the debt after the advice.
-TEST_F(ProgramVerhogingWalk, TheApplicationNamesTheCurrentDeedAsTypedAndTheLoansDeedWithTheDebtAfter)
+// mortgage's registration is what is owed on it plus the room typed on the
+// collateral tab ("Ruimte hypothecaire inschrijving" 250.000 on 150.000
+// owed), and the loan's registration is that same deed, which holds the
+// debt after the advice.
+TEST_F(ProgramVerhogingWalk, TheApplicationNamesTheCurrentDeedAsOwedPlusTheRoomTyped)
 {
     fBouwjaar = 1998;
     ASSERT_NO_FATAL_FAILURE(naarVerhoging());
@@ -235,7 +236,7 @@ TEST_F(ProgramVerhogingWalk, TheApplicationNamesTheCurrentDeedAsTypedAndTheLoans
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
     const QByteArray &bytes = geplaatst.bytes;
     EXPECT_TRUE(bytes.contains("<SaldoBestaandeHyp>150000.00</SaldoBestaandeHyp>")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("<BedragInschrijving>250000.00</BedragInschrijving>")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("<BedragInschrijving>400000.00</BedragInschrijving>")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("<HypothecaireInschrijving>400000.00</HypothecaireInschrijving>"))
         << bytes.toStdString();
 }
