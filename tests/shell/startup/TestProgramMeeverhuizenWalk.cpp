@@ -4,7 +4,8 @@
 // Meulen (39, € 3.600 a month), both with 8 % holiday pay, typed on the
 // household's tabs; their home Steenstraat 14 in Arnhem (€ 380.000) with
 // one annuity part of € 205.000 at 2,10 % at Oranjebank, started 1 May
-// 2016 for 360 months, registered on the deed for € 240.000. On the
+// 2016 for 360 months, with € 240.000 of room left on its deed (the
+// dossier's "Ruimte hypothecaire inschrijving"). On the
 // dashboard's "Bestaande bouw" they buy Apeldoornseweg 30 in Arnhem for
 // € 525.000 from 1 March 2027, H.1 with "Meeverhuizen" ticked, H.8 with
 // the part ported, the fee and H.2, Oranjebank on M.1 with a new part on
@@ -353,8 +354,9 @@ TEST_F(ProgramMeeverhuizenWalk, TheApplicationCarriesTheDossiersRegistrationAndT
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesAangemaaktBericht(*this, demonstratie, voor, bericht));
     const QString ax = QString::fromUtf8(bericht.bytes);
 
-    // The registration of the home sold, as the dossier holds it.
-    EXPECT_TRUE(ax.contains(QStringLiteral("<BedragInschrijving>240000.00</BedragInschrijving>")))
+    // The registration of the home sold: what is owed plus the room typed
+    // (205.000 + 240.000).
+    EXPECT_TRUE(ax.contains(QStringLiteral("<BedragInschrijving>445000.00</BedragInschrijving>")))
         << ax.mid(ax.indexOf(QStringLiteral("<BedragInschrijving>")), 80).toStdString();
     // The ported part in the new loan: its own amount and the term it has
     // left when the advice starts.
