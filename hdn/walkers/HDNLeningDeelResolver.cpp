@@ -137,9 +137,12 @@ void ldProductCodeNieuw(const HDNLeningDeelContextT &c)
         c.zet(code.left(35));
 }
 
+// A ported part keeps its own end: the message carries the months it has
+// left when the advice starts, not its original term, which the lender
+// would count again from the new loan's start.
 void ldDuurBestaand(const HDNLeningDeelContextT &c)
 {
-    c.zet(c.bestaand->Looptijd->getValue());
+    c.zet(c.bestaand->resterendeLooptijd(c.berekening.getIngangsdatum()));
 }
 
 void ldDuurNieuw(const HDNLeningDeelContextT &c)

@@ -102,7 +102,7 @@ TfrmConstructieLeningDeel::TfrmConstructieLeningDeel(QWidget *aParent) : TbaseFo
                              QStringLiteral("Het laatste leningdeel dient de GEHELE en ENKEL de financiering van de "
                                             "restschuld te bevatten !"));
     lblMeeverhuizenTip = rood(Panel2, QStringLiteral("lblMeeverhuizenTip"),
-                              QStringLiteral("De meeverhuisde leningdelen NIET opvoeren in dit scherm ! Dit worden "
+                              QStringLiteral("De meeverhuisde leningdelen NIET opvoeren in dit scherm ! Dit wordt "
                                              "automatisch gedaan."));
     links->addWidget(lblRestschuldHelp);
     links->addWidget(lblMeeverhuizenTip);

@@ -339,7 +339,10 @@ void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieField
                                              : QString());
     const TDateTime ingang = d.IngangsDatum->getValue();
     p.lblIngangsDatum->SetCaption(ingang != 0 ? ProgramFormatT().datum(ingang, QStringLiteral("dd-mm-yyyy")) : QString());
-    p.lblLooptijd->SetCaption(ResterendeLooptijd(ingang, d.Looptijd->getValue(), Now()));
+    // What is left of the part when the new loan starts, not today: the
+    // part moves into the advice with its own end.
+    p.lblLooptijd->SetCaption(
+        ResterendeLooptijd(ingang, d.Looptijd->getValue(), fBerekening ? fBerekening->getIngangsdatum() : Now()));
     for (const HlicVeldT &veld : hlicVelden(p, d))
         TransferAdapterValue(*veld.adapter, *veld.veld, std::uint8_t(1));
     SetModified(false);

@@ -12,6 +12,9 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
 using namespace HDNHeaderTeksten;
@@ -85,6 +88,54 @@ QString HDNMeeverhuisOpmerking(const std::array<bool, 4> &aBestaat, const std::a
     if (aantal == 1)
         return QStringLiteral("Bestaand leningdeel ") + lijst + QStringLiteral(" wordt meeverhuisd.");
     return QStringLiteral("De bestaande leningdelen ") + lijst + QStringLiteral(" worden meeverhuisd.");
+}
+
+namespace {
+
+bool isMeeverhuisOpmerking(const QString &aRegel)
+{
+    static const QRegularExpression patroon(QStringLiteral(
+        "^(Alle bestaande leningdelen worden meeverhuisd\\.|Bestaand leningdeel [1-4] wordt meeverhuisd\\.|"
+        "De bestaande leningdelen [1-4]( en [1-4])+ worden meeverhuisd\\.)$"));
+    return patroon.match(aRegel).hasMatch();
+}
+
+} // namespace
+
+std::array<QString, 5> HDNRegelsMetMeeverhuisOpmerking(std::array<QString, 5> someRegels, const QString &aOpmerking)
+{
+    QStringList regels;
+    bool geplaatst = false;
+    for (const QString &regel : someRegels) {
+        if (isMeeverhuisOpmerking(regel)) {
+            // Said once, in the place the earlier remark stood.
+            if (!aOpmerking.isEmpty() && !geplaatst) {
+                regels << aOpmerking;
+                geplaatst = true;
+            }
+            continue;
+        }
+        regels << regel;
+    }
+    // Taken-out lines leave no gap: the lines after them move up.
+    if (regels.size() < int(someRegels.size())) {
+        QStringList gevuld;
+        for (const QString &regel : regels)
+            if (!regel.isEmpty())
+                gevuld << regel;
+        regels = gevuld;
+    }
+    while (regels.size() < int(someRegels.size()))
+        regels << QString();
+    if (!aOpmerking.isEmpty() && !geplaatst) {
+        const qsizetype leeg = regels.indexOf(QString());
+        if (leeg >= 0)
+            regels[leeg] = aOpmerking;
+    }
+    std::array<QString, 5> uit;
+    for (std::size_t i = 0; i < uit.size(); ++i)
+        uit[i] = regels.at(qsizetype(i));
+    return uit;
 }
 
 HDNHeaderPageControllerT::HDNHeaderPageControllerT(HDNPaginaDienstenT aDiensten)
@@ -279,24 +330,27 @@ void HDNHeaderPageControllerT::Activate()
     }
     if (regel != regel1.GetText())
         regel1.SetText(regel);
-    // The parts of the current mortgage that move along.
-    if (vervolg.HypotheekMeeverhuizen.getValue() && b->SoortScenario.getValue() < 2) {
-        const HSKoopFieldT &koop = hs.getHuidigeWoonsituatie().Koop;
-        std::array<bool, 4> bestaan{};
-        std::array<bool, 4> verhuist{};
-        for (int k = 1; k <= 4; ++k) {
-            bestaan[size_t(k - 1)] = huidigDeelBestaat(koop.deel(k));
-            verhuist[size_t(k - 1)] = bestaan[size_t(k - 1)] && koop.deel(k).Meeverhuizen->getValue();
-        }
-        const QString opmerking = HDNMeeverhuisOpmerking(bestaan, verhuist);
-        if (!opmerking.isEmpty())
-            for (int i = 0; i < 5; ++i) {
-                if (!v.Tekstregels[size_t(i)]->GetText().isEmpty())
-                    continue;
-                if (i == 0 || v.Tekstregels[size_t(i - 1)]->GetText() != opmerking)
-                    v.Tekstregels[size_t(i)]->SetText(opmerking);
-                break;
+    // The parts of the current mortgage that move along, as they are now:
+    // a remark left by an earlier choice of parts says what is no longer so.
+    {
+        QString opmerking;
+        if (vervolg.HypotheekMeeverhuizen.getValue() && b->SoortScenario.getValue() < 2) {
+            const HSKoopFieldT &koop = hs.getHuidigeWoonsituatie().Koop;
+            std::array<bool, 4> bestaan{};
+            std::array<bool, 4> verhuist{};
+            for (int k = 1; k <= 4; ++k) {
+                bestaan[size_t(k - 1)] = huidigDeelBestaat(koop.deel(k));
+                verhuist[size_t(k - 1)] = bestaan[size_t(k - 1)] && koop.deel(k).Meeverhuizen->getValue();
             }
+            opmerking = HDNMeeverhuisOpmerking(bestaan, verhuist);
+        }
+        std::array<QString, 5> regels;
+        for (std::size_t i = 0; i < regels.size(); ++i)
+            regels[i] = v.Tekstregels[i]->GetText();
+        const std::array<QString, 5> nieuw = HDNRegelsMetMeeverhuisOpmerking(regels, opmerking);
+        for (std::size_t i = 0; i < regels.size(); ++i)
+            if (nieuw[i] != regels[i])
+                v.Tekstregels[i]->SetText(nieuw[i]);
     }
     // The current home whose loan-part numbers are asked.
     const SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();

@@ -27,6 +27,12 @@ inline const QString k2plusX = QStringLiteral("2plusX rente / deelnemer van X");
 // parts 1 to 4 exist (aBestaat) and move (aVerhuist). Empty when none moves.
 QString HDNMeeverhuisOpmerking(const std::array<bool, 4> &aBestaat, const std::array<bool, 4> &aVerhuist);
 
+// The header lines with the remark on the moving parts brought up to date:
+// a remark of an earlier choice of parts is replaced by aOpmerking (or taken
+// out, the lines after it moving up, when aOpmerking is empty), and a remark
+// not yet there goes into the first empty line. The adviser's own lines stay.
+std::array<QString, 5> HDNRegelsMetMeeverhuisOpmerking(std::array<QString, 5> someRegels, const QString &aOpmerking);
+
 class HDNHeaderPageControllerT : public PlanePageControllerT<HDNHeaderViewPlaneT>
 {
 public:

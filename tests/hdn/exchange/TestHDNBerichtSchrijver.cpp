@@ -492,7 +492,10 @@ TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
         {"CodeLeningDeel", std::string("1 Nieuw|1 Nieuw|") + kMee + "|" + kMee + "|" + kMee},
         {"LeningDeelBedrag", "200000.00|75000.00|120000.00|40000.00|30000.00"},
         {"AflossingsVorm", "03 Levensverzekering|10 Beleggingshypotheek|01 Annuiteit|01 Annuiteit|01 Annuiteit"},
-        {"DuurInMnd", "360|360|360|360|360"},
+        // The moved part 1 (1-5-2012, 360 months) ends 1-5-2042: from the
+        // advice's start, 1-9-2026, 15 years and 8 months are left; parts 2
+        // and 3 without a start date keep their whole term.
+        {"DuurInMnd", "360|360|188|360|360"},
         {"RenteAfspraak", "01 rentevast|01 rentevast|01 rentevast|01 rentevast|01 rentevast"},
         {"RenteVastInMnd", "120|240|120|120|120"},
         {"RentePct", "3.900|4.100|3.100|3.100|3.100"},

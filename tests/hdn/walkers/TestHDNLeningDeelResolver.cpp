@@ -180,6 +180,39 @@ TEST_F(HDNLeningDeelResolverTest, MeegenomenDeelUitDeHuidigeWoning)
     EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("ProduktNaam"), 2).weglaten);
 }
 
+// A ported part keeps its own end: its duration in the application is
+// what it has left when the advice starts, worked by hand from its start
+// and term, not the original term counted again from the new loan.
+TEST_F(HDNLeningDeelResolverTest, AMovedPartsDurationIsTheTermLeftAtTheAdvicesStart)
+{
+    const struct
+    {
+        const char *naam;
+        TDateTime ingang; // 0: no start date known
+        int looptijd;
+        TDateTime advies;
+        const char *duur;
+    } gevallen[] = {
+        // 1-5-2016 + 360 months ends 1-5-2046: from 1-3-2027 19 years and 2 months.
+        {"started 2016, advice 2027", MakeDate(1, 5, 2016), 360, MakeDate(1, 3, 2027), "230"},
+        // The same part advised a year later has 12 months less.
+        {"advice a year later", MakeDate(1, 5, 2016), 360, MakeDate(1, 3, 2028), "218"},
+        // Without a start date nothing has run yet: the whole term.
+        {"no start date", 0, 240, MakeDate(1, 3, 2027), "240"},
+    };
+    for (const auto &g : gevallen) {
+        const KoopLeningdeelVeldenT &deel2 = koopClient().deel(2);
+        deel2.BedragBox1->setValue(100000.0);
+        deel2.Looptijd->setValue(g.looptijd);
+        if (g.ingang > 0)
+            deel2.IngangsDatum->setValue(g.ingang);
+        else
+            deel2.IngangsDatum->setNull();
+        b().Ingangsdatum.setValue(g.advies);
+        EXPECT_EQ(bestaand(QStringLiteral("DuurInMnd"), 2), QString::fromLatin1(g.duur)) << g.naam;
+    }
+}
+
 TEST_F(HDNLeningDeelResolverTest, NieuwDeelDuurBedragenEnAandelen)
 {
     deel().Looptijd.setValue(30);

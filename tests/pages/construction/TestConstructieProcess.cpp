@@ -64,6 +64,8 @@ TEST(ConstructieOverzichtView, HandsOutTheControlsByLoanPart)
     EXPECT_TRUE(f.Panel3->isAncestorOf(f.pnlLeningDeel[3]));
     EXPECT_TRUE(f.Panel3->isAncestorOf(f.pnlLosseVerz));
     EXPECT_TRUE(f.Panel2->isAncestorOf(f.lblMeeverhuizenTip));
+    EXPECT_EQ(f.lblMeeverhuizenTip->text(),
+              QStringLiteral("De meeverhuisde leningdelen NIET opvoeren in dit scherm ! Dit wordt automatisch gedaan."));
     EXPECT_EQ(f.chkOverbrug->text(), QStringLiteral("Overbrugging"));
     EXPECT_EQ(f.lblRestschuldHelp->text(),
               QStringLiteral("Het laatste leningdeel dient de GEHELE en ENKEL de financiering van de restschuld te bevatten !"));

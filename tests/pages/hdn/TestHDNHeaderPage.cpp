@@ -157,6 +157,56 @@ TEST_F(HDNHeaderPagina, TheMovingRemarkGoesInTheFirstEmptyLineOnce)
     EXPECT_FALSE(p().Tekstregels[2]->GetEnabled());
 }
 
+// The header lines state only what is so: a remark left by an earlier
+// choice of parts is replaced where it stood, or taken out (the lines after
+// it moving up) when nothing moves any more; the adviser's lines stay.
+TEST_F(HDNHeaderPagina, AnEarlierMovingRemarkIsBroughtUpToDate)
+{
+    using R = std::array<QString, 5>;
+    const QString alle = QStringLiteral("Alle bestaande leningdelen worden meeverhuisd.");
+    const QString een = QStringLiteral("Bestaand leningdeel 1 wordt meeverhuisd.");
+    const QString twee = QStringLiteral("De bestaande leningdelen 1 en 3 worden meeverhuisd.");
+    const QString eigen = QStringLiteral("Graag snel een offerte");
+    const struct
+    {
+        const char *naam;
+        R voor;
+        QString opmerking;
+        R na;
+    } gevallen[] = {
+        {"stale remark replaced in place", {alle, eigen, {}, {}, {}}, een, {een, eigen, {}, {}, {}}},
+        {"stale plural replaced", {eigen, twee, {}, {}, {}}, alle, {eigen, alle, {}, {}, {}}},
+        {"nothing moves: taken out, the rest moves up", {alle, eigen, {}, {}, {}}, {}, {eigen, {}, {}, {}, {}}},
+        {"new remark in the first empty line", {eigen, {}, {}, {}, {}}, een, {eigen, een, {}, {}, {}}},
+        {"the same remark stays once", {een, {}, {}, {}, {}}, een, {een, {}, {}, {}, {}}},
+        {"a remark twice becomes once", {een, alle, eigen, {}, {}}, een, {een, eigen, {}, {}, {}}},
+        {"the adviser's own text about porting stays", {QStringLiteral("Alle delen worden meeverhuisd graag"), {}, {}, {}, {}},
+         een, {QStringLiteral("Alle delen worden meeverhuisd graag"), een, {}, {}, {}}},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(HDNRegelsMetMeeverhuisOpmerking(g.voor, g.opmerking), g.na) << g.naam;
+}
+
+// On the page: part 2 is unticked after the remark for both was written;
+// opened again, line 1 names part 1 only, not "Alle".
+TEST_F(HDNHeaderPagina, UntickingAPartAfterwardsChangesTheRemarkOnTheNextShowing)
+{
+    kies(QStringLiteral("KL"), QStringLiteral("KL"));
+    berekening().SoortScenario.setValue(1);
+    vervolg().HypotheekMeeverhuizen.setValue(true);
+    for (int k = 1; k <= 2; ++k) {
+        huidig().deel(k).BedragBox1->setValue(50000.0);
+        huidig().deel(k).Meeverhuizen->setValue(true);
+    }
+    open();
+    EXPECT_EQ(regel1(), QStringLiteral("Alle bestaande leningdelen worden meeverhuisd."));
+    pagina.StoreToModel(&dossier.Status.getObject().statusHDN.getObject().HDN, &dossier);
+    huidig().deel(2).Meeverhuizen->setValue(false);
+    open();
+    EXPECT_EQ(regel1(), QStringLiteral("Bestaand leningdeel 1 wordt meeverhuisd."));
+    EXPECT_TRUE(p().Tekstregels[1]->GetText().isEmpty()) << p().Tekstregels[1]->GetText().toStdString();
+}
+
 TEST_F(HDNHeaderPagina, WithoutArrangementOrLenderTheActivationStops)
 {
     berekening().ArrangementId.setValue(QStringLiteral("XYZ"));

@@ -76,6 +76,9 @@ struct KoopwoningT
     double executiewaarde = 0;
     int soortWoning = woning_pagina::kEengezinswoning;
     double eigendomClient = 100;
+    // The partner's share, where the page asks it (a couple married on
+    // prenuptial terms types both); none leaves the field as it is.
+    std::optional<double> eigendomPartner;
     double hypothecaireInschrijving = 0;
     QString geldverstrekker;
     // "Huidig hypotheeknummer", typed when given.
@@ -180,6 +183,9 @@ struct GekochteWoningT
     int soortWoning = woning_pagina::kEengezinswoning;
     // Asked where the HDN validation is on: "Geen taxatie aanvraag".
     int taxatieVia = 0;
+    // "Bouwjaar:", typed when given (an HDN application of an existing
+    // home asks for it).
+    int bouwjaar = 0;
 };
 
 // The couple's new build at its plot in Almere.
@@ -285,6 +291,8 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
     typ(*o.Executiewaarde, aKoop.executiewaarde);
     typ(*o.SoortWoning, aKoop.soortWoning);
     typ(*o.PercentageClient, aKoop.eigendomClient);
+    if (aKoop.eigendomPartner)
+        typ(*o.PercentagePartner, *aKoop.eigendomPartner);
     typ(*o.Geldverstrekker, aKoop.geldverstrekker);
     if (!aKoop.hypotheeknummer.isEmpty())
         typ(*o.HypotheekNummer, aKoop.hypotheeknummer);
@@ -357,6 +365,8 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
     if (aWoning.wozWaarde)
         typ(*o.WOZwaarde, *aWoning.wozWaarde);
     typ(*o.SoortWoning, aWoning.soortWoning);
+    if (aWoning.bouwjaar != 0)
+        typ(*o.Bouwjaar, aWoning.bouwjaar);
     if (o.Eigendomspercentage->GetVisible() && o.Eigendomspercentage->GetEnabled())
         typ(*o.Eigendomspercentage, aWoning.eigendomspercentage);
     if (o.TaxatieVia->GetVisible() && o.TaxatieVia->GetEnabled() && o.TaxatieVia->IsEmpty())

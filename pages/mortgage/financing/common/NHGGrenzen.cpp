@@ -42,18 +42,26 @@ NHGGrensUitkomstT ToetsNHGGrenzen(const NHGGrensInvoerT &in, const NHGGrenzenT &
     uit.boven = std::max(lening - uit.kostengrens, 0.0);
     uit.bovenWaarde = in.marktwaarde > 0 ? std::max(lening - uit.waardegrens, 0.0) : 0.0;
 
+    uit.bovenKosten = std::max(std::trunc(in.woningkosten) - uit.kostengrens, 0.0);
+
+    const QString grensNaam =
+        QStringLiteral("de kostengrens van NHG%1 (%2)")
+            .arg(energie ? QStringLiteral(" met energiebesparende voorzieningen") : QString(), euro(uit.kostengrens));
     QStringList redenen;
     if (uit.boven > 0)
-        redenen << QStringLiteral("%1 hoger dan de kostengrens van NHG%2 (%3)")
-                       .arg(euro(uit.boven),
-                            energie ? QStringLiteral(" met energiebesparende voorzieningen") : QString(),
-                            euro(uit.kostengrens));
+        redenen << QStringLiteral("%1 hoger dan %2").arg(euro(uit.boven), grensNaam);
     if (uit.bovenWaarde > 0)
         redenen << QStringLiteral("%1 hoger dan %2% van de marktwaarde (%3)")
                        .arg(euro(uit.bovenWaarde), QString::number(RoundHalfEven(factor * 100)),
                             euro(uit.waardegrens));
+    QStringList delen;
     if (!redenen.isEmpty())
-        uit.melding = QStringLiteral("NHG is niet mogelijk: de lening van %1 is %2.")
-                          .arg(euro(lening), redenen.join(QStringLiteral(" en ")));
+        delen << QStringLiteral("de lening van %1 is %2").arg(euro(lening), redenen.join(QStringLiteral(" en ")));
+    if (uit.bovenKosten > 0)
+        delen << QStringLiteral("de woning kost %1 (de koopsom of de lagere marktwaarde, met de verbouwing), "
+                                "%2 meer dan %3")
+                     .arg(euro(std::trunc(in.woningkosten)), euro(uit.bovenKosten), grensNaam);
+    if (!delen.isEmpty())
+        uit.melding = QStringLiteral("NHG is niet mogelijk: %1.").arg(delen.join(QStringLiteral("; ")));
     return uit;
 }

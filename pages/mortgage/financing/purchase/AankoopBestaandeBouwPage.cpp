@@ -16,6 +16,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace aankoop;
@@ -317,12 +318,10 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     fReken->uitvaartKoopsom = 0;
 
     Herbereken();
-    // Above the NHG cost limit or the share of the value NHG guarantees,
-    // NHG is switched off: a calculation left with NHG would take the NHG
-    // rate for a loan NHG refuses (its reason stays under the NHG fee).
-    if (p.chckbxNHG->GetValue() &&
-        (fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG) ||
-         nhgGrenzen().bovenWaarde > 0)) {
+    // Over one of NHG's limits NHG is switched off: a calculation left with
+    // NHG would take the NHG rate for a loan NHG refuses. Ticked again by
+    // the adviser, the reason shows under the NHG fee.
+    if (p.chckbxNHG->GetValue() && nhgGrenzen().overschreden()) {
         p.chckbxNHG->SetValue(false);
         Changed(p.chckbxNHG);
     }
@@ -409,16 +408,23 @@ void AankoopBestaandeBouwGegevensPageControllerT::ControlExit(ControlAdapterT *a
 
 NHGGrensUitkomstT AankoopBestaandeBouwGegevensPageControllerT::nhgGrenzen() const
 {
-    // The loan under NHG: the need with the starter loan, without the
-    // residual debt NHG takes on its own; the value after the renovation
-    // where there is one.
+    // The loan under NHG: the need with the starter loan and the parts of
+    // the current mortgage that move along (the whole loan on the home is
+    // guaranteed or none of it), without the residual debt NHG takes on its
+    // own; the value after the renovation where there is one. The home
+    // costs the lower of its price and value, with the renovation.
     NHGGrensInvoerT in;
-    in.lening = fReken->financieringsbehoefte + fReken->startersleningBedrag() - fBlad.waarde(kRestschuld);
+    const bool koopwoning = h2Koopwoning(fHuidig, true) || h2Koopwoning(fHuidig, false);
+    in.lening = fReken->financieringsbehoefte + fReken->startersleningBedrag() - fBlad.waarde(kRestschuld) +
+                situatie::MeeverhuisdBedrag(fHuidig, fBerekening, koopwoning);
     const OnderpandItemDataT *pand = fReken->onderpand();
-    in.marktwaarde = pand ? pand->VVW.getValue() : 0.0;
+    const double waardeVoor = pand ? pand->VVW.getValue() : 0.0;
+    in.marktwaarde = waardeVoor;
     if (fBlad.waarde(kVerbouwingskosten) > 0 && fAankoop && fAankoop->VOVWaardeNaVerbouwing.getValue() > 0)
         in.marktwaarde = fAankoop->VOVWaardeNaVerbouwing.getValue();
     in.energiebesparend = fBlad.waarde(kEnergieBesparend) > 0;
+    const double koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
+    in.woningkosten = (waardeVoor > 0 ? std::min(koopsom, waardeVoor) : koopsom) + fBlad.waarde(kVerbouwingskosten);
     return ToetsNHGGrenzen(in, fDiensten.nhgGrenzen());
 }
 

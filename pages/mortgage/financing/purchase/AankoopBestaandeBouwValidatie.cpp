@@ -281,17 +281,17 @@ bool AankoopBestaandeBouwGegevensPageControllerT::ValideerAltijd()
         ok = false;
     }
 
-    // 16. The NHG cost limit (a warning).
-    const double kostengrens = waarde(situatie::KostengrensNHG);
-    if (nhg && fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > kostengrens)
-        ShowErrorText(QStringLiteral("Het maximaal te lenen bedrag onder NHG is ") + h2Euro(kostengrens) +
+    // 16. The NHG cost limit (a warning), of the loan the limits' check
+    // weighs (with the parts that move along).
+    const NHGGrensUitkomstT grenzen = nhgGrenzen();
+    if (nhg && grenzen.boven > 0)
+        ShowErrorText(QStringLiteral("Het maximaal te lenen bedrag onder NHG is ") + h2Euro(grenzen.kostengrens) +
                       QStringLiteral(" (excl. eventuele restschuld).\rVerminder de financieringsbehoefde of zet NHG uit."));
 
-    // 17. A loan over NHG's cost or value limit cannot get NHG: said on
-    // leaving with which limit and by how much (a warning, as the cost
-    // limit's above; the line under the fee says it while NHG is ticked).
+    // 17. A loan or home over NHG's limits cannot get NHG: said on leaving
+    // with which limit and by how much (a warning, as the cost limit's
+    // above; the line under the fee says it while NHG is ticked).
     if (nhg) {
-        const NHGGrensUitkomstT grenzen = nhgGrenzen();
         if (grenzen.overschreden())
             ShowErrorText(grenzen.melding + QStringLiteral("\rVerminder de lening of zet NHG uit."));
     }

@@ -10,6 +10,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
@@ -447,6 +448,48 @@ TEST_F(AankoopStarters, ALoanOverTheHomesValueCannotGetNHGAndThePageSaysByHowMuc
     vink(*p().chckbxStartersvrijstellingClient, true);
     vink(*p().chckbxStartersvrijstellingPartner, true);
     EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 0);
+}
+
+// A couple porting the € 205.000 of their current mortgage: the page's need
+// is the new money beside it, but NHG guarantees the whole loan on the home.
+// A price of 465.000 (within the cost limit, the home worth 480.000) and
+// 10.000 borrowed on top make a loan of 475.000 (the costs fixed at 0), over the
+// € 470.000 of 2026 although the new money alone is far below it: NHG is
+// not proposed ticked, and ticked it says by how much, on the whole loan.
+TEST_F(AankoopPagina, TheNHGLimitsWeighThePortedPartsWithTheNewMoney)
+{
+    pand().VVW.setValue(480000);
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+    HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    koop.VVW.setValue(205000);
+    koop.Deel1.BedragBox1->setValue(205000);
+    koop.Deel1.Meeverhuizen->setValue(true);
+    item().getScenariosVervolg().HypotheekMeeverhuizen.setValue(true);
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 465000);
+    typ(*p().edtExtraBedrag, 10000);
+    open();
+    EXPECT_FALSE(p().chckbxNHG->GetValue()) << "the whole loan is over the cost limit";
+    const double lening = std::trunc(pagina->financieringsbehoefte()) + 205000;
+    ASSERT_LT(pagina->financieringsbehoefte(), 470000 - 150000) << "the new money alone";
+    ASSERT_EQ(lening, 475000) << "465.000 + 10.000, the costs fixed at 0, no NHG fee";
+    p().chckbxNHG->SetValue(true);
+    p().chckbxNHG->DoChange();
+    // Ticked, the NHG fee joins the loan.
+    const double metFee = std::trunc(pagina->financieringsbehoefte()) + 205000;
+    ASSERT_GT(metFee, lening);
+    const QString melding = QStringLiteral("NHG is niet mogelijk: de lening van ") + FormatBedragKaal(metFee, true) +
+                            QStringLiteral(" is ") + FormatBedragKaal(metFee - 470000, true) +
+                            QStringLiteral(" hoger dan de kostengrens van NHG (€ 470.000).");
+    EXPECT_EQ(p().lblNHGMelding->GetCaption().toStdString(), melding.toStdString());
+    host.meldingen.clear();
+    pagina->ValideerAltijd();
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("Het maximaal te lenen bedrag onder NHG is € 470.000 (excl. "
+                                                       "eventuele restschuld).\rVerminder de financieringsbehoefde "
+                                                       "of zet NHG uit.")))
+        << host.meldingen.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The page stores itself with its totals: an amount typed and left, and the

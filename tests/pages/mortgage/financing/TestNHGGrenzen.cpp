@@ -1,7 +1,9 @@
 // NHG's two limits of 2026 (Rijksoverheid, NHG-grens 2026): the cost limit
 // of € 470.000, € 498.200 with energy-saving measures (106 % of it), and the
 // loan at most 100 % of the market value, 106 % with energy-saving
-// measures. The excess in each message is worked by hand below.
+// measures; the home itself (the lower of price and value, with the
+// renovation) at most the cost limit. The excess in each message is worked
+// by hand below.
 
 #include "pages/mortgage/financing/common/NHGGrenzen.h"
 
@@ -18,6 +20,8 @@ struct NHGGevalT
     double boven;       // over the cost limit
     double bovenWaarde; // over the value limit
     const char *melding;
+    double woningkosten = 0;
+    double bovenKosten = 0; // the home's costs over the cost limit
 };
 
 class NHGGrenzenTabel : public ::testing::TestWithParam<NHGGevalT>
@@ -27,11 +31,13 @@ class NHGGrenzenTabel : public ::testing::TestWithParam<NHGGevalT>
 TEST_P(NHGGrenzenTabel, WhichLimitAndByHowMuch)
 {
     const NHGGevalT &g = GetParam();
-    const NHGGrensUitkomstT uit = ToetsNHGGrenzen({g.lening, g.marktwaarde, g.energiebesparend}, NHGGrenzenT{});
+    const NHGGrensUitkomstT uit =
+        ToetsNHGGrenzen({g.lening, g.marktwaarde, g.energiebesparend, g.woningkosten}, NHGGrenzenT{});
     EXPECT_DOUBLE_EQ(uit.boven, g.boven) << g.naam;
     EXPECT_DOUBLE_EQ(uit.bovenWaarde, g.bovenWaarde) << g.naam;
+    EXPECT_DOUBLE_EQ(uit.bovenKosten, g.bovenKosten) << g.naam;
     EXPECT_EQ(uit.melding, QString::fromUtf8(g.melding)) << g.naam;
-    EXPECT_EQ(uit.overschreden(), g.boven > 0 || g.bovenWaarde > 0) << g.naam;
+    EXPECT_EQ(uit.overschreden(), g.boven > 0 || g.bovenWaarde > 0 || g.bovenKosten > 0) << g.naam;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 30.000 over the value.
         NHGGevalT{"beide grenzen", 480000, 450000, false, 10000, 30000,
                   "NHG is niet mogelijk: de lening van € 480.000 is € 10.000 hoger dan de kostengrens van NHG "
-                  "(€ 470.000) en € 30.000 hoger dan 100% van de marktwaarde (€ 450.000)."}));
+                  "(€ 470.000) en € 30.000 hoger dan 100% van de marktwaarde (€ 450.000)."},
+        // A couple porting € 205.000 and borrowing 163.268 beside it buys a
+        // home of 525.000: the loan of 368.268 is within both limits, the
+        // home is 525.000 - 470.000 = 55.000 over the cost limit.
+        NHGGevalT{"woning boven de kostengrens", 368268, 525000, false, 0, 0,
+                  "NHG is niet mogelijk: de woning kost € 525.000 (de koopsom of de lagere marktwaarde, met de "
+                  "verbouwing), € 55.000 meer dan de kostengrens van NHG (€ 470.000).",
+                  525000, 55000},
+        // A home of exactly the limit may have NHG.
+        NHGGevalT{"woning op de kostengrens", 400000, 470000, false, 0, 0, "", 470000, 0},
+        // With energy-saving measures a home of 480.000 is within 498.200.
+        NHGGevalT{"woning met voorzieningen", 400000, 480000, true, 0, 0, "", 480000, 0},
+        // A loan and a home both over: both said, the loan first.
+        NHGGevalT{"lening en woning boven de grens", 480000, 500000, false, 10000, 0,
+                  "NHG is niet mogelijk: de lening van € 480.000 is € 10.000 hoger dan de kostengrens van NHG "
+                  "(€ 470.000); de woning kost € 500.000 (de koopsom of de lagere marktwaarde, met de "
+                  "verbouwing), € 30.000 meer dan de kostengrens van NHG (€ 470.000).",
+                  500000, 30000}));
 
 } // namespace
