@@ -127,14 +127,19 @@ protected:
             QFile::copy(advies, QDir(bewaren).filePath(QStringLiteral("November-advies.docx")));
         }
         const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+        fPfaXml = QString::fromUtf8(pfaXml);
+        fAdviesXml = QString::fromUtf8(docx_test::deel(advies, QStringLiteral("word/document.xml")));
         fPfa = pfa_document::alineas(pfaXml);
         fPfaKoppen = pfa_document::koppenVan(pfaXml);
-        fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+        fAdvies = pfa_document::alineas(fAdviesXml.toUtf8());
         closeAnalysis();
     }
 
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    // The main parts as written, before any reading joins their spaces.
+    QString fPfaXml;
+    QString fAdviesXml;
     QStringList fPfa;
     QStringList fPfaKoppen;
     QStringList fAdvies;
@@ -341,6 +346,27 @@ TEST_F(ProgramDocumentenWensNaPensioen, ThePeriodIsComparedInItsOwnYearsOnItsOwn
     if (jaar == QLatin1String("2053")) {
         EXPECT_EQ(*nbiNa, *nbi2053) << "the same run's NBI of 2053";
     }
+}
+
+// Every amount of both documents keeps its euro sign and stays with it on
+// one line: "€", a no-break space, the figure; never "€0" nor a plain
+// space the line may wrap at ("tot €" at a line's end, "385.000,-" on the
+// next).
+TEST_F(ProgramDocumentenAOWDatum, EveryAmountStaysWithItsEuroSign)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    static const QRegularExpression los(QStringLiteral("€( |)-?[0-9].{0,20}"));
+    for (const QString *xml : {&fPfaXml, &fAdviesXml}) {
+        const char *waar = xml == &fPfaXml ? "personal advice" : "advice report";
+        QStringList fout;
+        for (auto m = los.globalMatch(*xml); m.hasNext();)
+            fout << m.next().captured(0);
+        EXPECT_EQ(fout.join('\n').toStdString(), "") << waar;
+        EXPECT_GT(xml->count(QStringLiteral("€\u00A0")), 50) << waar << " prints its amounts";
+    }
+    // The code of conduct's limit, written in a sentence, among them.
+    EXPECT_TRUE(fPfaXml.contains(QRegularExpression(QStringLiteral("een hypotheek tot €\u00A0[0-9.]+,-"))) ||
+                !fPfaXml.contains(QStringLiteral("een hypotheek tot")));
 }
 
 // The same couple without the term-life cover the advice had, its
