@@ -10,21 +10,20 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 int nbiFilledInReportTableT::getColumnWidthInPercentage(int aColumn) const
 {
-    if (aColumn >= fPeriodeKolommen)
-        return 0;
     switch (aColumn) {
     case 0:
         return 35;
     case 1:
         return 8;
     case 2:
-    case 4:
-    case 6:
         return 18;
     default:
         return 0;
@@ -33,8 +32,7 @@ int nbiFilledInReportTableT::getColumnWidthInPercentage(int aColumn) const
 
 CellAlignmentT nbiFilledInReportTableT::getCellAlignments(int aColumn, int) const
 {
-    return aColumn == 3 || aColumn == 5 || aColumn == 7 || aColumn >= fPeriodeKolommen ? catRightJustify
-                                                                                         : catLeftJustify;
+    return aColumn >= 3 ? catRightJustify : catLeftJustify;
 }
 
 namespace {
@@ -72,16 +70,6 @@ QString GetPeriodeGewenstNBI(const ScenarioInstellingenFieldT &aScenario, int aP
 }
 
 namespace {
-
-// The wish of the period that holds the year; none without one.
-std::optional<double> nbiPeriodeWens(const ScenarioInstellingenFieldT &aScenario, int aJaar)
-{
-    for (int periode = 1; periode <= 3; ++periode)
-        if (const ScenarioInkomensVormingPeriodeDataT *p = nbiActievePeriode(aScenario, periode);
-            p && p->BeginJaar.getValue() <= aJaar && aJaar <= p->EindJaar.getValue())
-            return p->GewenstOnderInkomen.getValue();
-    return std::nullopt;
-}
 
 // The desired income throughout a scenario of a person; 0 when none.
 double gewenstNBI(const ScenarioInstellingenDataT *aData, bool aPartner)
@@ -122,6 +110,35 @@ bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aP
            nbiActievePeriode(someInstellingen.InstScenarioLangLeven, aPeriode);
 }
 
+namespace {
+
+// One row of the table before it is written: its cells and, with a wish,
+// the years whose NBI after the advice the wish is read against.
+struct NbiRijT
+{
+    QString scenario;
+    QString jaar;
+    QString periode;
+    double wens = 0;
+    int scenarioSoort = ScenarioSoort::Geen;
+    int persoon = 0;
+    const ScenarioInstellingenDataT *instellingen = nullptr;
+    int vanJaar = 0;
+    int totJaar = 0;
+};
+
+// The period's own name beside its scenario's; a period left unnamed, or
+// named as its scenario (the form's first description), by its number.
+QString nbiPeriodeNaam(const QString &aScenario, const ScenarioInkomensVormingPeriodeDataT &aPeriode, int aNummer)
+{
+    const QString naam = aPeriode.Omschrijving.getValue().simplified();
+    if (naam.isEmpty() || aScenario.startsWith(naam, Qt::CaseInsensitive))
+        return aScenario + QStringLiteral(": periode ") + QString::number(aNummer);
+    return aScenario + QStringLiteral(": ") + naam;
+}
+
+} // namespace
+
 std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
                                                                      const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                      const HypotheekBerekeningItemDataT *,
@@ -129,22 +146,12 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
 {
     if (!HeeftGewenstNBI(someInstellingen, aHeeftPartner))
         return nullptr;
-    const int kolommen = !HeeftPeriode(someInstellingen, 2) ? 4 : HeeftPeriode(someInstellingen, 3) ? 8 : 6;
     const int personen = aHeeftPartner ? 2 : 1;
     const bool metNBI = bool(aBron);
-    auto tabel = std::make_unique<nbiFilledInReportTableT>(5 * personen + 1, kolommen + (metNBI ? 2 : 0), kolommen);
-    const QStringList kop{QStringLiteral("Scenario"),  QStringLiteral("Jaar"),        QStringLiteral("Periode 1"),
-                          QStringLiteral("Gewenst NBI"), QStringLiteral("Periode 2"), QStringLiteral("Gewenst NBI"),
-                          QStringLiteral("Periode 3"), QStringLiteral("Gewenst NBI")};
-    for (int k = 0; k < kolommen; ++k)
-        tabel->setCellTexts(k, 0, kop[k]);
-    if (metNBI) {
-        tabel->setCellTexts(kolommen, 0, QStringLiteral("NBI na advies"));
-        tabel->setCellTexts(kolommen + 1, 0, QStringLiteral("Tekort"));
-    }
+    const int volgendJaar = CurrentYear() + 1;
 
-    // The five scenarios in row order; the last two take their periods from
-    // the income formation, the others their desired income throughout.
+    // The five scenarios in row order; the last two may take their wish as
+    // periods of the income formation, the others their wish throughout.
     struct NbiScenarioT
     {
         const char *naam;
@@ -162,63 +169,102 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
          ScenarioSoort::EerderStoppen},
         {"Pensioen", &someInstellingen.InstScenarioLangLeven, true, true, ScenarioSoort::LangLeven},
     }};
-    // The NBI after the advice in the year against the wish for it.
-    const auto nbiEnTekort = [&](const NbiScenarioT &aScenario, const ScenarioInstellingenDataT *aData,
-                                 bool aPartner, int aJaar, std::optional<double> aWens, int aRij) {
-        if (!metNBI || !aWens || *aWens <= 0)
-            return;
-        // A client alone leaves no household behind whose income could
-        // meet a wish (the calamity tables show none either).
-        if (aScenario.soort == ScenarioSoort::Overlijden && !aHeeftPartner)
-            return;
-        const int jaar = aJaar > CurrentYear() ? aJaar : CurrentYear() + 1;
-        CalamiteitVerzoekT verzoek{aScenario.soort, aPartner ? 1 : 0, 0, 0, true};
-        if (aScenario.soort == ScenarioSoort::AOEigenPercentages)
-            verzoek.zetEigenAOPercentages(aData, aPartner);
-        const std::optional<double> nbi = aBron(verzoek).nbi(jaar);
-        if (!nbi)
-            return;
-        tabel->setCellTexts(kolommen, aRij, FormatBedragKaal(true, true, *nbi));
-        const double tekort = std::round(*aWens - *nbi);
-        tabel->setCellTexts(kolommen + 1, aRij,
-                            tekort > 0 ? FormatBedragKaal(true, true, tekort) : QStringLiteral("Geen tekort"));
-    };
     const AnalyseAlgemeenFieldT &algemeen = aHuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
-    int rij = 1;
+    std::vector<NbiRijT> rijen;
     for (const NbiScenarioT &s : scenarios) {
         const ScenarioInstellingenDataT *data = s.instellingen->getScenarioInstellingen();
-        for (int p = 0; p < personen; ++p, ++rij) {
+        const QString naam = QString::fromUtf8(s.naam);
+        if (s.perioden && nbiHeeftPeriode(*s.instellingen)) {
+            // The wish of the household, period by period: the pension's
+            // run is the household's (its date the client's AOW), stopping
+            // early is run for each person who stops.
+            for (int p = 0; p < (s.pensioen ? 1 : personen); ++p)
+                for (int periode = 1; periode <= 3; ++periode) {
+                    const ScenarioInkomensVormingPeriodeDataT *pd = nbiActievePeriode(*s.instellingen, periode);
+                    if (!pd)
+                        continue;
+                    NbiRijT rij;
+                    const QString wie = s.pensioen ? naam
+                                                   : naam + (p == 1 ? QStringLiteral(" Partner") : QStringLiteral(" Cliënt"));
+                    rij.scenario = nbiPeriodeNaam(wie, *pd, periode);
+                    rij.jaar = QString::number(pd->BeginJaar.getValue());
+                    rij.periode = GetPeriodeTekst(*s.instellingen, periode);
+                    rij.wens = pd->GewenstOnderInkomen.getValue();
+                    rij.scenarioSoort = s.soort;
+                    rij.persoon = p;
+                    rij.instellingen = data;
+                    rij.vanJaar = std::max(pd->BeginJaar.getValue(), volgendJaar);
+                    rij.totJaar = pd->EindJaar.getValue();
+                    rijen.push_back(rij);
+                }
+            continue;
+        }
+        for (int p = 0; p < personen; ++p) {
             const bool partner = p == 1;
-            tabel->setCellTexts(0, rij, QString::fromUtf8(s.naam) + (partner ? QStringLiteral(" Partner")
-                                                                             : QStringLiteral(" Cliënt")));
+            NbiRijT rij;
+            rij.scenario = naam + (partner ? QStringLiteral(" Partner") : QStringLiteral(" Cliënt"));
             int jaar = 0;
             if (s.pensioen) {
                 const TDateTime geboren =
                     (partner ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens()).GeboorteDatum.getValue();
                 jaar = YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(geboren));
-                tabel->setCellTexts(1, rij, QString::number(jaar));
             } else {
                 // A scenario without a year of its own has none to show.
                 jaar = data ? data->ScenarioJaar.getValue() : 0;
-                tabel->setCellTexts(1, rij, jaar > 0 ? QString::number(jaar) : QString());
             }
-            // Without a period on, the wish throughout the scenario.
-            if (!s.perioden || !nbiHeeftPeriode(*s.instellingen)) {
-                const double gewenst = gewenstNBI(data, partner);
-                if (gewenst > 0) {
-                    tabel->setCellTexts(2, rij, QStringLiteral("Gehele looptijd"));
-                    tabel->setCellTexts(3, rij, FormatBedragKaal(true, true, gewenst));
-                }
-                nbiEnTekort(s, data, partner, jaar, gewenst, rij);
-                continue;
-            }
-            for (int periode = 1; 2 * periode + 1 < kolommen; ++periode) {
-                tabel->setCellTexts(2 * periode, rij, GetPeriodeTekst(*s.instellingen, periode));
-                tabel->setCellTexts(2 * periode + 1, rij, GetPeriodeGewenstNBI(*s.instellingen, periode));
-            }
-            if (jaar > 0)
-                nbiEnTekort(s, data, partner, jaar, nbiPeriodeWens(*s.instellingen, jaar), rij);
+            rij.jaar = jaar > 0 ? QString::number(jaar) : QString();
+            rij.wens = gewenstNBI(data, partner);
+            if (rij.wens > 0)
+                rij.periode = QStringLiteral("Gehele looptijd");
+            rij.scenarioSoort = s.soort;
+            rij.persoon = p;
+            rij.instellingen = data;
+            // The scenario's year; the pension's without its year has none
+            // to read.
+            rij.vanJaar = rij.totJaar = jaar > CurrentYear() ? jaar : (s.pensioen && jaar <= 0 ? 0 : volgendJaar);
+            rijen.push_back(rij);
         }
+    }
+
+    auto tabel = std::make_unique<nbiFilledInReportTableT>(int(rijen.size()) + 1, metNBI ? 6 : 4);
+    const QStringList kop{QStringLiteral("Scenario"), QStringLiteral("Jaar"), QStringLiteral("Periode"),
+                          QStringLiteral("Gewenst NBI"), QStringLiteral("NBI na advies"), QStringLiteral("Tekort")};
+    for (int k = 0; k < tabel->getColumnCount(); ++k)
+        tabel->setCellTexts(k, 0, kop[k]);
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        const NbiRijT &rij = rijen[i];
+        const int r = int(i) + 1;
+        tabel->setCellTexts(0, r, rij.scenario);
+        tabel->setCellTexts(1, r, rij.jaar);
+        if (rij.wens <= 0)
+            continue;
+        tabel->setCellTexts(2, r, rij.periode);
+        tabel->setCellTexts(3, r, FormatBedragKaal(true, true, rij.wens));
+        // A client alone leaves no household behind whose income could
+        // meet a wish (the calamity tables show none either).
+        if (!metNBI || rij.vanJaar <= 0 || rij.vanJaar > rij.totJaar ||
+            (rij.scenarioSoort == ScenarioSoort::Overlijden && !aHeeftPartner))
+            continue;
+        CalamiteitVerzoekT verzoek{rij.scenarioSoort, rij.persoon, 0, 0, true};
+        if (rij.scenarioSoort == ScenarioSoort::AOEigenPercentages)
+            verzoek.zetEigenAOPercentages(rij.instellingen, rij.persoon == 1);
+        const CalamiteitReeksT reeks = aBron(verzoek);
+        // A minimum is met when it is met in every year: the lowest NBI of
+        // the years read, and its year.
+        std::optional<double> laagste;
+        int jaarVanLaagste = 0;
+        for (int jaar = rij.vanJaar; jaar <= rij.totJaar; ++jaar)
+            if (const std::optional<double> nbi = reeks.nbi(jaar); nbi && (!laagste || *nbi < *laagste)) {
+                laagste = nbi;
+                jaarVanLaagste = jaar;
+            }
+        if (!laagste)
+            continue;
+        if (rij.vanJaar < rij.totJaar)
+            tabel->setCellTexts(1, r, QString::number(jaarVanLaagste));
+        tabel->setCellTexts(4, r, FormatBedragKaal(true, true, *laagste));
+        const double tekort = std::round(rij.wens - *laagste);
+        tabel->setCellTexts(5, r, tekort > 0 ? FormatBedragKaal(true, true, tekort) : QStringLiteral("Geen tekort"));
     }
     return tabel;
 }

@@ -15,21 +15,15 @@ class HypotheekBerekeningItemDataT;
 class RisicoEnLifeCycleScenarioDataT;
 class ScenarioInstellingenFieldT;
 
-// Widths 35, 8, 18, -, 18, -, 18 percent over the scenario, year and period
-// columns; the amounts (the desired NBI 3, 5, 7 and the NBI and shortfall
-// after them) right, the others left.
+// Widths 35, 8 and 18 percent over the scenario, year and period columns,
+// the others sharing the rest; the amounts (the desired NBI, the NBI after
+// the advice and the shortfall) right, the others left.
 class nbiFilledInReportTableT : public FilledInReportTableT
 {
 public:
-    nbiFilledInReportTableT(int aRows, int aColumns, int aPeriodeKolommen)
-        : FilledInReportTableT(aRows, aColumns), fPeriodeKolommen(aPeriodeKolommen)
-    {
-    }
+    nbiFilledInReportTableT(int aRows, int aColumns) : FilledInReportTableT(aRows, aColumns) {}
     int getColumnWidthInPercentage(int aColumn) const override;
     CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
-
-private:
-    int fPeriodeKolommen; // the columns up to the last desired NBI
 };
 
 // "<begin> t/m <end>" of period n (1-based) when the period is on (with its
@@ -43,18 +37,25 @@ bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aP
 // partner, when there is one), or in a period that is on.
 bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, bool aHeeftPartner);
 
-// 11 rows with a partner, else 6; 4 columns, 6 with a second period, 8
-// with a third as well. A scenario without a year leaves its year empty, a
-// person without a desired income throughout a scenario its period and
-// amount. Stopping early and living long show their periods; without a
-// period on, the wish throughout, as the runs take it. None when no desired income is entered at all (no table of
-// zeros).
+// The columns "Scenario", "Jaar", "Periode" and "Gewenst NBI". Death,
+// unemployment and disability have a row per person (a client alone: hers),
+// with the person's wish throughout the scenario ("Gehele looptijd") in the
+// scenario's year; so have stopping early and the pension when no period of
+// their wish is on (the pension in the person's AOW year). A wish typed as
+// periods has a row per period that is on, under the period's own name
+// ("Pensioen: Na pensioen"), its years and its minimum: the pension's once
+// for the household, stopping early's for each person who stops. A
+// scenario without a year leaves its year empty, a row without a wish its
+// period and amount. None when no desired income is entered at all (no
+// table of zeros).
 // With a source of the scenario runs two columns follow: "NBI na advies",
-// the NBI the scenario after the advice gives in the row's year (the year
-// shown; a year not after this one counts as next year, as the calamity
-// tables count it), and "Tekort", what it falls short of the wish for that
-// year ("Geen tekort" when it does not). A row without a wish for its year
-// leaves both empty, and so does the death of a client alone.
+// the NBI the scenario after the advice gives, and "Tekort", what it falls
+// short of the wish ("Geen tekort" when it does not). A wish throughout is
+// read in the row's year (a year not after this one counts as next year,
+// as the calamity tables count it); a period's minimum in every year of the
+// period from next year on, the row showing its lowest NBI and the year of
+// it. A row without a wish leaves both empty, and so does the death of a
+// client alone.
 std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
                                                                      const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                      const HypotheekBerekeningItemDataT *anItem,

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -65,6 +66,17 @@ QString xmlTekst(const QString &aTekst)
     return aTekst.toHtmlEscaped();
 }
 
+} // namespace
+
+QString BedragenBijeen(const QString &aTekst)
+{
+    static const QRegularExpression euroVoorBedrag(QStringLiteral("\u20AC (?=-?[0-9])"));
+    QString tekst = aTekst;
+    return tekst.replace(euroVoorBedrag, QStringLiteral("\u20AC\u00A0"));
+}
+
+namespace {
+
 // Runs of text; each line break of the text becomes a break in the runs.
 QString runs(const QString &aTekst, const QString &anRPr)
 {
@@ -80,7 +92,7 @@ QString runs(const QString &aTekst, const QString &anRPr)
             if (j > 0)
                 xml += QStringLiteral("<w:r>%1<w:tab/></w:r>").arg(anRPr);
             if (!stukken[j].isEmpty())
-                xml += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(anRPr, xmlTekst(stukken[j]));
+                xml += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(anRPr, xmlTekst(BedragenBijeen(stukken[j])));
         }
     }
     return xml;
@@ -768,7 +780,7 @@ QString veldTekst(const QString &aWaarde)
         return QStringLiteral("Ja");
     if (aWaarde == QLatin1String("False"))
         return QStringLiteral("Nee");
-    return aWaarde;
+    return BedragenBijeen(aWaarde);
 }
 
 QDomElement resultaatRun(QDomDocument &aDoc, const QDomElement &aVoorbeeldRPr, const QString &aWaarde)

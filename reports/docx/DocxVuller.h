@@ -19,6 +19,11 @@
 
 class DocxPakketT;
 
+// The text with a no-break space between the euro sign and the amount after
+// it ("tot €\u00A0385.000,-"): the writer never wraps a line between them.
+// Every text and field value the filler writes goes through it.
+QString BedragenBijeen(const QString &aTekst);
+
 class DocxVullerT
 {
 public:

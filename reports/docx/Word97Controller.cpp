@@ -92,7 +92,7 @@ std::vector<QDomElement> wordRuns(QDomDocument &aDoc, const QString &aTekst, con
                 continue;
             QDomElement t = aDoc.createElement(QStringLiteral("w:t"));
             t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            t.appendChild(aDoc.createTextNode(stukken[j]));
+            t.appendChild(aDoc.createTextNode(BedragenBijeen(stukken[j])));
             runs.emplace_back(wordRun(aDoc, anRPr)).appendChild(t);
         }
     }

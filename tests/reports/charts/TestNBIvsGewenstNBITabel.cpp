@@ -46,7 +46,7 @@ protected:
         return *(aPartner ? data.partner : data.client).getScenarioInstellingenPersoon();
     }
     static void periode(ScenarioInstellingenFieldT &aScenario, int aNummer, bool anAan, int aBegin, int anEind,
-                        double aGewenst)
+                        double aGewenst, const QString &aNaam = QString())
     {
         auto &iv = aScenario.getObject().Inkomensvorming;
         iv.Aan.setValue(true);
@@ -57,6 +57,7 @@ protected:
         p.BeginJaar.setValue(aBegin);
         p.EindJaar.setValue(anEind);
         p.GewenstOnderInkomen.setValue(aGewenst);
+        p.Omschrijving.setValue(aNaam);
     }
     std::unique_ptr<nbiFilledInReportTableT> tabel(bool aPartner)
     {
@@ -69,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(NBIvsGewenstTabel, WithoutPartnerFiveClientRowsAndWithoutLaterPeriodsFourColumns)
+TEST_F(NBIvsGewenstTabel, WithoutPartnerTheClientsRowsInFourColumns)
 {
     periode(s().InstScenarioEerderStoppen, 1, true, 2045, 2052, 2600);
     const auto t = tabel(false);
@@ -80,8 +81,14 @@ TEST_F(NBIvsGewenstTabel, WithoutPartnerFiveClientRowsAndWithoutLaterPeriodsFour
         namen << t->getCellTexts(0, r);
         jaren << t->getCellTexts(1, r);
     }
+    // A period named as its scenario, the form's first description, goes
+    // by its number.
+    s().InstScenarioEerderStoppen.getObject().Inkomensvorming.Periodes.getPeriodes(0).Omschrijving.setValue(
+        QStringLiteral("Eerder stoppen met werken"));
+    EXPECT_EQ(tabel(false)->getCellTexts(0, 4), "Eerder stoppen met werken Cliënt: periode 1");
     EXPECT_EQ(namen, (QStringList{"Scenario", "Overlijden Cliënt", "Werkloosheid Cliënt", "Arbeidsongeschiktheid Cliënt",
-                                  "Eerder stoppen met werken Cliënt", "Pensioen Cliënt"}));
+                                  "Eerder stoppen met werken Cliënt: periode 1", "Pensioen Cliënt"}));
+    EXPECT_EQ(t->getCellTexts(2, 0), "Periode");
     const int aow = aowJaar(31413);
     EXPECT_GE(aow, 1986 + 67);
     EXPECT_EQ(jaren, (QStringList{"Jaar", "2030", "2028", "2029", "2045", QString::number(aow)}));
@@ -94,51 +101,78 @@ TEST_F(NBIvsGewenstTabel, WithoutPartnerFiveClientRowsAndWithoutLaterPeriodsFour
     EXPECT_EQ(t->getCellTexts(3, 5), "");
 }
 
-TEST_F(NBIvsGewenstTabel, WithPartnerTenRowsAndThePeriodsThatAreOn)
+// Each period that is on is a row of its own under its name, with its
+// years and minimum: stopping early's for each person who stops, the
+// pension's once for the household; a period that is off is nowhere.
+TEST_F(NBIvsGewenstTabel, WithPartnerEachPeriodOnIsARowUnderItsOwnName)
 {
-    periode(s().InstScenarioEerderStoppen, 1, true, 2045, 2050, 2600);
+    periode(s().InstScenarioEerderStoppen, 1, true, 2045, 2050, 2600, QStringLiteral("Minder werken"));
     periode(s().InstScenarioEerderStoppen, 2, true, 2051, 2060, 2400);
-    periode(s().InstScenarioLangLeven, 3, true, 2061, 2080, 2000);
-    periode(s().InstScenarioLangLeven, 1, false, 2040, 2044, 9999); // off: not shown
+    periode(s().InstScenarioLangLeven, 3, true, 2061, 2080, 2000, QStringLiteral("Na pensioen"));
+    periode(s().InstScenarioLangLeven, 1, false, 2040, 2044, 9999, QStringLiteral("Uit")); // off: not shown
     const auto t = tabel(true);
-    ASSERT_EQ(t->getRowCount(), 11);
-    ASSERT_EQ(t->getColumnCount(), 8);
-    EXPECT_EQ(t->getCellTexts(6, 0), "Periode 3");
-    EXPECT_EQ(t->getCellTexts(0, 2), "Overlijden Partner");
-    EXPECT_EQ(t->getCellTexts(3, 2), nbiEuro(2900));
-    EXPECT_EQ(t->getCellTexts(3, 6), nbiEuro(2500)); // disability, partner
-    EXPECT_EQ(t->getCellTexts(1, 10), QString::number(aowJaar(28126)));
-    EXPECT_EQ(t->getCellTexts(0, 10), "Pensioen Partner");
-    EXPECT_EQ(t->getCellTexts(4, 7), "2051 t/m 2060"); // early stop, client, period 2
-    EXPECT_EQ(t->getCellTexts(5, 8), nbiEuro(2400));
-    EXPECT_EQ(t->getCellTexts(2, 9), "");               // pension: period 1 off
-    EXPECT_EQ(t->getCellTexts(6, 9), "2061 t/m 2080"); // pension: period 3
-    EXPECT_EQ(t->getCellTexts(4, 1), "");               // death: no later periods
+    ASSERT_EQ(t->getColumnCount(), 4);
+    QStringList rijen;
+    for (int r = 0; r < t->getRowCount(); ++r) {
+        QStringList cellen;
+        for (int k = 0; k < t->getColumnCount(); ++k)
+            cellen << t->getCellTexts(k, r);
+        rijen << cellen.join(QLatin1Char('|'));
+    }
+    const QString partnerAOW = QString::number(aowJaar(28126));
+    const QString clientAOW = QString::number(aowJaar(31413));
+    EXPECT_EQ(rijen, (QStringList{
+                         "Scenario|Jaar|Periode|Gewenst NBI",
+                         "Overlijden Cliënt|2030|Gehele looptijd|" + nbiEuro(3100),
+                         "Overlijden Partner|2030|Gehele looptijd|" + nbiEuro(2900),
+                         "Werkloosheid Cliënt|2028||",
+                         "Werkloosheid Partner|2028||",
+                         "Arbeidsongeschiktheid Cliënt|2029||",
+                         "Arbeidsongeschiktheid Partner|2029|Gehele looptijd|" + nbiEuro(2500),
+                         "Eerder stoppen met werken Cliënt: Minder werken|2045|2045 t/m 2050|" + nbiEuro(2600),
+                         "Eerder stoppen met werken Cliënt: periode 2|2051|2051 t/m 2060|" + nbiEuro(2400),
+                         "Eerder stoppen met werken Partner: Minder werken|2045|2045 t/m 2050|" + nbiEuro(2600),
+                         "Eerder stoppen met werken Partner: periode 2|2051|2051 t/m 2060|" + nbiEuro(2400),
+                         "Pensioen: Na pensioen|2061|2061 t/m 2080|" + nbiEuro(2000),
+                     }))
+        << rijen.join('\n').toStdString();
+    // No AOW year row of either person carries a period it does not hold.
+    EXPECT_FALSE(rijen.join('\n').contains(partnerAOW + QStringLiteral("|2061"))) << partnerAOW.toStdString();
+    EXPECT_FALSE(rijen.join('\n').contains(QStringLiteral("Pensioen Cliënt|") + clientAOW));
     EXPECT_EQ(t->getColumnWidthInPercentage(0), 35);
     EXPECT_EQ(t->getColumnWidthInPercentage(1), 8);
-    EXPECT_EQ(t->getColumnWidthInPercentage(4), 18);
-    EXPECT_EQ(t->getColumnWidthInPercentage(5), 0);
-    EXPECT_EQ(t->getCellAlignments(5, 1), catRightJustify);
-    EXPECT_EQ(t->getCellAlignments(4, 1), catLeftJustify);
+    EXPECT_EQ(t->getColumnWidthInPercentage(2), 18);
+    EXPECT_EQ(t->getColumnWidthInPercentage(3), 0);
+    EXPECT_EQ(t->getCellAlignments(3, 1), catRightJustify);
+    EXPECT_EQ(t->getCellAlignments(2, 1), catLeftJustify);
 }
 
-TEST_F(NBIvsGewenstTabel, PeriodTwoAloneGivesSixColumns)
+TEST_F(NBIvsGewenstTabel, APeriodIsARowWhetherOrNotSavingMeetsIt)
 {
     EXPECT_FALSE(HeeftPeriode(s(), 2));
     periode(s().InstScenarioLangLeven, 2, true, 2055, 2060, 2200);
     EXPECT_TRUE(HeeftPeriode(s(), 2));
     EXPECT_FALSE(HeeftPeriode(s(), 3));
-    EXPECT_EQ(tabel(true)->getColumnCount(), 6);
+    const auto pensioenRijen = [this]() {
+        QStringList uit;
+        const auto t = tabel(true);
+        for (int r = 1; r < t->getRowCount(); ++r)
+            if (t->getCellTexts(0, r).startsWith(QLatin1String("Pensioen")))
+                uit << t->getCellTexts(0, r) + QLatin1Char('|') + t->getCellTexts(2, r);
+        return uit;
+    };
+    EXPECT_EQ(pensioenRijen(), QStringList{"Pensioen: periode 2|2055 t/m 2060"});
     // The wish typed on the tab "Gewenst N.B.I." stays a wish without saving
     // and dissaving to meet it (the runs read it so); switching the period
     // off hides it.
     s().InstScenarioLangLeven.getObject().Inkomensvorming.Aan.setValue(false);
     EXPECT_TRUE(HeeftPeriode(s(), 2));
     EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "2055 t/m 2060");
-    EXPECT_EQ(tabel(true)->getColumnCount(), 6);
+    EXPECT_EQ(pensioenRijen(), QStringList{"Pensioen: periode 2|2055 t/m 2060"});
     s().InstScenarioLangLeven.getObject().Inkomensvorming.Periodes.getPeriodes(1).Aan.setValue(false);
     EXPECT_FALSE(HeeftPeriode(s(), 2));
     EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "");
+    EXPECT_EQ(pensioenRijen(), (QStringList{"Pensioen Cliënt|", "Pensioen Partner|"}));
     EXPECT_EQ(tabel(true)->getColumnCount(), 4);
 }
 
@@ -156,7 +190,8 @@ TEST_F(NBIvsGewenstTabel, APensionWishWithoutSavingOrAsOneAmountMakesTheTable)
     EXPECT_TRUE(HeeftGewenstNBI(s(), false));
     auto t = tabel(false);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getCellTexts(0, 5), "Pensioen Cliënt");
+    EXPECT_EQ(t->getCellTexts(0, 5), "Pensioen: periode 1");
+    EXPECT_EQ(t->getCellTexts(1, 5), "2056");
     EXPECT_EQ(t->getCellTexts(2, 5), "2056 t/m 2070");
     EXPECT_EQ(t->getCellTexts(3, 5), nbiEuro(3800));
 
@@ -166,6 +201,7 @@ TEST_F(NBIvsGewenstTabel, APensionWishWithoutSavingOrAsOneAmountMakesTheTable)
     EXPECT_TRUE(HeeftGewenstNBI(s(), false));
     t = tabel(false);
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getCellTexts(0, 5), "Pensioen Cliënt");
     EXPECT_EQ(t->getCellTexts(2, 5), "Gehele looptijd");
     EXPECT_EQ(t->getCellTexts(3, 5), nbiEuro(3500));
     EXPECT_EQ(t->getCellTexts(3, 4), "") << "stopping early has no wish";
@@ -237,6 +273,8 @@ TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfal
     const auto t = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, true, bron);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->getColumnCount(), 6);
+    ASSERT_EQ(t->getRowCount(), 10);
+    EXPECT_EQ(t->getCellTexts(1, 9), QString::number(aowPartner));
     EXPECT_EQ(t->getCellTexts(4, 0), "NBI na advies");
     EXPECT_EQ(t->getCellTexts(5, 0), "Tekort");
     struct RijT
@@ -252,8 +290,8 @@ TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfal
         {3, "Werkloosheid Cliënt", nbiEuro(2500), nbiEuro(200)},      // 2.700 wished
         {4, "Werkloosheid Partner", "", ""},                          // no wish
         {6, "Arbeidsongeschiktheid Partner", nbiEuro(1900), nbiEuro(600)}, // 2.500 wished
-        {9, "Pensioen Cliënt", "", ""},                               // no period in the client's AOW year
-        {10, "Pensioen Partner", nbiEuro(2050), nbiEuro(150)},        // 2.200 wished in period 1
+        // The household's period, read where the run has its years.
+        {9, "Pensioen: periode 1", nbiEuro(2050), nbiEuro(150)}, // 2.200 wished
     };
     for (const RijT &r : rijen) {
         SCOPED_TRACE(r.scenario);
@@ -264,6 +302,7 @@ TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfal
     EXPECT_EQ(t->getCellAlignments(4, 1), catRightJustify);
     EXPECT_EQ(t->getCellAlignments(5, 1), catRightJustify);
     EXPECT_EQ(t->getColumnWidthInPercentage(4), 0);
+    EXPECT_EQ(t->getColumnWidthInPercentage(5), 0);
     // A client alone: her own death leaves nobody whose NBI meets the wish;
     // the other rows still read their runs.
     const auto alleen = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, false, bron);
@@ -282,5 +321,63 @@ TEST_F(NBIvsGewenstTabel, EachWishStandsBesideTheNBIAfterTheAdviceAndTheShortfal
             EXPECT_EQ(v.benutteRestCapaciteit, 10);
         }
         EXPECT_FALSE(v.soort == ScenarioSoort::WW && v.persoon == 1);
+    }
+}
+
+// The household of the adviser's walk: his AOW on 14-09-2051, a wish "Na
+// pensioen" of 3.500 net a month in 2052 and 2053. The pension's run after
+// the advice gives 2.300 in his AOW year, 2.216 in 2052 and 2.250 in 2053:
+// the period's row reads its own years, never the AOW year outside it, and
+// shows the lowest with its year. By hand: 3.500 - 2.216 = 1.284 short.
+TEST_F(NBIvsGewenstTabel, APeriodIsReadInItsOwnYearsAtItsLowestNBI)
+{
+    algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(14, 6, 1984));
+    algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(22, 9, 1994));
+    ASSERT_EQ(aowJaar(MakeDate(14, 6, 1984)), 2051);
+    periode(s().InstScenarioLangLeven, 1, true, 2052, 2053, 3500, QStringLiteral("Na pensioen"));
+    struct GevalT
+    {
+        const char *wat;
+        std::map<int, double> pensioen;
+        QString jaar;
+        QString nbi;
+        QString tekort;
+    };
+    const GevalT gevallen[] = {
+        {"lowest in the first year", {{2051, 2300.0}, {2052, 2216.0}, {2053, 2250.0}}, "2052", nbiEuro(2216),
+         nbiEuro(1284)},
+        {"lowest in the last year", {{2051, 1000.0}, {2052, 2250.0}, {2053, 2216.0}}, "2053", nbiEuro(2216),
+         nbiEuro(1284)},
+        {"met in every year", {{2052, 3600.0}, {2053, 3500.0}}, "2053", nbiEuro(3500), "Geen tekort"},
+        {"no year of the period in the run", {{2051, 2300.0}, {2054, 2000.0}}, "2052", "", ""},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        std::vector<int> personen;
+        const CalamiteitBronT bron = [&](const CalamiteitVerzoekT &v) {
+            CalamiteitReeksT r;
+            r.eersteJaar = CurrentYear() + 1;
+            if (v.soort == ScenarioSoort::LangLeven) {
+                personen.push_back(v.persoon);
+                r.nbiPerJaar = g.pensioen;
+            }
+            return r;
+        };
+        const auto t = CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, true, bron);
+        ASSERT_NE(t, nullptr);
+        int gevonden = 0;
+        for (int r = 1; r < t->getRowCount(); ++r) {
+            if (!t->getCellTexts(0, r).startsWith(QLatin1String("Pensioen")))
+                continue;
+            ++gevonden;
+            EXPECT_EQ(t->getCellTexts(0, r), "Pensioen: Na pensioen");
+            EXPECT_EQ(t->getCellTexts(1, r), g.jaar);
+            EXPECT_EQ(t->getCellTexts(2, r), "2052 t/m 2053");
+            EXPECT_EQ(t->getCellTexts(3, r), nbiEuro(3500));
+            EXPECT_EQ(t->getCellTexts(4, r), g.nbi);
+            EXPECT_EQ(t->getCellTexts(5, r), g.tekort);
+        }
+        EXPECT_EQ(gevonden, 1) << "one row for the household's period, none for his or her AOW year";
+        EXPECT_EQ(personen, std::vector<int>{0}) << "the household's pension run, asked once";
     }
 }

@@ -7,6 +7,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxEngine.h"
+#include "reports/docx/DocxVuller.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/BaseReportGenerator.h"
@@ -209,6 +210,47 @@ TEST_F(DocxEngine, AFieldValueKeepsItsTabsAndLineBreaks)
     EXPECT_FALSE(body.contains('\t'));
     EXPECT_FALSE(body.contains('\r'));
     EXPECT_EQ(docx_test::tekst(body), QStringLiteral("1Bij AO van Jan2Bij AO van Els"));
+}
+
+// The euro sign and its amount stay on one line wherever the filler writes
+// one: in a bookmark's text, a field's value and a table cell a no-break
+// space joins them; a euro sign before words keeps its plain space.
+TEST_F(DocxEngine, TheEuroSignAndItsAmountAreNeverWrappedApart)
+{
+    struct GevalT
+    {
+        const char *tekst;
+        const char *geschreven;
+    };
+    const GevalT gevallen[] = {
+        {"een hypotheek tot € 385.000,-.", "een hypotheek tot €\u00A0385.000,-."},
+        {"€ 0 en € -250", "€\u00A00 en €\u00A0-250"},
+        {"in € of in guldens", "in € of in guldens"},
+        {"€\u00A012", "€\u00A012"},
+    };
+    for (const GevalT &g : gevallen)
+        EXPECT_EQ(BedragenBijeen(QString::fromUtf8(g.tekst)), QString::fromUtf8(g.geschreven)) << g.tekst;
+
+    schrijfSjabloon(sjabloon, "<w:p><w:fldSimple w:instr=\" DOCVARIABLE Grens \"><w:r><w:t>?</w:t></w:r></w:fldSimple></w:p>" +
+                                  bladwijzerAlinea(QStringLiteral("Reden"), 1) +
+                                  bladwijzerAlinea(QStringLiteral("TabelKinderen"), 2));
+    OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+    auto doc = app.OpenDocument(sjabloon);
+    ASSERT_NE(doc, nullptr);
+    doc->SetVariable(QStringLiteral("Grens"), QStringLiteral("tot € 385.000,-"));
+    doc->SetBookmarkText(QStringLiteral("Reden"), QStringLiteral("Servicekosten € 0 per maand"));
+    MaxFilledInScenarioReportTableT tabel(1, 2);
+    tabel.setCellTexts(0, 0, QStringLiteral("OZB"));
+    tabel.setCellTexts(1, 0, QStringLiteral("€ 330"));
+    doc->InsertTable(QStringLiteral("TabelKinderen"), tabel, false, 0);
+    doc->SetOutputFile(uit);
+    doc->SaveDescription();
+    doc->Generate();
+    doc->Lock(uit);
+    const QString body = QString::fromUtf8(deel(uit, QStringLiteral("word/document.xml")));
+    for (const char *bedrag : {"tot €\u00A0385.000,-", "Servicekosten €\u00A00 per maand", "€\u00A0330"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(bedrag))) << bedrag << '\n' << body.toStdString();
+    EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("€ [0-9]")))) << body.toStdString();
 }
 
 TEST_F(DocxEngine, LockingMarksATableOfContentsForRefreshAndIsTheFieldUpdater)

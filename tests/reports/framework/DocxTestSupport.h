@@ -70,7 +70,9 @@ inline QString xmlFout(const QByteArray &aXml)
                             : QString();
 }
 
-// The texts of the part's w:t elements, joined.
+// The texts of the part's w:t elements, joined, as the reader sees them: a
+// no-break space (the writer's between a euro sign and its amount) reads as
+// a space. A check of the writer's spaces themselves reads the part.
 inline QString tekst(const QByteArray &aXml)
 {
     QXmlStreamReader lezer(aXml);
@@ -78,7 +80,7 @@ inline QString tekst(const QByteArray &aXml)
     while (!lezer.atEnd())
         if (lezer.readNext() == QXmlStreamReader::StartElement && lezer.qualifiedName() == QLatin1String("w:t"))
             tekst += lezer.readElementText();
-    return tekst;
+    return tekst.replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 inline int aantal(const QByteArray &aXml, const QString &aElement)

@@ -95,7 +95,8 @@ inline const QByteArray &pfaTestStijlen()
     return stijlen;
 }
 
-// The text of a document's main part, in order.
+// The text of a document's main part, in order, as the reader sees it (the
+// no-break space between a euro sign and its amount reads as a space).
 inline QString documentTekst(const QString &aDocument)
 {
     const QByteArray xml = DocxPakketT::lees(aDocument).deel(QStringLiteral("word/document.xml"));
@@ -103,7 +104,7 @@ inline QString documentTekst(const QString &aDocument)
     QString tekst;
     while (!lezer.atEnd())
         if (lezer.readNext() == QXmlStreamReader::StartElement && lezer.qualifiedName() == QLatin1String("w:t"))
-            tekst += lezer.readElementText() + QLatin1Char('|');
+            tekst += lezer.readElementText().replace(QChar(0x00A0), QLatin1Char(' ')) + QLatin1Char('|');
     return tekst;
 }
 

@@ -154,7 +154,7 @@ protected:
         for (const QDomElement &p : docx_test::elementen(dom.documentElement(), QStringLiteral("w:p"))) {
             QString tekst;
             for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
-                tekst += t.text();
+                tekst += t.text().replace(QChar(0x00A0), QLatin1Char(' '));
             if (!tekst.trimmed().isEmpty())
                 alineas << tekst.trimmed();
         }

@@ -26,7 +26,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -125,14 +127,19 @@ protected:
             QFile::copy(advies, QDir(bewaren).filePath(QStringLiteral("November-advies.docx")));
         }
         const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+        fPfaXml = QString::fromUtf8(pfaXml);
+        fAdviesXml = QString::fromUtf8(docx_test::deel(advies, QStringLiteral("word/document.xml")));
         fPfa = pfa_document::alineas(pfaXml);
         fPfaKoppen = pfa_document::koppenVan(pfaXml);
-        fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+        fAdvies = pfa_document::alineas(fAdviesXml.toUtf8());
         closeAnalysis();
     }
 
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    // The main parts as written, before any reading joins their spaces.
+    QString fPfaXml;
+    QString fAdviesXml;
     QStringList fPfa;
     QStringList fPfaKoppen;
     QStringList fAdvies;
@@ -210,27 +217,156 @@ TEST_F(ProgramDocumentenAOWDatum, EveryStatePensionDateIsTheDayOfReachingTheAgeA
     }
 }
 
+// The pension wish's row in the chapter of the wish of both, "Besteedbaar
+// inkomen na het advies tegenover uw wens, van u beiden": its six cells
+// (name, year, period, wish, NBI after the advice, shortfall); empty when
+// the chapter or the row is missing.
+QStringList pensioenWensRij(const QStringList &somePfa, const QString &aNaam, int *anAantal = nullptr)
+{
+    const QString kop = QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens, van u beiden");
+    const qsizetype hoofdstuk = somePfa.indexOf(kop, 60);
+    if (hoofdstuk < 0)
+        return {};
+    // The chapter's table ends where the next chapter's heading stands.
+    const qsizetype eind = somePfa.indexOf(QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), hoofdstuk + 1);
+    const QStringList tabel = somePfa.mid(hoofdstuk, eind < 0 ? 80 : eind - hoofdstuk);
+    if (anAantal)
+        *anAantal = int(std::count_if(tabel.begin(), tabel.end(),
+                                      [](const QString &c) { return c.startsWith(QLatin1String("Pensioen")); }));
+    const qsizetype rij = tabel.indexOf(aNaam);
+    return rij < 0 ? QStringList() : tabel.mid(rij, 6);
+}
+
+// The whole euros of "€ 2.216"; nullopt for another text.
+std::optional<qint64> wensEuro(const QString &aCel)
+{
+    static const QRegularExpression bedrag(QStringLiteral("^€ (-?[0-9.]+)$"));
+    const QRegularExpressionMatch m = bedrag.match(aCel);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).remove(QLatin1Char('.')).toLongLong();
+}
+
+QString wensTekort(qint64 aWens, qint64 anNbi)
+{
+    return aWens > anNbi ? QStringLiteral("€ ") + QLocale(QLocale::Dutch).toString(aWens - anNbi)
+                         : QStringLiteral("Geen tekort");
+}
+
 // The pension wish, typed as a period without saving and dissaving, has its
-// chapter: the client's row in the year of his AOW date (2064, inside the
-// period) with the wish, the NBI after the advice and what that falls short.
+// chapter: the period's row with its years and the wish, the NBI after the
+// advice in the year of the period it is lowest in and what that falls
+// short.
 TEST_F(ProgramDocumentenAOWDatum, ThePensionWishHasItsChapterWithTheNBIAndTheShortfall)
 {
     ASSERT_NO_FATAL_FAILURE(maakDocumenten());
-    const QString kop = QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens, van u beiden");
-    const qsizetype hoofdstuk = fPfa.indexOf(kop, 60);
-    ASSERT_GE(hoofdstuk, 0) << "the chapter is in the personal advice";
-    const qsizetype rij = fPfa.indexOf(QStringLiteral("Pensioen Cliënt"), hoofdstuk);
-    ASSERT_GE(rij, 0);
-    const QStringList cellen = fPfa.mid(rij, 6);
-    EXPECT_EQ(cellen.mid(1, 3).join('|').toStdString(), "2064|2056 t/m 2070|€ 3.800") << cellen.join('|').toStdString();
-    static const QRegularExpression bedrag(QStringLiteral("^€ (-?[0-9.]+)$"));
-    const QRegularExpressionMatch nbi = bedrag.match(cellen.value(4));
-    ASSERT_TRUE(nbi.hasMatch()) << "the NBI after the advice: " << cellen.join('|').toStdString();
-    const qint64 nbiNa = nbi.captured(1).remove(QLatin1Char('.')).toLongLong();
-    const qint64 tekort = qint64(kPensioenWens) - nbiNa;
-    EXPECT_EQ(cellen.value(5), tekort > 0 ? QStringLiteral("€ ") + QLocale(QLocale::Dutch).toString(tekort)
-                                          : QStringLiteral("Geen tekort"))
-        << cellen.join('|').toStdString();
+    int rijen = 0;
+    const QStringList cellen = pensioenWensRij(fPfa, QStringLiteral("Pensioen: periode 1"), &rijen);
+    ASSERT_EQ(cellen.size(), 6) << fPfa.join('|').toStdString();
+    EXPECT_EQ(rijen, 1) << "the household's one period, no row per person";
+    const int jaar = cellen.value(1).toInt();
+    EXPECT_TRUE(jaar >= 2056 && jaar <= 2070) << cellen.join('|').toStdString();
+    EXPECT_EQ(cellen.mid(2, 2).join('|').toStdString(), "2056 t/m 2070|€ 3.800") << cellen.join('|').toStdString();
+    const std::optional<qint64> nbiNa = wensEuro(cellen.value(4));
+    ASSERT_TRUE(nbiNa) << "the NBI after the advice: " << cellen.join('|').toStdString();
+    EXPECT_EQ(cellen.value(5), wensTekort(qint64(kPensioenWens), *nbiNa)) << cellen.join('|').toStdString();
+}
+
+// The couple of the adviser's walk: Dhr. R. Lammers, born 14-06-1984,
+// € 51.840 a year, his AOW on 14-09-2051, and Mevr. S. Prins, born
+// 22-09-1994, € 45.360 a year, married; their one wish "Na pensioen" of
+// € 3.500 net a month in 2052 and 2053. The document once printed the wish
+// on his AOW year's row (2051, outside the period) without the NBI or the
+// shortfall, and again on hers (2061) under "Periode 1".
+constexpr double kNaPensioenWens = 3500.0;
+const NewDossierDataT &stelWensNaPensioen()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(stelGeborenInNovember());
+        d->HypotheekId.setValue(QStringLiteral("NAPENSIOEN"));
+        HuidigeSituatieDataT &huidig = d->HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &algemeen = huidig.AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(14, 6, 1984));
+        algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(22, 9, 1994));
+        AnalyseInkomenDataT &inkomen = huidig.InkomenGegevens.getObject();
+        InkomenItemDataT &loon = inkomen.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(4000.0); // × 12 × 1,08 = € 51.840
+        loon.Maand13.setValue(false);
+        inkomen.SpecInkomenPartner.Inkomen.setValue(45360.0);
+        ScenarioInkomensVormingPeriodeDataT &periode =
+            d->RisicoEnLifeCycleScenario.getObject().InstScenarioLangLeven.getObject().Inkomensvorming.Periodes.getPeriodes(0);
+        periode.Omschrijving.setValue(QStringLiteral("Na pensioen"));
+        periode.BeginJaar.setValue(2052);
+        periode.EindJaar.setValue(2053);
+        periode.GewenstOnderInkomen.setValue(kNaPensioenWens);
+        return d;
+    }();
+    return *dossier;
+}
+
+class ProgramDocumentenWensNaPensioen : public ProgramDocumentenAOWDatum
+{
+protected:
+    const NewDossierDataT &huishouden() const override { return stelWensNaPensioen(); }
+};
+
+// The period is compared with the NBI after the advice in its own years,
+// under its own name, once: by hand the wish less the lowest NBI of 2052
+// and 2053. The pension table of the client names his NBI two years after
+// the AOW (2053) from the same run: the period's lowest is not above it.
+TEST_F(ProgramDocumentenWensNaPensioen, ThePeriodIsComparedInItsOwnYearsOnItsOwnRow)
+{
+    ASSERT_EQ(YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(MakeDate(14, 6, 1984))), 2051);
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    int rijen = 0;
+    const QStringList cellen = pensioenWensRij(fPfa, QStringLiteral("Pensioen: Na pensioen"), &rijen);
+    ASSERT_EQ(cellen.size(), 6) << fPfa.join('|').toStdString();
+    EXPECT_EQ(rijen, 1) << "no AOW year's row of either beside the period's";
+    const QString jaar = cellen.value(1);
+    EXPECT_TRUE(jaar == QLatin1String("2052") || jaar == QLatin1String("2053")) << cellen.join('|').toStdString();
+    EXPECT_EQ(cellen.mid(2, 2).join('|').toStdString(), "2052 t/m 2053|€ 3.500");
+    const std::optional<qint64> nbiNa = wensEuro(cellen.value(4));
+    ASSERT_TRUE(nbiNa) << cellen.join('|').toStdString();
+    EXPECT_GT(*nbiNa, 0);
+    EXPECT_EQ(cellen.value(5), wensTekort(qint64(kNaPensioenWens), *nbiNa)) << cellen.join('|').toStdString();
+    // No row of another year carries the period.
+    EXPECT_EQ(fPfa.filter(QStringLiteral("2052 t/m 2053")).size(), 2) << "once in each of the two wish chapters";
+
+    const qsizetype pensioen = fPfa.indexOf(QStringLiteral("Inkomen na het advies bij pensionering van de aanvrager"), 60);
+    ASSERT_GE(pensioen, 0) << "the client's pension table";
+    const qsizetype kop = fPfa.indexOf(QStringLiteral("Inkomen specificatie"), pensioen);
+    const qsizetype tweeJaar = fPfa.indexOf(QRegularExpression(QStringLiteral("2 jaar na .*")), pensioen);
+    const qsizetype totaal = fPfa.indexOf(QRegularExpression(QStringLiteral("Totaal Netto Besteedbaar.*")), pensioen);
+    ASSERT_TRUE(kop > pensioen && tweeJaar > kop && totaal > tweeJaar) << fPfa.mid(pensioen, 12).join('|').toStdString();
+    EXPECT_TRUE(fPfa.value(kop + 2).endsWith(QStringLiteral(" 2051"))) << "the AOW year: " << fPfa.value(kop + 2).toStdString();
+    const std::optional<qint64> nbi2053 = wensEuro(fPfa.value(totaal + (tweeJaar - kop)));
+    ASSERT_TRUE(nbi2053) << fPfa.mid(totaal, 6).join('|').toStdString();
+    EXPECT_LE(*nbiNa, *nbi2053);
+    if (jaar == QLatin1String("2053")) {
+        EXPECT_EQ(*nbiNa, *nbi2053) << "the same run's NBI of 2053";
+    }
+}
+
+// Every amount of both documents keeps its euro sign and stays with it on
+// one line: "€", a no-break space, the figure; never "€0" nor a plain
+// space the line may wrap at ("tot €" at a line's end, "385.000,-" on the
+// next).
+TEST_F(ProgramDocumentenAOWDatum, EveryAmountStaysWithItsEuroSign)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    static const QRegularExpression los(QStringLiteral("€( |)-?[0-9].{0,20}"));
+    for (const QString *xml : {&fPfaXml, &fAdviesXml}) {
+        const char *waar = xml == &fPfaXml ? "personal advice" : "advice report";
+        QStringList fout;
+        for (auto m = los.globalMatch(*xml); m.hasNext();)
+            fout << m.next().captured(0);
+        EXPECT_EQ(fout.join('\n').toStdString(), "") << waar;
+        EXPECT_GT(xml->count(QStringLiteral("€\u00A0")), 50) << waar << " prints its amounts";
+    }
+    // The code of conduct's limit, written in a sentence, among them.
+    EXPECT_TRUE(fPfaXml.contains(QRegularExpression(QStringLiteral("een hypotheek tot €\u00A0[0-9.]+,-"))) ||
+                !fPfaXml.contains(QStringLiteral("een hypotheek tot")));
 }
 
 // The same couple without the term-life cover the advice had, its

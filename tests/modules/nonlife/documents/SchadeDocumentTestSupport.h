@@ -66,7 +66,7 @@ inline QStringList alineas(const QByteArray &aXml)
             regels << regel;
             inAlinea = false;
         } else if (inAlinea && soort == QXmlStreamReader::StartElement && lezer.qualifiedName() == QLatin1String("w:t")) {
-            regel += lezer.readElementText();
+            regel += lezer.readElementText().replace(QChar(0x00A0), QLatin1Char(' '));
         }
     }
     return regels;

@@ -118,7 +118,7 @@ QStringList haRegels(const QString &aDocument)
             if (naam == u"w:tbl")
                 ++tabelDiepte;
             else if (naam == u"w:t")
-                alinea += lezer.readElementText();
+                alinea += lezer.readElementText().replace(QChar(0x00A0), QLatin1Char(' '));
             else if (naam == u"w:tab")
                 alinea += QLatin1Char('\t');
         } else if (soort == QXmlStreamReader::EndElement) {
