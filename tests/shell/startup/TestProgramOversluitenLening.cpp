@@ -488,6 +488,8 @@ TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCred
     ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
     EXPECT_EQ(wizard->GetBerekeningItem()->AflVerplClient1.getValue(), kKeuzeNietAflossen)
         << "H.1 keeps the revolving credit";
+    const qint64 hypotheek = qRound64(wizard->GetBerekeningItem()->getFinancieringsOverzicht().hypotheek);
+    const TDateTime start = wizard->GetBerekeningItem()->getIngangsdatum();
     dialogs.clear();
     const QString pfa = pfa_document::maakPFA(*this);
     ASSERT_FALSE(pfa.isEmpty()) << meldingen().toStdString();
@@ -517,6 +519,25 @@ TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCred
         EXPECT_TRUE(doc->filter(QRegularExpression(QStringLiteral("\\bclient\\b"))).isEmpty())
             << waar << ": " << doc->filter(QRegularExpression(QStringLiteral("\\bclient\\b"))).join('|').toStdString();
     }
+
+    // After the advice: the personal advice's own funds stand at the
+    // advice's start, the mortgage and the revolving credit's € 1.800 owed,
+    // and say so; the advice report's year table stands at each year's end
+    // and says that.
+    const qsizetype na = pfaTekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    ASSERT_GE(na, 0);
+    const QString bijStart = QStringLiteral("Bij de start van het advies (%1)").arg(DateToText(start));
+    EXPECT_EQ(pfaTekst.mid(na + 2, 2), (QStringList{QStringLiteral("Specificatie"), bijStart}))
+        << pfaTekst.mid(na, 8).join('|').toStdString();
+    const qsizetype schuldNa = pfaTekst.indexOf(QStringLiteral("Schuld"), na);
+    ASSERT_GT(schuldNa, na);
+    EXPECT_EQ(pfaTekst.value(schuldNa + 1), pfa_document::alsBedrag(double(hypotheek + 1800))) << hypotheek;
+    const qsizetype jaren = adviesTekst.indexOf(QStringLiteral("Uw situatie na het advies"));
+    ASSERT_GE(jaren, 0);
+    EXPECT_EQ(adviesTekst.mid(jaren + 5, 3),
+              (QStringList{QStringLiteral("Bezittingen eind jaar"), QStringLiteral("Schulden eind jaar"),
+                           QStringLiteral("Vermogen eind jaar")}))
+        << adviesTekst.mid(jaren, 9).join('|').toStdString();
 
     // The advice report's credit table: the revolving credit runs without a
     // term, the loan for its 60 months.
