@@ -538,6 +538,7 @@ TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCred
               (QStringList{QStringLiteral("Bezittingen eind jaar"), QStringLiteral("Schulden eind jaar"),
                            QStringLiteral("Vermogen eind jaar")}))
         << adviesTekst.mid(jaren, 9).join('|').toStdString();
+    EXPECT_TRUE(adviesTekst.contains(QStringLiteral("Vermogen eind jaar Nieuwe situatie")));
 
     // The advice report's credit table: the revolving credit runs without a
     // term, the loan for its 60 months.
