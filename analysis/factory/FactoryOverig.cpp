@@ -54,7 +54,7 @@ int persoonVan(int aEigenaar)
 
 QString wieVan(int aPersoon)
 {
-    return aPersoon == 0 ? QStringLiteral("client") : QStringLiteral("partner");
+    return aPersoon == 0 ? QStringLiteral("cliënt") : QStringLiteral("partner");
 }
 
 // The benefit of an enterprise's own disability insurance: the insured

@@ -22,7 +22,8 @@ CreateJaarVergelijkingTabel(const std::vector<const CalculationResultsT *> &some
     for (int i = 0; i < k; ++i) {
         const QString naam = someNamen.value(i);
         tabel->setCellTexts(i + 1, 0, QStringLiteral("Saldo inkomsten / uitgaven ") + naam);
-        tabel->setCellTexts(k + 1 + i, 0, QStringLiteral("Vermogen ") + naam);
+        // The capital stands at the year's end, as in the year table.
+        tabel->setCellTexts(k + 1 + i, 0, QStringLiteral("Vermogen eind jaar ") + naam);
         const CalculationResultsT *run = someRuns[std::size_t(i)];
         if (!run)
             continue;

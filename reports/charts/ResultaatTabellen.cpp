@@ -5,6 +5,7 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/ResultaatCategorieen.h"
+#include "core/base/Dates.h"
 
 #include <QStringList>
 
@@ -198,8 +199,8 @@ QString ReportTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) 
 {
     static const QStringList koppen{QStringLiteral("Jaar"),        QStringLiteral("Inkomsten"),
                                     QStringLiteral("Uitgaven"),    QStringLiteral("Saldo inkomsten / uitgaven"),
-                                    QStringLiteral("Bezittingen"), QStringLiteral("Schulden"),
-                                    QStringLiteral("Vermogen")};
+                                    QStringLiteral("Bezittingen eind jaar"), QStringLiteral("Schulden eind jaar"),
+                                    QStringLiteral("Vermogen eind jaar")};
     if (buiten(aColumn, aRow))
         return kResultaatTabelBuiten;
     if (aRow == 0)
@@ -444,8 +445,8 @@ bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn,
 // ---- Own capital and net disposable income ------------------------------------
 
 EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex, double anOverigeSchuld,
-                                         BezitMomentT aBezitMoment)
-    : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
+                                         BezitMomentT aBezitMoment, QString aBedragKop)
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {}), fBedragKop(std::move(aBedragKop))
 {
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
@@ -461,7 +462,8 @@ QString EigenVermogenTableT::getCellTexts(int aColumn, int aRow) const
     if (buiten(aColumn, aRow))
         return kResultaatTabelBuiten;
     if (aRow == 0)
-        return aColumn == 0 ? QStringLiteral("Specificatie") : QStringLiteral("Bedrag");
+        return aColumn == 0 ? QStringLiteral("Specificatie")
+                            : (fBedragKop.isEmpty() ? QStringLiteral("Bedrag") : fBedragKop);
     const ResultEVT &rij = fRijen[std::size_t(aRow - 1)];
     return aColumn == 0 ? rij.naam : resultaatEuro(rij.bedrag);
 }
@@ -550,9 +552,16 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT
 }
 
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
-                                                             double anOverigeSchuld)
+                                                             double anOverigeSchuld, const QString &aBedragKop)
 {
-    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::NaMutaties);
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex, anOverigeSchuld, BezitMomentT::NaMutaties,
+                                                 aBedragKop);
+}
+
+QString KopBijStartAdvies(TDateTime anIngangsdatum)
+{
+    return QStringLiteral("Bij de start van het advies (%1)")
+        .arg(DateToText(anIngangsdatum));
 }
 
 std::unique_ptr<ReportTableT> CreateHuidigEigenVermogenTable(const CalculationResultsT &aResultaten, int anIndex,

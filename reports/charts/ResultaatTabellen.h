@@ -11,6 +11,7 @@
 // demand keep a reference to the run, which must outlive the table (the
 // report places and frees a table within one call).
 
+#include "core/base/Types.h"
 #include "reports/framework/ReportTable.h"
 
 #include <QString>
@@ -198,15 +199,19 @@ class EigenVermogenTableT : public ResultaatTabelBasisT
 {
 public:
     // anOverigeSchuld: the debts the run does not hold (OverigeSchuldT),
-    // owed beside its own.
+    // owed beside its own. aBedragKop heads the amounts' column ("Bedrag"
+    // when empty): the moment the figures stand at, where a document has
+    // figures of another moment beside them.
     explicit EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex = 0,
-                                 double anOverigeSchuld = 0.0, BezitMomentT aBezitMoment = BezitMomentT::EindVanJaar);
+                                 double anOverigeSchuld = 0.0, BezitMomentT aBezitMoment = BezitMomentT::EindVanJaar,
+                                 QString aBedragKop = {});
     int getRowCount() const override { return 4; }
     int getColumnCount() const override { return 2; }
     QString getCellTexts(int aColumn, int aRow) const override;
 
 private:
     std::vector<ResultEVT> fRijen;
+    QString fBedragKop;
 };
 
 // Gross income, expenses and tax, and net disposable income of the first
@@ -257,7 +262,11 @@ std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT
 // own money is brought in (BezitMomentT::NaMutaties); the other debts owed
 // count in its debt, as in the debt table.
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex,
-                                                             double anOverigeSchuld = 0.0);
+                                                             double anOverigeSchuld = 0.0,
+                                                             const QString &aBedragKop = {});
+// The heading of amounts that stand at the advice's start:
+// "Bij de start van het advies (01-04-2027)".
+QString KopBijStartAdvies(TDateTime anIngangsdatum);
 // The current own capital of the year at anIndex (the advice's start): the
 // assets as the household typed them, the debts (the other debts with them)
 // as that year began.

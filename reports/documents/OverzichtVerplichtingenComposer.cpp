@@ -107,7 +107,7 @@ void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const
 }
 
 void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
-                                                      bool aAanwezig, bool aRenteGevraagd)
+                                                      bool aAanwezig, bool aDoorlopend)
 {
     if (!aAanwezig)
         return;
@@ -115,14 +115,21 @@ void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const V
     verplichtingBedrag(velden, QStringLiteral("Bedrag"), aKrediet.Bedrag);
     // Only the revolving credit's rate is asked on the obligations page; an
     // instalment loan's field holds no rate anyone typed.
-    if (aRenteGevraagd)
+    if (aDoorlopend)
         verplichtingRente(velden, QStringLiteral("Rente"), aKrediet.Rente);
-    verplichtingVeld(velden, QStringLiteral("Duur"), aKrediet.Duur,
-                     [&] { return QString::number(aKrediet.Duur.getValue()); });
-    verplichtingBedrag(velden, QStringLiteral("Limiet"), aKrediet.Limiet);
-    verplichtingBedrag(velden, QStringLiteral("Opgenomen"), aKrediet.Opgenomen);
-    if (velden.empty())
+    LineListT bedragen;
+    verplichtingBedrag(bedragen, QStringLiteral("Limiet"), aKrediet.Limiet);
+    verplichtingBedrag(bedragen, QStringLiteral("Opgenomen"), aKrediet.Opgenomen);
+    if (velden.empty() && bedragen.empty())
         return;
+    // A revolving credit runs without a term; a "0" there would read as one
+    // that has ended.
+    const int duur = aKrediet.Duur.getValue();
+    if (aDoorlopend && duur <= 0)
+        verplichtingRegel(velden, QStringLiteral("Duur"), QStringLiteral("\tdoorlopend"));
+    else if (duur > 0)
+        verplichtingRegel(velden, QStringLiteral("Duur"), QStringLiteral("\t%1 maanden").arg(duur));
+    std::move(bedragen.begin(), bedragen.end(), std::back_inserter(velden));
     addHeading(aLines, QStringLiteral("\tConsumptief krediet"));
     std::move(velden.begin(), velden.end(), std::back_inserter(aLines));
     addBlankLines(aLines, 1);

@@ -55,9 +55,10 @@ private:
                                  const SpecificatieInkomenFieldT &aSpecificatie, const QString &aKop);
     // One credit's block, written when the switch that says the person has
     // that credit is on: the revolving credit's for the first, the personal
-    // loan's for the second. A rate only where the page asks one.
+    // loan's for the second. A rate only where the page asks one; the
+    // revolving credit's term "doorlopend" unless one was typed.
     static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet, bool aAanwezig,
-                               bool aRenteGevraagd);
+                               bool aDoorlopend);
     static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie, TDateTime aPeildatum);
     static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting, TDateTime aPeildatum);
     static void addHeading(LineListT &aLines, const QString &aText);

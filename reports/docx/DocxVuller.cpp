@@ -430,7 +430,11 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
 struct VulStaatT
 {
     DocxPakketT &pakket;
+    // What the description puts at each bookmark: the last text, picture or
+    // paragraph; the tables all, in the order they came (a scenario's table
+    // and its note below it share one bookmark).
     std::map<QString, const DocxInhoudT *> inhoud;
+    std::map<QString, std::vector<const DocxInhoudT *>> tabellen{};
     int volgendPlaatje = 1;
     int volgendId = 1000;
     bool pngNodig = false;
@@ -514,12 +518,6 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tabel) {
             if (paragraaf.tagName() != QLatin1String("w:p"))
                 throw ETarvoError(QStringLiteral("De bladwijzer %1 staat niet in een alinea").arg(naam));
-            const CelPlaatjeT celPlaatje = [&](const QString &aNaam) {
-                const auto gevonden = inhoud->celPlaatjes.find(aNaam);
-                if (gevonden == inhoud->celPlaatjes.end())
-                    throw ETarvoError(QStringLiteral("Het plaatje %1 van de tabel %2 ontbreekt").arg(aNaam, naam));
-                return plaatjeInvoegen(aStaat, relaties, aDeel, aNaam, gevonden->second);
-            };
             QString celTabs;
             if (const QDomElement tabs =
                     paragraaf.firstChildElement(QStringLiteral("w:pPr")).firstChildElement(QStringLiteral("w:tabs"));
@@ -527,8 +525,22 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                 QTextStream stroom(&celTabs);
                 tabs.save(stroom, -1);
             }
-            paragraaf.parentNode().insertBefore(
-                plekken.plek(doc, tabelXml(*inhoud, celPlaatje, aStaat.tabelStijl, celTabs)), paragraaf);
+            // An empty paragraph between two tables, which a word processor
+            // would otherwise join into one.
+            QString tabellen;
+            for (const DocxInhoudT *tabel : aStaat.tabellen[naam]) {
+                const CelPlaatjeT celPlaatje = [&](const QString &aNaam) {
+                    const auto gevonden = tabel->celPlaatjes.find(aNaam);
+                    if (gevonden == tabel->celPlaatjes.end())
+                        throw ETarvoError(
+                            QStringLiteral("Het plaatje %1 van de tabel %2 ontbreekt").arg(aNaam, naam));
+                    return plaatjeInvoegen(aStaat, relaties, aDeel, aNaam, gevonden->second);
+                };
+                if (!tabellen.isEmpty())
+                    tabellen += QStringLiteral("<w:p/>");
+                tabellen += tabelXml(*tabel, celPlaatje, aStaat.tabelStijl, celTabs);
+            }
+            paragraaf.parentNode().insertBefore(plekken.plek(doc, tabellen), paragraaf);
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
@@ -615,13 +627,15 @@ QStringList tekstDelen(DocxPakketT &aPakket, bool aPngNodig)
 void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<DocxInhoudT> &anInhoud,
                       const std::vector<std::pair<QString, QString>> &aVariabelen)
 {
-    VulStaatT staat{aPakket, {}};
+    VulStaatT staat{aPakket, {}, {}};
     for (const auto &[naam, waarde] : aVariabelen)
         staat.waarden[naam] = waarde;
     staat.tabelStijl = aPakket.deel(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Tabel\"");
     bool plaatjes = false;
     for (const DocxInhoudT &i : anInhoud) {
         staat.inhoud[i.bookmark] = &i;
+        if (i.soort == DocxInhoudT::SoortT::Tabel)
+            staat.tabellen[i.bookmark].push_back(&i);
         plaatjes |= i.soort == DocxInhoudT::SoortT::Plaatje || !i.celPlaatjes.empty();
     }
     const QStringList delen = tekstDelen(aPakket, plaatjes);

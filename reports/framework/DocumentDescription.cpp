@@ -223,7 +223,7 @@ void DocumentDescriptionT::addParagraph(const QString &aBookmark, const LineList
     section(QStringLiteral("Paragraphs")).appendChild(e);
 }
 
-void DocumentDescriptionT::addTable(const QString &aBookmark, const ReportTableT &aTable)
+void DocumentDescriptionT::addTable(const QString &aBookmark, const ReportTableT &aTable, bool anAchterVorige)
 {
     std::vector<QDomElement> plaatjes;
     QDomElement e = element(QStringLiteral("Table"));
@@ -277,7 +277,15 @@ void DocumentDescriptionT::addTable(const QString &aBookmark, const ReportTableT
         rij.appendChild(cellen);
         e.appendChild(rij);
     }
-    section(QStringLiteral("Tables")).appendChild(e);
+    QDomElement tabellen = section(QStringLiteral("Tables"));
+    if (!anAchterVorige)
+        for (QDomElement t = tabellen.firstChildElement(QStringLiteral("Table")); !t.isNull();) {
+            const QDomElement volgende = t.nextSiblingElement(QStringLiteral("Table"));
+            if (t.firstChildElement(QStringLiteral("name")).text() == aBookmark)
+                tabellen.removeChild(t);
+            t = volgende;
+        }
+    tabellen.appendChild(e);
     QDomElement bitmaps = section(QStringLiteral("Bitmaps"));
     for (const QDomElement &p : plaatjes)
         bitmaps.appendChild(p);

@@ -42,7 +42,10 @@ public:
     void addParagraph(const QString &aBookmark, const LineListT &aLines);
     // Built whole before it is added: a picture cell that cannot be read
     // raises ETarvoError and leaves no part of the table or its pictures.
-    void addTable(const QString &aBookmark, const ReportTableT &aTable);
+    // Behind an earlier table of the bookmark when anAchterVorige, else in
+    // its place (a description kept from an earlier document names tables
+    // the current one replaces).
+    void addTable(const QString &aBookmark, const ReportTableT &aTable, bool anAchterVorige = false);
 
     // Writes the description with indentation; raises ETarvoError.
     void save() const;

@@ -144,7 +144,9 @@ void OpenXMLDocumentControllerT::InsertTable(const QString &aBookmark, const Rep
 {
     Q_UNUSED(anAutoFit);
     Q_UNUSED(anAlignment);
-    fDescription->addTable(aBookmark, aTable);
+    const bool achterVorige = fTabelBladwijzers.contains(aBookmark);
+    fDescription->addTable(aBookmark, aTable, achterVorige);
+    fTabelBladwijzers.insert(aBookmark);
 }
 
 void OpenXMLDocumentControllerT::SetVariable(const QString &aName, const QVariant &aValue)

@@ -11,6 +11,7 @@
 #include "reports/framework/AbstractDocumentController.h"
 #include "reports/framework/DocumentDescription.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -86,6 +87,9 @@ private:
     QString fWorkFolder;
     QString fDescriptionFileName;
     QStringList fTemplateBookmarks;
+    // The bookmarks this document has put a table at: a second table there
+    // goes below the first.
+    QSet<QString> fTabelBladwijzers;
     bool fFailed = false;
     std::unique_ptr<DocumentDescriptionT> fDescription;
 };

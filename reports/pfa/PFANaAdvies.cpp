@@ -184,9 +184,12 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
         // (a home bought next year has neither value nor debt this year).
         const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
         const std::unique_ptr<CalculationResultsT> metSchulden = MetOverigeSchulden(*run, situatie, item, schuldDatums);
+        // Dated: the advice report gives the same household's figures at
+        // each year's end.
+        const QString kop = item ? KopBijStartAdvies(item->Ingangsdatum.getValue()) : QString();
         report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *metSchulden,
-                                      [start](const CalculationResultsT &r) {
-                                          return CreateEigenVermogenTableInJaar(r, start);
+                                      [start, kop](const CalculationResultsT &r) {
+                                          return CreateEigenVermogenTableInJaar(r, start, 0.0, kop);
                                       });
         report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *metSchulden, start,
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {

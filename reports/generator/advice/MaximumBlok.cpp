@@ -125,9 +125,11 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     if (aPersoon.leegRegelVooraf)
         aRegels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
     aRegels.push_back(Word97LineT::CreateLabel(tekst(aPersoon.kop), 0, 0));
+    // The monthly charge the test weighed, never the limit: a kept revolving
+    // credit of 5.000 weighs as its 100 a month.
     if (krediet)
-        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxLimietDoorlopendKrediet"),
-                                      bijAf.ConsumptiefKrediet1.Limiet.getValue()));
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandlastDoorlopendKrediet"),
+                                      maandlastKrediet(bijAf.ConsumptiefKrediet1)));
     if (lening)
         aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"),
                                       maandlastKrediet(bijAf.ConsumptiefKrediet2)));

@@ -182,7 +182,10 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
     const int scenarioJaar =
         aVerzoek.alleen ? 0 : YearOfDate(scenario.getConfiguratie().engine.scenarioDatum);
     const int jaren = ScenarioJarenTot(scenarioJaar, CurrentYear());
-    if (basisRun && scenarioRun && rapport.Contains(inkomen)) {
+    // The single person's request fills its own grid only: the person's
+    // own request gives the chapter its income table, with the scenario
+    // year (the first year alone would stand there twice).
+    if (!aVerzoek.alleen && basisRun && scenarioRun && rapport.Contains(inkomen)) {
         rapport.InsertTableFromTwoResults(true, inkomen, *basisRun, *scenarioRun, false, jaren,
                                           [&](const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
                                               bool, int anOffset) {

@@ -64,8 +64,10 @@ TEST(ResultaatJaarTabel, OneRowPerYearWithBalancesAndNetAssets)
     const auto tabel = CreateTableFromCalculationResults(*run);
     ASSERT_EQ(tabel->getRowCount(), 4);
     ASSERT_EQ(tabel->getColumnCount(), 7);
+    // The stocks stand at each year's end: the headings say so, beside the
+    // personal advice's figures at the advice's start.
     EXPECT_EQ(rtRij(*tabel, 0), (QStringList{"Jaar", "Inkomsten", "Uitgaven", "Saldo inkomsten / uitgaven",
-                                             "Bezittingen", "Schulden", "Vermogen"}));
+                                             "Bezittingen eind jaar", "Schulden eind jaar", "Vermogen eind jaar"}));
     EXPECT_EQ(rtRij(*tabel, 3), (QStringList{"2028", rtEuro(48000), rtEuro(30000), rtEuro(18000), rtEuro(300000),
                                              rtEuro(200000), rtEuro(100000)}));
     EXPECT_EQ(tabel->getCellAlignments(0, 1), catRightJustify);
@@ -386,6 +388,13 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalOfAnAdviceThatStartsNextYearIsItsFir
     EXPECT_EQ(rtRij(*ev, 3), (QStringList{"Eigen vermogen", rtEuro(4947)}));
     // The current situation still reads the run's first year.
     EXPECT_EQ(rtRij(*CreateEigenVermogenTable(*run), 3), (QStringList{"Eigen vermogen", rtEuro(0)}));
+    EXPECT_EQ(rtRij(*ev, 0), (QStringList{"Specificatie", "Bedrag"}));
+    // Dated at the advice's start where the figures are of that moment.
+    const QString kop = KopBijStartAdvies(MakeDate(1, 4, 2027));
+    EXPECT_EQ(kop, QStringLiteral("Bij de start van het advies (01-04-2027)"));
+    const auto gedateerd = CreateEigenVermogenTableInJaar(*run, 1, 0.0, kop);
+    EXPECT_EQ(rtRij(*gedateerd, 0), (QStringList{"Specificatie", kop}));
+    EXPECT_EQ(rtRij(*gedateerd, 2), (QStringList{"Schuld", rtEuro(420053)}));
 }
 
 // Savings of 32.000 as typed earn 440 in the run's first year (32.440 at

@@ -520,8 +520,8 @@ TEST(JaarVergelijkingTabel, TwoRunsSideBySidePerYear)
     ASSERT_EQ(tabel->getRowCount(), 31);
     ASSERT_EQ(tabel->getColumnCount(), 5);
     const QString koppen[] = {"Jaar", "Saldo inkomsten / uitgaven Huidige situatie",
-                              "Saldo inkomsten / uitgaven Nieuwe situatie", "Vermogen Huidige situatie",
-                              "Vermogen Nieuwe situatie"};
+                              "Saldo inkomsten / uitgaven Nieuwe situatie", "Vermogen eind jaar Huidige situatie",
+                              "Vermogen eind jaar Nieuwe situatie"};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(tabel->getCellTexts(k, 0), koppen[k]);
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("2026"));

@@ -51,6 +51,7 @@ protected:
 const QString kLeeg = QStringLiteral(" |\t");
 const QString kKop = QStringLiteral("Krediet Verplichtingen:|\t");
 const QString kGeen = OverzichtVerplichtingenComposerT::kGeenVerplichtingen + QStringLiteral("|\t");
+const QString kDoorlopend = QStringLiteral("Duur|\tdoorlopend");
 
 } // namespace
 
@@ -68,8 +69,9 @@ TEST_F(OverzichtVerplichtingenTest, ACreditBlockWritesOnlyItsFilledFields)
     VerplichtingFieldT &krediet = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1;
     krediet.Limiet.setValue(10000.0);
     krediet.Opgenomen.setValue(2500.0);
-    EXPECT_EQ(regels(), (QStringList{kKop, QStringLiteral("\tConsumptief krediet|\t"), QStringLiteral("Limiet|\t€ 10.000"),
-                                     QStringLiteral("Opgenomen|\t€ 2.500"), kLeeg, kLeeg, kLeeg}))
+    EXPECT_EQ(regels(), (QStringList{kKop, QStringLiteral("\tConsumptief krediet|\t"), kDoorlopend,
+                                     QStringLiteral("Limiet|\t€ 10.000"), QStringLiteral("Opgenomen|\t€ 2.500"), kLeeg,
+                                     kLeeg, kLeeg}))
         << "the second credit is empty: no heading of its own";
 }
 
@@ -83,7 +85,7 @@ TEST_F(OverzichtVerplichtingenTest, EachCreditFollowsItsOwnSwitch)
     lening.Limiet.setValue(20000.0);
     lening.Opgenomen.setValue(14500.0);
     const QString kop = QStringLiteral("\tConsumptief krediet|\t");
-    const QStringList doorlopendRegels{kop, QStringLiteral("Limiet|\t€ 5.000"), kLeeg};
+    const QStringList doorlopendRegels{kop, kDoorlopend, QStringLiteral("Limiet|\t€ 5.000"), kLeeg};
     const QStringList leningRegels{kop, QStringLiteral("Limiet|\t€ 20.000"), QStringLiteral("Opgenomen|\t€ 14.500"),
                                    kLeeg};
     const struct
@@ -119,13 +121,42 @@ TEST_F(OverzichtVerplichtingenTest, ThePartnersSectionIsFramedByBlankLines)
     const QString partner = OverzichtVerplichtingenComposerT::kKopPartner + QStringLiteral("|\t");
     inkomen().SpecInkomenPartner.VerplichtingDK.setValue(true);
     inkomen().BijAfVersPartner.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
-    EXPECT_EQ(regels(), (QStringList{partner, krediet, bedrag, kLeeg, kLeeg, kLeeg, kLeeg}))
+    EXPECT_EQ(regels(), (QStringList{partner, krediet, bedrag, kDoorlopend, kLeeg, kLeeg, kLeeg, kLeeg}))
         << "only the partner's credit: no empty section of the client before it";
 
     inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
     inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1.Bedrag.setValue(100.0);
-    EXPECT_EQ(regels(), (QStringList{client, krediet, bedrag, kLeeg, kLeeg, partner, krediet, bedrag, kLeeg, kLeeg,
-                                     kLeeg, kLeeg}));
+    EXPECT_EQ(regels(), (QStringList{client, krediet, bedrag, kDoorlopend, kLeeg, kLeeg, partner, krediet, bedrag,
+                                     kDoorlopend, kLeeg, kLeeg, kLeeg, kLeeg}));
+}
+
+// A revolving credit has no term: its cell reads "doorlopend", never the 0
+// the field holds; an instalment loan's term is in months, and a term nobody
+// typed is no line.
+TEST_F(OverzichtVerplichtingenTest, ACreditsTermReadsAsTheCreditRuns)
+{
+    inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
+    inkomen().SpecInkomenClient.VerplichtingPL.setValue(true);
+    VerplichtingFieldT &doorlopend = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1;
+    VerplichtingFieldT &lening = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet2;
+    doorlopend.Limiet.setValue(5000.0);
+    lening.Limiet.setValue(20000.0);
+    const struct
+    {
+        int doorlopendDuur, leningDuur;
+        QStringList duren;
+    } gevallen[] = {
+        {0, 0, {kDoorlopend}},
+        {0, 60, {kDoorlopend, QStringLiteral("Duur|\t60 maanden")}},
+        {24, 60, {QStringLiteral("Duur|\t24 maanden"), QStringLiteral("Duur|\t60 maanden")}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(QStringLiteral("DK %1 PL %2").arg(g.doorlopendDuur).arg(g.leningDuur).toStdString());
+        doorlopend.Duur.setValue(g.doorlopendDuur);
+        lening.Duur.setValue(g.leningDuur);
+        EXPECT_EQ(regels().filter(QStringLiteral("Duur")), g.duren);
+        EXPECT_TRUE(regels().filter(QStringLiteral("|\t0")).isEmpty()) << regels().join('\n').toStdString();
+    }
 }
 
 // A rate only where the obligations page asks one (the revolving credit's):

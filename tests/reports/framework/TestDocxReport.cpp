@@ -204,6 +204,60 @@ TEST_F(DocxReport, AShortTableKeepsItsRowsOnOnePage)
     }
 }
 
+// Two tables given one bookmark (a scenario's figures and the note below
+// them) both stand there, in the order given and kept apart by a paragraph;
+// the first is never lost under the second.
+TEST_F(DocxReport, TwoTablesAtOneBookmarkStandThereBothInTheirOrder)
+{
+    const QString pad = map.path() + QStringLiteral("/twee.dotx");
+    docx_test::schrijfSjabloon(pad, docx_test::bladwijzerAlinea(QStringLiteral("tabel"), 1) +
+                                        docx_test::bladwijzerAlinea(QStringLiteral("reden"), 2));
+    const auto report = nieuw(pad);
+    ASSERT_TRUE(report->HasDocument());
+    FilledInReportTableT cijfers(2, 2);
+    cijfers.setCellTexts(0, 0, QStringLiteral("Netto besteedbaar inkomen"));
+    cijfers.setCellTexts(1, 1, QStringLiteral("€ 2.766"));
+    FilledInReportTableT notitie(1, 1);
+    notitie.setCellTexts(0, 0, QStringLiteral("Uitgegaan van 100%"));
+    report->InsertTable(QStringLiteral("tabel"), &cijfers, false, 0);
+    report->InsertTable(QStringLiteral("tabel"), &notitie, false, 0);
+    // A text given twice: the last one stands, as before.
+    report->SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Eerste"));
+    report->SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Tweede"));
+    report->SetOutputFile(uit);
+    report->SaveDescription();
+    report->Generate();
+    const QByteArray document = deel(uit, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xmlFout(document), QString());
+    EXPECT_EQ(aantal(document, QStringLiteral("w:tbl")), 2);
+    const QString tekst = docx_test::tekst(document);
+    const qsizetype cijfer = tekst.indexOf(QStringLiteral("€ 2.766"));
+    const qsizetype opmerking = tekst.indexOf(QStringLiteral("Uitgegaan van 100%"));
+    EXPECT_GE(cijfer, 0) << tekst.toStdString();
+    EXPECT_GT(opmerking, cijfer) << tekst.toStdString();
+    EXPECT_TRUE(document.contains("</w:tbl><w:p/><w:tbl>")) << "a paragraph between the two tables";
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Tweede")) && !tekst.contains(QStringLiteral("Eerste")))
+        << tekst.toStdString();
+
+    // A later document of the same description (its template joins the
+    // first's) that puts a table there replaces the earlier two: the
+    // earlier document's tables are not this one's to stack on.
+    const auto volgend = nieuw(pad);
+    ASSERT_TRUE(volgend->HasDocument());
+    FilledInReportTableT eigen(1, 1);
+    eigen.setCellTexts(0, 0, QStringLiteral("Volgend document"));
+    volgend->InsertTable(QStringLiteral("tabel"), &eigen, false, 0);
+    volgend->SetOutputFile(uit);
+    volgend->SaveDescription();
+    volgend->Generate();
+    const QByteArray tweede = deel(uit, QStringLiteral("word/document.xml"));
+    const QString tweedeTekst = docx_test::tekst(tweede);
+    EXPECT_EQ(aantal(tweede, QStringLiteral("w:tbl")), tweedeTekst.count(QStringLiteral("Volgend document")))
+        << tweedeTekst.toStdString();
+    EXPECT_FALSE(tweedeTekst.contains(QStringLiteral("Uitgegaan van 100%"))) << tweedeTekst.toStdString();
+    EXPECT_FALSE(tweedeTekst.contains(QStringLiteral("€ 2.766")));
+}
+
 TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)
 {
     const auto report = nieuw(sjabloon);

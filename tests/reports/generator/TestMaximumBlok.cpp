@@ -5,6 +5,7 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "model/ModelFinanciering.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBijAfVer.h"
@@ -155,7 +156,7 @@ TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABl
     ink.BijAfVersClient.getBijAfVerItem().ConsumptiefKrediet1.Limiet.setValue(5000.0);
     const QStringList alleenClient = regels();
     EXPECT_EQ(alleenClient.mid(0, 3), (QStringList{QStringLiteral("Verplichtingen cliënt||0|0"),
-                                                   QStringLiteral("Limiet doorlopend krediet:|%1|0|0").arg(euro(5000)),
+                                                   QStringLiteral("Maandlast doorlopend krediet:|%1|0|0").arg(euro(100)),
                                                    QStringLiteral(" ||0|0")}));
     EXPECT_EQ(alleenClient.filter(QStringLiteral("partner")).size(), 0);
 
@@ -166,11 +167,30 @@ TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABl
     const QStringList beiden = regels();
     EXPECT_EQ(beiden.mid(0, 6),
               (QStringList{QStringLiteral("Verplichtingen cliënt||0|0"),
-                           QStringLiteral("Limiet doorlopend krediet:|%1|0|0").arg(euro(5000)),
+                           QStringLiteral("Maandlast doorlopend krediet:|%1|0|0").arg(euro(100)),
                            QStringLiteral(" ||0|0"), QStringLiteral("Verplichtingen partner||0|0"),
                            QStringLiteral("Totaal maandbedrag persoonlijke lening:|%1|0|0").arg(euro(150)),
                            QStringLiteral(" ||0|0")}))
         << "an alimony of 0 is not shown";
+}
+
+// A kept revolving credit is listed with the monthly charge the maximum
+// weighed (the amount typed, else 2 % of the limit), never with its limit.
+TEST_F(MaximumBlok, AKeptRevolvingCreditIsListedWithTheChargeTheMaximumWeighed)
+{
+    AnalyseInkomenDataT &ink = inkomen();
+    ink.SpecInkomenClient.VerplichtingDK.setValue(true);
+    VerplichtingFieldT &krediet = ink.BijAfVersClient.getBijAfVerItem().ConsumptiefKrediet1;
+    krediet.Limiet.setValue(5000.0);
+    krediet.Opgenomen.setValue(1800.0);
+    for (const auto &[bedrag, last] : {std::pair{0.0, 100.0}, std::pair{100.0, 100.0}, std::pair{175.0, 175.0}}) {
+        krediet.Bedrag.setValue(bedrag);
+        ASSERT_DOUBLE_EQ(maandlastKrediet(krediet), last) << bedrag;
+        const QStringList r = regels().filter(QStringLiteral("doorlopend krediet"));
+        EXPECT_EQ(r, QStringList{QStringLiteral("Maandlast doorlopend krediet:|%1|0|0").arg(euro(last))})
+            << bedrag << ": " << r.join('\n').toStdString();
+    }
+    EXPECT_TRUE(regels().filter(euro(5000)).isEmpty()) << "the limit is no charge";
 }
 
 // The maximum does not weigh a credit H.1 pays off (before the deed or in

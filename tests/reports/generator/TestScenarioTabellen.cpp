@@ -312,13 +312,20 @@ TEST_F(ScenarioTabellenTest, DeathWithoutPartnerWritesTheLastYearsAtItsFirstColu
     EXPECT_TRUE(delen[12].isEmpty());
     EXPECT_TRUE(ScenarioAlleenTekst(engine, jaar + 1).isEmpty());
 
-    GeneratorOpnameT opname({"TabelScenarioOverlijdenAlleenKolom1"});
+    GeneratorOpnameT opname({"TabelScenarioOverlijdenAlleenKolom1", "TabelInkomenOverlijdenClient"});
     const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = 0;
     verzoek.alleen = true;
     InsertScenarioTables(*g, verzoek);
     EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("SetBookmarkText(TabelScenarioOverlijdenAlleenKolom1=")).size(), 1);
+    // The chapter's income table is the person's own request's: this one
+    // leaves it, so that it is not printed twice.
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(TabelInkomenOverlijdenClient")).isEmpty());
+    verzoek.alleen = false;
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertTable(TabelInkomenOverlijdenClient")).size(), 2)
+        << "the table and its note";
 }
 
 TEST_F(ScenarioTabellenTest, TheScenarioChartIsSavedAsAPictureOnlyInThePictureFolder)

@@ -56,6 +56,9 @@ constexpr double kLeningLimiet = 20000;
 constexpr double kLeningSaldo = 14500;
 constexpr double kLeningMaandbedrag = 310;
 constexpr int kLeningDuur = 60;
+constexpr double kKredietLimiet = 5000;
+constexpr double kKredietOpgenomen = 1800;
+constexpr double kKredietMaandbedrag = 100;
 
 // H.1's choices for a credit.
 constexpr int kKeuzeNietAflossen = 0;
@@ -74,6 +77,9 @@ struct WegT
     double extraBedrag;
     // H.1's choice for the loan where a test takes one road with one choice.
     int keuze = 0;
+    // Peter also has a revolving credit on the obligations page, which H.1
+    // keeps.
+    bool doorlopend = false;
 };
 
 class ProgramOversluitenLening : public ProgramWizardTest,
@@ -118,6 +124,15 @@ protected:
         lening.Duur.setValue(kLeningDuur);
         // As the program stores the loan: a rate of 0, which no page asks.
         lening.Rente.setValue(0.0);
+        if (GetParam().doorlopend) {
+            // A revolving credit has no term: the page leaves its 0.
+            ink.SpecInkomenClient.VerplichtingDK.setValue(true);
+            VerplichtingFieldT &krediet = ink.BijAfVersClient.getObject().ConsumptiefKrediet1;
+            krediet.Limiet.setValue(kKredietLimiet);
+            krediet.Opgenomen.setValue(kKredietOpgenomen);
+            krediet.Bedrag.setValue(kKredietMaandbedrag);
+            krediet.Duur.setValue(0);
+        }
         d.HypArrayID.addNew().HypID.setValue(fBerekening);
         d.updateSummary();
         DossierDataT::saveOpened(*storage);
@@ -234,6 +249,11 @@ protected:
         h1.clntCmbxVerpl2->SetValue(aKeuze);
         h1.clntCmbxVerpl2->DoChange();
         aDoorgang.keuze = h1.clntCmbxVerpl2->GetValueName();
+        // The revolving credit, where the client has one, the couple keep.
+        if (h1.clntCmbxVerpl1->GetVisible()) {
+            h1.clntCmbxVerpl1->SetValue(kKeuzeNietAflossen);
+            h1.clntCmbxVerpl1->DoChange();
+        }
         if (h1.cbDoelstellingOversluiten->GetVisible()) {
             h1.cbDoelstellingOversluiten->SetValue(1);
             h1.cbDoelstellingOversluiten->DoChange();
@@ -446,6 +466,101 @@ TEST_P(ProgramOversluitenLeningDocumenten, TheDocumentsOweTheLoanNowAndAfterTheA
         << kredieten.join('|').toStdString();
     EXPECT_TRUE(kredieten.contains(QStringLiteral("Opgenomen€ 14.500"))) << kredieten.join('|').toStdString();
 }
+
+// The refinancing of a client who keeps a revolving credit (limit € 5.000,
+// € 1.800 drawn, € 100 a month) and pays his personal loan off in the
+// mortgage, to both documents.
+class ProgramOversluitenKredietDocumenten : public ProgramOversluitenLening
+{
+};
+
+TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCreditAsTheAdviceWeighsIt)
+{
+    TfrmDossier *venster = dossier_venster_walk::openDossierVenster(*this);
+    ASSERT_NE(venster, nullptr) << meldingen().toStdString();
+    ASSERT_NO_FATAL_FAILURE(dossier_venster_walk::openBerekening(
+        *this, *venster, dossier_venster_walk::clientUitDossier));
+    ASSERT_NO_FATAL_FAILURE(naarH1());
+    QString arrangement;
+    DoorgangT doorgang;
+    ASSERT_NO_FATAL_FAILURE(this->doorgang(GetParam().keuze, arrangement, doorgang));
+    ASSERT_NO_FATAL_FAILURE(naarRapportage());
+    ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
+    EXPECT_EQ(wizard->GetBerekeningItem()->AflVerplClient1.getValue(), kKeuzeNietAflossen)
+        << "H.1 keeps the revolving credit";
+    const qint64 hypotheek = qRound64(wizard->GetBerekeningItem()->getFinancieringsOverzicht().hypotheek);
+    const TDateTime start = wizard->GetBerekeningItem()->getIngangsdatum();
+    dialogs.clear();
+    const QString pfa = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(pfa.isEmpty()) << meldingen().toStdString();
+    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
+    ASSERT_FALSE(advies.isEmpty()) << meldingen().toStdString();
+    const QStringList pfaTekst = pfa_document::alineas(docx_test::deel(pfa, QStringLiteral("word/document.xml")));
+    const QStringList adviesTekst = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+    closeAnalysis();
+    venster->close();
+
+    for (const QStringList *doc : {&pfaTekst, &adviesTekst}) {
+        const char *waar = doc == &pfaTekst ? "personal advice" : "advice report";
+        // Beside the maximum: the charge the maximum weighed for the kept
+        // credit (the € 100 a month typed; 2 % of the € 5.000 limit would
+        // be the same), not its limit; the loan paid off is not weighed.
+        const qsizetype blok = doc->indexOf(QStringLiteral("Gewenste hypotheek"));
+        ASSERT_GE(blok, 0) << waar;
+        const qsizetype kop = doc->lastIndexOf(QStringLiteral("Verplichtingen cliënt"), blok);
+        ASSERT_GE(kop, blok - 4) << waar;
+        const QStringList verplichtingen = doc->mid(kop, blok - kop);
+        EXPECT_EQ(verplichtingen, (QStringList{QStringLiteral("Verplichtingen cliënt"),
+                                               QStringLiteral("Maandlast doorlopend krediet:€ 100,-")}))
+            << waar << ": " << verplichtingen.join('|').toStdString();
+        // The cost and debt tables name the credit's owner as the lines
+        // beside it do.
+        EXPECT_FALSE(doc->filter(QStringLiteral("Doorlopend krediet cliënt")).isEmpty()) << waar;
+        EXPECT_TRUE(doc->filter(QRegularExpression(QStringLiteral("\\bclient\\b"))).isEmpty())
+            << waar << ": " << doc->filter(QRegularExpression(QStringLiteral("\\bclient\\b"))).join('|').toStdString();
+    }
+
+    // After the advice: the personal advice's own funds stand at the
+    // advice's start, the mortgage and the revolving credit's € 1.800 owed,
+    // and say so; the advice report's year table stands at each year's end
+    // and says that.
+    const qsizetype na = pfaTekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    ASSERT_GE(na, 0);
+    const QString bijStart = QStringLiteral("Bij de start van het advies (%1)").arg(DateToText(start));
+    EXPECT_EQ(pfaTekst.mid(na + 2, 2), (QStringList{QStringLiteral("Specificatie"), bijStart}))
+        << pfaTekst.mid(na, 8).join('|').toStdString();
+    const qsizetype schuldNa = pfaTekst.indexOf(QStringLiteral("Schuld"), na);
+    ASSERT_GT(schuldNa, na);
+    EXPECT_EQ(pfaTekst.value(schuldNa + 1), pfa_document::alsBedrag(double(hypotheek + 1800))) << hypotheek;
+    const qsizetype jaren = adviesTekst.indexOf(QStringLiteral("Uw situatie na het advies"));
+    ASSERT_GE(jaren, 0);
+    EXPECT_EQ(adviesTekst.mid(jaren + 5, 3),
+              (QStringList{QStringLiteral("Bezittingen eind jaar"), QStringLiteral("Schulden eind jaar"),
+                           QStringLiteral("Vermogen eind jaar")}))
+        << adviesTekst.mid(jaren, 9).join('|').toStdString();
+    EXPECT_TRUE(adviesTekst.contains(QStringLiteral("Vermogen eind jaar Nieuwe situatie")));
+
+    // The advice report's credit table: the revolving credit runs without a
+    // term, the loan for its 60 months.
+    const qsizetype tabel = adviesTekst.indexOf(QStringLiteral("Krediet Verplichtingen cliënt:"));
+    ASSERT_GE(tabel, 0);
+    const QStringList kredieten = adviesTekst.mid(tabel, 12);
+    EXPECT_EQ(kredieten.mid(0, 11),
+              (QStringList{QStringLiteral("Krediet Verplichtingen cliënt:"), QStringLiteral("Consumptief krediet"),
+                           QStringLiteral("Bedrag€ 100"), QStringLiteral("Duurdoorlopend"),
+                           QStringLiteral("Limiet€ 5.000"), QStringLiteral("Opgenomen€ 1.800"),
+                           QStringLiteral("Consumptief krediet"), QStringLiteral("Bedrag€ 310"),
+                           QStringLiteral("Duur60 maanden"), QStringLiteral("Limiet€ 20.000"),
+                           QStringLiteral("Opgenomen€ 14.500")}))
+        << kredieten.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kredieten, ProgramOversluitenKredietDocumenten,
+                         ::testing::Values(WegT{"DoorlopendBlijft", "btnOversluiten", 4, 250000, 0, kKeuzeOversluiten,
+                                                true}),
+                         [](const ::testing::TestParamInfo<WegT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Keuzes, ProgramOversluitenLeningDocumenten,
                          ::testing::Values(WegT{"Afgelost", "btnOversluiten", 4, 250000, 0, kKeuzeOversluiten},

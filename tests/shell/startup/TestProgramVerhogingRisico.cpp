@@ -181,13 +181,15 @@ protected:
         fMeldingen = dialogs.texts();
         const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
         ASSERT_FALSE(advies.isEmpty()) << dialogs.texts().join('|').toStdString();
-        fPFA = pfa_document::alineas(docx_test::deel(pfa, QStringLiteral("word/document.xml")));
+        fPFAXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+        fPFA = pfa_document::alineas(fPFAXml);
         fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
     }
 
     std::map<int, qint64> fNormaal;
     double fLening = 0;
     QStringList fMeldingen;
+    QByteArray fPFAXml;
     QStringList fPFA;
     QStringList fAdvies;
 };
@@ -196,6 +198,55 @@ protected:
 // same document: a disability row whose NBI falls below zero is named there
 // with its row, year and amount, and the advice no longer says that no
 // extra income is needed.
+// Each scenario chapter of the personal advice shows the scenario's figures
+// below its introduction: the income table (with the scenario's year) and
+// the note on the expenses under it, both at one place of the template, and
+// the chart. The income table once lost its place to the note, so that
+// every "Inkomen bij ..." chapter read as its introduction and a note.
+TEST_F(ProgramVerhogingRisico, EachScenarioChapterShowsItsIncomeTableOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const QStringList grenzen = pfa_document::grenzenVan(fPFAXml);
+    const QMap<QString, int> figuren = pfa_document::figurenPerHoofdstuk(fPFAXml);
+    const struct
+    {
+        const char *kop;
+        const char *situatie;
+    } hoofdstukken[] = {
+        {"Inkomen bij overlijden van de aanvrager", "Situatie in 2028 zonder overlijden"},
+        {"Inkomen bij werkloosheid van de aanvrager", "Situatie in 2028 zonder werkloosheid"},
+        {"Inkomen bij arbeidsongeschiktheid van de aanvrager", "Situatie in 2029 zonder AO 100%"},
+        {"Inkomen bij gedeeltelijke arbeidsongeschiktheid met benutte restverdiencapaciteit van de aanvrager",
+         "Situatie in 2029 zonder AO 50%, BRVC 50%"},
+        {"Inkomen bij gedeeltelijke arbeidsongeschiktheid zonder benutte restverdiencapaciteit van de aanvrager",
+         "Situatie in 2029 zonder AO 50%"},
+        {"Inkomen bij arbeidsongeschiktheid naar een zelfgekozen percentage van de aanvrager",
+         "Situatie in 2029 zonder AO eigen keus"},
+    };
+    for (const auto &h : hoofdstukken) {
+        const QString kop = QString::fromUtf8(h.kop);
+        SCOPED_TRACE(h.kop);
+        const QStringList inhoud = pfa_document::hoofdstuk(fPFA, kop, grenzen);
+        ASSERT_FALSE(inhoud.isEmpty()) << "the scenario switched on has its chapter";
+        // One income table, of the scenario's year, with its totals.
+        EXPECT_EQ(inhoud.count(QStringLiteral("Inkomen specificatie")), 1) << inhoud.join('|').toStdString();
+        EXPECT_EQ(inhoud.filter(QRegularExpression(QStringLiteral("^Situatie in "))),
+                  QStringList{QString::fromUtf8(h.situatie)});
+        EXPECT_EQ(inhoud.count(QStringLiteral("Totaal Netto Besteedbaar Inkomen")), 1);
+        EXPECT_EQ(inhoud.filter(QStringLiteral("resterend uitgave percentage")).size(), 1);
+        // The income table, the note and the chart.
+        EXPECT_EQ(figuren.value(kop), 3);
+    }
+    // The full disability's income table: the year before without the
+    // calamity holds her salary of € 58.320 a year, € 4.860 a month; in the
+    // year of the calamity no salary is left.
+    const QStringList ao = pfa_document::hoofdstuk(fPFA, QString::fromUtf8(hoofdstukken[2].kop), grenzen);
+    const qsizetype loon = ao.indexOf(QStringLiteral("Loon cliënt"));
+    ASSERT_GE(loon, 0) << ao.join('|').toStdString();
+    EXPECT_EQ(ao.mid(loon + 1, 2), (QStringList{euro(qint64(4860)), euro(qint64(0))})) << ao.join('|').toStdString();
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(fPFAXml).join('|').toStdString(), "");
+}
+
 TEST_F(ProgramVerhogingRisico, TheDisabilityAdviceNamesTheNegativeNBIOfItsRiskTable)
 {
     ASSERT_NO_FATAL_FAILURE(maakDocumenten());
