@@ -470,6 +470,18 @@ def charts_without_dutch_numbers():
             and not re.search(r'\b(ZetNederlandseGetallen|PrepareGrafiek)\(|setLocalizeNumbers\(true\)', read(path))]
 
 
+# A value axis marked "%d": a chart with Dutch numbers writes its marks by
+# the locale, which reads only "%.Nf"-like formats, and draws "%d" as
+# nothing (the solar chart's years).
+INTEGER_LABEL_FORMAT = re.compile(r'setLabelFormat\(\s*(?:QStringLiteral\()?"[^"]*%[di]')
+
+
+def charts_with_blank_marks():
+    return [f'{rel}:{number}' for rel, path in program_files()
+            for number, line in enumerate(strip_comments(read(path)).splitlines(), 1)
+            if INTEGER_LABEL_FORMAT.search(line)]
+
+
 class DutchTexts(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -498,6 +510,17 @@ class DutchTexts(unittest.TestCase):
     def test_every_chart_has_dutch_numbers(self):
         self.assertEqual(charts_without_dutch_numbers(), [],
                          'a chart\'s axes read "14.0": give the chart ZetNederlandseGetallen')
+
+    def test_no_chart_axis_marked_with_an_integer_format(self):
+        self.assertEqual(charts_with_blank_marks(), [],
+                         'a Dutch chart draws "%d" marks as nothing: mark the axis "%.0f"')
+
+    def test_the_check_sees_an_integer_axis_format(self):
+        for line, seen in [('x->setLabelFormat(QStringLiteral("%d"));', True),
+                           ('as.setLabelFormat("%i jaar");', True),
+                           ('x->setLabelFormat(QStringLiteral("%.0f"));', False),
+                           ('y->setLabelFormat(QStringLiteral("%.1f"));', False)]:
+            self.assertEqual(bool(INTEGER_LABEL_FORMAT.search(line)), seen, line)
 
     def test_no_number_or_date_in_the_systems_language(self):
         self.assertEqual(uses_of_the_systems_language(), [],
