@@ -116,6 +116,7 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             # The tax credits by their names in Dutch tax law.
             (re.compile(r'[Oo]uderkorting'), 'ouderenkorting'),
             (re.compile(r'[Ii]nkomenafhankelijk'), 'inkomensafhankelijk'),
+            (re.compile(r'[Ii]nkomenbelasting'), 'inkomstenbelasting'),
             # Old spellings and clipped words the windows had ("Nieuwe aktie",
             # "3dimensionaal grafieken", "Bevoorschottings = 80%", "Rente vast
             # periode", "14e mnd" beside "13e maand").
@@ -581,6 +582,7 @@ class DutchTexts(unittest.TestCase):
                              ('AF: Alleenstaande Ouderkorting', ['Ouderkorting (Dutch: ouderenkorting)']),
                              ('AF: Inkomenafhankelijke combinatiekorting',
                               ['Inkomenafhankelijk (Dutch: inkomensafhankelijk)']),
+                             ('Percentage inkomenbelasting:', ['inkomenbelasting (Dutch: inkomstenbelasting)']),
                              ('Nieuwe aktie', ['aktie (Dutch: actie)']),
                              ('&3dimensionaal grafieken ', ['3dimensiona (Dutch: driedimensionale)']),
                              ('Bevoorschottings\\t\\t = ', ['Bevoorschottings (Dutch: bevoorschotting)']),
@@ -599,7 +601,7 @@ class DutchTexts(unittest.TestCase):
                      '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')',
                      'Nieuwe actie', 'Acties', '&Driedimensionale grafieken', 'Bevoorschottingspercentage\\t = ', 'Bevoorschotting\\t\\t = ',
                      'Rentevaste periode', '14e maand', '13e maand', 'Maximaaltoets huidige normen',
-                     'Rente vast tot 2030', 'Bevoorschotting']:
+                     'Rente vast tot 2030', 'Bevoorschotting', 'Percentage inkomstenbelasting:']:
             self.assertEqual(faults_in_text(text), [], text)
 
     def test_the_check_sees_a_space_before_a_colon_in_a_window(self):
