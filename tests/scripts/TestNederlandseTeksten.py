@@ -208,10 +208,9 @@ ALLOWED = {
     ('shell/dossier/DossierVensterForm.cpp', 'Unlock'):
         'the object name of the dossier window\'s toolbar button; its caption is "Vergrendeling opheffen"',
     # Names: products, services and makers are called as they call themselves.
+    # The maker's own name; the windows call the service "SYD".
     ('core/platform/InstellingWeigeringen.cpp', 'Support Your Decision'):
-        'the name of the client-satisfaction service, like "EDR Works"',
-    ('shell/office/KantoorInstellingenForm.cpp', 'Support Your Decision'):
-        'the name of the client-satisfaction service, like "EDR Works"',
+        'the name of the client-satisfaction service\'s maker, like "EDR Works"',
     ('hdn/exchange/HDNPlaatsing.h', 'Support'): 'the name of the application program "In Support"',
     ('hdn/exchange/HDNPlaatsing.cpp', 'Support'): 'the name of the application program "In Support"',
     # A reference, not an amount: the number of the Government Gazette.
@@ -544,6 +543,8 @@ class DutchTexts(unittest.TestCase):
                              ('Weet u zeker dat u deze Wizard wilt afsluiten?', ['wizard (assistent)']),
                              ('De schadewizard is geopend', ['wizard (assistent)']),
                              ('Extranet EDR works', []),
+                             ('Support Your Decision gebruiken?', ['Support', 'Your', 'Decision']),
+                             ('SYD (klanttevredenheidsonderzoek) gebruiken?', []),
                              ('10000', ['10000 (thousands points)']),
                              ('Totaal \u20ac 62373,00', ['\u20ac 62373 (thousands points in an amount)']),
                              ('Rente opslag = 0.2%', ['0.2 (decimal comma)']),
