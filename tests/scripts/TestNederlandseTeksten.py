@@ -92,7 +92,9 @@ ENGLISH = {
 # in the program's code ("WizardPageControllerT") is no text.
 ENGLISH_PATTERNS = [(re.compile(r'\b(' + '|'.join(ENGLISH) + r')\b'), None),
                     (re.compile(r'\b(?![\w]*[a-z][A-Z])\w*(?i:wizard)\w*\b'), 'wizard (assistent)'),
-                    (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)')]
+                    (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)'),
+                    # "Break even point": Dutch "terugverdienpunt".
+                    (re.compile(r'(?i)\bbreak[ -]?even\b'), 'break even (terugverdienpunt)')]
 
 # Dutch words the program misspelt, each with its mending; a word inside a
 # field's name ("GezamelijkeMaand", "BeeindigingDienstverbandJN") is no text.
@@ -245,6 +247,10 @@ ALLOWED = {
     # Names the documents look up: the chapters are template files of these
     # names, the bookmarks and scenario names are the templates' own.
     ('reports/pfa/PFATabellen.cpp', 'Client'): 'the chapters\' template file names',
+    ('reports/pfa/PFATabellen.cpp', 'Break Even Point'):
+        'the chapter\'s template file name; the chapter list shows "Terugverdienpunt"',
+    ('pages/reporting/PFAChapterSelectorPage.cpp', 'Break Even Point'):
+        'the template file name the chapter list maps to "Terugverdienpunt"',
     ('reports/pfa/PFATabellen.cpp', 'client'): 'the chapters\' template file names',
     ('reports/pfa/PFAScenarioHoofdstukken.cpp', 'Client'): 'the chapters\' template file names',
     ('reports/generator/advice/PersoonVariabelen.cpp', 'Client'): 'the templates\' marker names ("ClientMan")',
@@ -543,6 +549,9 @@ class DutchTexts(unittest.TestCase):
                              ('Weet u zeker dat u deze Wizard wilt afsluiten?', ['wizard (assistent)']),
                              ('De schadewizard is geopend', ['wizard (assistent)']),
                              ('Extranet EDR works', []),
+                             ('Break even point:', ['break even (terugverdienpunt)']),
+                             ('Motivatie Break Even Point', ['break even (terugverdienpunt)']),
+                             ('Terugverdienpunt:', []),
                              ('Support Your Decision gebruiken?', ['Support', 'Your', 'Decision']),
                              ('SYD (klanttevredenheidsonderzoek) gebruiken?', []),
                              ('10000', ['10000 (thousands points)']),
