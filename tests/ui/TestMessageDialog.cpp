@@ -282,8 +282,24 @@ TEST(MessageDialogTest, OverlongTextMakesTheDialogScreenWide)
 
     const TformTarvoDialogbox small(boxRequest(MB_OK, QStringLiteral("Kort.")));
     EXPECT_LT(small.width(), screen.width() - 50);
-    EXPECT_EQ(small.windowTitle(), QStringLiteral("Dialoogscherm Tarvo"));
+    EXPECT_EQ(small.windowTitle(), ApplicationTitle());
     EXPECT_EQ(small.groupBox()->title(), QStringLiteral("Bevestiging"));
+}
+
+// The window manager draws the box's title bar (it was drawn without one,
+// "Tarvo" inside its body only), with no close button that would answer
+// outside the box's buttons; the window it belongs to keeps it above.
+TEST(MessageDialogTest, TheWindowManagerDecoratesTheBoxOverItsWindow)
+{
+    QWidget venster;
+    const TformTarvoDialogbox form(boxRequest(MB_YESNO | MB_ICONQUESTION), &venster);
+    const Qt::WindowFlags vlaggen = form.windowFlags();
+    EXPECT_FALSE(vlaggen.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(vlaggen.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(vlaggen.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.parentWidget(), &venster);
+    EXPECT_FALSE(form.windowTitle().isEmpty());
 }
 
 TEST(MessageDialogTest, ShowMessageShowsTheTrimmedTextWithOkOnly)

@@ -62,7 +62,9 @@ public:
         }
         if (aRequest.kind == DialogKindT::InputBox)
             return executeInput(aRequest);
-        TformTarvoDialogbox form(aRequest);
+        // Owned by the window the adviser works in: the window manager keeps
+        // the box above it and on its screen.
+        TformTarvoDialogbox form(aRequest, QApplication::activeWindow());
         if (aRequest.kind == DialogKindT::TimedBox && aRequest.timeoutMs > 0)
             QTimer::singleShot(aRequest.timeoutMs, &form, [&form] { form.done(IDTIMEOUT); });
         return form.exec();
@@ -341,7 +343,7 @@ QString ApplicationTitle()
 // ---------------------------------------------------------------------------
 
 TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget *aParent)
-    : QDialog(aParent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog)
+    : QDialog(aParent, kDialoogVensterVlaggen)
 {
     const bool plain = aRequest.kind == DialogKindT::ShowMessage;
     const DialogButtonsT buttons = plain ? DialogButtonsT{true, false, false, false}
@@ -349,7 +351,9 @@ TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget
     fPicture = plain ? DialogPictureT::None : DialogPictureForFlags(aRequest.flags);
 
     setObjectName(QStringLiteral("formTarvoDialogbox"));
-    setWindowTitle(QStringLiteral("Dialoogscherm Tarvo")); // shown on the task bar only
+    // The window manager draws the title bar: the box can be moved by it
+    // like any window. The caption stays the box's own heading.
+    setWindowTitle(ApplicationTitle());
     setModal(true);
     setAutoFillBackground(true);
     QPalette outer = palette();
@@ -532,7 +536,7 @@ void TformTarvoDialogbox::keyPressEvent(QKeyEvent *anEvent)
 
 bool TformTarvoDialogbox::eventFilter(QObject *aWatched, QEvent *anEvent)
 {
-    // The dialog has no title bar: the body drags it.
+    // The body drags it as well as the title bar.
     if (aWatched == fGroupBox) {
         switch (anEvent->type()) {
         case QEvent::MouseButtonPress: {

@@ -182,7 +182,14 @@ public:
     static int MessageBox(const QString &aCaption, const QString &aText, int aFlags);
 };
 
-// The dialog window itself: frameless, on top, draggable by its body.
+// A title bar from the window manager, without a close button: every
+// answer is one of the box's buttons (Escape the cancelling one). Above
+// other windows, also when it has no window to belong to.
+inline constexpr Qt::WindowFlags kDialoogVensterVlaggen =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// The dialog window itself: the window manager's title bar, on top, also
+// draggable by its body.
 class TformTarvoDialogbox : public QDialog
 {
     Q_OBJECT
