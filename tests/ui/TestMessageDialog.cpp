@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <QInputDialog>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,6 +302,30 @@ TEST(MessageDialogTest, TheWindowManagerDecoratesTheBoxOverItsWindow)
     EXPECT_TRUE(form.isWindow());
     EXPECT_EQ(form.parentWidget(), &venster);
     EXPECT_FALSE(form.windowTitle().isEmpty());
+}
+
+// The input box is as wide as its title needs beside the title bar's
+// buttons: "Versturen van de berekening" read "Verstu… ening" on a box as
+// narrow as its question.
+TEST(MessageDialogTest, AnInputBoxIsWideEnoughForItsWholeTitle)
+{
+    DialogRequestT request;
+    request.kind = DialogKindT::InputBox;
+    request.caption = QStringLiteral("Versturen van de berekening naar de helpdesk");
+    request.text = QStringLiteral("Geef a.u.b. uw e-mailadres");
+    const std::unique_ptr<QInputDialog> box = MaakInvoerVenster(request, nullptr);
+    box->show();
+    const int titel = box->fontMetrics().horizontalAdvance(request.caption);
+    EXPECT_GT(box->width(), titel + 100);
+    EXPECT_EQ(box->windowTitle(), request.caption);
+    EXPECT_EQ(box->labelText(), request.text);
+    EXPECT_EQ(box->okButtonText(), QStringLiteral("Ok"));
+    EXPECT_EQ(box->cancelButtonText(), QStringLiteral("Annuleren"));
+    box->hide();
+    // A short title leaves the box its own size.
+    request.caption = QStringLiteral("Tarvo");
+    const std::unique_ptr<QInputDialog> kort = MaakInvoerVenster(request, nullptr);
+    EXPECT_LT(kort->sizeHint().width(), box->width());
 }
 
 TEST(MessageDialogTest, ShowMessageShowsTheTrimmedTextWithOkOnly)

@@ -9,7 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFontMetrics;
 class QGroupBox;
+class QInputDialog;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -173,6 +177,13 @@ void ShowTimedMessage(const QString &aText, const QString &aCaption, int aTimeou
 
 // The program's title for message boxes that show it ("Tarvo" when unset).
 QString ApplicationTitle();
+
+// The input box of a request: its title, text, the caller's text in the
+// edit, Dutch buttons, and at least the width its title needs.
+std::unique_ptr<QInputDialog> MaakInvoerVenster(const DialogRequestT &aRequest, QWidget *aParent);
+// The width a window needs for its title not to be cut by the window
+// manager.
+int InvoerVensterMinimumBreedte(const QFontMetrics &aLetters, const QString &aTitel);
 
 class TTarvoDialog
 {
