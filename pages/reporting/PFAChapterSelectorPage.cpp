@@ -11,6 +11,7 @@
 #include "pages/products/goalsaving/DoelsparenUitkomst.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/WeergaveNamen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,23 +86,14 @@ const DeelTekstT *beslissendeTekst(const QString &aNaam)
     return nullptr;
 }
 
-// English names of the template files and what the windows call them (the
-// scenario tab's "Terugverdienpunt").
-constexpr std::array<std::pair<const char *, const char *>, 1> kEngelseNamen{{
-    {"Break Even Point", "Terugverdienpunt"},
-}};
-
 // The template files keep the names they were made under ("Scenario
 // Samenvatting client calamiteiten", "Hypotheek Break Even Point"); what the
-// adviser reads of them is Dutch: "cliënt", "Terugverdienpunt", and a capital
-// at the start as its neighbours in the list have ("Aankoop zonnepanelen"
-// under "Polissen").
+// adviser reads of them is Dutch, as every list shows stored names
+// ("cliënt", "Terugverdienpunt"), and a capital at the start as its
+// neighbours in the list have ("Aankoop zonnepanelen" under "Polissen").
 QString leesbaar(QString aNaam)
 {
-    static const QRegularExpression kClient(QStringLiteral("\\b([Cc])lient\\b"));
-    aNaam.replace(kClient, QStringLiteral("\\1liënt"));
-    for (const auto &[engels, nederlands] : kEngelseNamen)
-        aNaam.replace(QString::fromUtf8(engels), QString::fromUtf8(nederlands), Qt::CaseInsensitive);
+    aNaam = WeergaveNaam(aNaam);
     for (QChar &teken : aNaam)
         if (!teken.isSpace()) {
             teken = teken.toUpper();

@@ -248,9 +248,8 @@ ALLOWED = {
     # names, the bookmarks and scenario names are the templates' own.
     ('reports/pfa/PFATabellen.cpp', 'Client'): 'the chapters\' template file names',
     ('reports/pfa/PFATabellen.cpp', 'Break Even Point'):
-        'the chapter\'s template file name; the chapter list shows "Terugverdienpunt"',
-    ('pages/reporting/PFAChapterSelectorPage.cpp', 'Break Even Point'):
-        'the template file name the chapter list maps to "Terugverdienpunt"',
+        'the chapter\'s template file name; the lists show it as "Terugverdienpunt" (WeergaveNaam)',
+
     ('reports/pfa/PFATabellen.cpp', 'client'): 'the chapters\' template file names',
     ('reports/pfa/PFAScenarioHoofdstukken.cpp', 'Client'): 'the chapters\' template file names',
     ('reports/generator/advice/PersoonVariabelen.cpp', 'Client'): 'the templates\' marker names ("ClientMan")',
