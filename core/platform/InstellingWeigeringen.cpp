@@ -36,7 +36,7 @@ constexpr InstellingWeigeringT kWeigeringen[] = {
      {"Server Vierlander", nullptr, nullptr}, "De aanvraag is niet verstuurd."},
     {O::Knab, "Knab", "De vergelijkingsdienst voor bankpakketten van Knab", "Knab",
      {"Server vergelijkingsdienst", nullptr, nullptr}, nullptr},
-    {O::KTO, "Support Your Decision", "De dienst Support Your Decision", "SYD (KTO)",
+    {O::KTO, "Support Your Decision", "De dienst SYD (klanttevredenheidsonderzoek)", "SYD (KTO)",
      {"Server SYD", nullptr, nullptr}, nullptr},
     {O::KlaverbladAdres, "Klaverblad", "De premieservice van Klaverblad", "Premieservices",
      {"Adres premieservice Klaverblad", nullptr, nullptr}, nullptr},

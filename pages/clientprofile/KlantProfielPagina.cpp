@@ -197,6 +197,9 @@ TFrmKlantProfielNew::TFrmKlantProfielNew(const KlantProfielPaginaT &aPagina, QWi
         for (const KlantProfielControlT &c : vraag.controls) {
             if (c.soort == S::Uitleg)
                 tekstLabel(c.naam, c.tekst);
+            if (auto *edit = qobject_cast<QLineEdit *>(fControls.find(c.naam)); edit && c.bedrag)
+                connect(edit, &QLineEdit::editingFinished, edit,
+                        [edit] { edit->setText(KlantProfielBedragTekst(edit->text())); });
             if (c.maxLengte <= 0)
                 continue;
             if (auto *edit = qobject_cast<QLineEdit *>(fControls.find(c.naam)))
@@ -296,6 +299,9 @@ void KlantProfielPageNewControllerT::TransferFields(TransferDirectionT aRichting
             auto *veld = dynamic_cast<DataSimpleFieldT *>(profiel->getFieldForPath(c.veld));
             if (adapter && veld)
                 TransferAdapterValue(*adapter, *veld, aRichting);
+            // An amount typed before it was written with its points.
+            if (auto *tekst = plane.Tekst(c.naam); tekst && c.bedrag && aRichting == TransferDirectionT::FieldToControl)
+                tekst->SetText(KlantProfielBedragTekst(tekst->GetText()));
         }
     if (aRichting == TransferDirectionT::FieldToControl)
         fPartnerVolgensAntwoord = !profiel->Algemeen1Vraag1.isNull() && profiel->Algemeen1Vraag1.getValue() != 0;

@@ -1,6 +1,10 @@
 #include "pages/clientprofile/KlantProfielVragen.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "core/base/Exceptions.h"
+#include "core/base/Numbers.h"
+
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -19,6 +23,12 @@ KlantProfielControlT vink(const char *aNaam, const char *aVeld, const char *aTek
 KlantProfielControlT tekst(const char *aNaam, const char *aVeld, const char *aLabel = "", int aMax = 0)
 {
     return {S::Tekst, QLatin1String(aNaam), QLatin1String(aVeld), QString::fromUtf8(aLabel), aMax};
+}
+KlantProfielControlT bedragVeld(const char *aNaam, const char *aVeld, const char *aLabel)
+{
+    KlantProfielControlT c = tekst(aNaam, aVeld, aLabel);
+    c.bedrag = true;
+    return c;
 }
 KlantProfielControlT memo(const char *aNaam, const char *aVeld, const char *aLabel = "", int aMax = 0)
 {
@@ -136,7 +146,7 @@ QList<KlantProfielVraagT> standaardVragen(int aPagina)
         };
     case 17:
         return {
-            vraag("40. Beschikt u over vermogen dat u wilt aanwenden voor de hypotheek?", {keuze("rgpQ1", "VermogenVraag11"), tekst("edt1", "VermogenVraag11a", "Bedrag:")}, {34, 35}, true),
+            vraag("40. Beschikt u over vermogen dat u wilt aanwenden voor de hypotheek?", {keuze("rgpQ1", "VermogenVraag11"), bedragVeld("edt1", "VermogenVraag11a", "Bedrag:")}, {34, 35}, true),
             vraag("41. Vrij tekstvlak voor de adviseur", {memo("memo1", "VermogenVraag10")}, {}, false),
         };
     case 18:
@@ -417,4 +427,16 @@ QString VormNaam(int anIndex)
 QString PlaatjeBestand(int aPlaatje)
 {
     return QStringLiteral("kp") + QString::number(aPlaatje) + QStringLiteral("_bl.bmp");
+}
+
+QString KlantProfielBedragTekst(const QString &aTekst)
+{
+    // Digits, grouped by points or not, and at most two cents after a comma.
+    static const QRegularExpression vorm(
+        QStringLiteral("^\\s*(?:\u20ac\\s*)?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(,\\d{1,2})?\\s*$"));
+    const QRegularExpressionMatch m = vorm.match(aTekst);
+    double waarde = 0;
+    if (!m.hasMatch() || !TryTextToFloat(m.captured(1).remove(u'.') + m.captured(2), waarde))
+        return aTekst;
+    return FormatBedragAlsNodigCenten(waarde, false);
 }

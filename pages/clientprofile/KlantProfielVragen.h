@@ -32,7 +32,15 @@ struct KlantProfielControlT
     QString veld;  // the field of the profile; empty for an explanation
     QString tekst; // a check box's or label's text, or the caption in front of an edit
     int maxLengte = 0;
+    // A text that holds an amount in euros ("Ja, namelijk €"): shown with
+    // its thousands points once typed or loaded.
+    bool bedrag = false;
 };
+
+// The text of an amount edit as the page shows it: a whole or cents amount
+// ("25000", "€ 25000,5", "25.000") with thousands points and cents only
+// when it has them ("25.000", "25.000,50"); any other text as it is.
+QString KlantProfielBedragTekst(const QString &aTekst);
 
 struct KlantProfielVraagT
 {

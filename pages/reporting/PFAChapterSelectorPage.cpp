@@ -11,6 +11,7 @@
 #include "pages/products/goalsaving/DoelsparenUitkomst.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/WeergaveNamen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,13 +87,13 @@ const DeelTekstT *beslissendeTekst(const QString &aNaam)
 }
 
 // The template files keep the names they were made under ("Scenario
-// Samenvatting client calamiteiten"); what the adviser reads of them is
-// Dutch: "cliënt", and a capital at the start as its neighbours in the
-// list have ("Aankoop zonnepanelen" under "Polissen").
+// Samenvatting client calamiteiten", "Hypotheek Break Even Point"); what the
+// adviser reads of them is Dutch, as every list shows stored names
+// ("cliënt", "Terugverdienpunt"), and a capital at the start as its
+// neighbours in the list have ("Aankoop zonnepanelen" under "Polissen").
 QString leesbaar(QString aNaam)
 {
-    static const QRegularExpression kClient(QStringLiteral("\\b([Cc])lient\\b"));
-    aNaam.replace(kClient, QStringLiteral("\\1liënt"));
+    aNaam = WeergaveNaam(aNaam);
     for (QChar &teken : aNaam)
         if (!teken.isSpace()) {
             teken = teken.toUpper();

@@ -90,6 +90,12 @@ void vul(QChart &aChart, const std::vector<ScenarioGrafiekReeksT> &aReeksen, con
         as->setLabelsFont(font);
         as->setLabelsColor(QColor(kKleurTekst));
     }
+    // The amounts' marks are written whole, never cut to "…" on a low
+    // chart, under a title that says what they count.
+    bedragen->setTruncateLabels(false);
+    bedragen->setTitleText(QStringLiteral("Euro"));
+    bedragen->setTitleFont(font);
+    bedragen->setTitleBrush(QColor(kKleurTekst));
     aChart.addAxis(jaren, Qt::AlignBottom);
     aChart.addAxis(bedragen, Qt::AlignLeft);
 

@@ -531,7 +531,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         auto *f = new QFormLayout(pagina);
         rbSYDja = named(new QRadioButton(QStringLiteral("Ja")), "rbSYDja");
         rbSYDnee = named(new QRadioButton(QStringLiteral("Nee")), "rbSYDnee");
-        f->addRow(QStringLiteral("Support Your Decision gebruiken?"), jaNee(rbSYDja, rbSYDnee));
+        f->addRow(QStringLiteral("SYD (klanttevredenheidsonderzoek) gebruiken?"), jaNee(rbSYDja, rbSYDnee));
         f->addRow(QStringLiteral("Gebruikersnaam:"), edtSYDnaam = edit("edtSYDnaam"));
         f->addRow(QStringLiteral("Wachtwoord:"), edtSYDpass = edit("edtSYDpass"));
         f->addRow(QStringLiteral("Abonneenummer:"), edtSYDAboNr = edit("edtSYDAboNr"));
@@ -544,7 +544,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Website SYD:"), edtKTOWebsite = edit("edtKTOWebsite"));
         btnKTOUsers = knop(QStringLiteral("Nieuwe gebruiker"), "btnKTOUsers");
         f->addRow(btnKTOUsers);
-        Image3 = knop(QStringLiteral("Support Your Decision"), "Image3");
+        Image3 = knop(QStringLiteral("Website SYD openen"), "Image3");
         Image3->setFlat(true);
         f->addRow(Image3);
         pageControl->addTab(pagina, QStringLiteral("SYD (KTO)"));

@@ -92,7 +92,9 @@ ENGLISH = {
 # in the program's code ("WizardPageControllerT") is no text.
 ENGLISH_PATTERNS = [(re.compile(r'\b(' + '|'.join(ENGLISH) + r')\b'), None),
                     (re.compile(r'\b(?![\w]*[a-z][A-Z])\w*(?i:wizard)\w*\b'), 'wizard (assistent)'),
-                    (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)')]
+                    (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)'),
+                    # "Break even point": Dutch "terugverdienpunt".
+                    (re.compile(r'(?i)\bbreak[ -]?even\b'), 'break even (terugverdienpunt)')]
 
 # Dutch words the program misspelt, each with its mending; a word inside a
 # field's name ("GezamelijkeMaand", "BeeindigingDienstverbandJN") is no text.
@@ -116,6 +118,7 @@ SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
             # The tax credits by their names in Dutch tax law.
             (re.compile(r'[Oo]uderkorting'), 'ouderenkorting'),
             (re.compile(r'[Ii]nkomenafhankelijk'), 'inkomensafhankelijk'),
+            (re.compile(r'[Ii]nkomenbelasting'), 'inkomstenbelasting'),
             # Old spellings and clipped words the windows had ("Nieuwe aktie",
             # "3dimensionaal grafieken", "Bevoorschottings = 80%", "Rente vast
             # periode", "14e mnd" beside "13e maand").
@@ -207,10 +210,9 @@ ALLOWED = {
     ('shell/dossier/DossierVensterForm.cpp', 'Unlock'):
         'the object name of the dossier window\'s toolbar button; its caption is "Vergrendeling opheffen"',
     # Names: products, services and makers are called as they call themselves.
+    # The maker's own name; the windows call the service "SYD".
     ('core/platform/InstellingWeigeringen.cpp', 'Support Your Decision'):
-        'the name of the client-satisfaction service, like "EDR Works"',
-    ('shell/office/KantoorInstellingenForm.cpp', 'Support Your Decision'):
-        'the name of the client-satisfaction service, like "EDR Works"',
+        'the name of the client-satisfaction service\'s maker, like "EDR Works"',
     ('hdn/exchange/HDNPlaatsing.h', 'Support'): 'the name of the application program "In Support"',
     ('hdn/exchange/HDNPlaatsing.cpp', 'Support'): 'the name of the application program "In Support"',
     # A reference, not an amount: the number of the Government Gazette.
@@ -245,6 +247,9 @@ ALLOWED = {
     # Names the documents look up: the chapters are template files of these
     # names, the bookmarks and scenario names are the templates' own.
     ('reports/pfa/PFATabellen.cpp', 'Client'): 'the chapters\' template file names',
+    ('reports/pfa/PFATabellen.cpp', 'Break Even Point'):
+        'the chapter\'s template file name; the lists show it as "Terugverdienpunt" (WeergaveNaam)',
+
     ('reports/pfa/PFATabellen.cpp', 'client'): 'the chapters\' template file names',
     ('reports/pfa/PFAScenarioHoofdstukken.cpp', 'Client'): 'the chapters\' template file names',
     ('reports/generator/advice/PersoonVariabelen.cpp', 'Client'): 'the templates\' marker names ("ClientMan")',
@@ -470,6 +475,18 @@ def charts_without_dutch_numbers():
             and not re.search(r'\b(ZetNederlandseGetallen|PrepareGrafiek)\(|setLocalizeNumbers\(true\)', read(path))]
 
 
+# A value axis marked "%d": a chart with Dutch numbers writes its marks by
+# the locale, which reads only "%.Nf"-like formats, and draws "%d" as
+# nothing (the solar chart's years).
+INTEGER_LABEL_FORMAT = re.compile(r'setLabelFormat\(\s*(?:QStringLiteral\()?"[^"]*%[di]')
+
+
+def charts_with_blank_marks():
+    return [f'{rel}:{number}' for rel, path in program_files()
+            for number, line in enumerate(strip_comments(read(path)).splitlines(), 1)
+            if INTEGER_LABEL_FORMAT.search(line)]
+
+
 class DutchTexts(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -499,6 +516,17 @@ class DutchTexts(unittest.TestCase):
         self.assertEqual(charts_without_dutch_numbers(), [],
                          'a chart\'s axes read "14.0": give the chart ZetNederlandseGetallen')
 
+    def test_no_chart_axis_marked_with_an_integer_format(self):
+        self.assertEqual(charts_with_blank_marks(), [],
+                         'a Dutch chart draws "%d" marks as nothing: mark the axis "%.0f"')
+
+    def test_the_check_sees_an_integer_axis_format(self):
+        for line, seen in [('x->setLabelFormat(QStringLiteral("%d"));', True),
+                           ('as.setLabelFormat("%i jaar");', True),
+                           ('x->setLabelFormat(QStringLiteral("%.0f"));', False),
+                           ('y->setLabelFormat(QStringLiteral("%.1f"));', False)]:
+            self.assertEqual(bool(INTEGER_LABEL_FORMAT.search(line)), seen, line)
+
     def test_no_number_or_date_in_the_systems_language(self):
         self.assertEqual(uses_of_the_systems_language(), [],
                          'write numbers and dates with QLocale(QLocale::Dutch, QLocale::Netherlands), '
@@ -520,6 +548,11 @@ class DutchTexts(unittest.TestCase):
                              ('Weet u zeker dat u deze Wizard wilt afsluiten?', ['wizard (assistent)']),
                              ('De schadewizard is geopend', ['wizard (assistent)']),
                              ('Extranet EDR works', []),
+                             ('Break even point:', ['break even (terugverdienpunt)']),
+                             ('Motivatie Break Even Point', ['break even (terugverdienpunt)']),
+                             ('Terugverdienpunt:', []),
+                             ('Support Your Decision gebruiken?', ['Support', 'Your', 'Decision']),
+                             ('SYD (klanttevredenheidsonderzoek) gebruiken?', []),
                              ('10000', ['10000 (thousands points)']),
                              ('Totaal \u20ac 62373,00', ['\u20ac 62373 (thousands points in an amount)']),
                              ('Rente opslag = 0.2%', ['0.2 (decimal comma)']),
@@ -558,6 +591,7 @@ class DutchTexts(unittest.TestCase):
                              ('AF: Alleenstaande Ouderkorting', ['Ouderkorting (Dutch: ouderenkorting)']),
                              ('AF: Inkomenafhankelijke combinatiekorting',
                               ['Inkomenafhankelijk (Dutch: inkomensafhankelijk)']),
+                             ('Percentage inkomenbelasting:', ['inkomenbelasting (Dutch: inkomstenbelasting)']),
                              ('Nieuwe aktie', ['aktie (Dutch: actie)']),
                              ('&3dimensionaal grafieken ', ['3dimensiona (Dutch: driedimensionale)']),
                              ('Bevoorschottings\\t\\t = ', ['Bevoorschottings (Dutch: bevoorschotting)']),
@@ -576,7 +610,7 @@ class DutchTexts(unittest.TestCase):
                      '(UPPER(DossierNaam) like ? escape \'!\')', ' LIMIT ? OFFSET ?', '(%1 %2 ? ESCAPE \'\\\\\')',
                      'Nieuwe actie', 'Acties', '&Driedimensionale grafieken', 'Bevoorschottingspercentage\\t = ', 'Bevoorschotting\\t\\t = ',
                      'Rentevaste periode', '14e maand', '13e maand', 'Maximaaltoets huidige normen',
-                     'Rente vast tot 2030', 'Bevoorschotting']:
+                     'Rente vast tot 2030', 'Bevoorschotting', 'Percentage inkomstenbelasting:']:
             self.assertEqual(faults_in_text(text), [], text)
 
     def test_the_check_sees_a_space_before_a_colon_in_a_window(self):

@@ -54,6 +54,27 @@ TEST(ComboBoxControlAdapter, OffersOnlyTheAllowedValuesInMemberOrder)
     EXPECT_TRUE(a->IsEmpty());
 }
 
+// A list's stored names ("Annuitair dalend") read as Dutch in the box; the
+// choice still gives its value and its stored name.
+TEST(ComboBoxControlAdapter, ShowsStoredNamesAsTheAdviserReadsThemAndKeepsTheirValues)
+{
+    static const EnumerationTableItemT kDekking[] = {
+        {"Lineair dalend", 3}, {"Annuitair dalend", 5}, {"Overlijden client", 6}};
+    static const TableEnumerationT dekking{std::span<const EnumerationTableItemT>(kDekking)};
+    AdapterWindowT w;
+    auto *box = w.add<QComboBox>("cb");
+    auto a = EnumerationControlAdapterT::make(box, nullptr, nullptr);
+    a->SetEnumeration(dekking);
+    a->SetAllowedValues({3, 5, 6});
+    EXPECT_EQ(items(box), (QStringList{QStringLiteral("Lineair dalend"), QStringLiteral("Annuïtair dalend"),
+                                       QStringLiteral("Overlijden cliënt")}));
+    box->setCurrentIndex(1);
+    EXPECT_EQ(a->GetValue(), 5);
+    EXPECT_EQ(a->GetValueName(), QStringLiteral("Annuitair dalend"));
+    a->SetValue(6);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Overlijden cliënt"));
+}
+
 struct RestrictCaseT
 {
     const char *what;

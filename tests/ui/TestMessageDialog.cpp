@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <QInputDialog>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,8 +284,48 @@ TEST(MessageDialogTest, OverlongTextMakesTheDialogScreenWide)
 
     const TformTarvoDialogbox small(boxRequest(MB_OK, QStringLiteral("Kort.")));
     EXPECT_LT(small.width(), screen.width() - 50);
-    EXPECT_EQ(small.windowTitle(), QStringLiteral("Dialoogscherm Tarvo"));
+    EXPECT_EQ(small.windowTitle(), ApplicationTitle());
     EXPECT_EQ(small.groupBox()->title(), QStringLiteral("Bevestiging"));
+}
+
+// The window manager draws the box's title bar (it was drawn without one,
+// "Tarvo" inside its body only), with no close button that would answer
+// outside the box's buttons; the window it belongs to keeps it above.
+TEST(MessageDialogTest, TheWindowManagerDecoratesTheBoxOverItsWindow)
+{
+    QWidget venster;
+    const TformTarvoDialogbox form(boxRequest(MB_YESNO | MB_ICONQUESTION), &venster);
+    const Qt::WindowFlags vlaggen = form.windowFlags();
+    EXPECT_FALSE(vlaggen.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(vlaggen.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(vlaggen.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.parentWidget(), &venster);
+    EXPECT_FALSE(form.windowTitle().isEmpty());
+}
+
+// The input box is as wide as its title needs beside the title bar's
+// buttons: "Versturen van de berekening" read "Verstu… ening" on a box as
+// narrow as its question.
+TEST(MessageDialogTest, AnInputBoxIsWideEnoughForItsWholeTitle)
+{
+    DialogRequestT request;
+    request.kind = DialogKindT::InputBox;
+    request.caption = QStringLiteral("Versturen van de berekening naar de helpdesk");
+    request.text = QStringLiteral("Geef a.u.b. uw e-mailadres");
+    const std::unique_ptr<QInputDialog> box = MaakInvoerVenster(request, nullptr);
+    box->show();
+    const int titel = box->fontMetrics().horizontalAdvance(request.caption);
+    EXPECT_GT(box->width(), titel + 100);
+    EXPECT_EQ(box->windowTitle(), request.caption);
+    EXPECT_EQ(box->labelText(), request.text);
+    EXPECT_EQ(box->okButtonText(), QStringLiteral("Ok"));
+    EXPECT_EQ(box->cancelButtonText(), QStringLiteral("Annuleren"));
+    box->hide();
+    // A short title leaves the box its own size.
+    request.caption = QStringLiteral("Tarvo");
+    const std::unique_ptr<QInputDialog> kort = MaakInvoerVenster(request, nullptr);
+    EXPECT_LT(kort->sizeHint().width(), box->width());
 }
 
 TEST(MessageDialogTest, ShowMessageShowsTheTrimmedTextWithOkOnly)

@@ -7,6 +7,7 @@
 #include "ui/controls/FormHint.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/StringGridControlAdapter.h"
+#include "ui/controls/WeergaveNamen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -144,6 +145,52 @@ TEST(StringGridControlAdapter, ACollapsedCategoryOpensOnADoubleClickAndStaysOpen
     EXPECT_EQ(v.grid->rowCount(), 4);
     EXPECT_EQ(v.adapter->Collapsed(), QStringList{QStringLiteral("Loon")});
     EXPECT_TRUE(v.adapter->Expanded().isEmpty());
+}
+
+// The run's items keep their stored names ("Persoonlijke lening client");
+// the table shows them as the adviser reads them, and a row opened by its
+// shown name stays open after a recalculation.
+TEST(StringGridControlAdapter, StoredNamesReadAsDutchAndStayOpenByTheirOwnText)
+{
+    GridVensterT v;
+    std::vector<std::unique_ptr<GridRowT>> rijen;
+    auto lasten = GridRowT::Top(QStringLiteral("Uitgaven"), false);
+    GridRowT &lening = lasten->Child(QStringLiteral("Persoonlijke lening client"), false, 3840);
+    lening.Child(QStringLiteral("Rente Client"), false, 840);
+    lasten->Child(QStringLiteral("Annuitair leningdeel"), false, 12000);
+    rijen.push_back(std::move(lasten));
+    auto data = std::make_unique<GridDataT>(std::move(rijen), 1, *v.adapter);
+    GridDataT *raw = data.get();
+    v.adapter->SetGridData(std::move(data));
+    raw->Fill();
+    EXPECT_EQ(v.tekst(2, 1).trimmed(), QStringLiteral("Persoonlijke lening cliënt"));
+    EXPECT_EQ(v.tekst(3, 1).trimmed(), QStringLiteral("Annuïtair leningdeel"));
+    v.dubbelklik(2, 1);
+    EXPECT_EQ(v.tekst(3, 1).trimmed(), QStringLiteral("Rente Cliënt"));
+    EXPECT_EQ(v.adapter->Expanded(), QStringList{QStringLiteral("Persoonlijke lening client")});
+    raw->Fill();
+    EXPECT_EQ(v.tekst(3, 1).trimmed(), QStringLiteral("Rente Cliënt")) << "still open after a refill";
+}
+
+TEST(WeergaveNaam, StoredNamesAsTheAdviserReadsThem)
+{
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"Persoonlijke lening client", "Persoonlijke lening cliënt"},
+        {"Client - Doorlopend krediet", "Cliënt - Doorlopend krediet"},
+        {"Annuitair dalend", "Annuïtair dalend"},
+        {"Annuitair dalend tot nul", "Annuïtair dalend tot nul"},
+        {"een niet-annuitaire lening", "een niet-annuïtaire lening"},
+        {"Annuiteitenhypotheek", "Annuïteitenhypotheek"},
+        {"Hypotheek Break Even Point", "Hypotheek Terugverdienpunt"},
+        // Other words and names stay.
+        {"Clientprofiel", "Clientprofiel"},
+        {"TarvoClient", "TarvoClient"},
+        {"Lineair dalend", "Lineair dalend"},
+        {"Cliënt", "Cliënt"},
+        {"", ""},
+    };
+    for (const auto &[naam, weergave] : gevallen)
+        EXPECT_EQ(WeergaveNaam(QString::fromUtf8(naam)), QString::fromUtf8(weergave)) << naam;
 }
 
 TEST(StringGridControlAdapter, ATotalLineUnderlinesTheAmountsAboveIt)

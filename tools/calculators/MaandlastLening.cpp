@@ -100,6 +100,8 @@ TfrmMaandlastLening::TfrmMaandlastLening(const MaandlastSoortT &aSoort, std::uni
     auto *invoerGrid = new QGridLayout(invoer);
     edtHoofdsom = schemaGetal(this, QStringLiteral("edtHoofdsom"), 0);
     edtHoofdsom->setDigits(8);
+    // A principal reads as an amount: "245.418", not "245418".
+    edtHoofdsom->setThousandsSeparator(true);
     rij(invoerGrid, 0, QStringLiteral("Hoofdsom:"), edtHoofdsom);
     edtRente = schemaGetal(this, QStringLiteral("edtRente"), 2);
     rij(invoerGrid, 1, QStringLiteral("Rente:"), edtRente, QStringLiteral("% per jaar"));

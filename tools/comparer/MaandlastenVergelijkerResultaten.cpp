@@ -407,7 +407,7 @@ void TfrmMaandlastenVergelijkerResultaten::VulGrafiek(QChartView *aGrafiek, bool
     links->setRange(std::trunc(0.9 * std::min(laagste, hoogste)), hoogste);
     auto *onder = new QValueAxis;
     onder->setTitleText(QStringLiteral("Maanden"));
-    onder->setLabelFormat(QStringLiteral("%d"));
+    onder->setLabelFormat(QStringLiteral("%.0f")); // "%d" draws no marks in Dutch
     onder->setRange(0, fInvoer.looptijd + 20);
     chart->addAxis(links, Qt::AlignLeft);
     chart->addAxis(onder, Qt::AlignBottom);

@@ -393,7 +393,7 @@ void TfrmVergelijken::bouwBankspaar(TbaseForm &aTab)
                        QStringLiteral("%")),
         vergelijkenRij(QStringLiteral("Te gebruiken rente:"), K::List, QStringLiteral("cbPercEW")),
         vergelijkenRij(QStringLiteral("Rentevaste periode:"), K::List, QStringLiteral("cbRVP")),
-        vergelijkenRij(QStringLiteral("Percentage inkomenbelasting:"), K::List, QStringLiteral("cboSchaal")),
+        vergelijkenRij(QStringLiteral("Percentage inkomstenbelasting:"), K::List, QStringLiteral("cboSchaal")),
     };
     const PageFormControlsT &c = bouw(aTab, {g});
     rbVasteRenteBankSpaar =

@@ -113,9 +113,12 @@ void TfrmZonnecellenresultaten::toonReeksen(const std::vector<ZonnecellenGrafiek
     verwijderReeksen();
     QChart *chart = grafiek->chart();
     auto *x = new QValueAxis;
-    x->setRange(1, 30);
+    // A mark every five years from 0 to 30. A Dutch chart writes its marks
+    // by the locale, which knows "%.0f" but draws "%d" as nothing.
+    x->setRange(0, 30);
+    x->setTickCount(7);
     x->setTitleText(QStringLiteral("Jaren"));
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
     auto *y = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);

@@ -1,6 +1,7 @@
 #include "tools/solar/ZonnecellenOverzicht.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/ProgramFormat.h"
 
 #include <QLocale>
 
@@ -17,6 +18,13 @@ QString euro(double aBedrag)
 QString procent(double aFractie)
 {
     return QLocale(QLocale::Dutch).toString(aFractie * 100, 'f', 2);
+}
+
+// A count with Dutch thousands points, whatever the program's settings for
+// exchanged texts: "2.808".
+QString aantal(double aWaarde)
+{
+    return ProgramFormatT(ProgramFormatSettingsT::nederlands()).getal(aWaarde, 0);
 }
 
 QString invoerRegel(const QString &aLabel, const QString &aWaarde)
@@ -164,7 +172,7 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
         double kWh = 0;
         for (int m = maand - 11; m <= maand; ++m)
             kWh += maandVan(opbrengst, m).kWh;
-        p << QStringLiteral("<TD align=\"right\">") + QString::number(std::llround(kWh)) + QStringLiteral("</td>");
+        p << QStringLiteral("<TD align=\"right\">") + aantal(kWh) + QStringLiteral("</td>");
         p << QStringLiteral("<TD align=\"right\">") + euro(maandVan(opbrengst, maand).cumulatieveOpbrengst) +
                  QStringLiteral("</td>");
         for (const auto kolom : kKolommen) {
@@ -207,7 +215,7 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
       << invoerRegel(QStringLiteral("Ligging dak"), QStringLiteral(" ") + in.liggingNaam + QStringLiteral(" "))
       << invoerRegel(QStringLiteral("Type zonnepaneel"),
                      QStringLiteral("260 Wp, ") +
-                         QString::number(std::llround(TZonnePaneel::getJaaropbrengstPerPaneel(in.liggingDak))) +
+                         aantal(TZonnePaneel::getJaaropbrengstPerPaneel(in.liggingDak)) +
                          QStringLiteral(" kWh per jaar (ideale dakligging)"));
     const auto financiering = [&p](const QString &aKop, const ZonneFinancieringT &f, const QString &aKosten) {
         p << invoerRegel({}, {}) << invoerRegel(aKop, {})

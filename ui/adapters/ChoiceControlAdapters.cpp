@@ -8,6 +8,7 @@
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/WeergaveNamen.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -200,6 +201,10 @@ void ComboBoxControlAdapterT::ApplyAllowedValues(const ValueSetT &aSet)
         QStringList names;
         if (fEnumeration)
             FillDisplayNamesForSet(*fEnumeration, fAllowed, names);
+        // The value goes by the position: the names may read as the adviser
+        // reads them ("Annuïtair dalend").
+        for (QString &naam : names)
+            naam = WeergaveNaam(naam);
         fBox->clear();
         fBox->addItems(names);
         fBox->setCurrentIndex(-1);

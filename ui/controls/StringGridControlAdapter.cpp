@@ -1,4 +1,5 @@
 #include "ui/controls/StringGridControlAdapter.h"
+#include "ui/controls/WeergaveNamen.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/EnvironmentInstellingen.h"
@@ -289,7 +290,7 @@ void GridDataT::fillRow(GridRowT &aRow, int aLevel)
     if (fAdapter.Grid()->rowCount() <= fCounter)
         fAdapter.Grid()->setRowCount(fCounter + 1);
     if (aRow.CellCount() > 0)
-        setText(fCounter, 1, kSgInspringing.repeated(aLevel + 1) + aRow.Text());
+        setText(fCounter, 1, kSgInspringing.repeated(aLevel + 1) + WeergaveNaam(aRow.Text()));
     for (int k = 0; k < fValueColumns; ++k) {
         const int column = k + 2;
         if (column < aRow.CellCount())
@@ -329,8 +330,9 @@ void GridDataT::DoubleClick()
     if (!row)
         return;
     row->collapsed = !row->collapsed;
-    const QTableWidgetItem *item = grid->item(gridRow, 1);
-    const QString text = item ? item->text().trimmed() : QString();
+    // Remembered by the row's own text, as the filling looks it up (the
+    // cell shows it as the adviser reads it).
+    const QString text = row->Text().trimmed();
     QStringList &from = row->collapsed ? fAdapter.fExpanded : fAdapter.fCollapsed;
     QStringList &to = row->collapsed ? fAdapter.fCollapsed : fAdapter.fExpanded;
     from.removeOne(text);

@@ -11,12 +11,16 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <memory>
 
 namespace {
 
@@ -62,7 +66,9 @@ public:
         }
         if (aRequest.kind == DialogKindT::InputBox)
             return executeInput(aRequest);
-        TformTarvoDialogbox form(aRequest);
+        // Owned by the window the adviser works in: the window manager keeps
+        // the box above it and on its screen.
+        TformTarvoDialogbox form(aRequest, QApplication::activeWindow());
         if (aRequest.kind == DialogKindT::TimedBox && aRequest.timeoutMs > 0)
             QTimer::singleShot(aRequest.timeoutMs, &form, [&form] { form.done(IDTIMEOUT); });
         return form.exec();
@@ -71,13 +77,8 @@ public:
 private:
     static int executeInput(const DialogRequestT &aRequest)
     {
-        QInputDialog box(QApplication::activeWindow());
-        box.setWindowTitle(aRequest.caption);
-        box.setLabelText(DialoogRegels(aRequest.text));
-        // The edit starts with the caller's text (InputBoxEx gives none).
-        box.setTextValue(aRequest.input ? *aRequest.input : QString());
-        box.setOkButtonText(QStringLiteral("Ok"));
-        box.setCancelButtonText(QStringLiteral("Annuleren"));
+        const std::unique_ptr<QInputDialog> vraag = MaakInvoerVenster(aRequest, QApplication::activeWindow());
+        QInputDialog &box = *vraag;
         if (box.exec() != QDialog::Accepted)
             return IDCANCEL;
         if (aRequest.input)
@@ -332,6 +333,36 @@ bool ConfirmTimed(const QString &aText, const QString &aCaption)
     return result == IDYES || result == IDTIMEOUT;
 }
 
+std::unique_ptr<QInputDialog> MaakInvoerVenster(const DialogRequestT &aRequest, QWidget *aParent)
+{
+    auto box = std::make_unique<QInputDialog>(aParent);
+    box->setWindowTitle(aRequest.caption);
+    box->setLabelText(DialoogRegels(aRequest.text));
+    // The edit starts with the caller's text (InputBoxEx gives none).
+    box->setTextValue(aRequest.input ? *aRequest.input : QString());
+    box->setOkButtonText(QStringLiteral("Ok"));
+    box->setCancelButtonText(QStringLiteral("Annuleren"));
+    // Wide enough for its whole title beside the title bar's buttons: the
+    // window manager cuts a title that does not fit ("Verstu… ening").
+    // The box sizes itself by its layout, so the width goes to its edit
+    // (made with the layout, which asking the size builds).
+    box->sizeHint();
+    if (auto *edit = box->findChild<QLineEdit *>()) {
+        const QMargins rand = box->layout() ? box->layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(InvoerVensterMinimumBreedte(box->fontMetrics(), aRequest.caption) - rand.left()
+                              - rand.right());
+    }
+    return box;
+}
+
+int InvoerVensterMinimumBreedte(const QFontMetrics &aLetters, const QString &aTitel)
+{
+    // The title bar's font is the window manager's, often bold: a tenth
+    // more than the dialog's own letters, plus its icon and three buttons.
+    constexpr int kTitelbalkKnoppen = 140;
+    return int(aLetters.horizontalAdvance(aTitel) * 1.1) + kTitelbalkKnoppen;
+}
+
 QString ApplicationTitle()
 {
     const QString title = QGuiApplication::applicationDisplayName();
@@ -341,7 +372,7 @@ QString ApplicationTitle()
 // ---------------------------------------------------------------------------
 
 TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget *aParent)
-    : QDialog(aParent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog)
+    : QDialog(aParent, kDialoogVensterVlaggen)
 {
     const bool plain = aRequest.kind == DialogKindT::ShowMessage;
     const DialogButtonsT buttons = plain ? DialogButtonsT{true, false, false, false}
@@ -349,7 +380,9 @@ TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget
     fPicture = plain ? DialogPictureT::None : DialogPictureForFlags(aRequest.flags);
 
     setObjectName(QStringLiteral("formTarvoDialogbox"));
-    setWindowTitle(QStringLiteral("Dialoogscherm Tarvo")); // shown on the task bar only
+    // The window manager draws the title bar: the box can be moved by it
+    // like any window. The caption stays the box's own heading.
+    setWindowTitle(ApplicationTitle());
     setModal(true);
     setAutoFillBackground(true);
     QPalette outer = palette();
@@ -532,7 +565,7 @@ void TformTarvoDialogbox::keyPressEvent(QKeyEvent *anEvent)
 
 bool TformTarvoDialogbox::eventFilter(QObject *aWatched, QEvent *anEvent)
 {
-    // The dialog has no title bar: the body drags it.
+    // The body drags it as well as the title bar.
     if (aWatched == fGroupBox) {
         switch (anEvent->type()) {
         case QEvent::MouseButtonPress: {

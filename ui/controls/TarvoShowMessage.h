@@ -9,7 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFontMetrics;
 class QGroupBox;
+class QInputDialog;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -174,6 +178,13 @@ void ShowTimedMessage(const QString &aText, const QString &aCaption, int aTimeou
 // The program's title for message boxes that show it ("Tarvo" when unset).
 QString ApplicationTitle();
 
+// The input box of a request: its title, text, the caller's text in the
+// edit, Dutch buttons, and at least the width its title needs.
+std::unique_ptr<QInputDialog> MaakInvoerVenster(const DialogRequestT &aRequest, QWidget *aParent);
+// The width a window needs for its title not to be cut by the window
+// manager.
+int InvoerVensterMinimumBreedte(const QFontMetrics &aLetters, const QString &aTitel);
+
 class TTarvoDialog
 {
 public:
@@ -182,7 +193,14 @@ public:
     static int MessageBox(const QString &aCaption, const QString &aText, int aFlags);
 };
 
-// The dialog window itself: frameless, on top, draggable by its body.
+// A title bar from the window manager, without a close button: every
+// answer is one of the box's buttons (Escape the cancelling one). Above
+// other windows, also when it has no window to belong to.
+inline constexpr Qt::WindowFlags kDialoogVensterVlaggen =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// The dialog window itself: the window manager's title bar, on top, also
+// draggable by its body.
 class TformTarvoDialogbox : public QDialog
 {
     Q_OBJECT

@@ -118,7 +118,7 @@ void TekenDoelsparenGrafiek(const DoelsparenUitkomstT &aUitkomst, QChart &aGrafi
         }
     auto *x = new QValueAxis(&aGrafiek);
     x->setGridLineVisible(false);
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setLabelFormat(QStringLiteral("%.0f")); // "%d" draws no marks in Dutch
     auto *y = new QValueAxis(&aGrafiek);
     y->setGridLineVisible(false);
     y->setLabelFormat(QStringLiteral("%.0f"));

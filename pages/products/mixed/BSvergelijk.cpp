@@ -70,7 +70,7 @@ const PageFormSpecT &TfrmBSvergelijk::Spec()
             {QStringLiteral("Rente:"), {K::Percentage, QStringLiteral("edtHypotheekRenteBankSpaar")}, {}, QStringLiteral("%")},
             {QStringLiteral("Looptijd:"), {K::Number, QStringLiteral("edtLooptijd"), 40, 2}},
             {QStringLiteral("Looptijd inleg:"), {K::Number, QStringLiteral("edtLooptijdPremie"), 40, 2}},
-            {QStringLiteral("Percentage inkomenbelasting:"), {K::List, QStringLiteral("cboSchaal")}},
+            {QStringLiteral("Percentage inkomstenbelasting:"), {K::List, QStringLiteral("cboSchaal")}},
         };
         return PageFormSpecT{g};
     }();

@@ -100,11 +100,11 @@ TEST(ResultaatKolommen, TheQuotedHints)
     EXPECT_EQ(hint(150), QStringLiteral("Het netto besteedbaar maandinkomen dat wordt gewenst."));
     EXPECT_EQ(
         hint(154),
-        QStringLiteral("De plaats waar deze lijn de lasten-lijn kruist, is het breakeven point."));
+        QStringLiteral("De plaats waar deze lijn de lasten-lijn kruist, is het terugverdienpunt."));
     EXPECT_EQ(
         hint(155),
         QStringLiteral(
-            "De plaats waar deze lijn de lastenverschil-lijn kruist, is het breakeven point."));
+            "De plaats waar deze lijn de lastenverschil-lijn kruist, is het terugverdienpunt."));
     EXPECT_TRUE(hint(10).startsWith(QStringLiteral("Het totale maandinkomen van de partner")));
     EXPECT_EQ(hint(31), hint(158));
     EXPECT_EQ(hint(31), hint(159));

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace page_test;
@@ -529,6 +531,40 @@ TEST_F(KlantProfielPagina, AnEmptyEditStoresAnEmptyField)
     plane().Tekst(QStringLiteral("edt3"))->SetText(QString());
     fPagina->StorePage();
     EXPECT_TRUE(profiel.DoelstellingVraag3.isNull());
+}
+
+// Question 40's amount ("Ja, namelijk €") reads with its thousands points
+// once typed, and an amount stored without them is shown with them; a text
+// that is no amount stays as the adviser wrote it.
+TEST_F(KlantProfielPagina, Question40sAmountReadsWithThousandsPoints)
+{
+    profiel.VermogenVraag11a.setValue(QStringLiteral("25000"));
+    open(17);
+    StringControlAdapterT *bedrag = plane().Tekst(QStringLiteral("edt1"));
+    ASSERT_NE(bedrag, nullptr);
+    EXPECT_EQ(bedrag->GetText(), QStringLiteral("25.000"));
+
+    auto *edit = qobject_cast<QLineEdit *>(plane().Widget(QStringLiteral("edt1")));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("125000"));
+    emit edit->editingFinished();
+    EXPECT_EQ(edit->text(), QStringLiteral("125.000"));
+    fPagina->StorePage();
+    EXPECT_EQ(profiel.VermogenVraag11a.getValue(), QStringLiteral("125.000"));
+}
+
+TEST(KlantProfielBedrag, AmountsGetTheirPointsOtherTextsStay)
+{
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"25000", "25.000"},          {"\u20ac 25000", "25.000"},      {"25.000", "25.000"},
+        {"1250000", "1.250.000"},     {"25000,5", "25.000,50"},        {"25000,00", "25.000"},
+        {" 980 ", "980"},             {"0", "0"},                      {"", ""},
+        {"ongeveer 25000", "ongeveer 25000"}, {"25.00", "25.00"},      {"2.5000", "2.5000"},
+        {"25000 en later meer", "25000 en later meer"},
+    };
+    for (const auto &[tekst, verwacht] : gevallen)
+        EXPECT_EQ(KlantProfielBedragTekst(QString::fromUtf8(tekst)), QString::fromUtf8(verwacht)) << tekst;
 }
 
 // --- page 9 ----------------------------------------------------------------------------------

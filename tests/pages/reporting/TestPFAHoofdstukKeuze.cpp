@@ -127,6 +127,8 @@ TEST(PFAHoofdstukNaam, DisplayNameAndHintFollowTheFirstPartTextInTheName)
         {"Advies, NBI versus gewenst NBI Client", " NBI versus gewenst NBI Cliënt",
          "Na advies NBI versus gewenst NBI Cliënt"},
         {"Advies aankoop zonnepanelen", "Aankoop zonnepanelen", "Advies aankoop zonnepanelen"},
+        // The file's English name reads as the scenario tab calls it.
+        {"Hypotheek Break Even Point", " Terugverdienpunt", "Hypotheek Terugverdienpunt"},
         {"Advies aanvulling eerder stoppen client", "Aanvulling eerder stoppen cliënt",
          "Advies aanvulling eerder stoppen cliënt"},
         // A word with "client" inside is another word.
@@ -144,10 +146,12 @@ TEST(PFAHoofdstukNaam, DisplayNameAndHintFollowTheFirstPartTextInTheName)
 }
 
 // Every chapter of the catalogue reads as Dutch in the list and its hint:
-// no "client" where the word is "cliënt", and a capital at the start.
+// no "client" where the word is "cliënt", no English name, and a capital at
+// the start.
 TEST(PFAHoofdstukNaam, EveryCatalogueChapterReadsAsDutch)
 {
     const QRegularExpression client(QStringLiteral("\\b[Cc]lient\\b"));
+    const QRegularExpression engels(QStringLiteral("(?i)\\b(break|even|point)\\b"));
     int gelezen = 0;
     for (const PFAItemT &item : PFAItems()) {
         const QString naam = QString::fromUtf8(item.FileNaam);
@@ -157,6 +161,7 @@ TEST(PFAHoofdstukNaam, EveryCatalogueChapterReadsAsDutch)
                 continue;
             ++gelezen;
             EXPECT_FALSE(client.match(tekst).hasMatch()) << tekst.toStdString();
+            EXPECT_FALSE(engels.match(tekst).hasMatch()) << tekst.toStdString();
             EXPECT_TRUE(tekst.trimmed().front().isUpper()) << tekst.toStdString();
         }
     }

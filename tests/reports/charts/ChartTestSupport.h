@@ -28,10 +28,11 @@
 namespace chart_test {
 
 // Every text the chart draws (axis marks, bar labels, legend), as it is
-// painted: the chart is laid out at a report's size first.
-inline QStringList GetoondeTeksten(QChartView &aView)
+// painted: the chart is laid out at a report's size first, or at the size
+// a window gives it.
+inline QStringList GetoondeTeksten(QChartView &aView, QSize aGrootte = QSize(1143, 500))
 {
-    aView.resize(1143, 500);
+    aView.resize(aGrootte);
     aView.grab();
     QApplication::processEvents();
     QStringList result;

@@ -69,7 +69,7 @@
 
 namespace {
 
-// What the adviser types on the results page's tab "Motivatie Break Even Point".
+// What the adviser types on the results page's tab "Motivatie terugverdienpunt".
 const char *const kBreakEvenMotivatie = "Binnen tien jaar verdient de lagere rente de boete en de kosten ruim terug.";
 
 // What the adviser types on Km.1 and Km.3, in the pages' order: why this

@@ -14,11 +14,14 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -374,6 +377,33 @@ TEST(Lineair, RepaymentGridAndItsOwnPrintout)
 }
 
 // ---- S.3 -------------------------------------------------------------------------------------
+
+// The principal typed and left by Tab reads with its thousands points
+// ("245418" stayed as typed), in both twins, and still counts in full.
+template <typename VensterT>
+void verwachtHoofdsomMetPunten()
+{
+    SchemaFixture<VensterT> s;
+    s.venster.Activeer();
+    s.venster.show();
+    QApplication::setActiveWindow(&s.venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.venster));
+    s.venster.edtHoofdsom->setFocus(Qt::MouseFocusReason);
+    s.venster.edtHoofdsom->selectAll();
+    QTest::keyClicks(s.venster.edtHoofdsom, QStringLiteral("245418"));
+    QTest::keyClick(s.venster.edtHoofdsom, Qt::Key_Tab);
+    ASSERT_FALSE(s.venster.edtHoofdsom->hasFocus());
+    EXPECT_EQ(s.venster.edtHoofdsom->text(), QStringLiteral("245.418"));
+    EXPECT_DOUBLE_EQ(s.venster.edtHoofdsom->Value(), 245418);
+    // A principal of millions as well.
+    s.venster.edtHoofdsom->setValue(1250000);
+    EXPECT_EQ(s.venster.edtHoofdsom->text(), QStringLiteral("1.250.000"));
+    // Closed as the adviser closes it, before it goes.
+    s.venster.close();
+}
+
+TEST(Annuiteit, ThePrincipalReadsWithThousandsPoints) { verwachtHoofdsomMetPunten<TfrmAnnuiteit>(); }
+TEST(Lineair, ThePrincipalReadsWithThousandsPoints) { verwachtHoofdsomMetPunten<TfrmLineair>(); }
 
 TEST(Middelrente, TheBlendedRateAndTheLimits)
 {

@@ -4,6 +4,7 @@
 // the results window's chart.
 
 #include "calculation/engine/HypInstellingen.h"
+#include "tests/reports/charts/ChartTestSupport.h"
 #include "tools/solar/ServiceZonnecellen.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
@@ -36,6 +37,8 @@ protected:
         QStringList reeksen;
         QList<int> punten;
         QString sluiten;
+        // Every text the chart draws: axis marks and titles, legend.
+        QStringList grafiekTeksten;
     };
     static ResultaatT bereken(TFrmServiceZonnecellen &v, bool *anOk = nullptr)
     {
@@ -46,6 +49,7 @@ protected:
                 r.tabs << res.PageControl->tabText(i);
             r.tekst = res.browser->toPlainText();
             r.sluiten = res.btnClose->text();
+            r.grafiekTeksten = chart_test::GetoondeTeksten(*res.grafiek);
             for (QAbstractSeries *s : res.grafiek->chart()->series()) {
                 r.reeksen << s->name();
                 r.punten << int(static_cast<QLineSeries *>(s)->count());
@@ -84,7 +88,7 @@ TEST_F(Zonnecellen, OpeningValues)
     EXPECT_TRUE(v.Button4->isHidden());
     EXPECT_TRUE(v.btnLeverancier->isHidden());
     const ResultaatT r = bereken(v);
-    EXPECT_TRUE(r.tekst.contains(QStringLiteral("2808"))) << "12 panels yield 2808 kWh in the first year";
+    EXPECT_TRUE(r.tekst.contains(QStringLiteral("2.808"))) << "12 panels yield 2.808 kWh in the first year";
 }
 
 TEST_F(Zonnecellen, WithNoTaxItemTheMaximumDeductionRateCounts)
@@ -238,10 +242,10 @@ TEST_F(Zonnecellen, ASustainabilityLoanTermOfZeroHasNoBreakEvenButTheYieldStays)
     // The mortgage and credit follow the sustainability loan: unfilled too.
     EXPECT_TRUE(p.at(4).contains(QStringLiteral("geen terugverdienpunt")));
     EXPECT_TRUE(p.at(6).contains(QStringLiteral("wordt het terugverdienpunt bereikt na")));
-    // Year 1: the yield of 2808 kWh at 0,22 is there; the unfilled cost cells are empty.
+    // Year 1: the yield of 2.808 kWh at 0,22 is there; the unfilled cost cells are empty.
     const int jaar1 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>1</b></td>")));
     ASSERT_GE(jaar1, 0);
-    EXPECT_EQ(p.at(jaar1 + 1), QStringLiteral("<TD align=\"right\">2808</td>"));
+    EXPECT_EQ(p.at(jaar1 + 1), QStringLiteral("<TD align=\"right\">2.808</td>"));
     EXPECT_EQ(p.at(jaar1 + 2), QStringLiteral("<TD align=\"right\">€ 618</td>"));
     EXPECT_EQ(p.at(jaar1 + 3), QStringLiteral("<TD align=\"right\"></td>"));
     EXPECT_FALSE(r.reeksen.isEmpty());
@@ -320,3 +324,29 @@ TEST(ZonnecellenAdressen, OnlyWebAddressesAreTaken)
 }
 
 } // namespace
+
+// The chart's years are marked under its x-axis (they were drawn blank) and
+// its amounts carry Dutch thousands points.
+TEST_F(Zonnecellen, TheChartMarksItsYearsAndWritesDutchAmounts)
+{
+    TFrmServiceZonnecellen v;
+    const ResultaatT r = bereken(v);
+    EXPECT_TRUE(r.grafiekTeksten.contains(QStringLiteral("Jaren")));
+    for (const char *jaar : {"5", "10", "15", "20", "25", "30"})
+        EXPECT_TRUE(r.grafiekTeksten.contains(QString::fromLatin1(jaar))) << jaar << " in "
+                                                                          << r.grafiekTeksten.join(u'|').toStdString();
+    EXPECT_EQ(chart_test::EngelseGetallen(r.grafiekTeksten), QStringList());
+    EXPECT_TRUE(r.grafiekTeksten.contains(QStringLiteral("10.000"))) << r.grafiekTeksten.join(u'|').toStdString();
+}
+
+// The years' yields in the overview are counts with thousands points, and
+// so is the type of panel's yearly yield.
+TEST_F(Zonnecellen, TheOverviewWritesKilowattHoursWithThousandsPoints)
+{
+    TFrmServiceZonnecellen v;
+    bereken(v);
+    const QString pagina = v.LaatstePagina().join(u'\n');
+    static const QRegularExpression ongegroepeerd(QStringLiteral("<TD align=\"right\">\\d{4,}</td>"));
+    EXPECT_FALSE(pagina.contains(ongegroepeerd)) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<TD align=\"right\">2.808</td>")));
+}

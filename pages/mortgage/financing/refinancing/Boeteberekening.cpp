@@ -1,5 +1,6 @@
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 
+#include "calculation/engine/BelastingRegels.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
 #include "ui/controls/DravelinControls.h"
@@ -28,11 +29,6 @@ QString boeteGetal(double aWaarde)
     return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(aWaarde, 'g', 15);
 }
 
-double boeteCijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
-{
-    return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
-}
-
 TQDWCustomNumEdit *boeteEdit(QWidget *aOuder, const QString &aNaam, bool aBedrag, int aDecimalen)
 {
     TQDWCustomNumEdit *edit = aBedrag ? static_cast<TQDWCustomNumEdit *>(new TEuroControlEx(aOuder))
@@ -53,30 +49,28 @@ double boeteInvoer(const TQDWCustomNumEdit *anEdit)
 
 QStringList BoeteBelastingSchalen(const InstellingenObjectT &aCijfers)
 {
-    const double aow1 = boeteCijfer(aCijfers, Cijfer::Schijf1AOWPercentage);
-    const double aow2 = boeteCijfer(aCijfers, Cijfer::Schijf2AOWPercentage);
-    return {boeteGetal(0),
-            boeteGetal(aow1),
-            boeteGetal(aow2),
-            boeteGetal(aow1 + boeteCijfer(aCijfers, Cijfer::Schijf1BelastingPercentage)),
-            boeteGetal(aow2 + boeteCijfer(aCijfers, Cijfer::Schijf2BelastingPercentage)),
-            boeteGetal(boeteCijfer(aCijfers, Cijfer::Schijf3BelastingPercentage)),
-            boeteGetal(boeteCijfer(aCijfers, Cijfer::Schijf4BelastingPercentage))};
+    QStringList schalen;
+    for (double tarief : BelastingRegels::aftrekTarieven(aCijfers.getBelastingCijfers()))
+        schalen << boeteGetal(tarief);
+    return schalen;
 }
 
 QString BoeteBelastingSchaalBijInkomen(const InstellingenObjectT &aCijfers, double anInkomen)
 {
-    // From the top bracket down: the last limit the income stays under wins.
-    double keuze = boeteCijfer(aCijfers, Cijfer::Schijf4BelastingPercentage);
-    if (anInkomen < boeteCijfer(aCijfers, Cijfer::Schijf3BelastbareSom))
-        keuze = boeteCijfer(aCijfers, Cijfer::Schijf3BelastingPercentage);
-    if (anInkomen < boeteCijfer(aCijfers, Cijfer::Schijf2BelastbareSom))
-        keuze = boeteCijfer(aCijfers, Cijfer::Schijf2AOWPercentage)
-                + boeteCijfer(aCijfers, Cijfer::Schijf2BelastingPercentage);
-    if (anInkomen < boeteCijfer(aCijfers, Cijfer::Schijf1BelastbareSom))
-        keuze = boeteCijfer(aCijfers, Cijfer::Schijf1AOWPercentage)
-                + boeteCijfer(aCijfers, Cijfer::Schijf1BelastingPercentage);
-    return boeteGetal(keuze);
+    // What one euro more income would pay: the rate of the bracket the
+    // income's top lies in, below the state-pension age.
+    const BelastingCijfersT &c = aCijfers.getBelastingCijfers();
+    const double inkomen = std::max(anInkomen, 0.0);
+    const double marginaal = 100 * (BelastingRegels::box1Heffing(c, inkomen + 1, 0, false)
+                                    - BelastingRegels::box1Heffing(c, inkomen, 0, false));
+    // The deduction saves no more than its highest rate; the list's rate
+    // nearest to that is the choice.
+    const double aftrek = std::min(marginaal, c.maxAftrekPercentage);
+    const std::vector<double> tarieven = BelastingRegels::aftrekTarieven(c);
+    const auto dichtst = std::min_element(tarieven.begin(), tarieven.end(), [aftrek](double a, double b) {
+        return std::abs(a - aftrek) < std::abs(b - aftrek);
+    });
+    return boeteGetal(dichtst == tarieven.end() ? 0.0 : *dichtst);
 }
 
 double BoeteSchaalPercentage(const QString &aTekst)
@@ -93,8 +87,9 @@ TfrmBoeteberekening::TfrmBoeteberekening(const InstellingenObjectT &aCijfers, QW
     setWindowTitle(QStringLiteral("Boeteberekening"));
     bouwForm();
     cboSchaal->addItems(BoeteBelastingSchalen(fCijfers));
-    cboSchaal->setCurrentIndex(
-        cboSchaal->findText(boeteGetal(boeteCijfer(fCijfers, Cijfer::Schijf3BelastingPercentage))));
+    // Without a household the first bracket's rate: the top rate would
+    // promise a saving no deduction of a home's loan gets.
+    KiesSchaalBijInkomen(0);
 
     for (TQDWCustomNumEdit *edit :
          {edtRestschuld, edtResterendeRVP, edtBoetevrijeBedrag, edtContractRente, edtMarktrente})
@@ -133,7 +128,7 @@ void TfrmBoeteberekening::bouwForm()
     rij(invoerGrid, 2, QStringLiteral("Boetevrije bedrag:"), edtBoetevrijeBedrag);
     rij(invoerGrid, 3, QStringLiteral("Huidige rente:"), edtContractRente, QStringLiteral("%"));
     rij(invoerGrid, 4, QStringLiteral("Nieuwe rente vergelijkbare hypotheek:"), edtMarktrente, QStringLiteral("%"));
-    rij(invoerGrid, 5, QStringLiteral("Percentage inkomenbelasting:"), cboSchaal, QStringLiteral("%"));
+    rij(invoerGrid, 5, QStringLiteral("Percentage inkomstenbelasting:"), cboSchaal, QStringLiteral("%"));
 
     auto *resultaat = new QGroupBox(QStringLiteral("Resultaat"), this);
     auto *resultaatGrid = new QGridLayout(resultaat);

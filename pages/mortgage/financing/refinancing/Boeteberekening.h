@@ -21,13 +21,15 @@ class QPagedPaintDevice;
 class QPushButton;
 class TQDWCustomNumEdit;
 
-// The income-tax percentages the adviser chooses from, from the yearly
-// figures: 0, bracket 1 and 2 past the state-pension age, bracket 1 and 2
-// below it, bracket 3 and bracket 4. Texts as the program writes numbers
-// ("49,5").
+// The income-tax percentages the adviser chooses from: the rates at which
+// a deduction saves tax by the yearly figures (the penalty is a cost of the
+// home's loan), 0 and each bracket's rate below and past the state-pension
+// age, none above the highest deductible rate. Texts as the program writes
+// numbers ("37,56").
 QStringList BoeteBelastingSchalen(const InstellingenObjectT &aCijfers);
-// The percentage (as its text) of the lowest bracket whose upper limit lies
-// above the yearly income; bracket 4 above all limits.
+// The percentage (as its text) a deduction saves at a yearly income below
+// the state-pension age: its bracket's rate, at most the highest deductible
+// rate. At a bracket's limit the next bracket counts.
 QString BoeteBelastingSchaalBijInkomen(const InstellingenObjectT &aCijfers, double anInkomen);
 // A percentage text back to a number; 0 when unreadable.
 double BoeteSchaalPercentage(const QString &aTekst);

@@ -4,6 +4,7 @@
 
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 
+#include "calculation/engine/BelastingRegels.h"
 #include "calculation/engine/Instellingen.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
@@ -96,48 +97,61 @@ TEST(Boeteberekening, NegativeInputsAreShownBackAsZero)
     EXPECT_EQ(f.berekening().getMaanden(), 60);
 }
 
-TEST(Boeteberekening, TheSevenTaxPercentagesComeFromTheYearlyFigures)
+// The penalty is a cost of the home's loan: it saves tax at a deduction's
+// rates, the same list the solar tool offers, and never at the top rate.
+TEST(Boeteberekening, TheTaxPercentagesAreTheDeductionRatesOfTheYearlyFigures)
 {
     const InstellingenObjectT &c = boeteCijfers();
+    const BelastingCijfersT &b = c.getBelastingCijfers();
     const auto getal = [](double v) { return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(v, 'g', 15); };
-    const double aow1 = c.getWaarde(Cijfer::Schijf1AOWPercentage);
-    const double aow2 = c.getWaarde(Cijfer::Schijf2AOWPercentage);
-    const QStringList verwacht{QStringLiteral("0"),
-                               getal(aow1),
-                               getal(aow2),
-                               getal(aow1 + c.getWaarde(Cijfer::Schijf1BelastingPercentage)),
-                               getal(aow2 + c.getWaarde(Cijfer::Schijf2BelastingPercentage)),
-                               getal(c.getWaarde(Cijfer::Schijf3BelastingPercentage)),
-                               getal(c.getWaarde(Cijfer::Schijf4BelastingPercentage))};
+    QStringList verwacht;
+    for (double tarief : BelastingRegels::aftrekTarieven(b))
+        verwacht << getal(tarief);
     EXPECT_EQ(BoeteBelastingSchalen(c), verwacht);
+    // The figures of 2026: past the state-pension age 17,85, below it
+    // 35,75, and 37,56 the highest deductible rate; 49,5 is none of them.
+    EXPECT_EQ(BoeteBelastingSchalen(c), (QStringList{"0", "17,85", "35,75", "37,56"}));
 
     TfrmBoeteberekening f(boeteCijfers());
-    ASSERT_EQ(f.cboSchaal->count(), 7);
-    // The top-bracket rate is preselected; it reads back as a number.
-    EXPECT_EQ(f.cboSchaal->currentText(), verwacht[5]);
+    ASSERT_EQ(f.cboSchaal->count(), verwacht.size());
+    // Without a household the first bracket's rate below the state-pension
+    // age is preselected; it reads back as a number.
+    EXPECT_EQ(f.cboSchaal->currentText(), QStringLiteral("35,75"));
     EXPECT_DOUBLE_EQ(BoeteSchaalPercentage(f.cboSchaal->currentText()),
-                     c.getWaarde(Cijfer::Schijf3BelastingPercentage));
+                     b.tarief1AOW + b.aowPremie1);
     EXPECT_EQ(BoeteSchaalPercentage(QStringLiteral("geen getal")), 0.0);
 }
 
-TEST(Boeteberekening, TheIncomePicksTheLowestBracketWhoseLimitLiesAbove)
+TEST(Boeteberekening, TheIncomePicksItsBracketsRateAtMostTheHighestDeductibleRate)
 {
     const InstellingenObjectT &c = boeteCijfers();
-    const double grens1 = c.getWaarde(Cijfer::Schijf1BelastbareSom);
-    const double grens2 = c.getWaarde(Cijfer::Schijf2BelastbareSom);
-    const double grens3 = c.getWaarde(Cijfer::Schijf3BelastbareSom);
+    const BelastingCijfersT &b = c.getBelastingCijfers();
     const auto getal = [](double v) { return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(v, 'g', 15); };
-    const QString schijf1 = getal(c.getWaarde(Cijfer::Schijf1AOWPercentage) + c.getWaarde(Cijfer::Schijf1BelastingPercentage));
-    const QString schijf2 = getal(c.getWaarde(Cijfer::Schijf2AOWPercentage) + c.getWaarde(Cijfer::Schijf2BelastingPercentage));
-    const QString schijf4 = getal(c.getWaarde(Cijfer::Schijf4BelastingPercentage));
-    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, 0), schijf1);
-    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, grens1 - 1), schijf1);
-    // At the limit the next bracket applies.
-    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, grens1), grens2 > grens1 ? schijf2 : schijf4);
-    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, std::max(grens2, grens3) + 1), schijf4);
+    const QString schijf1 = getal(b.tarief1AOW + b.aowPremie1);
+    const QString hoogsteAftrek = getal(b.maxAftrekPercentage);
+    struct GevalT
+    {
+        const char *naam;
+        double inkomen;
+        QString verwacht;
+    } gevallen[] = {
+        {"no income", 0, schijf1},
+        {"below the first limit", b.schijfGrens1 - 1, schijf1},
+        // At the limit the next bracket applies.
+        {"at the first limit", b.schijfGrens1, getal(std::min(b.tarief2AOW + b.aowPremie2, b.maxAftrekPercentage))},
+        {"in the second bracket", (b.schijfGrens1 + b.schijfGrens2) / 2, hoogsteAftrek},
+        // The top rate of 49,5 % saves no more than the deduction's highest rate.
+        {"above every limit", std::max(b.schijfGrens2, b.schijfGrens3) + 1, hoogsteAftrek},
+        {"a top income", 250000, hoogsteAftrek},
+    };
+    for (const GevalT &g : gevallen)
+        EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, g.inkomen), g.verwacht) << g.naam;
+    EXPECT_EQ(hoogsteAftrek, QStringLiteral("37,56"));
 
     TfrmBoeteberekening f(boeteCijfers());
-    f.KiesSchaalBijInkomen(grens1 - 1);
+    f.KiesSchaalBijInkomen(120000);
+    EXPECT_EQ(f.cboSchaal->currentText(), hoogsteAftrek);
+    f.KiesSchaalBijInkomen(b.schijfGrens1 - 1);
     EXPECT_EQ(f.cboSchaal->currentText(), schijf1);
 }
 
@@ -149,7 +163,7 @@ TEST(Boeteberekening, ThePenaltyAfterTaxFollowsTheChosenPercentage)
     EXPECT_DOUBLE_EQ(f.BoeteNaAftrek(), f.Boete());
     EXPECT_EQ(f.edtBoeteNaAftrek->EditValue(), f.edtBoete->EditValue());
 
-    f.cboSchaal->setCurrentIndex(6);
+    f.cboSchaal->setCurrentIndex(f.cboSchaal->count() - 1);
     const double p = BoeteSchaalPercentage(f.cboSchaal->currentText());
     ASSERT_GT(p, 0);
     EXPECT_NEAR(f.BoeteNaAftrek(), f.Boete() * (1 - p / 100), 1e-9);

@@ -12,6 +12,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "pages/results/scenario/ScenarioGridBron.h"
+#include "tests/reports/charts/ChartTestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -332,6 +333,36 @@ TEST_F(ScenarioGridColumnsHandler, TheBreakEvenLinesAreDrawnThickToo)
     ASSERT_EQ(chart.series().size(), 2);
     for (QAbstractSeries *s : chart.series())
         EXPECT_EQ(qobject_cast<QLineSeries *>(s)->pen().width(), 6);
+}
+
+// On the page the chart is low (the walk's "…" at each amount mark): the
+// marks are written in full, as Dutch euro amounts, under an axis title.
+TEST_F(ScenarioGridColumnsHandler, TheCostOverviewsAmountMarksAreWholeAtThePagesHeight)
+{
+    TabelBronT bron(ScenarioSoort::Geen, false, {KolomNr::Jaar, KolomNr::BreakEvenTotaal, KolomNr::BreakEvenKosten}, 20);
+    bron.zet(KolomNr::BreakEvenTotaal, QStringLiteral("-24500"));
+    bron.zet(KolomNr::BreakEvenKosten, QStringLiteral("3500"));
+    ScenarioGridColumnsHandlerT handler(bron, false, true, false);
+    auto *chart = new QChart;
+    QChartView view(chart);
+    // The page shows its (empty) chart before the run fills it.
+    view.resize(1160, 240);
+    view.show();
+    view.grab();
+    QApplication::processEvents();
+    handler.buildChart(*chart, 20, QStringLiteral("Lasten overzicht grafisch"));
+    view.grab();
+    QApplication::processEvents();
+    // A recalculation draws it again.
+    handler.buildChart(*chart, 20, QStringLiteral("Lasten overzicht grafisch"));
+    const QStringList teksten = chart_test::GetoondeTeksten(view, QSize(1160, 240));
+    const QString alles = teksten.join(u'|');
+    EXPECT_FALSE(alles.contains(QChar(0x2026))) << alles.toStdString();
+    EXPECT_FALSE(alles.contains(QStringLiteral("..."))) << alles.toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac 0"))) << alles.toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac -30.000"))) << alles.toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Euro"))) << alles.toStdString();
+    EXPECT_EQ(chart_test::EngelseGetallen(teksten), QStringList());
 }
 
 TEST_F(ScenarioGridColumnsHandler, APlainHandlerGivesTheSameCellsWithoutLayoutAndRendersTheChartToAPicture)
