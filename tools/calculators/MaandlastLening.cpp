@@ -172,6 +172,15 @@ TfrmMaandlastLening::TfrmMaandlastLening(const MaandlastSoortT &aSoort, std::uni
     connect(btnPrintUitvoer, &QPushButton::clicked, this, [this] { btnPrintUitvoerClick(); });
 }
 
+// A field that has the focus when the window goes loses it while Qt deletes
+// the children, and its "editingFinished" would recalculate a window whose
+// own parts (the schedule, the twin's rate) are already gone.
+TfrmMaandlastLening::~TfrmMaandlastLening()
+{
+    for (TNumericEdit *edit : {edtHoofdsom, edtRente, edtLooptijd})
+        disconnect(edit, nullptr, this, nullptr);
+}
+
 void TfrmMaandlastLening::Activeer()
 {
     MarkeerEuroControls(*this);

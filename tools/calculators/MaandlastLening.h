@@ -44,6 +44,8 @@ public:
 
     enum class WeergaveT { Samenvatting, AlleJaren, AlleMaanden };
 
+    ~TfrmMaandlastLening() override;
+
     void Activeer() override;
     // Recalculates the schedule from the inputs and fills the grid.
     void Change();

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -401,6 +402,26 @@ void verwachtHoofdsomMetPunten()
     // Closed as the adviser closes it, before it goes.
     s.venster.close();
 }
+
+// Closed by its owner going while the adviser is still typing in a field:
+// the window goes without recalculating itself half destroyed.
+template <typename VensterT>
+void verwachtWegGaanMetFocus()
+{
+    auto s = std::make_unique<SchemaFixture<VensterT>>();
+    s->venster.Activeer();
+    s->venster.show();
+    QApplication::setActiveWindow(&s->venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s->venster));
+    s->venster.edtRente->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(s->venster.edtRente, QStringLiteral("4"));
+    ASSERT_TRUE(s->venster.edtRente->hasFocus());
+    s.reset();
+    SUCCEED();
+}
+
+TEST(Annuiteit, GoesWhileAFieldHasTheFocus) { verwachtWegGaanMetFocus<TfrmAnnuiteit>(); }
+TEST(Lineair, GoesWhileAFieldHasTheFocus) { verwachtWegGaanMetFocus<TfrmLineair>(); }
 
 TEST(Annuiteit, ThePrincipalReadsWithThousandsPoints) { verwachtHoofdsomMetPunten<TfrmAnnuiteit>(); }
 TEST(Lineair, ThePrincipalReadsWithThousandsPoints) { verwachtHoofdsomMetPunten<TfrmLineair>(); }
