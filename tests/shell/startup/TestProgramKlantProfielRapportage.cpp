@@ -7,6 +7,7 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
+#include "model/ModelDossierPFA.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "pages/clientprofile/KlantProfielKeuzePage.h"
@@ -176,6 +177,12 @@ TEST_F(ProgramKlantProfielRapportage, AProfileTypedInTheNewDossierWizardIsReport
         << "the calculation took the dossier's profile in";
     ASSERT_EQ(algemeen.KlantProfielNew.getKlantProfielNew().Algemeen1Vraag2.getDisplayName(),
               QStringLiteral("Daar weet ik weinig van."));
+    // The calculation asks the profile: its inventory switch is on, so the
+    // personal financial advice's profile chapters apply (they read that
+    // switch, not the profile alone).
+    EXPECT_TRUE(berekening.KlantprofielActief.getValue());
+    const PFAToetsGegevensT pfa = maakPFAToetsGegevens(berekening, berekening.HuidigeSituatie, nullptr);
+    EXPECT_TRUE(pfa.extraCheck[4]) << "the chapter on the standard profile";
 
     // The documents' profile tables of this calculation: the score names a
     // profile, the knowledge table the answer given, and they are placed.
