@@ -192,6 +192,22 @@ TEST_F(ProgramKlantProfielRapportage, AProfileTypedInTheNewDossierWizardIsReport
     EXPECT_TRUE(cellen(*CreateRisicoProfielKennisTabel(berekening.HuidigeSituatie)).contains(kAlgemeneKennis));
     EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::HeeftKlantProfiel, berekening, nullptr));
     dialogs.clear();
+
+    // The adviser walks the calculation's own profile: K.0 shows the
+    // standard profile chosen and its pages the answers given, and passing
+    // them loses nothing.
+    pickAndGoForward(DossierNode::kKlantprofiel);
+    auto *k0 = page<KlantProfielKeuzePageControllerT>();
+    ASSERT_NE(k0, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(k0->Plane().Form().pnlKlantprofiel->isVisibleTo(&k0->Plane().Form()));
+    EXPECT_TRUE(k0->Plane().Form().chkKlantprofielNew->isChecked());
+    forward();
+    for (int stap = 0; stap < 5 && page<KlantProfielPageNewControllerT>(); ++stap)
+        forward();
+    EXPECT_EQ(page<KlantProfielPageNewControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(algemeen.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue());
+    EXPECT_EQ(algemeen.KlantProfielNew.getKlantProfielNew().Algemeen1Vraag2.getValue(), 8);
+    dialogs.clear();
     closeAnalysis();
     venster->close();
     dialogs.clear();
