@@ -456,8 +456,14 @@ QStringList VervangenVoorzieningen(const DossierDataT &aDossier, const HuidigeSi
 void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const SynchroKeuzesT &aKeuzes)
 {
     HuidigeSituatieDataT &doel = berekening(aBerekening);
-    if (aKeuzes.klantprofiel.ja && aKeuzes.klantprofiel.naarBerekening)
+    if (aKeuzes.klantprofiel.ja && aKeuzes.klantprofiel.naarBerekening) {
         profielNaarBerekening(aDossier, alg(doel));
+        // The calculation's own switch decides whether its tab, its summary
+        // and the documents' profile chapters ask the profile: a profile
+        // taken in is one the adviser wants reported.
+        if (heeftProfiel(aDossier.KlantprofielID.getObject()))
+            aBerekening.KlantprofielActief.setValue(true);
+    }
     if (aKeuzes.klantprofiel.ja && aKeuzes.klantprofiel.naarDossier)
         profielNaarDossier(alg(doel), aDossier);
     if (aDossier.personenID.getCount() == 0)

@@ -7,6 +7,7 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
+#include "model/ModelDossierPFA.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "pages/clientprofile/KlantProfielKeuzePage.h"
@@ -176,6 +177,12 @@ TEST_F(ProgramKlantProfielRapportage, AProfileTypedInTheNewDossierWizardIsReport
         << "the calculation took the dossier's profile in";
     ASSERT_EQ(algemeen.KlantProfielNew.getKlantProfielNew().Algemeen1Vraag2.getDisplayName(),
               QStringLiteral("Daar weet ik weinig van."));
+    // The calculation asks the profile: its inventory switch is on, so the
+    // personal financial advice's profile chapters apply (they read that
+    // switch, not the profile alone).
+    EXPECT_TRUE(berekening.KlantprofielActief.getValue());
+    const PFAToetsGegevensT pfa = maakPFAToetsGegevens(berekening, berekening.HuidigeSituatie, nullptr);
+    EXPECT_TRUE(pfa.extraCheck[4]) << "the chapter on the standard profile";
 
     // The documents' profile tables of this calculation: the score names a
     // profile, the knowledge table the answer given, and they are placed.
@@ -184,6 +191,22 @@ TEST_F(ProgramKlantProfielRapportage, AProfileTypedInTheNewDossierWizardIsReport
     EXPECT_TRUE(score.contains(QStringLiteral("Risico-score: 4"))) << score.join('|').toStdString();
     EXPECT_TRUE(cellen(*CreateRisicoProfielKennisTabel(berekening.HuidigeSituatie)).contains(kAlgemeneKennis));
     EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::HeeftKlantProfiel, berekening, nullptr));
+    dialogs.clear();
+
+    // The adviser walks the calculation's own profile: K.0 shows the
+    // standard profile chosen and its pages the answers given, and passing
+    // them loses nothing.
+    pickAndGoForward(DossierNode::kKlantprofiel);
+    auto *k0 = page<KlantProfielKeuzePageControllerT>();
+    ASSERT_NE(k0, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(k0->Plane().Form().pnlKlantprofiel->isVisibleTo(&k0->Plane().Form()));
+    EXPECT_TRUE(k0->Plane().Form().chkKlantprofielNew->isChecked());
+    forward();
+    for (int stap = 0; stap < 5 && page<KlantProfielPageNewControllerT>(); ++stap)
+        forward();
+    EXPECT_EQ(page<KlantProfielPageNewControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(algemeen.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue());
+    EXPECT_EQ(algemeen.KlantProfielNew.getKlantProfielNew().Algemeen1Vraag2.getValue(), 8);
     dialogs.clear();
     closeAnalysis();
     venster->close();
