@@ -115,7 +115,9 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Huidige leningdeel (2) in de nieuwe situatie."));
     EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuïteitenhypotheek"));
-    EXPECT_EQ(p.lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 9 maand(en)"));
+    // The term left when the advice starts (01-09-2026) to the part's end
+    // (01-03-2040), not from today.
+    EXPECT_EQ(p.lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 6 maand(en)"));
     // Kustlicht is lender 86 of the shipped product database; its annuity
     // product gives the period names.
     EXPECT_EQ(hlic->Maatschappij(), QStringLiteral("86"));
