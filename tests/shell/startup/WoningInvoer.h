@@ -76,6 +76,10 @@ struct KoopwoningT
     double executiewaarde = 0;
     int soortWoning = woning_pagina::kEengezinswoning;
     double eigendomClient = 100;
+    // The partner's share, typed when given (a home of both).
+    std::optional<double> eigendomPartner;
+    // "Kosten bij eventuele verkoop woning", typed when given.
+    double verkoopkosten = 0;
     double hypothecaireInschrijving = 0;
     QString geldverstrekker;
     // "Huidig hypotheeknummer", typed when given.
@@ -285,6 +289,10 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
     typ(*o.Executiewaarde, aKoop.executiewaarde);
     typ(*o.SoortWoning, aKoop.soortWoning);
     typ(*o.PercentageClient, aKoop.eigendomClient);
+    if (aKoop.eigendomPartner)
+        typ(*o.PercentagePartner, *aKoop.eigendomPartner);
+    if (aKoop.verkoopkosten > 0)
+        typ(*o.VerkoopKosten, aKoop.verkoopkosten);
     typ(*o.Geldverstrekker, aKoop.geldverstrekker);
     if (!aKoop.hypotheeknummer.isEmpty())
         typ(*o.HypotheekNummer, aKoop.hypotheeknummer);
