@@ -154,6 +154,7 @@ protected:
             ASSERT_NE(wizard->CurrentPage(), voor) << waar();
         }
         ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << waar();
+        fM1Hint = page<MaximaalPageControllerT>()->Plane().Form().lblBox1->toolTip();
         dashboard_walk::kiesArrangement(*this);
         forward();
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
@@ -171,6 +172,9 @@ protected:
         constructie_walk::voorbijKeurmerk(*this);
         constructie_walk::voorbijRapportage(*this);
     }
+
+    // What M.1 says beside its box-1 amount.
+    QString fM1Hint;
 };
 
 // The paragraph after a label in the document's text: a table cell's label
@@ -212,6 +216,8 @@ TEST_F(ProgramMeeverhuizenReserve, TheSalesReserveLowersTheBox1DebtAndThePortedP
     EXPECT_EQ(h2.edtWoningReservePartner->GetControl()->toolTip(), hint);
 
     ASSERT_NO_FATAL_FAILURE(naarResultaten());
+    // M.1 says the same beside its box-1 and box-3 amounts.
+    EXPECT_EQ(fM1Hint, hint);
     const FinancieringsOverzichtT o = item.getFinancieringsOverzicht();
     EXPECT_EQ(o.meeverhuisd, kEigenwoningschuld);
     EXPECT_EQ(o.eigenWoningReserve, kReserve);

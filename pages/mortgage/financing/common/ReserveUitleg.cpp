@@ -2,6 +2,7 @@
 
 #include "calculation/engine/Eigenwoningreserve.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -72,4 +73,11 @@ QString ReserveUitleg(const ReserveUitlegInvoerT &anInvoer)
 QString ReserveUitleg(const BestaandeBouwDataT &anAankoop, const HuidigeSituatieFieldT &aSituatie)
 {
     return ReserveUitleg(reserveInvoer(anAankoop, aSituatie));
+}
+
+QString ReserveUitleg(const HypotheekBerekeningItemDataT &aBerekening, const HuidigeSituatieFieldT &aSituatie)
+{
+    if (aBerekening.SoortScenario.getValue() != ssAankoopBestaandeBouw)
+        return {};
+    return ReserveUitleg(aBerekening.AankoopBestaandeBouw.getBestaandeBouw(), aSituatie);
 }

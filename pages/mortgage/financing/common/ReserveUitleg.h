@@ -9,6 +9,7 @@
 
 class BestaandeBouwDataT;
 class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 
 struct ReserveUitlegInvoerT
 {
@@ -31,3 +32,8 @@ QString ReserveUitleg(const ReserveUitlegInvoerT &anInvoer);
 
 // The same over a purchase of an existing home as stored, for its household.
 QString ReserveUitleg(const BestaandeBouwDataT &anAankoop, const HuidigeSituatieFieldT &aSituatie);
+
+// The hint of a calculation's box-1 and box-3 amounts where the maximum and
+// the construction show them: the purchase's hint above; empty on the other
+// roads.
+QString ReserveUitleg(const HypotheekBerekeningItemDataT &aBerekening, const HuidigeSituatieFieldT &aSituatie);

@@ -4,6 +4,11 @@
 
 #include "pages/mortgage/financing/common/ReserveUitleg.h"
 
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -64,6 +69,32 @@ TEST(ReserveUitleg, SaysWhereTheReserveComesFromAndTheBox1RoomItLeaves)
         for (const QString &woord : g.nietIn)
             EXPECT_FALSE(uitleg.contains(woord)) << woord.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The maximum and the construction show the hint of a purchase of an
+// existing home only: an increase keeps the home and sells nothing.
+TEST(ReserveUitleg, TheBoxAmountsOfAPurchaseCarryItAndOtherRoadsNone)
+{
+    HuidigeSituatieFieldT situatie(QStringLiteral("HuidigeSituatie"));
+    HuidigeSituatieDataT &hs = situatie.getHuidigeSituatie();
+    hs.OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+    hs.HypVerledenClient.getAnalyseHypotheekverleden().HeeftHypotheekverleden.setValue(1);
+    HSKoopFieldT &woning = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    woning.EigendomsPercentageClient.setValue(100.0);
+    woning.VVW.setValue(350000.0);
+    woning.Deel1.BedragBox1->setValue(200000.0);
+    HypotheekBerekeningItemDataT item;
+    item.AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(400000.0);
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    const QString aankoop = ReserveUitleg(item, situatie);
+    EXPECT_TRUE(aankoop.startsWith(QStringLiteral("Eigenwoningreserve € 150.000:"))) << aankoop.toStdString();
+    EXPECT_EQ(aankoop, ReserveUitleg(item.AankoopBestaandeBouw.getBestaandeBouw(), situatie));
+    item.SoortScenario.setValue(ssVerhogen);
+    EXPECT_TRUE(ReserveUitleg(item, situatie).isEmpty());
 }
 
 } // namespace
