@@ -87,6 +87,15 @@ struct FinancieringsOverzichtT
     {
         return eigenGeldIngebracht() + eigenWoningReserve + edrGefinancierd + meeverhuisd + startersleningCorrectie;
     }
+    // What the household brings in itself: everything that lowers the loan
+    // except the loan parts that move along from the current home. A
+    // ported part is debt carried over to the new home, not money of the
+    // household, so the documents' "Totaal ingebracht vermogen" leaves it
+    // out and set it beside the new loan instead.
+    double ingebrachtVermogen() const { return inbreng() - meeverhuisd; }
+    // The whole loan on the home after the advice: the new loan and the
+    // parts that move along.
+    double hypotheekMetMeeverhuisd() const { return hypotheek + meeverhuisd; }
     // The need less what is brought in before the arrangement fee: the base
     // over which the percentage fees are computed.
     double grondslagAfsluitprovisie() const { return hypotheek + afronding - afsluitprovisie; }

@@ -89,6 +89,12 @@ double FinancieringHuishoudenT::eigenwoningreserve(bool isClient) const
     return historie(fH, isClient).Eigenwoningreserve.getValue();
 }
 
+double FinancieringHuishoudenT::vervreemdingssaldo(bool isClient) const
+{
+    const HuidigeSituatieDataT::VervreemdingssaldiT saldi = fH.getHuidigeSituatie().getVervreemdingssaldi(heeftPartner());
+    return isClient ? saldi.client : saldi.partner;
+}
+
 double FinancieringHuishoudenT::laatsteEigenwoningSchuld(bool isClient) const
 {
     const auto &rijen = historie(fH, isClient).HypotheekAftrekArray;

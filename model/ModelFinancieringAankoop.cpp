@@ -84,11 +84,9 @@ AankoopBox1PersoonT box1Persoon(const C &f, const FinancieringHuishoudenT &hh, b
 
     double E = P;
     if (hh.heeftHypotheekverleden(isClient) || hh.huidigeWoning().HypothecairOnbelast.getValue()) {
-        double reserve = hh.eigenwoningreserve(isClient) + P;
-        if (eigenWoning)
-            reserve += eigen.getOverwaardeBox1() * FinancieringHuishoudenT::percentage(eigen, isClient) / 100.0;
-        if (andereWoning)
-            reserve += ander.getOverwaardeBox1() * FinancieringHuishoudenT::percentage(ander, isClient) / 100.0;
+        // The person's part of the balances of the homes sold, as the
+        // reserve page and the documents show it.
+        const double reserve = hh.eigenwoningreserve(isClient) + P + hh.vervreemdingssaldo(isClient);
         E = rondPersoon(reserve, isClient);
     }
 

@@ -1,5 +1,6 @@
 #include "model/ModelHuidigeSituatie.h"
 
+#include "calculation/engine/Eigenwoningreserve.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
@@ -371,6 +372,25 @@ double HuidigeSituatieDataT::getOverwaarde(bool isClient) const
         return 0.0;
     const HSKoopFieldT &k = koop(isClient);
     return k.VVW.getValue() - k.VerkoopKosten.getValue() - k.getTotaalBedragBox1() - k.getTotaalBedragBox3();
+}
+
+HuidigeSituatieDataT::VervreemdingssaldiT HuidigeSituatieDataT::getVervreemdingssaldi(bool aHeeftPartner) const
+{
+    VervreemdingssaldiT saldi;
+    const SpecificatieOnderpandFieldT &specificatie = getSpecificatie();
+    const auto telOp = [&](const AnalyseOnderpandFieldT &aWoning) {
+        const HuidigeWoonsituatieFieldT &woning = aWoning.getHuidigeWoonsituatie();
+        const double saldo = woning.getVervreemdingssaldo();
+        saldi.client += eigenwoningreserve::Aandeel(saldo, woning.Koop.EigendomsPercentageClient.getValue());
+        if (aHeeftPartner)
+            saldi.partner += eigenwoningreserve::Aandeel(saldo, woning.Koop.EigendomsPercentagePartner.getValue());
+    };
+    if (specificatie.HuidigeWoonSituatieClient.getValue() == 1 && !specificatie.WoningClientWordtGezamelijk.getValue())
+        telOp(HuidigeWoonsituatieClient);
+    if (aHeeftPartner && specificatie.HuidigeWoonSituatiePartner.getValue() == 1 &&
+        !specificatie.WoningPartnerWordtGezamelijk.getValue())
+        telOp(HuidigeWoonsituatiePartner);
+    return saldi;
 }
 
 bool HuidigeSituatieDataT::heeftKoopwoningNietGezamenlijk() const

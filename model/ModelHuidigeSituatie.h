@@ -262,6 +262,15 @@ public:
     bool isMeeverhuizendDeel(int k) const;
     double getOverwaarde(bool isClient) const;
     bool heeftKoopwoningNietGezamenlijk() const;
+    // The sale balances of both persons: each current own home that is sold
+    // (not the one that becomes the joint home) adds its balance by the
+    // ownership shares; the partner's part only with a partner.
+    struct VervreemdingssaldiT
+    {
+        double client = 0;
+        double partner = 0;
+    };
+    VervreemdingssaldiT getVervreemdingssaldi(bool aHeeftPartner) const;
     // The value of the existing life and savings policies and investment
     // accounts held by the client (true) or the partner (false); those held
     // by both count for each.

@@ -1,5 +1,6 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 
+#include "calculation/engine/Eigenwoningreserve.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 
@@ -179,9 +180,7 @@ int HSKoopFieldT::getAantalLeningdelen() const
 
 double HSKoopFieldT::berekenOverwaardeBox1() const
 {
-    return VVW.getValue()
-           - (Deel1.BedragBox1->getValue() + Deel2.BedragBox1->getValue() + Deel3.BedragBox1->getValue()
-              + Deel4.BedragBox1->getValue() + VerkoopKosten.getValue());
+    return eigenwoningreserve::Vervreemdingssaldo(VVW.getValue(), VerkoopKosten.getValue(), getTotaalBedragBox1());
 }
 
 double HSKoopFieldT::getOverwaardeBox1() const

@@ -262,11 +262,10 @@ public:
 
     double getOverwaardeBox1() const { return Koop.getOverwaardeBox1(); }
     // What selling the home adds to the own-home reserve: the market value
-    // less the box-1 parts and the selling costs; may be negative.
-    double getVervreemdingssaldo() const
-    {
-        return Koop.VVW.getValue() - Koop.getTotaalBedragBox1() - Koop.VerkoopKosten.getValue();
-    }
+    // less the selling costs and the box-1 parts; may be negative. The
+    // balance of the home as it was, also once a new financing has emptied
+    // its mortgage.
+    double getVervreemdingssaldo() const { return Koop.getOverwaardeBox1(); }
     void clearBedragen(bool aMetRente, bool aMetWOZ) { Koop.clearBedragen(aMetRente, aMetWOZ); }
 };
 

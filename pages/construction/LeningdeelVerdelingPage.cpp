@@ -1,4 +1,5 @@
 #include "pages/construction/LeningdeelVerdelingPage.h"
+#include "pages/mortgage/financing/common/ReserveUitleg.h"
 
 #include "analysis/lenderrules/HypotheekValidatieDB.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -432,6 +433,10 @@ void LeningdeelVerdelingPageControllerT::ControlExit(ControlAdapterT *anAdapter)
             verdelingBedrag(p.edtBedragBox1[size_t(i)]->GetValue() + p.edtBedragBox3[size_t(i)]->GetValue()));
     p.lblTotaalBox1->SetCaption(verdelingBedrag(fTotaalBox1));
     p.lblTotaalBox3->SetCaption(verdelingBedrag(fTotaalBox3));
+    // Which part is box 1 and which box 3, and why: the reserve of a sale.
+    const QString reserve = fBerekening && fDossier ? ReserveUitleg(*fBerekening, *fDossier) : QString();
+    for (QLabel *totaal : {p.getForm().lblTotaalBox1, p.getForm().lblTotaalBox3})
+        totaal->setToolTip(reserve);
     UpdateMenuItems();
     if (isAMEV())
         ToonAMEVRegeling();

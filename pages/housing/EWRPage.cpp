@@ -65,26 +65,6 @@ QString saldoTekst(double aSaldo)
 
 // --- the sale balances and the information page ---------------------------------------
 
-VervreemdingssaldiT BerekenVervreemdingssaldi(const HuidigeSituatieDataT &aSituatie, bool aHeeftPartner)
-{
-    VervreemdingssaldiT saldi;
-    const SpecificatieOnderpandFieldT &specificatie = aSituatie.getSpecificatie();
-    const auto telOp = [&](const AnalyseOnderpandFieldT &aWoning, bool aMetPartner) {
-        const HuidigeWoonsituatieFieldT &woning = aWoning.getHuidigeWoonsituatie();
-        const double saldo = woning.getVervreemdingssaldo();
-        saldi.client += woning.Koop.EigendomsPercentageClient.getValue() * saldo / 100;
-        if (aMetPartner)
-            saldi.partner += woning.Koop.EigendomsPercentagePartner.getValue() * saldo / 100;
-    };
-    if (specificatie.HuidigeWoonSituatieClient.getValue() == Woonsituatie::kKoopwoning
-        && !specificatie.WoningClientWordtGezamelijk.getValue())
-        telOp(aSituatie.HuidigeWoonsituatieClient, aHeeftPartner);
-    if (aHeeftPartner && specificatie.HuidigeWoonSituatiePartner.getValue() == Woonsituatie::kKoopwoning
-        && !specificatie.WoningPartnerWordtGezamelijk.getValue())
-        telOp(aSituatie.HuidigeWoonsituatiePartner, true);
-    return saldi;
-}
-
 QString EWRInformatieHtml(bool aGoedkoperWonenAfgeschaft)
 {
     QStringList regels{
@@ -282,7 +262,8 @@ void EWRPageControllerT::Activate()
             reserve.SetEnabled(false);
         }
     }
-    const VervreemdingssaldiT saldi = BerekenVervreemdingssaldi(fSituatie->getHuidigeSituatie(), fHeeftPartner);
+    const HuidigeSituatieDataT::VervreemdingssaldiT saldi =
+        fSituatie->getHuidigeSituatie().getVervreemdingssaldi(fHeeftPartner);
     fSaldo = {saldi.client, saldi.partner};
     for (int n = 0; n < 2; ++n) {
         p.Persoon(n).saldo->SetCaption(saldoTekst(fSaldo[size_t(n)]));

@@ -53,15 +53,6 @@ private:
     std::array<PersoonT, 2> fPersonen;
 };
 
-// The sale balances of both persons: each current own home that is sold
-// (not the one that becomes the joint home) adds its balance by the
-// ownership shares.
-struct VervreemdingssaldiT
-{
-    double client = 0;
-    double partner = 0;
-};
-VervreemdingssaldiT BerekenVervreemdingssaldi(const HuidigeSituatieDataT &aSituatie, bool aHeeftPartner);
 
 // The information page on borrowing after a sale; aGoedkoperWonenAfgeschaft
 // follows numbered value 309 of the product database.

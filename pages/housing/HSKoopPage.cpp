@@ -1,4 +1,5 @@
 #include "pages/housing/HSKoopPage.h"
+#include "calculation/engine/Eigenwoningreserve.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
@@ -269,9 +270,11 @@ double HSKoopGegevensPageControllerT::totaal() const
 void HSKoopGegevensPageControllerT::toonBedragen()
 {
     HSKoopViewPlaneT &p = Plane();
-    double saldo = Waarde(*p.VVW) - Waarde(*p.VerkoopKosten);
+    double eigenwoningschuld = 0;
     for (int d = 0; d < TfrmHSKoop::kDelen; ++d)
-        saldo -= Waarde(*p.Deel(d).box1);
+        eigenwoningschuld += Waarde(*p.Deel(d).box1);
+    const double saldo =
+        eigenwoningreserve::Vervreemdingssaldo(Waarde(*p.VVW), Waarde(*p.VerkoopKosten), eigenwoningschuld);
     p.Vervreemdingssaldo->SetCaption(FormatBedragKaal(true, true, saldo));
     fTotaal = totaal();
     p.TotaalBedrag->SetCaption(FormatBedragKaal(true, true, fTotaal));

@@ -188,7 +188,16 @@ ReportT::TablePtr BouwOpzet(const OpzetInvoerT &anInvoer)
 
     s.rijen(anInvoer.eigenMiddelen);
     if (anInvoer.eigenTotaal) {
-        s.totaal(QStringLiteral("Totaal ingebracht vermogen"), o.inbreng(), false);
+        s.totaal(QStringLiteral("Totaal ingebracht vermogen"), o.ingebrachtVermogen(), false);
+        s.teken(QStringLiteral("-"));
+        s.leeg();
+    }
+    // The parts that move along carry debt over, they bring no money in:
+    // the whole loan first, then what of it is carried over, leaving the
+    // new loan.
+    if (o.meeverhuisd != 0) {
+        s.totaal(QStringLiteral("Totale hypotheek na advies"), o.hypotheekMetMeeverhuisd(), false);
+        s.rijen({NietNulRij(QStringLiteral("Meeverhuisde leningdelen"), o.meeverhuisd)});
         s.teken(QStringLiteral("-"));
         s.leeg();
     }

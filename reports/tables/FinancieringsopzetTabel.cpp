@@ -156,7 +156,6 @@ template <class F> std::vector<OpzetRijT> eigenMiddelenAankoop(const F &f, const
     // A starter loan keeps its row even when its costs leave nothing of it.
     rijen.push_back({QStringLiteral("Starterslening (minus kosten)"), o.startersleningCorrectie,
                      f.BedragStarterslening.getValue() > 0});
-    rijen.push_back(NietNulRij(QStringLiteral("Meeverhuisde leningdelen"), o.meeverhuisd));
     rijen.push_back(NietNulRij(QStringLiteral("Eigenwoningreserve cliënt"), f.EigenWoningReserve.getValue()));
     rijen.push_back(NietNulRij(QStringLiteral("Eigenwoningreserve partner"), f.EigenWoningReservePartner.getValue()));
     return rijen;
@@ -177,7 +176,7 @@ ReportT::TablePtr bouwAankoop(const F &f, const QString &aTitel, std::vector<Opz
     invoer.overigeKop = o.overigeKosten != 0;
     invoer.overigeKosten = overigeKostenAankoop(f);
     invoer.eigenMiddelen = eigenMiddelenAankoop(f, o);
-    invoer.eigenTotaal = o.inbreng() != 0;
+    invoer.eigenTotaal = o.ingebrachtVermogen() != 0;
     invoer.inschrijving = f.HypothecaireInschrijving.getValue();
     const OnderpandItemDataT &onderpand =
         aSituatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();

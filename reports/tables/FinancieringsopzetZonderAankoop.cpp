@@ -98,7 +98,7 @@ ReportT::TablePtr bouwZonderAankoop(const F &f, const QString &aTitel, const Hyp
     invoer.overigeKop = o.overigeKosten != 0;
     invoer.overigeKosten = overigeKostenZonderAankoop(f);
     invoer.eigenMiddelen = eigenMiddelenZonderAankoop(f, o);
-    invoer.eigenTotaal = o.inbreng() != 0;
+    invoer.eigenTotaal = o.ingebrachtVermogen() != 0;
     if constexpr (!isVerhogenOpzet<F>)
         invoer.inschrijving = f.HypothecaireInschrijving.getValue();
     return BouwOpzet(invoer);

@@ -526,3 +526,42 @@ TEST(Financiering, ItemveldenGevenHunObject)
     EXPECT_EQ(nieuwbouw.className(), QStringLiteral("NieuwbouwItemFieldT"));
     EXPECT_EQ(oversluiten.className(), QStringLiteral("OversluitenItemFieldT"));
 }
+
+// A couple sells the home they own half each (380.000, selling costs 4.000,
+// own-home debt 205.000) and buys a home half each, taking the 205.000
+// along: each has a reserve of (380.000 - 4.000 - 205.000) / 2 = 85.500,
+// the same figure the reserve page shows. A home that becomes the joint
+// home is not sold and leaves no reserve.
+TEST(Financiering, TheReserveOfASoldHomeIsThePagesSaleBalanceAndAJointHomeLeavesNone)
+{
+    for (const bool gezamenlijk : {false, true}) {
+        SCOPED_TRACE(gezamenlijk);
+        HuishoudenT huishouden(true);
+        huishouden.zetEigendomNieuw(50.0);
+        SpecificatieOnderpandFieldT &spec = huishouden.hs().OnderpandGegevens.getObject().Specificatiegegevens;
+        spec.HuidigeWoonSituatieClient.setValue(1);
+        spec.WoningClientWordtGezamelijk.setValue(gezamenlijk);
+        HSKoopFieldT &woning = huishouden.hs().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        woning.EigendomsPercentageClient.setValue(50.0);
+        woning.EigendomsPercentagePartner.setValue(50.0);
+        woning.VVW.setValue(380000.0);
+        woning.VerkoopKosten.setValue(4000.0);
+        woning.Deel1.BedragBox1->setValue(205000.0);
+        woning.Deel1.Meeverhuizen->setValue(true);
+        huishouden.zetHistorie(true, true, 0.0);
+        huishouden.zetHistorie(false, true, 0.0);
+
+        const HuidigeSituatieDataT::VervreemdingssaldiT saldi = huishouden.hs().getVervreemdingssaldi(true);
+        const double reserve = gezamenlijk ? 0.0 : 85500.0;
+        EXPECT_DOUBLE_EQ(saldi.client, reserve);
+        EXPECT_DOUBLE_EQ(saldi.partner, reserve);
+
+        BestaandeBouwDataT f;
+        f.NHG.setValue(false);
+        f.Koopsom.setValue(525000.0);
+        f.MeeverhuisdBox1.setValue(205000.0);
+        const FinancieringBoxverdelingT box = f.berekenBoxverdeling(huishouden.H);
+        EXPECT_DOUBLE_EQ(box.EWRGebruiktClient, reserve);
+        EXPECT_DOUBLE_EQ(box.EWRGebruiktPartner, reserve);
+    }
+}

@@ -332,11 +332,16 @@ TEST(Huishouden, SurplusValueLiveAndFrozen)
     k.VerkoopKosten.setValue(5000.0);
     EXPECT_DOUBLE_EQ(k.getOverwaarde(), 75000.0);
     EXPECT_DOUBLE_EQ(w.getOverwaardeBox1(), 95000.0);
+    // The sale balance is the same fact: 300.000 - 5.000 - 200.000.
+    EXPECT_DOUBLE_EQ(w.getVervreemdingssaldo(), 95000.0);
     EXPECT_EQ(k.getAantalLeningdelen(), 3);
 
     w.clearBedragen(true, true);
     EXPECT_DOUBLE_EQ(k.getTotaalBedrag(), 0.0);
     EXPECT_DOUBLE_EQ(w.getOverwaardeBox1(), 95000.0);
+    // Emptying the mortgage for a new financing leaves the sale balance of
+    // the home as it was, which the reserve pages and documents read.
+    EXPECT_DOUBLE_EQ(w.getVervreemdingssaldo(), 95000.0);
     k.VVW.setValue(100000.0);
     EXPECT_DOUBLE_EQ(w.getOverwaardeBox1(), 95000.0);
 

@@ -1,4 +1,5 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/mortgage/financing/common/ReserveUitleg.h"
 
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "analysis/lenderrules/HypotheekValidatieDB.h"
@@ -446,6 +447,10 @@ void MaximaalPageControllerT::Activate()
     const double box3 = b.getBedragBox3(*fHuidigeSituatie, false);
     p.lblBox1->SetCaption(QStringLiteral("Box1 = ") + FormatBedragKaal(b.getHypotheekbedrag() - box3, true));
     p.lblbox3->SetCaption(QStringLiteral("Box3 = ") + FormatBedragKaal(box3, true));
+    // Why the new loan falls in box 1 or box 3: the reserve of a sale.
+    const QString reserve = ReserveUitleg(b, *fHuidigeSituatie);
+    for (QLabel *box : {f.lblBox1, f.lblbox3})
+        box->setToolTip(reserve);
     p.grpbxRenteBespreek->SetVisible(true);
 
     if (b.ABNAMROTypeOnderpand.getValue().isEmpty())

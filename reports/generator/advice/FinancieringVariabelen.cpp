@@ -447,19 +447,10 @@ double saldoOverigVermogen(const DocVarPersoonT *aSet)
 
 void vulVermogen(DocVarT &v, HuidigeSituatieFieldT &aSituatie, const HuishoudenStandT &s)
 {
-    const SpecificatieOnderpandFieldT &spec = aSituatie.getHuidigeSituatie().getSpecificatie();
-    double deelClient = 0.0;
-    double deelPartner = 0.0;
-    auto deel = [&](const HuidigeWoonsituatieFieldT &aWoning) {
-        const double saldo = aWoning.getVervreemdingssaldo();
-        deelClient += saldo * aWoning.Koop.EigendomsPercentageClient.getValue() / 100.0;
-        if (s.HeeftPartner)
-            deelPartner += saldo * aWoning.Koop.EigendomsPercentagePartner.getValue() / 100.0;
-    };
-    if (s.WoonsituatieClient == 1 && !spec.WoningClientWordtGezamelijk.getValue())
-        deel(aSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie());
-    if (s.HeeftPartner && s.WoonsituatiePartner == 1 && !spec.WoningPartnerWordtGezamelijk.getValue())
-        deel(aSituatie.getHuidigeWoonsituatiePartner().getHuidigeWoonsituatie());
+    const HuidigeSituatieDataT::VervreemdingssaldiT saldi =
+        aSituatie.getHuidigeSituatie().getVervreemdingssaldi(s.HeeftPartner);
+    const double deelClient = saldi.client;
+    const double deelPartner = saldi.partner;
     v.b_VervreemdingsSaldoDeelClient = deelClient;
     v.b_VervreemdingsSaldoDeelPartner = deelPartner;
     v.b_VervreemdingsSaldo = deelClient + deelPartner;

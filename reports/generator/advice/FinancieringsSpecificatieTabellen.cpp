@@ -58,8 +58,10 @@ template <class F> double fstFinancieringskosten(const KostenBronT<F> &b) { retu
 template <class F> double fstOverigeKosten(const KostenBronT<F> &b) { return b.overzicht.overigeKosten; }
 template <class F> bool fstOverig(const KostenBronT<F> &b) { return b.overzicht.overigeKosten != 0; }
 template <class F> double fstBehoefte(const KostenBronT<F> &b) { return b.overzicht.behoefte(); }
-template <class F> double fstInbreng(const KostenBronT<F> &b) { return b.overzicht.inbreng(); }
-template <class F> bool fstHeeftInbreng(const KostenBronT<F> &b) { return b.overzicht.inbreng() != 0; }
+// The funds the household brings in itself: a ported loan part is debt
+// carried over and stands beside the new loan, not among them.
+template <class F> double fstInbreng(const KostenBronT<F> &b) { return b.overzicht.ingebrachtVermogen(); }
+template <class F> bool fstHeeftInbreng(const KostenBronT<F> &b) { return b.overzicht.ingebrachtVermogen() != 0; }
 // Own money as the adviser typed it; the cents the mortgage amount drops
 // have their line of their own, so that the funds still add up to the need
 // less the loan.
@@ -70,6 +72,8 @@ template <class F> double fstAfronding(const KostenBronT<F> &b) { return b.overz
 template <class F> double fstEDR(const KostenBronT<F> &b) { return b.overzicht.edrGefinancierd; }
 template <class F> bool fstMetEDR(const KostenBronT<F> &b) { return fstEDR(b) != 0; }
 template <class F> double fstMeeverhuisd(const KostenBronT<F> &b) { return b.overzicht.meeverhuisd; }
+template <class F> bool fstHeeftMeeverhuisd(const KostenBronT<F> &b) { return b.overzicht.meeverhuisd != 0; }
+template <class F> double fstTotaleHypotheek(const KostenBronT<F> &b) { return b.overzicht.hypotheekMetMeeverhuisd(); }
 template <class F> double fstStarter(const KostenBronT<F> &b) { return b.overzicht.startersleningCorrectie; }
 
 const OnderpandItemDataT &fstOnderpand(const HuidigeSituatieFieldT &aSituatie)
@@ -164,8 +168,17 @@ template <class F> std::vector<KostRegelT<F>> fstAankoopInbreng()
 {
     using R = KostRegelT<F>;
     return {R::Bedrag("FinExtraInbrengAfronding", fstAfronding<F>, BV::Centen),
-            R::Bedrag("FinMeeverhuisdeLeningdelen", fstMeeverhuisd<F>, BV::Centen),
             R::Bedrag("FinStarterslening", fstStarter<F>, BV::Centen)};
+}
+
+// A purchase that takes loan parts of the current home along: the whole
+// loan after the advice, less the parts carried over, is the new loan.
+template <class F> std::vector<KostRegelT<F>> fstAankoopMeeverhuisd()
+{
+    using R = KostRegelT<F>;
+    return {R::Bedrag("FinTotaleHypotheekNaAdvies", fstTotaleHypotheek<F>, BV::Centen).Als(fstHeeftMeeverhuisd<F>),
+            R::Bedrag("FinMeeverhuisdeLeningdelen", fstMeeverhuisd<F>, BV::Centen).Als(fstHeeftMeeverhuisd<F>),
+            R::Lijn(RegelSoortT::RegelMinTab).Als(fstHeeftMeeverhuisd<F>)};
 }
 
 // ---- New build
@@ -233,6 +246,9 @@ const std::vector<NbR> &fstNieuwbouw()
             NbR::Bedrag("FinTotaalIngebrachtVermogen", fstInbreng<NieuwbouwDataT>, BV::Centen).Als(fstHeeftInbreng),
             NbR::Lijn(RS::RegelMin).Als(fstHeeftInbreng),
             NbR::Lijn(RS::Blanco).Als(fstHeeftInbreng),
+        },
+        fstAankoopMeeverhuisd<NieuwbouwDataT>(),
+        {
             NbR::Bedrag("FinGewenstHypotheekbedrag", fstHypotheek, BV::Centen).MetNul().Stijl(kFstVet),
             NbR::Bedrag("FinHypothecaireInschrijving", fstInschrijving<NieuwbouwDataT>, BV::Centen),
             NbR::Lijn(RS::Blanco),
@@ -314,6 +330,9 @@ const std::vector<BbR> &fstBestaandeBouw()
             BbR::Lijn(RS::RegelMinSpatie).Als(fstHeeftInbreng),
             BbR::Bedrag("FinTotaalIngebrachtVermogen", fstInbreng<BestaandeBouwDataT>, BV::Centen).Als(fstHeeftInbreng),
             BbR::Lijn(RS::RegelMinTab).Als(fstHeeftInbreng),
+        },
+        fstAankoopMeeverhuisd<BestaandeBouwDataT>(),
+        {
             BbR::Bedrag("FinGewenstHypotheekbedrag", fstHypotheek, BV::Centen).MetNul().Stijl(kFstVet),
             BbR::Bedrag("FinHypothecaireInschrijving", fstInschrijving<BestaandeBouwDataT>, BV::Centen),
             BbR::Lijn(RS::Leeg),

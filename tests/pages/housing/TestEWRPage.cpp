@@ -137,7 +137,7 @@ TEST_F(EWRPage, WhichHomesAddTheirBalance)
         k.Deel1.BedragBox1->setValue(100000);
         k.EigendomsPercentageClient.setValue(60);
         k.EigendomsPercentagePartner.setValue(40);
-        const VervreemdingssaldiT saldi = BerekenVervreemdingssaldi(hs(), true);
+        const HuidigeSituatieDataT::VervreemdingssaldiT saldi = hs().getVervreemdingssaldi(true);
         EXPECT_DOUBLE_EQ(saldi.client, g.client) << g.naam;
         EXPECT_DOUBLE_EQ(saldi.partner, g.partner) << g.naam;
     }

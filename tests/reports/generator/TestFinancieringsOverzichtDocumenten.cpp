@@ -79,7 +79,11 @@ TEST_F(FinancieringsOverzichtDocumentenTest, TheDocumentsPrintTheSummarysNeedFun
 
         const LineListT spec = specificatie();
         EXPECT_NEAR(o.behoefte(), fodRegel(spec, QStringLiteral("Financieringsbehoefte")).value_or(-1), 0.005);
-        EXPECT_NEAR(o.inbreng(), fodRegel(spec, QStringLiteral("Totaal ingebracht vermogen")).value_or(-1), 0.005);
+        // The funds the household brings in, without the loan parts carried
+        // over from the current home; those stand beside the new loan.
+        EXPECT_NEAR(o.ingebrachtVermogen(), fodRegel(spec, QStringLiteral("Totaal ingebracht vermogen")).value_or(-1),
+                    0.005);
+        EXPECT_NEAR(o.meeverhuisd, fodRegel(spec, QStringLiteral("Meeverhuisde leningdelen")).value_or(0), 0.005);
         EXPECT_NEAR(o.hypotheek, fodRegel(spec, QStringLiteral("Gewenst hypotheekbedrag")).value_or(-1), 0.005);
 
         // The set-up and the scenario section write whole euros: the
@@ -87,7 +91,14 @@ TEST_F(FinancieringsOverzichtDocumentenTest, TheDocumentsPrintTheSummarysNeedFun
         const auto opzet = CreateTabelFinancieringsopzet(dossier->HuidigeSituatie, item());
         ASSERT_TRUE(opzet);
         EXPECT_NEAR(o.behoefte(), fodOpzet(*opzet, QStringLiteral("Financieringsbehoefte")).value_or(-1), 0.5);
-        EXPECT_NEAR(o.inbreng(), fodOpzet(*opzet, QStringLiteral("Totaal ingebracht vermogen")).value_or(-1), 0.5);
+        EXPECT_NEAR(o.ingebrachtVermogen(), fodOpzet(*opzet, QStringLiteral("Totaal ingebracht vermogen")).value_or(-1),
+                    0.5);
+        if (o.meeverhuisd != 0) {
+            EXPECT_NEAR(o.hypotheek + o.meeverhuisd,
+                        fodOpzet(*opzet, QStringLiteral("Totale hypotheek na advies")).value_or(-1), 0.5);
+        } else {
+            EXPECT_FALSE(fodOpzet(*opzet, QStringLiteral("Totale hypotheek na advies")).has_value());
+        }
         EXPECT_NEAR(o.hypotheek, fodOpzet(*opzet, QStringLiteral("Gewenst hypotheekbedrag")).value_or(-1), 0.005);
 
         const LineListT sc = scenario();

@@ -351,11 +351,13 @@ TEST_F(FinancieringsSpecificatieTest, NewBuildOwnFundsBlockAndFinancingNeed)
         bool meeverhuizen;
         bool blok;
     };
-    // Whatever is brought in opens the block with its total: a reserve of the
-    // partner alone or the moved loan parts alone as well.
+    // Whatever the household brings in opens the block with its total: a
+    // reserve of the partner alone as well. Loan parts that move along are
+    // debt carried over, not funds: alone they open no block, and they
+    // stand beside the loan instead.
     const GevalT gevallen[] = {
         {0, 0, 0, false, false}, {20000, 0, 0, false, true}, {0, 15000, 0, false, true},
-        {0, 0, 8000, false, true}, {0, 0, 0, true, true},  {20000, 0, 8000, true, true},
+        {0, 0, 8000, false, true}, {0, 0, 0, true, false},  {20000, 0, 8000, true, true},
     };
     // Loan part 2 of the current home moves along; part 1 stays: 60.000 in
     // box 1 and 10.000 in box 3.
@@ -383,13 +385,25 @@ TEST_F(FinancieringsSpecificatieTest, NewBuildOwnFundsBlockAndFinancingNeed)
         EXPECT_EQ(g.ewrPartner != 0, r.filter(QStringLiteral("Eigenwoningreserve partner")).size() == 1);
         EXPECT_EQ(g.meeverhuizen, r.filter(QStringLiteral("Meeverhuisde leningdelen")).size() == 1);
         EXPECT_EQ(1, r.filter(QStringLiteral("Inbreng eigen vermogen")).size()) << "shown at 0";
-        const double ingebracht = g.eigenGeld + g.ewrClient + g.ewrPartner + (g.meeverhuizen ? meeverhuisd : 0);
+        const double ingebracht = g.eigenGeld + g.ewrClient + g.ewrPartner;
         if (g.blok) {
             EXPECT_EQ(FormatBedragCenten(true, false, true, false, ingebracht),
                       waarde(r, fsLabel("Totaal ingebracht vermogen")));
         }
-        EXPECT_EQ(FormatBedragCenten(true, false, true, false, 302400.0 - ingebracht),
-                  waarde(r, fsLabel("Gewenst hypotheekbedrag")));
+        // The whole loan after the advice, then the parts carried over: the
+        // new loan is what is left.
+        EXPECT_EQ(g.meeverhuizen, r.filter(QStringLiteral("Totale hypotheek na advies")).size() == 1);
+        if (g.meeverhuizen) {
+            EXPECT_EQ(FormatBedragCenten(true, false, true, false, 302400.0 - ingebracht),
+                      waarde(r, fsLabel("Totale hypotheek na advies")));
+            EXPECT_EQ(FormatBedragCenten(true, false, true, false, meeverhuisd),
+                      waarde(r, fsLabel("Meeverhuisde leningdelen")));
+            EXPECT_LT(r.indexOf(QRegularExpression(QStringLiteral("^Totaal ingebracht vermogen.*"))),
+                      r.indexOf(QRegularExpression(QStringLiteral("^Meeverhuisde leningdelen.*"))))
+                << r.join('|').toStdString();
+        }
+        const double nieuw = 302400.0 - ingebracht - (g.meeverhuizen ? meeverhuisd : 0);
+        EXPECT_EQ(FormatBedragCenten(true, false, true, false, nieuw), waarde(r, fsLabel("Gewenst hypotheekbedrag")));
     }
 }
 

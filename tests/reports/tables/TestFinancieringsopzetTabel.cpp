@@ -4,6 +4,8 @@
 #include "tests/reports/framework/RecordingDocumentController.h"
 #include "tests/reports/tables/TabelTestSupport.h"
 
+#include "calculation/engine/FormatBedrag.h"
+#include "model/FinancieringsOverzicht.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
@@ -612,11 +614,29 @@ TEST_F(Financieringsopzet, MovedLoanPartsCountOnlyForAPurchase)
     for (auto *f : {&nieuwbouw().MeeverhuisdBox3, &bestaand().MeeverhuisdBox3})
         f->setValue(item.getMeeverhuisBedrag(huidig, false));
     oversluiten().SchuldrestBox1.setValue(150000);
+    nieuwbouw().Aanneemsom.setValue(400000);
+    bestaand().Koopsom.setValue(400000);
     for (int soort : {0, 1, 5, 4}) {
         SCOPED_TRACE(soort);
         const auto tabel = bouw(soort);
         EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Meeverhuisde leningdelen")),
-                  soort <= 1 ? QStringLiteral("Meeverhuisde leningdelen|€ 120.000,-||") : QString());
+                  soort <= 1 ? QStringLiteral("Meeverhuisde leningdelen|€ 120.000,-||-") : QString());
+        if (soort > 1)
+            continue;
+        // Carried-over debt, not own money: below the funds brought in,
+        // taken off the whole loan after the advice, leaving the new loan.
+        const FinancieringsOverzichtT o = item.getFinancieringsOverzicht();
+        const int fondsen = rijVan(*tabel, QStringLiteral("Totaal ingebracht vermogen"));
+        const int totaal = rijVan(*tabel, QStringLiteral("Totale hypotheek na advies"));
+        const int meeverhuisd = rijVan(*tabel, QStringLiteral("Meeverhuisde leningdelen"));
+        const int gewenst = rijVan(*tabel, QStringLiteral("Gewenst hypotheekbedrag"));
+        ASSERT_GE(totaal, 0);
+        EXPECT_TRUE((fondsen < 0 || fondsen < totaal) && totaal < meeverhuisd && meeverhuisd < gewenst)
+            << fondsen << ' ' << totaal << ' ' << meeverhuisd << ' ' << gewenst;
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totale hypotheek na advies")),
+                  QStringLiteral("Totale hypotheek na advies||") + FormatBedrag(true, true, false, o.hypotheek + 120000) +
+                      QStringLiteral("|"));
+        EXPECT_GT(o.hypotheek, 0);
     }
 }
 

@@ -79,6 +79,8 @@ struct KoopwoningT
     // The partner's share, where the page asks it (a couple married on
     // prenuptial terms types both); none leaves the field as it is.
     std::optional<double> eigendomPartner;
+    // "Kosten bij eventuele verkoop woning", typed when given.
+    double verkoopkosten = 0;
     double hypothecaireInschrijving = 0;
     QString geldverstrekker;
     // "Huidig hypotheeknummer", typed when given.
@@ -293,6 +295,8 @@ inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &a
     typ(*o.PercentageClient, aKoop.eigendomClient);
     if (aKoop.eigendomPartner)
         typ(*o.PercentagePartner, *aKoop.eigendomPartner);
+    if (aKoop.verkoopkosten > 0)
+        typ(*o.VerkoopKosten, aKoop.verkoopkosten);
     typ(*o.Geldverstrekker, aKoop.geldverstrekker);
     if (!aKoop.hypotheeknummer.isEmpty())
         typ(*o.HypotheekNummer, aKoop.hypotheeknummer);

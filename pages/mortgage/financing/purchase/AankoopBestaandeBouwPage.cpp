@@ -1,4 +1,5 @@
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/common/ReserveUitleg.h"
 
 #include "analysis/lenderrules/NHGHaalbaarheid.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -194,6 +195,10 @@ void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
     const AankoopKeuzesT &k = fReken->keuzes;
     p.lblOverdrachtsbelastingUitleg->SetCaption(OverdrachtsbelastingToelichting(
         fReken->overdracht, fReken->overdrachtNormen(), !k.von && (k.starterClient || k.starterPartner)));
+    // Where the reserves come from and the box-1 room they leave, beside them.
+    const QString reserve = fAankoop && fHuidig ? ReserveUitleg(*fAankoop, *fHuidig) : QString();
+    for (FloatControlAdapterT *veld : {p.edtWoningReserve, p.edtWoningReservePartner})
+        veld->GetControl()->setToolTip(reserve);
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::Activate()
