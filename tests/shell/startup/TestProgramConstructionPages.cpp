@@ -37,7 +37,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -210,6 +212,55 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
+    }
+}
+
+// The adviser leaves tab "Constructie" by the tab bar, not by "Volgende":
+// from the overview C.1 with a loan product chosen, or from C.2 of loan
+// part 1 with another fixed-rate period. The page is stored as "Volgende"
+// stores it, so no question warns that it is lost; the calculation holds
+// the choice and the tab shows it again when it is taken anew.
+TEST_F(ProgramConstructionPages, LeavingTheConstructionTabByTheTabBarKeepsTheChoiceWithoutAWarning)
+{
+    for (const bool opC2 : {false, true}) {
+        SCOPED_TRACE(opC2 ? "C.2" : "C.1");
+        dialogs.clear();
+        auto *overzicht = naarOverzicht(true);
+        ASSERT_NE(overzicht, nullptr);
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        if (opC2) {
+            forward();
+            auto *c2 = page<LeningdeelPageControllerT>();
+            ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+            ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2->Plane(), QStringLiteral("5 jaar vast")));
+        }
+        ASSERT_TRUE(wizard->CurrentPage()->Modified());
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+        QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabHypotheek).center());
+        run();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek) << "the adviser is on the tab she clicked";
+
+        auto *item = wizard->GetBerekeningItem();
+        ASSERT_NE(item, nullptr);
+        const LeningdeelDataT &deel = item->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        EXPECT_EQ(deel.Arrangement.getValue(), QStringLiteral("KLANN"));
+
+        // The tab taken anew shows what was chosen.
+        dialogs.clear();
+        selectTab(tabConstructie);
+        overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(overzicht->GekozenCode(overzicht->Plane().GetLening(0)), QStringLiteral("KLANN"));
+        if (opC2) {
+            forward();
+            auto *c2 = page<LeningdeelPageControllerT>();
+            ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+            EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetText(), QStringLiteral("5 jaar vast"));
+        }
+        closeAnalysis();
     }
 }
 
