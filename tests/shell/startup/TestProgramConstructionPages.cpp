@@ -18,6 +18,7 @@
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
@@ -294,6 +295,12 @@ TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffer
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_TRUE(dialogs.texts().contains(ConstructieLeningDeelPageControllerT::kGeenArrangement))
         << dialogs.texts().join('|').toStdString();
+    // It says where the lender is chosen: the tab as the window names it
+    // and the page there.
+    const QString &melding = ConstructieLeningDeelPageControllerT::kGeenArrangement;
+    EXPECT_TRUE(melding.contains(QStringLiteral("tab \"%1\"").arg(wizard->View()->Tabs()->tabText(tabHypotheek))))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("M.1"))) << melding.toStdString();
     ConstructieLeningDeelViewPlaneT &p = overzicht->Plane();
     EXPECT_EQ(p.getForm().findChild<QComboBox *>(QStringLiteral("cmbxArrangement")), nullptr)
         << "no arrangement picker on C.1";
@@ -330,6 +337,17 @@ TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffer
     run();
     EXPECT_EQ(page<ConstructieLeningDeelPageControllerT>(), nullptr);
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek) << "back to the tab of M.1";
+    // The page the message names is on that tab, under the title it gives.
+    QStringList codes;
+    for (int stap = 0; stap < 6 && !page<MaximaalPageControllerT>(); ++stap) {
+        codes << wizard->CurrentPage()->GetView().Plane().getPageCode();
+        wizard->View()->BackButton()->click();
+        run();
+    }
+    ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << codes.join(',').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(wizard->CurrentPage()->GetView().Plane().getPageCode(), QStringLiteral("M.1"));
+    EXPECT_TRUE(melding.contains(MaximaalPageControllerT::kTitel.section(u'.', 0, 0))) << melding.toStdString();
 }
 
 // The distribution page C.1a with an annuity and an interest-only loan
