@@ -6,8 +6,10 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/ControlHelpers.h"
+#include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/ProductInfoBron.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -279,10 +281,23 @@ void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAda
     fHost->ShowWarning(aText);
     if (!anAdapter)
         return;
+    // The field the message names is the one that takes the focus; on a
+    // long page it may lie scrolled off the screen, so it is brought into
+    // sight and outlined.
+    QWidget *form = fView ? fView->Plane().Form() : nullptr;
+    QWidget *voor = form ? form->window()->focusWidget() : nullptr;
     try {
         anAdapter->SetFocus();
     } catch (...) {
         // A control that cannot take the focus leaves it where it is.
+    }
+    QWidget *veld = form ? form->window()->focusWidget() : nullptr;
+    // Unchanged, the focus names the field only when the adviser was in it.
+    if (veld && veld == voor && QApplication::focusWidget() != veld)
+        veld = nullptr;
+    if (veld && form->isAncestorOf(veld)) {
+        BrengVeldInBeeld(veld);
+        OmlijnVeld(veld);
     }
 }
 
