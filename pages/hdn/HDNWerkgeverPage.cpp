@@ -53,8 +53,10 @@ PageGroupSpecT werkgeverGroep(bool aClient, int k)
               {PageControlKindT::Text, werkgeverControl("edt", aClient, "HuisnummerToevoegingWerkgever", k), 80}},
              {QStringLiteral("Postcode:"), postcode},
              {QStringLiteral("Plaats:"), {PageControlKindT::Text, werkgeverControl("edt", aClient, "PlaatsWerkgever", k)}},
-             // What the postcode lookup has to say, under the address it fills.
-             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k)}},
+             // What the postcode lookup has to say, under the address it fills,
+             // at the width its longest message wraps into its two lines.
+             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k),
+                          kPostcodeMeldingBreedte}},
              {QStringLiteral("Land:"), {PageControlKindT::List, werkgeverControl("cmbx", aClient, "LandWerkgever", k)}}}};
 }
 
