@@ -233,6 +233,8 @@ TEST(WizardPageController, TheFieldAMessageNamesIsScrolledIntoSightFocusedAndOut
     EXPECT_EQ(scroll.focusWidget(), vrij);
     EXPECT_NE(OmlijningVan(vrij), nullptr);
     EXPECT_EQ(OmlijningVan(naam), nullptr) << "one outline: the field named last";
+    QTest::mouseClick(vrij, Qt::LeftButton);
+    EXPECT_EQ(OmlijningVan(vrij), nullptr) << "gone once she acts on the field";
 
     // A message that names no field moves nothing.
     scroll.verticalScrollBar()->setValue(0);

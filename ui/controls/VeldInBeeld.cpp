@@ -24,7 +24,7 @@ QWidget *zichtbaarVeld(QWidget *aVeld)
 }
 
 // The red frame, a sibling drawn over the field's edge; it follows the field
-// and goes at the first key typed in it.
+// and goes at the first key typed in it or click on it.
 class OmlijningT : public QWidget
 {
 public:
@@ -60,7 +60,8 @@ protected:
             hide();
             break;
         case QEvent::KeyPress:
-            // Gone at once for whoever asks; deleted when the loop runs.
+        case QEvent::MouseButtonPress:
+            // She acts on the field: gone at once for whoever asks; deleted when the loop runs.
             fVeld->removeEventFilter(this);
             fVeld = nullptr;
             hide();

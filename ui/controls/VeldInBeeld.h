@@ -5,8 +5,8 @@
 // the adviser where she can act on it: every scroll box around it scrolls
 // until it is in sight, and it gets a red outline, so that the field the
 // message means is found at a glance, also on a long page on a laptop
-// screen. The outline goes when she types in the field, when another field
-// is named, and with the field.
+// screen. The outline goes when she types in or clicks on the field, when
+// another field is named, and with the field.
 
 class QWidget;
 
