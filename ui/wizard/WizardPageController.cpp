@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <functional>
 
@@ -283,19 +284,24 @@ void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAda
         return;
     // The field the message names is the one that takes the focus; on a
     // long page it may lie scrolled off the screen, so it is brought into
-    // sight and outlined.
-    QWidget *form = fView ? fView->Plane().Form() : nullptr;
-    QWidget *voor = form ? form->window()->focusWidget() : nullptr;
+    // sight and outlined. The page's controls stand in the wizard's window,
+    // not in its form: the field is found as the focus that moved.
+    QList<QPair<QWidget *, QPointer<QWidget>>> voor;
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        voor.append(qMakePair(venster, QPointer<QWidget>(venster->focusWidget())));
     try {
         anAdapter->SetFocus();
     } catch (...) {
         // A control that cannot take the focus leaves it where it is.
     }
-    QWidget *veld = form ? form->window()->focusWidget() : nullptr;
-    // Unchanged, the focus names the field only when the adviser was in it.
-    if (veld && veld == voor && QApplication::focusWidget() != veld)
-        veld = nullptr;
-    if (veld && form->isAncestorOf(veld)) {
+    QWidget *veld = nullptr;
+    for (const auto &[venster, focus] : voor)
+        if (venster->focusWidget() && venster->focusWidget() != focus)
+            veld = venster->focusWidget();
+    // Unmoved, the focus names the field only when the adviser was in it.
+    if (!veld)
+        veld = QApplication::focusWidget();
+    if (veld) {
         BrengVeldInBeeld(veld);
         OmlijnVeld(veld);
     }
