@@ -224,7 +224,7 @@ TEST(WizardPageController, TheFieldAMessageNamesIsScrolledIntoSightFocusedAndOut
     EXPECT_TRUE(inBeeld(naam));
     EXPECT_EQ(scroll.focusWidget(), naam);
     ASSERT_NE(OmlijningVan(naam), nullptr);
-    EXPECT_TRUE(OmlijningVan(naam)->geometry().contains(naam->geometry()));
+    EXPECT_EQ(OmlijningVan(naam)->geometry(), naam->rect()) << "over the field's edge";
 
     f.name().SetText(QStringLiteral("Jansen"));
     f.free().SetRequired(true);

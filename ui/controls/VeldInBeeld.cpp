@@ -23,20 +23,20 @@ QWidget *zichtbaarVeld(QWidget *aVeld)
     return aVeld;
 }
 
-// The red frame, a sibling drawn over the field's edge; it follows the field
-// and goes at the first key typed in it or click on it.
+// The red frame, a child laid over the field's own edge (so that it moves,
+// hides and goes with the field and takes no room of the page's); it goes
+// at the first key typed in it or click on it.
 class OmlijningT : public QWidget
 {
 public:
-    explicit OmlijningT(QWidget *aVeld) : QWidget(aVeld->parentWidget()), fVeld(aVeld)
+    explicit OmlijningT(QWidget *aVeld) : QWidget(aVeld), fVeld(aVeld)
     {
         setObjectName(QLatin1String(kOmlijningNaam));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         aVeld->installEventFilter(this);
-        connect(aVeld, &QObject::destroyed, this, &QObject::deleteLater);
-        volg();
+        setGeometry(aVeld->rect());
         show();
         raise();
     }
@@ -49,19 +49,13 @@ protected:
         if (aBron != fVeld)
             return false;
         switch (anEvent->type()) {
-        case QEvent::Move:
         case QEvent::Resize:
-            volg();
-            break;
-        case QEvent::Show:
-            show();
-            break;
-        case QEvent::Hide:
-            hide();
+            setGeometry(fVeld->rect());
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-            // She acts on the field: gone at once for whoever asks; deleted when the loop runs.
+            // She acts on the field: gone at once for whoever asks; deleted
+            // when the loop runs.
             fVeld->removeEventFilter(this);
             fVeld = nullptr;
             hide();
@@ -83,12 +77,6 @@ protected:
     }
 
 private:
-    void volg()
-    {
-        if (fVeld)
-            setGeometry(fVeld->geometry().adjusted(-kRand, -kRand, kRand, kRand));
-    }
-
     QPointer<QWidget> fVeld;
 };
 
@@ -108,7 +96,7 @@ void BrengVeldInBeeld(QWidget *aVeld)
 void OmlijnVeld(QWidget *aVeld)
 {
     QWidget *veld = zichtbaarVeld(aVeld);
-    if (!veld || !veld->parentWidget())
+    if (!veld)
         return;
     for (auto *oud : veld->window()->findChildren<OmlijningT *>(QLatin1String(kOmlijningNaam)))
         delete oud;
@@ -117,11 +105,10 @@ void OmlijnVeld(QWidget *aVeld)
 
 QWidget *OmlijningVan(const QWidget *aVeld)
 {
-    if (!aVeld || !aVeld->parentWidget())
-        return nullptr;
     const QWidget *veld = zichtbaarVeld(const_cast<QWidget *>(aVeld));
-    for (auto *o : veld->parentWidget()->findChildren<OmlijningT *>(QLatin1String(kOmlijningNaam),
-                                                                     Qt::FindDirectChildrenOnly))
+    if (!veld)
+        return nullptr;
+    for (auto *o : veld->findChildren<OmlijningT *>(QLatin1String(kOmlijningNaam), Qt::FindDirectChildrenOnly))
         if (o->veld() == veld)
             return o;
     return nullptr;

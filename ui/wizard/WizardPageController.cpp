@@ -9,6 +9,7 @@
 #include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/ProductInfoBron.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -298,9 +299,13 @@ void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAda
     for (const auto &[venster, focus] : voor)
         if (venster->focusWidget() && venster->focusWidget() != focus)
             veld = venster->focusWidget();
-    // Unmoved, the focus names the field only when the adviser was in it.
-    if (!veld)
+    // Unmoved, the focus names the field only when the adviser was in it
+    // (not on the button that asked to go on).
+    if (!veld) {
         veld = QApplication::focusWidget();
+        if (auto *knop = qobject_cast<QAbstractButton *>(veld); knop && !knop->isCheckable())
+            veld = nullptr;
+    }
     if (veld) {
         BrengVeldInBeeld(veld);
         OmlijnVeld(veld);

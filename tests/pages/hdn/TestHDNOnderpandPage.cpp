@@ -246,7 +246,7 @@ TEST_F(HDNOnderpandPagina, NextRefusedForTheDepositShowsTheChoiceOutlinedInSight
     QWidget *omlijning = OmlijningVan(depot);
     ASSERT_NE(omlijning, nullptr);
     EXPECT_TRUE(omlijning->isVisible());
-    EXPECT_TRUE(omlijning->geometry().contains(depot->geometry())) << "round the field";
+    EXPECT_EQ(omlijning->geometry(), depot->rect()) << "over the field's edge";
 
     // A choice typed in it takes the outline away.
     QTest::keyClick(depot, Qt::Key_Down);
