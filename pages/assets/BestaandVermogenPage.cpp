@@ -110,8 +110,10 @@ TfrmBestaandVermogen::TfrmBestaandVermogen(QWidget *aParent) : TbaseForm(aParent
         auto *grid = new QGridLayout(v.vak);
         v.soort = plaats<QComboBox>(*grid, v, 0, 0, QStringLiteral("Soort vermogen"),
                                     {PageControlKindT::List, naam("cmbSoortVermogen"), 160}, v.vak);
+        // Room for the names advisers give a joint account ("Spaarrekening
+        // Triodos gezamenlijk"), which also S.10 and the documents show.
         v.omschrijving = plaats(*grid, v, 0, 2, QStringLiteral("Omschrijving"),
-                                {PageControlKindT::Text, naam("edtOmschrijving"), 200}, v.vak);
+                                {PageControlKindT::Text, naam("edtOmschrijving"), 320}, v.vak);
         v.eigenaar = plaats<QComboBox>(*grid, v, 1, 0, QStringLiteral("Eigenaar"),
                                        {PageControlKindT::List, naam("cmbEigenaar"), 160}, v.vak);
         v.rendement = plaats(*grid, v, 1, 2, QStringLiteral("Rendement"),

@@ -220,8 +220,12 @@ int ConstructieSoortVoorVorm(int aVorm)
 
 const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Hypotheekconstructie");
 const QString ConstructieLeningDeelPageControllerT::kGeenSelectie = QStringLiteral("(Geen selectie)");
+// The lender is chosen on M.1 only: the message says where that is, for a
+// new adviser who came to this tab by its tab bar does not know.
 const QString ConstructieLeningDeelPageControllerT::kGeenArrangement =
-    QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!");
+    QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!\r"
+                   "Dat doet u op tab \"Hypotheek\", pagina M.1 (\"Maximale hypotheek overzicht\"): klik in de "
+                   "lijst van geldverstrekkers op de regel van de maatschappij en kies \"Volgende\".");
 const QString ConstructieLeningDeelPageControllerT::kBevestiging = QStringLiteral("Bevestiging");
 
 // What the page read of the product database once: it does not change while

@@ -9,6 +9,7 @@
 
 #include "pages/construction/ConstructieControle.h"
 #include "pages/construction/ConstructieKeuzes.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/WizardPageController.h"
@@ -94,7 +95,7 @@ int ConstructieSoortVoorVorm(int aVorm);
 // protection of client and partner, the free-standing term-life insurance
 // and the bridging loan. Storing writes the rows into the loan parts in
 // their order.
-class ConstructieLeningDeelPageControllerT : public WizardPageControllerT
+class ConstructieLeningDeelPageControllerT : public WizardPageControllerT, public BewaardBijTabWisselT
 {
 public:
     explicit ConstructieLeningDeelPageControllerT(LeningdeelProductenT *aProducten = nullptr);

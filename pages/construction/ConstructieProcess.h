@@ -12,7 +12,9 @@
 // list of ConstructieKinderenT as their subsystems bring them, and a slot
 // nobody filled is passed over. Which child is shown is ConstructieRegels'
 // rule; entering a child binds it, leaving it stores it and the dossier is
-// saved after every child. What the loan-part pages ask of the construction
+// saved after every child: also when the adviser leaves C.1, C.2 or C.4 by
+// another tab, which therefore asks nothing (the pages carry
+// BewaardBijTabWisselT). What the loan-part pages ask of the construction
 // (ConstructieVragenT) it answers.
 
 #include "pages/construction/ConstructieRegels.h"

@@ -11,6 +11,7 @@
 // needed).
 
 #include "pages/support/PageFormBuilder.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/WizardPageController.h"
@@ -69,7 +70,7 @@ struct ConstructieSpecifiekServicesT
     std::function<void()> beep;
 };
 
-class ConstructieSpecifiekPageControllerT : public WizardPageControllerT
+class ConstructieSpecifiekPageControllerT : public WizardPageControllerT, public BewaardBijTabWisselT
 {
 public:
     explicit ConstructieSpecifiekPageControllerT(ConstructieSpecifiekServicesT aServices = {});

@@ -9,6 +9,7 @@
 
 #include "pages/construction/LeningdeelRestschuld.h"
 #include "pages/support/PageFormBuilder.h"
+#include "ui/advice/BewaardBijTabWissel.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/WizardPageController.h"
@@ -150,7 +151,7 @@ struct LeningdeelPageServicesT
     std::function<double()> kapitaalrente;
 };
 
-class LeningdeelPageControllerT : public WizardPageControllerT
+class LeningdeelPageControllerT : public WizardPageControllerT, public BewaardBijTabWisselT
 {
 public:
     explicit LeningdeelPageControllerT(int aNummer, LeningdeelPageServicesT aServices = {});

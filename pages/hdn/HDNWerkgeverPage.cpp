@@ -21,7 +21,6 @@ namespace {
 using WerkgeverLandKeuzeT = EnumerationControlAdapterOfT<LandWerkgeverTypeEnumerationT>;
 
 const QString kWerkgeverPostcodeFout = QStringLiteral("De postcode of het huisnummer is niet geldig.");
-const QString kWerkgeverPostcodeMasker = QStringLiteral("9999 >AA;_");
 
 // The postcode as the masked edit shows it, each position not typed a
 // blank, trimmed and brought to seven places.
@@ -54,8 +53,10 @@ PageGroupSpecT werkgeverGroep(bool aClient, int k)
               {PageControlKindT::Text, werkgeverControl("edt", aClient, "HuisnummerToevoegingWerkgever", k), 80}},
              {QStringLiteral("Postcode:"), postcode},
              {QStringLiteral("Plaats:"), {PageControlKindT::Text, werkgeverControl("edt", aClient, "PlaatsWerkgever", k)}},
-             // What the postcode lookup has to say, under the address it fills.
-             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k)}},
+             // What the postcode lookup has to say, under the address it fills,
+             // at the width its longest message wraps into its two lines.
+             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k),
+                          kPostcodeMeldingBreedte}},
              {QStringLiteral("Land:"), {PageControlKindT::List, werkgeverControl("cmbx", aClient, "LandWerkgever", k)}}}};
 }
 
@@ -82,10 +83,7 @@ TfrmHDNWerkgever::TfrmHDNWerkgever(QWidget *aParent) : TbaseForm(aParent)
         // The masked edit of seven positions: four digits, the blank and two
         // letters, so a postcode typed key by key keeps its blank.
         for (bool c : {true, false}) {
-            if (auto *postcode = fControls.get<QLineEdit>(werkgeverControl("edt", c, "PostcodeWerkgever", k))) {
-                postcode->setInputMask(kWerkgeverPostcodeMasker);
-                BeginBijEersteLegePlek(postcode);
-            }
+            MaakPostcodeVeld(fControls.get<QLineEdit>(werkgeverControl("edt", c, "PostcodeWerkgever", k)));
             // The postcode lookup's line has no caption.
             if (QLabel *leeg = fControls.label(werkgeverControl("lbl", c, "PostcodeMelding", k)))
                 leeg->hide();

@@ -51,6 +51,29 @@ TEST(StringEditControlAdapter, BlanksAreEmptyInAnEditButNotInAComboBox)
     EXPECT_FALSE(combo->IsEmpty());
 }
 
+// A text the program puts in an edit too narrow for it is shown from its
+// first letter, not scrolled to its end; while the adviser types in the
+// edit, the cursor stays where her typing put it.
+TEST(StringEditControlAdapter, AProgramTextWiderThanTheEditShowsItsStart)
+{
+    AdapterWindowT w;
+    auto *edit = w.add<QLineEdit>("edOmschrijving");
+    edit->setFixedWidth(80);
+    auto *ander = w.add<QLineEdit>("edAnder");
+    ASSERT_TRUE(w.showActive());
+    auto a = StringControlAdapterT::make(edit, nullptr, nullptr);
+    const QString lang = QStringLiteral("Spaarrekening Triodos gezamenlijk");
+    ander->setFocus(Qt::TabFocusReason);
+    a->SetText(lang);
+    EXPECT_EQ(edit->cursorPosition(), 0) << "the start shows";
+
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral(" 2"));
+    a->SetText(lang + QStringLiteral(" 2"));
+    EXPECT_EQ(edit->cursorPosition(), int(lang.size()) + 2) << "the typist's cursor is hers";
+}
+
 TEST(StringEditControlAdapter, MemoTextLosesControlCharactersButKeepsTabs)
 {
     AdapterWindowT w;

@@ -4,6 +4,7 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/DravelinControls.h"
+#include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/ProductInfoBron.h"
 
 #include "AdapterTestSupport.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -38,6 +42,7 @@ public:
     bool pageCheck = true;
     bool CheckPage() override { return pageCheck; }
     using WizardPageControllerT::CheckChoice;
+    using WizardPageControllerT::ShowErrorText;
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override
@@ -186,6 +191,56 @@ TEST(WizardPageChecks, IntegerTextAndChoiceRules)
     EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Naam] dient ingevuld te worden."));
     f.name().SetText(QStringLiteral("Jansen"));
     EXPECT_TRUE(f.page.CheckText(f.name(), QStringLiteral("Naam"), WizardRules::kVeldIngevuld));
+}
+
+// The page in a scroll box lower than the page, scrolled to its top: the
+// empty required field the message names, off the screen below, is
+// scrolled into sight, gets the focus and an outline; a field named later
+// takes the outline over.
+TEST(WizardPageController, TheFieldAMessageNamesIsScrolledIntoSightFocusedAndOutlined)
+{
+    PageFixtureT f;
+    f.w.window.setMinimumSize(320, 400);
+    auto *naam = f.w.window.findChild<QLineEdit *>(QStringLiteral("edNaam"));
+    auto *vrij = f.w.window.findChild<QLineEdit *>(QStringLiteral("edVrij"));
+    ASSERT_NE(naam, nullptr);
+    ASSERT_NE(vrij, nullptr);
+    naam->move(10, 300);
+    vrij->move(10, 360);
+    QScrollArea scroll;
+    scroll.setWidget(&f.w.window);
+    scroll.resize(340, 80);
+    scroll.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+    scroll.verticalScrollBar()->setValue(0);
+    const auto inBeeld = [&scroll](const QWidget *aVeld) {
+        return scroll.viewport()->rect().contains(QRect(aVeld->mapTo(scroll.viewport(), QPoint(0, 0)), aVeld->size()));
+    };
+    ASSERT_FALSE(inBeeld(naam));
+
+    f.name().SetRequired(true);
+    EXPECT_FALSE(f.page.Validate());
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld 'Naam' dient ingevuld te worden."));
+    EXPECT_TRUE(inBeeld(naam));
+    EXPECT_EQ(scroll.focusWidget(), naam);
+    ASSERT_NE(OmlijningVan(naam), nullptr);
+    EXPECT_EQ(OmlijningVan(naam)->geometry(), naam->rect()) << "over the field's edge";
+
+    f.name().SetText(QStringLiteral("Jansen"));
+    f.free().SetRequired(true);
+    EXPECT_FALSE(f.page.Validate());
+    EXPECT_TRUE(inBeeld(vrij));
+    EXPECT_EQ(scroll.focusWidget(), vrij);
+    EXPECT_NE(OmlijningVan(vrij), nullptr);
+    EXPECT_EQ(OmlijningVan(naam), nullptr) << "one outline: the field named last";
+    QTest::mouseClick(vrij, Qt::LeftButton);
+    EXPECT_EQ(OmlijningVan(vrij), nullptr) << "gone once she acts on the field";
+
+    // A message that names no field moves nothing.
+    scroll.verticalScrollBar()->setValue(0);
+    f.page.ShowErrorText(QStringLiteral("Een melding zonder veld"));
+    EXPECT_EQ(scroll.verticalScrollBar()->value(), 0);
+    scroll.takeWidget();
 }
 
 TEST(WizardPageController, ValidateReportsTheFirstEmptyRequiredField)

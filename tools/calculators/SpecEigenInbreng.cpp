@@ -29,6 +29,15 @@ QLineEdit *alleenLezen(QWidget *aOuder, const QString &aNaam)
     return edit;
 }
 
+// Wide enough for a balance of millions with its cents, so that a balance
+// reads whole however long the account's name beside it is (the name
+// wraps, the amount is never cut to "2.500" of "€ 32.500").
+void bedragBreed(QLineEdit *anEdit)
+{
+    constexpr int kMarge = 16;
+    anEdit->setMinimumWidth(anEdit->fontMetrics().horizontalAdvance(QStringLiteral("€ 9.999.999,99")) + kMarge);
+}
+
 } // namespace
 
 QString SpecBedragTekst(double aBedrag)
@@ -120,7 +129,9 @@ TfrmSpecEigenInbreng::RegelT &TfrmSpecEigenInbreng::VoegRegelToe(const QString &
     regel.item = anItem;
     regel.lblTegoed = new QLabel(QStringLiteral("Uit het tegoed \"") + aOmschrijving + QStringLiteral("\" "), rij);
     regel.lblTegoed->setObjectName(QStringLiteral("lblTegoed%1").arg(n));
+    regel.lblTegoed->setWordWrap(true);
     regel.edtTegoed = alleenLezen(rij, QStringLiteral("edtTegoed%1").arg(n));
+    bedragBreed(regel.edtTegoed);
     regel.edtTegoed->setText(SpecBedragTekst(aSaldo));
     regel.lblInbreng = new QLabel(QStringLiteral("gebruik ik"), rij);
     regel.lblInbreng->setObjectName(QStringLiteral("lblInbreng%1").arg(n));

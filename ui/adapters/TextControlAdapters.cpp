@@ -91,10 +91,17 @@ QString StringEditControlAdapterT::GetText() const
 void StringEditControlAdapterT::SetText(const QString &aText)
 {
     SuppressT suppress(*this);
-    if (fMemo)
+    if (fMemo) {
         fMemo->setPlainText(aText);
-    else if (fLineEdit)
+    } else if (fLineEdit) {
         fLineEdit->setText(aText);
+        // A text put in by the program is read from its start: QLineEdit
+        // leaves the cursor at the end, and a text wider than the field then
+        // shows its end only ("aarrekening Triodos gezamenlijk"). Where the
+        // adviser is typing, the cursor stays where her typing put it.
+        if (!fLineEdit->hasFocus())
+            fLineEdit->setCursorPosition(0);
+    }
 }
 
 void StringEditControlAdapterT::ClearItems()

@@ -76,3 +76,11 @@ void BeginBijEersteLegePlek(QLineEdit *anEdit)
     if (anEdit != nullptr)
         anEdit->installEventFilter(new MaskerCursorT(anEdit));
 }
+
+void MaakPostcodeVeld(QLineEdit *anEdit)
+{
+    if (anEdit == nullptr)
+        return;
+    anEdit->setInputMask(kPostcodeMasker);
+    BeginBijEersteLegePlek(anEdit);
+}

@@ -20,3 +20,12 @@ int EersteLegePlek(const QString &aMask, const QString &aDisplayText);
 // first empty position puts it there; a filled field, a selection made by
 // dragging and a field without a mask are left as the adviser made them.
 void BeginBijEersteLegePlek(QLineEdit *anEdit);
+
+// The mask of a Dutch postcode: four digits, the blank and two letters put
+// in capitals, "_" where nothing is typed yet.
+inline const QString kPostcodeMasker = QStringLiteral("9999 >AA;_");
+
+// Makes anEdit a postcode field: the mask above, typing from its first
+// empty position. A postcode typed key by key gets its blank from the mask,
+// and a text loaded without it ("3511LW") is shown with it.
+void MaakPostcodeVeld(QLineEdit *anEdit);

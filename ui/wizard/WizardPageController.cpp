@@ -6,12 +6,16 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/ControlHelpers.h"
+#include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/ProductInfoBron.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <functional>
 
@@ -279,10 +283,32 @@ void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAda
     fHost->ShowWarning(aText);
     if (!anAdapter)
         return;
+    // The field the message names is the one that takes the focus; on a
+    // long page it may lie scrolled off the screen, so it is brought into
+    // sight and outlined. The page's controls stand in the wizard's window,
+    // not in its form: the field is found as the focus that moved.
+    QList<QPair<QWidget *, QPointer<QWidget>>> voor;
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        voor.append(qMakePair(venster, QPointer<QWidget>(venster->focusWidget())));
     try {
         anAdapter->SetFocus();
     } catch (...) {
         // A control that cannot take the focus leaves it where it is.
+    }
+    QWidget *veld = nullptr;
+    for (const auto &[venster, focus] : voor)
+        if (venster->focusWidget() && venster->focusWidget() != focus)
+            veld = venster->focusWidget();
+    // Unmoved, the focus names the field only when the adviser was in it
+    // (not on the button that asked to go on).
+    if (!veld) {
+        veld = QApplication::focusWidget();
+        if (auto *knop = qobject_cast<QAbstractButton *>(veld); knop && !knop->isCheckable())
+            veld = nullptr;
+    }
+    if (veld) {
+        BrengVeldInBeeld(veld);
+        OmlijnVeld(veld);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/AdresHulp.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "ui/controls/MaskerCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,9 @@ TfrmSchadeAlgemeen::TfrmSchadeAlgemeen(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, algemeenFormulier()))
 {
     setObjectName(QStringLiteral("frmSchadeAlgemeen"));
-    fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(7);
+    // Masked: a plain field of seven characters, padded with blanks when it
+    // was left empty, had no room for the keys typed next.
+    MaakPostcodeVeld(fControls.get<QLineEdit>(QStringLiteral("edtPostcode")));
 }
 
 SchadeAlgemeenViewPlaneT::SchadeAlgemeenViewPlaneT()

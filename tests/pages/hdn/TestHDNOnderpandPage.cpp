@@ -6,7 +6,14 @@
 
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ui/controls/VeldInBeeld.h"
 
 namespace {
 
@@ -202,6 +209,50 @@ TEST_F(HDNOnderpandPagina, TheDepositChoiceWithoutDepositAndObvionsRenovation)
     for (const QLabel *label : p().Form().findChildren<QLabel *>())
         labels << label->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("Verbouwingsdepot:"))) << labels.join(QLatin1Char('|')).toStdString();
+}
+
+// The page in a window lower than the page, scrolled to its top as it
+// opens: Next refused for want of a deposit choice scrolls the choice into
+// sight, gives it the focus and outlines it, so the adviser sees which
+// field the message means.
+TEST_F(HDNOnderpandPagina, NextRefusedForTheDepositShowsTheChoiceOutlinedInSight)
+{
+    kies(QStringLiteral("KL"), QStringLiteral("KL"));
+    soort(1);
+    open();
+    QScrollArea venster;
+    venster.setWidget(&p().Form());
+    venster.setWidgetResizable(true);
+    venster.resize(900, 160);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    venster.verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    auto *depot = p().Form().findChild<QComboBox *>(QStringLiteral("cmbbxVerbouwDepot"));
+    ASSERT_NE(depot, nullptr);
+    const auto inBeeld = [&] {
+        const QRect plek(depot->mapTo(venster.viewport(), QPoint(0, 0)), depot->size());
+        return venster.viewport()->rect().contains(plek);
+    };
+    ASSERT_FALSE(inBeeld()) << "the test needs the choice below the window's edge";
+    EXPECT_EQ(OmlijningVan(depot), nullptr);
+
+    p().VerbouwDepot->Clear();
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot"));
+    QApplication::processEvents();
+    EXPECT_TRUE(inBeeld());
+    EXPECT_EQ(venster.focusWidget(), depot);
+    QWidget *omlijning = OmlijningVan(depot);
+    ASSERT_NE(omlijning, nullptr);
+    EXPECT_TRUE(omlijning->isVisible());
+    EXPECT_EQ(omlijning->geometry(), depot->rect()) << "over the field's edge";
+
+    // A choice typed in it takes the outline away.
+    QTest::keyClick(depot, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(OmlijningVan(depot), nullptr);
+    venster.takeWidget();
 }
 
 // An increase for a renovation: choosing the deposit fills it with the

@@ -9,6 +9,7 @@
 #include "pages/inventory/PostcodeMeldingRegel.h"
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -148,6 +149,33 @@ TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPl
     g.postcode->DoExit();
     EXPECT_EQ(regel.text(), QStringLiteral("De postcode of het huisnummer is niet geldig."));
     EXPECT_EQ(dialogs.count(), 0);
+}
+
+// A postcode the data do not know, on the page at a laptop's width: the
+// line under it says so whole, to its last words ("vul straat en plaats
+// zelf in."), within the room it keeps for its two lines.
+TEST_F(HDNWerkgeverPagina, TheLineOfAnUnknownPostcodeReadsWholeOnALaptop)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ScopedPostcodeDatabaseT database(PostcodeDatabaseT::install(map.path()));
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    open();
+    p().Form().resize(1366 - 80, 700);
+    p().Form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p().Form()));
+    HDNWerkgeverGroepT &g = p().Client[0];
+    g.huisnummer->SetText(QStringLiteral("12"));
+    g.postcode->SetText(QStringLiteral("9999ZZ"));
+    g.postcode->DoExit();
+    QApplication::processEvents();
+    const QLabel &regel = g.postcodeMelding->Regel();
+    ASSERT_FALSE(regel.isHidden());
+    EXPECT_TRUE(regel.text().endsWith(QStringLiteral("vul straat en plaats zelf in."))) << regel.text().toStdString();
+    EXPECT_TRUE(regel.wordWrap());
+    EXPECT_GE(regel.height(), regel.heightForWidth(regel.width()))
+        << regel.width() << " px wide, " << regel.height() << " high: the text is cut";
+    p().Form().hide();
 }
 
 // A postcode stored before the mask, which the mask cannot show, is not

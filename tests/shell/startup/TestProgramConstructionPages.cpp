@@ -18,6 +18,7 @@
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
@@ -37,7 +38,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -213,6 +216,55 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     }
 }
 
+// The adviser leaves tab "Constructie" by the tab bar, not by "Volgende":
+// from the overview C.1 with a loan product chosen, or from C.2 of loan
+// part 1 with another fixed-rate period. The page is stored as "Volgende"
+// stores it, so no question warns that it is lost; the calculation holds
+// the choice and the tab shows it again when it is taken anew.
+TEST_F(ProgramConstructionPages, LeavingTheConstructionTabByTheTabBarKeepsTheChoiceWithoutAWarning)
+{
+    for (const bool opC2 : {false, true}) {
+        SCOPED_TRACE(opC2 ? "C.2" : "C.1");
+        dialogs.clear();
+        auto *overzicht = naarOverzicht(true);
+        ASSERT_NE(overzicht, nullptr);
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        if (opC2) {
+            forward();
+            auto *c2 = page<LeningdeelPageControllerT>();
+            ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+            ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2->Plane(), QStringLiteral("5 jaar vast")));
+        }
+        ASSERT_TRUE(wizard->CurrentPage()->Modified());
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+        QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabHypotheek).center());
+        run();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek) << "the adviser is on the tab she clicked";
+
+        auto *item = wizard->GetBerekeningItem();
+        ASSERT_NE(item, nullptr);
+        const LeningdeelDataT &deel = item->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        EXPECT_EQ(deel.Arrangement.getValue(), QStringLiteral("KLANN"));
+
+        // The tab taken anew shows what was chosen.
+        dialogs.clear();
+        selectTab(tabConstructie);
+        overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(overzicht->GekozenCode(overzicht->Plane().GetLening(0)), QStringLiteral("KLANN"));
+        if (opC2) {
+            forward();
+            auto *c2 = page<LeningdeelPageControllerT>();
+            ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+            EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetText(), QStringLiteral("5 jaar vast"));
+        }
+        closeAnalysis();
+    }
+}
+
 // A calculation without an arrangement (M.1 sets it; here the adviser takes
 // the tab "Constructie" before M.1 was left with a choice): C.1 says the data
 // are not complete and offers no choice of its own, forward stays, and back
@@ -243,6 +295,12 @@ TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffer
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_TRUE(dialogs.texts().contains(ConstructieLeningDeelPageControllerT::kGeenArrangement))
         << dialogs.texts().join('|').toStdString();
+    // It says where the lender is chosen: the tab as the window names it
+    // and the page there.
+    const QString &melding = ConstructieLeningDeelPageControllerT::kGeenArrangement;
+    EXPECT_TRUE(melding.contains(QStringLiteral("tab \"%1\"").arg(wizard->View()->Tabs()->tabText(tabHypotheek))))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("M.1"))) << melding.toStdString();
     ConstructieLeningDeelViewPlaneT &p = overzicht->Plane();
     EXPECT_EQ(p.getForm().findChild<QComboBox *>(QStringLiteral("cmbxArrangement")), nullptr)
         << "no arrangement picker on C.1";
@@ -279,6 +337,17 @@ TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffer
     run();
     EXPECT_EQ(page<ConstructieLeningDeelPageControllerT>(), nullptr);
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek) << "back to the tab of M.1";
+    // The page the message names is on that tab, under the title it gives.
+    QStringList codes;
+    for (int stap = 0; stap < 6 && !page<MaximaalPageControllerT>(); ++stap) {
+        codes << wizard->CurrentPage()->GetView().Plane().getPageCode();
+        wizard->View()->BackButton()->click();
+        run();
+    }
+    ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << codes.join(',').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(wizard->CurrentPage()->GetView().Plane().getPageCode(), QStringLiteral("M.1"));
+    EXPECT_TRUE(melding.contains(MaximaalPageControllerT::kTitel.section(u'.', 0, 0))) << melding.toStdString();
 }
 
 // The distribution page C.1a with an annuity and an interest-only loan

@@ -17,13 +17,19 @@
 #include "pages/hdn/HDNProces.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/WizardView.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "tests/shell/startup/HDNPaginasWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +64,61 @@ protected:
 
     VerscheeptProductDbT fVerscheept;
 };
+
+// HDN.3 in the window on a laptop, every field filled but the renovation
+// deposit's choice and the page scrolled down to its last fields:
+// "Volgende" stops with the message that names the choice, and the choice
+// is scrolled back into sight, has the focus and its outline, so the
+// adviser sees which field is meant.
+TEST_F(ProgramHDNPaginas, TheDepositChoiceThatStopsNextIsShownOutlinedInSight)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_TRUE(wizard->GetRequiredCheck()) << "HDN validation is on";
+    WizardViewT &view = *wizard->View();
+    view.resize(page_layout::kLaptopBreedte - 20, page_layout::kLaptopHoogte - 120);
+    dialogs.clear();
+    selectTab(tabHDN);
+    auto *header = page<HDNHeaderPageControllerT>();
+    ASSERT_NE(header, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    header->Plane().Adviesmatch->SetValue(0);
+    header->Changed(header->Plane().Adviesmatch);
+    hdn_walk::vulHDNPagina(header, *wizard->GetDossierData());
+    verder();
+    auto *onderpand = page<HDNOnderpandPageControllerT>();
+    ASSERT_NE(onderpand, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    HDNOnderpandViewPlaneT &o = onderpand->Plane();
+    o.MutatieMelding->SetValue(0);
+    o.GemeenteNaam->SetText(QStringLiteral("almere"));
+    onderpand->ControlExit(o.GemeenteNaam);
+    hdn_walk::vulHDNPagina(onderpand, *wizard->GetDossierData());
+    o.VerbouwDepot->Clear();
+    auto *depot = o.Form().Controls().get<QComboBox>(QStringLiteral("cmbbxVerbouwDepot"));
+    ASSERT_NE(depot, nullptr);
+    QScrollArea *scroll = nullptr;
+    for (QWidget *w = depot->parentWidget(); w && !scroll; w = w->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(w);
+    ASSERT_NE(scroll, nullptr) << "the page scrolls in the window";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const auto inBeeld = [&] {
+        return scroll->viewport()->rect().contains(QRect(depot->mapTo(scroll->viewport(), QPoint(0, 0)), depot->size()));
+    };
+    ASSERT_FALSE(inBeeld()) << "the choice lies above the window's edge at the page's end";
+
+    dialogs.clear();
+    forward();
+    EXPECT_NE(page<HDNOnderpandPageControllerT>(), nullptr) << "the page stays";
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Kies een waarde voor het veld Verbouwingsdepot")))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(inBeeld());
+    EXPECT_EQ(view.focusWidget(), depot);
+    QWidget *omlijning = OmlijningVan(depot);
+    ASSERT_NE(omlijning, nullptr);
+    EXPECT_TRUE(omlijning->isVisible());
+    schermafdruk(QStringLiteral("-hdn3-depot"));
+}
 
 TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerPagesToTheSendPage)
 {

@@ -24,6 +24,8 @@
 #include "shell/browse/SchadeBrowseController.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QAction>
 #include <QStatusBar>
 #include <QTimer>
@@ -189,8 +191,9 @@ TEST_F(ProgramSchadeStart, ANewCalculationTakesTheClientAndAddressOfTheOpenDossi
     EXPECT_EQ(dialogs.requests().first().text,
               SchadeBrowseVensterTeksten::kNeemDossierOver.arg(QStringLiteral("Jansen, P.")));
     EXPECT_EQ(gezien.achternaam, QStringLiteral("Jansen")) << dialogs.texts().join('|').toStdString();
-    // A new build: the property's address, not the rented home's.
-    EXPECT_EQ(gezien.adres, (QStringList{QStringLiteral("Bouwkavel"), QStringLiteral("12"), QStringLiteral("1312AB"),
+    // A new build: the property's address, not the rented home's; the
+    // postcode as its masked field shows it.
+    EXPECT_EQ(gezien.adres, (QStringList{QStringLiteral("Bouwkavel"), QStringLiteral("12"), QStringLiteral("1312 AB"),
                                          QStringLiteral("Almere")}))
         << gezien.adres.join('|').toStdString();
     EXPECT_EQ(gezien.browseStatus, SchadeWizardTeksten::kAndereVenstersWachten);
@@ -266,6 +269,60 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     EXPECT_EQ(voorstel, QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
                                        "(t/m € 450.000). De herbouwwaarde, zonder grond, is vaak lager: kies de "
                                        "klasse die daarbij past."));
+    schadeVenster->close();
+}
+
+// The stand-alone calculation (no dossier open): on the property page the
+// adviser clicks somewhere in the empty postcode and types "3511LW". The
+// masked field takes every key from its first empty position wherever the
+// click landed, also after she passed the empty field by, and reads
+// "3511 LW"; a field padded with blanks when it was left would drop keys.
+TEST_F(ProgramSchadeStart, ThePropertysPostcodeTakesEveryKeyWhereverTheClickLanded)
+{
+    TbrowseForm *schadeVenster = schadeBrowser();
+    ASSERT_NE(schadeVenster, nullptr);
+    const struct
+    {
+        const char *waar;
+        double deel; // of the field's width, from the left
+    } kliks[] = {{"at the start", 0.05}, {"in the middle", 0.5}, {"at the end", 0.95}};
+    QStringList getypt;
+    bool gezien = false;
+    doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina)) {
+            auto &p = persoon->Plane();
+            p.Achternaam->SetText(QStringLiteral("Smit"));
+            p.Voorletters->SetText(QStringLiteral("K."));
+            p.Geboortedatum->SetValue(MakeDate(12, 8, 1988));
+            return StapT::Verder;
+        }
+        if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+            gezien = true;
+            aSchade.View()->resize(1366, 768);
+            QApplication::processEvents();
+            auto *veld = algemeen->Plane().Form().Controls().get<QLineEdit>(QStringLiteral("edtPostcode"));
+            if (!veld) {
+                ADD_FAILURE() << "no postcode field";
+                return StapT::Sluiten;
+            }
+            for (const auto &k : kliks) {
+                // Empty, as the adviser left it when she passed it by.
+                veld->clear();
+                algemeen->ControlExit(algemeen->Plane().edtPostcode);
+                QApplication::processEvents();
+                QTest::mouseClick(veld, Qt::LeftButton, {},
+                                  QPoint(int(veld->width() * k.deel), veld->height() / 2));
+                QApplication::processEvents();
+                QTest::keyClicks(veld, QStringLiteral("3511LW"));
+                getypt << veld->text();
+            }
+        }
+        return StapT::Sluiten;
+    });
+    ASSERT_TRUE(gezien) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(getypt.size(), qsizetype(std::size(kliks)));
+    for (size_t i = 0; i < std::size(kliks); ++i)
+        EXPECT_EQ(getypt.at(qsizetype(i)), QStringLiteral("3511 LW")) << kliks[i].waar;
     schadeVenster->close();
 }
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/support/VeldLeesbaar.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,51 @@ TEST_F(ProgramVermogenUitgaven, LeavingTheAssetsTabByTheTabBarKeepsWhatWasTypedW
         }
         closeAnalysis();
     }
+}
+
+// A savings account with the long name advisers give a joint account,
+// typed key by key and shown again when the analysis is opened anew, in a
+// window of a laptop's width: the description reads whole, from its first
+// letter ("Spaarrekening", not "aarrekening ..." scrolled to its end).
+TEST_F(ProgramVermogenUitgaven, ALongSavingsDescriptionReadsWholeOnTheSavingsPage)
+{
+    const QString naam = QStringLiteral("Spaarrekening Triodos gezamenlijk");
+    openFromBrowse();
+    wizard->View()->resize(page_layout::kLaptopBreedte - 20, page_layout::kLaptopHoogte - 60);
+    naarTab(tabVermogen);
+    auto *bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+    ASSERT_NE(bv0, nullptr);
+    kies(bv0->Plane().Aantal(0), QStringLiteral("1"));
+    forward();
+    auto *bv2 = page<BestaandVermogenPageControllerT>();
+    ASSERT_NE(bv2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandVermogenPolisViewPlaneT &p = bv2->Plane();
+    QLineEdit *veld = qobject_cast<QLineEdit *>(p.Form().vakken[0].omschrijving);
+    ASSERT_NE(veld, nullptr);
+    kies(p.getVermogenSoort(0), QStringLiteral("Spaartegoed"));
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QTest::keyClicks(veld, naam);
+    kies(p.getEigenaar(0), QStringLiteral("Beiden"));
+    typ(p.getHuidigeWaarde(0), 32500);
+    typ(p.getRendement(0), 0.5);
+    QApplication::processEvents();
+    EXPECT_TRUE(veld_leesbaar::toontHeleTekst(*veld)) << "typed: " << veld_leesbaar::tekstRuimte(*veld) << " px";
+    forward();
+    closeAnalysis();
+
+    dialogs.clear();
+    openFromBrowse();
+    wizard->View()->resize(page_layout::kLaptopBreedte - 20, page_layout::kLaptopHoogte - 60);
+    naarTab(tabVermogen);
+    forward();
+    bv2 = page<BestaandVermogenPageControllerT>();
+    ASSERT_NE(bv2, nullptr) << dialogs.texts().join('|').toStdString();
+    veld = qobject_cast<QLineEdit *>(bv2->Plane().Form().vakken[0].omschrijving);
+    ASSERT_NE(veld, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(veld->text(), naam);
+    EXPECT_TRUE(veld_leesbaar::toontHeleTekst(*veld)) << "loaded: " << veld_leesbaar::tekstRuimte(*veld) << " px";
+    closeAnalysis();
 }
 
 TEST_F(ProgramVermogenUitgaven, TheRegularBudgetTakesTheHouseholdsNormsAndSurvivesReopening)

@@ -12,6 +12,9 @@
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include "tests/support/VeldLeesbaar.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,6 +192,49 @@ TEST(SpecEigenInbreng, TenItemsTenRowsAndOkWritesThem)
     EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 0), 600.0);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(k).DeelVerlagenHypo.getValue(), 50.0) << k;
+}
+
+// A savings account with a long name and a balance of five digits, as S.10
+// opens at its own size: every amount reads whole ("€ 32.500", not "2.500"
+// with its start cut off) and so does the name beside it.
+TEST(SpecEigenInbreng, ALongNameLeavesTheBalanceAndTheAmountsWhole)
+{
+    VoorzieningenT v{32500};
+    v.data.BestaandeSpaartegoeden.getItems(0).Omschrijving.setValue(QStringLiteral("Spaarrekening Triodos gezamenlijk"));
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(32500);
+    int getoond = 0;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        ++getoond;
+        auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+        EXPECT_EQ(f.KoppelInbrengRegels().size(), 1u);
+        if (f.KoppelInbrengRegels().empty())
+            return int(QDialog::Rejected);
+        const TfrmSpecEigenInbreng::RegelT &r = f.KoppelInbrengRegels().front();
+        r.edtInbreng->SetFloatValue(32500);
+        f.WerkTotalenBij();
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(r.edtTegoed->text(), QStringLiteral("€ 32.500"));
+        for (const QLineEdit *veld : {static_cast<const QLineEdit *>(r.edtTegoed), static_cast<const QLineEdit *>(r.edtInbreng),
+                                      static_cast<const QLineEdit *>(f.edtInbrengTotaal),
+                                      static_cast<const QLineEdit *>(f.edtGebruikHier)})
+            EXPECT_TRUE(veld_leesbaar::toontHeleTekst(*veld))
+                << veld->objectName().toStdString() << " \"" << veld->displayText().toStdString() << "\" in "
+                << veld_leesbaar::tekstRuimte(*veld) << " px";
+        EXPECT_TRUE(r.lblTegoed->text().contains(QStringLiteral("Spaarrekening Triodos gezamenlijk")));
+        // The name wraps within its room, or fits it.
+        if (r.lblTegoed->wordWrap())
+            EXPECT_GE(r.lblTegoed->height(), r.lblTegoed->heightForWidth(r.lblTegoed->width()));
+        else
+            EXPECT_LE(r.lblTegoed->fontMetrics().horizontalAdvance(r.lblTegoed->text()),
+                      r.lblTegoed->contentsRect().width());
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    ToonSpecificatieEigenInbreng(v.data, berekening, 0);
+    EXPECT_EQ(getoond, 1);
 }
 
 TEST(SpecEigenInbreng, ARowAboveItsBalanceKeepsTheTotalsAndOkWritesNothing)

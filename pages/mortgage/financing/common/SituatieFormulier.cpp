@@ -94,6 +94,10 @@ void TfrmSituatie::plaatsDekkingNaastEigenGeld()
     grid->addWidget(lblEigenGeldNietGedekt, rij, grid->columnCount() - 1, Qt::AlignLeft);
 
     eigenGeld->setToolTip(situatietekst::kEigenGeldUitleg);
+    // The button beside the field shows only the information glyph: its
+    // tooltip says what it opens.
+    if (auto *specificatie = findChild<QPushButton *>(QStringLiteral("btnSpecEigenInbreng")))
+        specificatie->setToolTip(situatietekst::kSpecEigenInbrengKnop);
     schuifRijenOmlaag(*grid, rij + rijen);
     lblEigenGeldUitleg = new QLabel(situatietekst::kEigenGeldUitleg, groep);
     lblEigenGeldUitleg->setObjectName(QStringLiteral("lblEigenGeldUitleg"));

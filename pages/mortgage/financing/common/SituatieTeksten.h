@@ -21,6 +21,11 @@ inline const QString kAfrondHelp = QStringLiteral(
 inline const QString kEigenGeldUitleg =
     QStringLiteral("Het eigen geld typt u niet in dit veld: u stelt het samen met de knop naast het veld, uit de "
                    "tegoeden die op tabblad \"Vermogen\" van de huidige situatie staan.");
+// The tooltip of the button beside the own money, which opens the
+// specification S.10.
+inline const QString kSpecEigenInbrengKnop =
+    QStringLiteral("Opent de \"Specificatie Eigen Inbreng\" (S.10): kies per tegoed van tabblad \"Vermogen\" "
+                   "hoeveel u ervan gebruikt als eigen geld.");
 // The help beside the buy-out of a former partner or co-owner.
 inline const QString kAfkoopExPartnerInfo = QStringLiteral(
     "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "

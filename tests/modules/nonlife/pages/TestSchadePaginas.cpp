@@ -121,7 +121,8 @@ TEST_F(SchadePaginaTest, ThePostcodeIsPaddedLookedUpWithTheNumberAndMustHaveAZon
     p.edtPlaats->SetText(QString());
     p.edtPostcode->SetText(QStringLiteral("1071XX"));
     pagina.ControlExit(p.edtPostcode);
-    EXPECT_EQ(p.edtPostcode->GetText(), QStringLiteral("1071XX "));
+    // Seven places, the blank the mask's.
+    EXPECT_EQ(p.edtPostcode->GetText(), QStringLiteral("1071 XX"));
     EXPECT_EQ(p.edtStraatnaam->GetText(), QString()) << "not before the house number";
     p.edtHuisnummer->SetText(QStringLiteral("1"));
     pagina.ControlExit(p.edtHuisnummer);

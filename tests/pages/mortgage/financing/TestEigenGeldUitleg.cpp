@@ -78,6 +78,9 @@ TEST(EigenGeldUitleg, EveryFinancingPageSaysBelowTheOwnMoneyWhereItIsPutTogether
         auto *knop = form->findChild<QPushButton *>(QStringLiteral("btnSpecEigenInbreng"));
         ASSERT_NE(knop, nullptr);
         EXPECT_TRUE(knop->isVisible());
+        // A glyph alone: its tooltip says what it opens, in Dutch.
+        EXPECT_EQ(knop->toolTip(), situatietekst::kSpecEigenInbrengKnop);
+        EXPECT_TRUE(knop->toolTip().contains(QStringLiteral("Specificatie Eigen Inbreng")));
         EXPECT_LT(std::abs(knop->geometry().center().y() - veld->geometry().center().y()), veld->height());
 
         // The page as a picture beside the file TARVO_PAGES_SCREENSHOT names.
