@@ -842,23 +842,71 @@ bool HypotheekBerekeningItemDataT::isRestschuldLeningdeel(const LeningdeelDataT 
     return heeftRestschuld() && isLaatsteLeningdeel(aLeningdeel);
 }
 
+bool HypotheekBerekeningItemDataT::isRestantLeningdeel(const LeningdeelDataT &aLeningdeel) const
+{
+    if (aLeningdeel.isLeeg() || !isLaatsteLeningdeel(aLeningdeel))
+        return false;
+    const QString code = aLeningdeel.Arrangement.getValue();
+    if (code == QLatin1String("INGVPH2BEL"))
+        return false;
+    return !(code == QLatin1String("GDSSSSP") && getLeningdeelIndex(aLeningdeel) == 0);
+}
+
+LeningdeelRestantT LeningdeelRestant(double aTotaal, double aBox3Totaal, double someAnderenBox1,
+                                     double someAnderenBox3)
+{
+    return {RoundHalfEven(aTotaal - aBox3Totaal - someAnderenBox1), RoundHalfEven(aBox3Totaal - someAnderenBox3)};
+}
+
+LeningdeelRestantT HypotheekBerekeningItemDataT::getLeningdeelRestant(const HuidigeSituatieFieldT &aHuidig,
+                                                                      const LeningdeelDataT &aLeningdeel) const
+{
+    double anderenBox1 = 0;
+    double anderenBox3 = 0;
+    const LeningdeelArrayFieldT &delen = HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (const LeningdeelDataT &ander = delen.getItems(i); &ander != &aLeningdeel && !ander.isLeeg()) {
+            anderenBox1 += ander.BedragBox1.getValue();
+            anderenBox3 += ander.BedragBox3.getValue();
+        }
+    return LeningdeelRestant(getHypotheekbedragInclOmzettingFT(aHuidig), getBedragBox3InclOmzetting(aHuidig, false),
+                             anderenBox1, anderenBox3);
+}
+
 bool HypotheekBerekeningItemDataT::volgHypotheekbedragInLeningdeel(const HuidigeSituatieFieldT &aHuidig)
 {
     LeningdeelArrayFieldT &delen = HypotheekConstructie.getHypConstructie().LeningDelen;
-    if (delen.getCount() == 0 || delen.getItems(0).isLeeg())
+    LeningdeelDataT *laatste = nullptr;
+    int gevuld = 0;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).isLeeg()) {
+            laatste = &delen.getItems(i);
+            ++gevuld;
+        }
+    if (!laatste)
         return false;
-    for (int i = 1; i < delen.getCount(); ++i)
-        if (!delen.getItems(i).isLeeg())
-            return false;
     const double totaal = getHypotheekbedragInclOmzettingFT(aHuidig);
     if (totaal <= 0)
         return false;
-    const double box3 = getBedragBox3InclOmzetting(aHuidig, false);
-    LeningdeelDataT &deel = delen.getItems(0);
+    double box1 = 0;
+    double box3 = 0;
+    if (gevuld == 1 && &delen.getItems(0) == laatste) {
+        // One part lends all of it, whatever its product.
+        box3 = getBedragBox3InclOmzetting(aHuidig, false);
+        box1 = totaal - box3;
+    } else {
+        if (gevuld == 1 || !isRestantLeningdeel(*laatste))
+            return false;
+        const LeningdeelRestantT rest = getLeningdeelRestant(aHuidig, *laatste);
+        if (rest.box1 < 0 || rest.box3 < 0)
+            return false;
+        box1 = rest.box1;
+        box3 = rest.box3;
+    }
     // An unchanged amount is not written again: the dossier stays
     // unmodified for a page that only reads.
     bool gewijzigd = false;
-    for (auto [veld, bedrag] : {std::pair{&deel.BedragBox3, box3}, std::pair{&deel.BedragBox1, totaal - box3}})
+    for (auto [veld, bedrag] : {std::pair{&laatste->BedragBox3, box3}, std::pair{&laatste->BedragBox1, box1}})
         if (veld->isNull() || veld->getValue() != bedrag) {
             veld->setValue(bedrag);
             gewijzigd = true;

@@ -234,6 +234,19 @@ enum class FinancieringSoortT
 // Geen for the kinds without one and for unknown values.
 FinancieringSoortT FinancieringVoorSoort(int aSoortScenario);
 
+// A loan part's two amounts, box 1 and box 3.
+struct LeningdeelRestantT
+{
+    double box1 = 0;
+    double box3 = 0;
+};
+
+// What a loan part takes to lend aTotaal, aBox3Totaal of it in box 3, beside
+// other parts that hold someAnderenBox1 and someAnderenBox3: per box the rest,
+// in whole euros rounded half to even; negative when the others hold more.
+LeningdeelRestantT LeningdeelRestant(double aTotaal, double aBox3Totaal, double someAnderenBox1,
+                                     double someAnderenBox3);
+
 class HypotheekBerekeningItemDataT : public DataObjectT
 {
     TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(HypotheekBerekeningItemDataT, DataObjectT)
@@ -561,14 +574,30 @@ public:
 
     // --- the construction's amounts ---------------------------------------
 
-    // A construction of one loan part lends the whole mortgage through it:
-    // that part's box-1 and box-3 amounts become the need and box-3 amount
-    // the financing pages give now. The construction overview applies this
-    // when it is left, and the advice wizard before it hands any step its
-    // data, so the steps that show or print the advice's figures (the
-    // results, the documents, the HDN application) read a need changed on
-    // a financing page after the construction was walked. With more parts,
-    // or no need, the parts stay as the adviser divided them. Answers
+    // The loan part that takes what the other parts leave of the need: the
+    // last one, unless its amount is its own: the ING VPH2 part (the need
+    // less the interest-free part, or what the adviser typed) and the
+    // Goudse guarantee part, whose amount the construction's savings page
+    // fixes.
+    bool isRestantLeningdeel(const LeningdeelDataT &aLeningdeel) const;
+
+    // What aLeningdeel would carry beside the calculation's other filled
+    // parts to lend the whole need, per box, in whole euros (rounded half
+    // to even); negative when the others hold more than the need.
+    LeningdeelRestantT getLeningdeelRestant(const HuidigeSituatieFieldT &aHuidig,
+                                            const LeningdeelDataT &aLeningdeel) const;
+
+    // The construction lends the need the financing pages give now. One
+    // loan part carries all of it, split over the boxes; with more parts the
+    // remainder part (isRestantLeningdeel) takes what the others leave
+    // (getLeningdeelRestant). The construction overview applies this when
+    // it is left, and the advice wizard before it hands any step its data,
+    // so the steps that show or print the advice's figures (the results,
+    // the documents, the HDN application) read a need changed on a
+    // financing page after the construction was walked. The parts the
+    // adviser divided are never touched; when the last part's amount is its
+    // own, there is no need, or the others hold more than the need, nothing
+    // changes and the construction's checks tell the adviser. Answers
     // whether an amount changed.
     bool volgHypotheekbedragInLeningdeel(const HuidigeSituatieFieldT &aHuidig);
 

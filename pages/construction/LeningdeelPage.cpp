@@ -901,8 +901,9 @@ void LeningdeelPageControllerT::Activate()
     }
     // The last loan part takes what the construction leaves (its amounts
     // are not the adviser's to enter); its checks say when the others hold
-    // too much. The ING VPH2 part has its own amount (step 14).
-    if (fLaatste && fConstructie && fVerzekeringModus != 1 && code != QLatin1String("INGVPH2BEL")) {
+    // too much. The calculation knows which part that is: the ING VPH2
+    // part has its own amount (step 14), the guarantee part its savings.
+    if (fLaatste && fConstructie && fBerekening->isRestantLeningdeel(*fLeningdeel)) {
         RestantBox1Click();
         RestantBox3Click();
     }
@@ -1353,15 +1354,24 @@ void LeningdeelPageControllerT::toonTotaalEnPercentage()
     p.lblEWperc->SetCaption(percentage);
 }
 
+// What the construction leaves for this part, by the calculation's rule of
+// the remainder; outside a construction the part alone carries the need.
+// Pressed on a part of its own, a negative remainder shows as 0 and the
+// amount check says the parts do not add up.
+LeningdeelRestantT LeningdeelPageControllerT::restant() const
+{
+    if (!fConstructie)
+        return LeningdeelRestant(fHypotheekTotaal, bedragBox3Berekening(), 0, 0);
+    return LeningdeelRestant(fConstructie->getHypotheekTotaal(), fConstructie->getBox3Totaal(),
+                             fConstructie->getSomBox1() - fLeningdeel->BedragBox1.getValue(),
+                             fConstructie->getSomBox3() - fLeningdeel->BedragBox3.getValue());
+}
+
 void LeningdeelPageControllerT::RestantBox1Click()
 {
     if (!fLeningdeel)
         return;
-    const double totaal = hypotheekTotaalConstructie();
-    const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
-    const double som = fConstructie ? fConstructie->getSomBox1() : fLeningdeel->BedragBox1.getValue();
-    Plane().edtBedragBox1->SetValue(
-        RoundHalfEven(MaxFloat(0, (totaal - box3) - (som - fLeningdeel->BedragBox1.getValue()))));
+    Plane().edtBedragBox1->SetValue(MaxFloat(0, restant().box1));
     toonTotaalEnPercentage();
 }
 
@@ -1369,9 +1379,7 @@ void LeningdeelPageControllerT::RestantBox3Click()
 {
     if (!fLeningdeel)
         return;
-    const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
-    const double som = fConstructie ? fConstructie->getSomBox3() : fLeningdeel->BedragBox3.getValue();
-    Plane().edtBedragBox3->SetValue(RoundHalfEven(MaxFloat(0, box3 - (som - fLeningdeel->BedragBox3.getValue()))));
+    Plane().edtBedragBox3->SetValue(MaxFloat(0, restant().box3));
     toonTotaalEnPercentage();
 }
 

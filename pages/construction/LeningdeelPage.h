@@ -27,6 +27,7 @@ class HypotheekBerekeningItemDataT;
 class HypotheekBlackboxT;
 class INGrenteWS;
 class LeningdeelDataT;
+struct LeningdeelRestantT;
 class LeningdeelProductenT;
 class QPlainTextEdit;
 class QPushButton;
@@ -272,6 +273,7 @@ private:
     RenteContextT renteContext() const;
     double hypotheekTotaalConstructie() const;
     double bedragBox3Berekening() const;
+    LeningdeelRestantT restant() const;
     void verbergBudgetOpties();
     void toonRenteTeksten();
     // Shows the rate service's error and keeps it in fINGFout: the page goes

@@ -4,6 +4,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/base/Numbers.h"
 #include "core/model/ModelXml.h"
 #include "model/ModelBerekeningItem.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -882,9 +885,8 @@ TEST_F(BerekeningTest, DerivedGettersChangeNothing)
 // The construction's amounts
 
 // A construction of one part lends the whole need through it, split over
-// the boxes as the financing gives them; a construction the adviser divided
-// over more parts, one without parts, or a calculation without a need keep
-// the amounts as they are.
+// the boxes as the financing gives them, whatever its product; one without
+// parts, or a calculation without a need, keeps the amounts as they are.
 TEST_F(BerekeningTest, ASingleLoanPartFollowsTheNeedOtherConstructionsKeepTheirAmounts)
 {
     const struct
@@ -895,7 +897,8 @@ TEST_F(BerekeningTest, ASingleLoanPartFollowsTheNeedOtherConstructionsKeepTheirA
         bool volgt;
     } gevallen[] = {
         {"one part", ssOmzetten, {"A", "", "", "", ""}, true},
-        {"two parts", ssOmzetten, {"A", "B", "", "", ""}, false},
+        {"one guarantee part", ssOmzetten, {"GDSSSSP", "", "", "", ""}, true},
+        {"one ING VPH2 part", ssOmzetten, {"INGVPH2BEL", "", "", "", ""}, true},
         {"no part chosen", ssOmzetten, {"", "", "", "", ""}, false},
         {"no need", ssLosScenario, {"A", "", "", "", ""}, false},
     };
@@ -924,4 +927,99 @@ TEST_F(BerekeningTest, ASingleLoanPartFollowsTheNeedOtherConstructionsKeepTheirA
             EXPECT_DOUBLE_EQ(eerste.BedragBox3.getValue(), 2.0);
         }
     }
+}
+
+// With more parts the last one takes what the others leave of the need, per
+// box; the parts before it keep what the adviser gave them. A last part
+// whose amount is its own (the ING VPH2 part), or others that hold more than
+// the need in either box, leave every amount as it is: the construction's
+// checks then say what to mend.
+TEST_F(BerekeningTest, TheLastOfSeveralLoanPartsTakesWhatTheOthersLeaveOfTheNeed)
+{
+    // The need: the converted parts' 44000 on top of the calculation's own
+    // amount, 5500 of it in box 3 (see the test above).
+    const struct
+    {
+        const char *geval;
+        int soort;
+        std::initializer_list<const char *> delen;
+        // box 1 and box 3 of the parts before the last
+        std::vector<std::pair<double, double>> anderen;
+        bool volgt;
+    } gevallen[] = {
+        {"two parts", ssOmzetten, {"A", "B", "", "", ""}, {{20000.0, 1000.0}}, true},
+        {"three parts", ssOmzetten, {"A", "B", "C", "", ""}, {{10000.0, 0.0}, {5000.5, 500.0}}, true},
+        {"a guarantee part first", ssOmzetten, {"GDSSSSP", "B", "", "", ""}, {{15000.0, 5500.0}}, true},
+        {"the others take all of it", ssOmzetten, {"A", "B", "", "", ""}, {{0.0, 0.0}}, true},
+        {"an ING VPH2 part last", ssOmzetten, {"A", "INGVPH2BEL", "", "", ""}, {{20000.0, 1000.0}}, false},
+        {"box 1 of the others above the need", ssOmzetten, {"A", "B", "", "", ""}, {{1e7, 0.0}}, false},
+        {"box 3 of the others above the need", ssOmzetten, {"A", "B", "", "", ""}, {{0.0, 6000.0}}, false},
+        {"no need", ssLosScenario, {"A", "B", "", "", ""}, {{20000.0, 1000.0}}, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        HuidigeSituatieFieldT huidig(QStringLiteral("HuidigeSituatie"));
+        bouwHuidigeWoning(huidig.getHuidigeSituatie());
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(g.soort);
+        b.OverruledBox3.setValue(1500.0);
+        maakLeningdelen(b, g.delen);
+        LeningdeelArrayFieldT &delen = b.HypotheekConstructie.getHypConstructie().LeningDelen;
+        double som1 = 0;
+        double som3 = 0;
+        for (size_t i = 0; i < g.anderen.size(); ++i) {
+            delen.getItems(int(i)).BedragBox1.setValue(g.anderen[i].first);
+            delen.getItems(int(i)).BedragBox3.setValue(g.anderen[i].second);
+            som1 += g.anderen[i].first;
+            som3 += g.anderen[i].second;
+        }
+        LeningdeelDataT &laatste = delen.getItems(int(g.anderen.size()));
+        ASSERT_TRUE(b.isLaatsteLeningdeel(laatste));
+        laatste.BedragBox1.setValue(7.0);
+        laatste.BedragBox3.setValue(8.0);
+        EXPECT_EQ(b.volgHypotheekbedragInLeningdeel(huidig), g.volgt);
+        if (g.volgt) {
+            const double box1 = b.getHypotheekbedrag() + 44000.0 - 5500.0 - som1;
+            EXPECT_DOUBLE_EQ(laatste.BedragBox1.getValue(), RoundHalfEven(box1));
+            EXPECT_DOUBLE_EQ(laatste.BedragBox3.getValue(), 5500.0 - som3);
+            EXPECT_FALSE(b.volgHypotheekbedragInLeningdeel(huidig)) << "nothing changed since";
+        } else {
+            EXPECT_DOUBLE_EQ(laatste.BedragBox1.getValue(), 7.0);
+            EXPECT_DOUBLE_EQ(laatste.BedragBox3.getValue(), 8.0);
+        }
+        for (size_t i = 0; i < g.anderen.size(); ++i) {
+            EXPECT_DOUBLE_EQ(delen.getItems(int(i)).BedragBox1.getValue(), g.anderen[i].first) << "part " << i + 1;
+            EXPECT_DOUBLE_EQ(delen.getItems(int(i)).BedragBox3.getValue(), g.anderen[i].second) << "part " << i + 1;
+        }
+    }
+}
+
+// The remainder the construction's last page offers a part is the same sum:
+// the need less every other filled part, whatever the part's place; an
+// empty slot counts for nothing.
+TEST_F(BerekeningTest, ALoanPartsRemainderIsTheNeedLessTheOtherFilledParts)
+{
+    HuidigeSituatieFieldT huidig(QStringLiteral("HuidigeSituatie"));
+    bouwHuidigeWoning(huidig.getHuidigeSituatie());
+    HypotheekBerekeningItemDataT b;
+    b.SoortScenario.setValue(ssOmzetten);
+    b.OverruledBox3.setValue(1500.0);
+    maakLeningdelen(b, {"A", "", "C", "", ""});
+    LeningdeelArrayFieldT &delen = b.HypotheekConstructie.getHypConstructie().LeningDelen;
+    delen.getItems(0).BedragBox1.setValue(30000.0);
+    delen.getItems(0).BedragBox3.setValue(500.0);
+    delen.getItems(1).BedragBox1.setValue(999999.0);
+    delen.getItems(2).BedragBox1.setValue(12000.0);
+    delen.getItems(2).BedragBox3.setValue(7000.0);
+    const double box1 = b.getHypotheekbedrag() + 44000.0 - 5500.0;
+    const LeningdeelRestantT eerste = b.getLeningdeelRestant(huidig, delen.getItems(0));
+    EXPECT_DOUBLE_EQ(eerste.box1, RoundHalfEven(box1 - 12000.0));
+    EXPECT_DOUBLE_EQ(eerste.box3, 5500.0 - 7000.0) << "negative when the others hold more";
+    const LeningdeelRestantT derde = b.getLeningdeelRestant(huidig, delen.getItems(2));
+    EXPECT_DOUBLE_EQ(derde.box1, RoundHalfEven(box1 - 30000.0));
+    EXPECT_DOUBLE_EQ(derde.box3, 5000.0);
+    EXPECT_TRUE(b.isRestantLeningdeel(delen.getItems(2)));
+    EXPECT_FALSE(b.isRestantLeningdeel(delen.getItems(0)));
+    delen.getItems(2).Arrangement.setValue(QStringLiteral("INGVPH2BEL"));
+    EXPECT_FALSE(b.isRestantLeningdeel(delen.getItems(2))) << "the ING VPH2 part has its own amount";
 }

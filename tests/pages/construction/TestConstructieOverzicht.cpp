@@ -400,11 +400,12 @@ TEST_F(ConstructieOverzichtPagina, OnlyTheFirstEmptyRowIsOpenAndAGapClosesOnStor
     overzicht()->KiesLening(1, QString());
     EXPECT_EQ(open(), (QList<bool>{true, true, true, false, false}));
     EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(2)), QStringLiteral("KLZR"));
-    deel(3).BedragBox1.setValue(20000.0);
+    // (The amounts are not what moves: the last part takes the remainder.)
+    deel(3).RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
     verlaat();
     EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("KLANN"));
     EXPECT_EQ(deel(2).Arrangement.getValue(), QStringLiteral("KLZR"));
-    EXPECT_EQ(deel(2).BedragBox1.getValue(), 20000.0) << "the loan part moved with its row";
+    EXPECT_EQ(deel(2).RentevastPeriode.getValue(), QStringLiteral("10 jaar vast")) << "the loan part moved with its row";
     EXPECT_EQ(int(deel(2).Soort.getValue()), int(shAflossingsvrijeHypotheek));
     EXPECT_TRUE(deel(3).isLeeg());
 }

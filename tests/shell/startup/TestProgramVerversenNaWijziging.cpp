@@ -18,6 +18,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
@@ -110,6 +111,9 @@ protected:
     {
         QString pfa;
         double adviesrapport2027 = -1;
+        // Both documents' paragraphs, for the figures of a loan part.
+        QStringList pfaTekst;
+        QStringList adviesTekst;
     };
     SchuldenT schuldenNaAdvies()
     {
@@ -123,11 +127,13 @@ protected:
         }
         const QByteArray xml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
         const QStringList tekst = pfa_document::alineas(xml);
+        uit.pfaTekst = tekst;
         const QStringList vermogen =
             pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), pfa_document::grenzenVan(xml));
         const qsizetype i = vermogen.indexOf(QStringLiteral("Schuld"));
         uit.pfa = i < 0 ? vermogen.join('|') : vermogen.value(i + 1);
         const QStringList adviesTekst = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+        uit.adviesTekst = adviesTekst;
         const QStringList jaren = adviesTekst.mid(adviesTekst.indexOf(QStringLiteral("Uw situatie na het advies")));
         const qsizetype rij = jaren.indexOf(QStringLiteral("2027"));
         if (rij >= 0)
@@ -150,10 +156,10 @@ protected:
         return engine.getRowCount() > 0 ? engine.getRowItems(0).get(RijVeldT::Hypotheek) : -1;
     }
 
-    double nieuwDeel() const
+    double nieuwDeel(int aSlot = 0) const
     {
         const LeningdeelDataT &deel =
-            wizard->GetBerekeningItem()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+            wizard->GetBerekeningItem()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aSlot);
         return deel.BedragBox1.getValue() + deel.BedragBox3.getValue();
     }
 };
@@ -167,7 +173,9 @@ protected:
     }
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(startNieuweBerekening({1280, 800})); }
 
-    void naarResultaten(double aVerbouwing)
+    // With anEersteDeel, C.1 gives the renovation two annuity parts and the
+    // first one's C.2 gets that amount; the second takes the rest.
+    void naarResultaten(double aVerbouwing, double anEersteDeel = 0)
     {
         woning_invoer::HuidigeWoningT w = verhoging_walk::koopwoningBijOranjebank({.marktwaarde = 340000,
                                                                                        .executiewaarde = 306000,
@@ -180,10 +188,38 @@ protected:
         ASSERT_NO_FATAL_FAILURE(verhoging_walk::kiesMaatschappij(*this, verhoging_walk::kOranjebank));
         QString code;
         ASSERT_NO_FATAL_FAILURE(verhoging_walk::naarConstructie(*this, code));
+        if (anEersteDeel > 0)
+            page<ConstructieLeningDeelPageControllerT>()->KiesLening(1, code);
         dialogs.addAnswer(IDYES);
         forward();
+        if (anEersteDeel > 0) {
+            ASSERT_NO_FATAL_FAILURE(verdeelOverTweeDelen(anEersteDeel));
+        }
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTot(
             *this, [this] { return page<ResultaatScenarioBasePageControllerT>() != nullptr; }, "RSB.1"));
+    }
+
+    // C.1a: loan part 1's box-1 amount typed, the page fills part 2's; on
+    // past part 1's C.2 to part 2's.
+    void verdeelOverTweeDelen(double anEersteDeel)
+    {
+        auto *verdeling = page<LeningdeelVerdelingPageControllerT>();
+        ASSERT_NE(verdeling, nullptr) << waar();
+        ASSERT_EQ(verdeling->AantalDelen(), 2);
+        auto *box1 = verdeling->Plane().edtBedragBox1[0];
+        box1->SetValue(anEersteDeel);
+        box1->DoChange();
+        box1->DoExit();
+        dialogs.clear();
+        forward();
+        auto *c2 = page<LeningdeelPageControllerT>();
+        ASSERT_NE(c2, nullptr) << waar();
+        ASSERT_EQ(c2->Nummer(), 1);
+        ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2->Plane(), QStringLiteral("10 jaar vast")));
+        forward();
+        c2 = page<LeningdeelPageControllerT>();
+        ASSERT_NE(c2, nullptr) << waar();
+        ASSERT_EQ(c2->Nummer(), 2);
     }
 
     // Back to H.4, the renovation typed anew, "Volgende" to M.1.
@@ -219,6 +255,45 @@ TEST_F(ProgramVerhogingVerversen, ARenovationChangedOnItsPageReachesTheDocuments
     EXPECT_DOUBLE_EQ(nieuwDeel(), 44000 + kKosten) << "the loan part the documents read";
     // The new part runs ten months of 2027: a little of the € 4.000 more
     // is repaid by the year's end, never all of it.
+    EXPECT_NEAR(na.adviesrapport2027 - voor.adviesrapport2027, 4000, 150) << "the advice report's year table";
+    EXPECT_NEAR(scenarioHypotheek() - hypotheekVoor, 4000, 150) << "tab \"Scenario's\" when opened";
+}
+
+// The renovation lent in two parts: € 20.000 the adviser gives the first on
+// C.1a, the second takes the rest. Made € 44.000 on H.4 afterwards, the second
+// part takes the € 4.000 more while the first keeps its € 20.000.
+TEST_F(ProgramVerhogingVerversen, ARenovationChangedOnItsPageReachesTheRemainderPartOfTwo)
+{
+    constexpr double kEerste = 20000;
+    ASSERT_NO_FATAL_FAILURE(naarResultaten(40000, kEerste));
+    ASSERT_DOUBLE_EQ(nieuwDeel(0), kEerste);
+    const double restVoor = 40000 + kKosten - kEerste;
+    ASSERT_DOUBLE_EQ(nieuwDeel(1), restVoor) << "C.2 gives the second part the rest";
+    const double hypotheekVoor = scenarioHypotheek();
+    ASSERT_GT(hypotheekVoor, kSchuld);
+    const SchuldenT voor = schuldenNaAdvies();
+    EXPECT_EQ(voor.pfa.toStdString(), euro(kSchuld + 40000 + kKosten).toStdString());
+    ASSERT_GT(voor.adviesrapport2027, kSchuld);
+    const auto noemt = [](const QStringList &aTekst, double aBedrag) {
+        return aTekst.filter(euro(aBedrag)).size() > 0;
+    };
+    // Both documents list the loan parts with their amounts.
+    ASSERT_TRUE(noemt(voor.pfaTekst, restVoor)) << "the personal financial advice names the second part";
+    ASSERT_TRUE(noemt(voor.adviesTekst, restVoor)) << "the advice report names the second part";
+
+    ASSERT_NO_FATAL_FAILURE(wijzigVerbouwing(44000));
+    const ScopedClockOverrideT later(Now() + 1.0 / (24 * 60));
+    const SchuldenT na = schuldenNaAdvies();
+    const double restNa = 44000 + kKosten - kEerste;
+    EXPECT_DOUBLE_EQ(nieuwDeel(0), kEerste) << "the part the adviser gave an amount";
+    EXPECT_DOUBLE_EQ(nieuwDeel(1), restNa) << "the part that takes the rest";
+    EXPECT_EQ(na.pfa.toStdString(), euro(kSchuld + 44000 + kKosten).toStdString())
+        << "the personal financial advice made after the change";
+    for (const auto &[document, tekst] : {std::pair{"the personal financial advice", &na.pfaTekst},
+                                          std::pair{"the advice report", &na.adviesTekst}}) {
+        EXPECT_TRUE(noemt(*tekst, restNa)) << document << " names the second part's " << euro(restNa).toStdString();
+        EXPECT_FALSE(noemt(*tekst, restVoor)) << document << " keeps the old second part";
+    }
     EXPECT_NEAR(na.adviesrapport2027 - voor.adviesrapport2027, 4000, 150) << "the advice report's year table";
     EXPECT_NEAR(scenarioHypotheek() - hypotheekVoor, 4000, 150) << "tab \"Scenario's\" when opened";
 }
