@@ -45,6 +45,11 @@ CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier, const RisicoEn
             verzoek.instellingen = someInstellingen;
         if (aHuidigeSituatie)
             verzoek.huidigeSituatie = aHuidigeSituatie;
+        // The current situation's runs are those the documents' own tables of
+        // it read: the current loan as the adviser typed it for the advice's
+        // start.
+        if (!aVerzoek.metAdvies)
+            verzoek.naastAdvies = advies;
         verzoek.ao.aoPercentage = aVerzoek.aoPercentage;
         verzoek.ao.benutteRestCapaciteit = aVerzoek.benutteRestCapaciteit;
         const ScenariosGeneratorT generator(verzoek);
