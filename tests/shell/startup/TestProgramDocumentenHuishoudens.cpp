@@ -511,6 +511,34 @@ const NewDossierDataT &aankoopBovenExecutiewaarde()
     return *dossier;
 }
 
+// The NBI per month of the walk's single client (€ 47.000 of wages, her
+// Oranjebank annuity at 3,5 % owing 156.584 as typed for the advice's start
+// on 1 March next year, the WOZ value 350.000) this year, worked out by
+// hand by the 2026 rules: her wage less the property tax, the interest and
+// repayment of the current loan and the income tax. Until the advice starts
+// she owes what she typed and pays the instalment of an annuity over the
+// term left then (183 months), so the interest and repayment are twelve
+// such months.
+double handNBILopendeAnnuiteit()
+{
+    const double loon = 47000.0;
+    const double ozb = std::trunc(350000.0 / 2500.0 * 2.75);
+    const double r = 0.035 / 12.0;
+    const double rentePerMaand = kLopendeSchuld * r;
+    const double termijn = rentePerMaand / (1.0 - std::pow(1.0 + r, -183.0));
+    const double rente = 12.0 * rentePerMaand;
+    const double aflossing = 12.0 * (termijn - rentePerMaand);
+    // Box 1 of 2026: the interest less the forfait of 0,35 % off the wage;
+    // 35,75 % to 38.883, 37,56 % to 78.426.
+    const double box1 = loon - (rente - 0.0035 * 350000.0);
+    const double heffing = 0.3575 * std::min(box1, 38883.0) + 0.3756 * std::max(0.0, std::min(box1, 78426.0) - 38883.0);
+    // The general credit on the taxable income, the labour credit on the wage.
+    const double algemeen = std::max(0.0, 3115.0 - 0.06398 * std::max(0.0, box1 - 29736.0));
+    const double arbeid = std::max(0.0, 5685.0 - 0.0651 * std::max(0.0, loon - 45592.0));
+    const double belasting = std::max(0.0, heffing - algemeen - arbeid);
+    return (loon - ozb - rente - aflossing - belasting) / 12.0;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -1029,6 +1057,12 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     {
         const qsizetype naAdvies =
             tekst.indexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager na het advies"));
+        // The walk's single client: this year's NBI by hand (a euro a month
+        // for the roundings of the tax).
+        if (std::string(h.naam) == "VerhogingLopendeAnnuiteit") {
+            ASSERT_TRUE(huidigNBI.contains(CurrentYear()));
+            EXPECT_NEAR(double(huidigNBI.value(CurrentYear())), handNBILopendeAnnuiteit(), 1.0);
+        }
         for (const auto &[doc, tot] : {std::pair{&tekst, naAdvies >= 0 ? naAdvies : tekst.size()},
                                        std::pair{&adviesTekst, adviesTekst.size()}}) {
             const char *waar = doc == &tekst ? "personal advice" : "advice report";
