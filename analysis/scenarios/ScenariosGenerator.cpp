@@ -95,6 +95,8 @@ ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
     k.metOplossing = v.metOplossing;
     k.persoon = v.persoon == 1 ? 1 : 0;
     k.soort = soortSlot(v.soort);
+    if (!v.advies && v.naastAdvies)
+        k.huidigeSchuldTot = HuidigeSchuldTot(v.naastAdvies);
     // The disability figures shape only the disability kinds' engines.
     if (isAO(v.soort)) {
         k.aoPercentage = v.ao.aoPercentage;

@@ -103,4 +103,22 @@ TEST_F(HuidigeSituatieNaastAdviesTest, BesideTheAdviceTheCurrentLoanKeepsItsType
     EXPECT_EQ(HuidigeSchuldTot(&referentieAdvies(fDossier)), datum(1, 3, CurrentYear() + 1));
 }
 
+TEST_F(HuidigeSituatieNaastAdviesTest, TheDocumentsEngineAndTheResultPagesEngineAreKeptApart)
+{
+    // The result pages ask for the current situation on its own, the
+    // documents beside the advice: each keeps its engine, neither replaces
+    // the other.
+    ScenarioVerzoekT naast = ScenarioVerzoekT::voor(fDossier, nullptr, S::Geen, 0);
+    naast.naastAdvies = &referentieAdvies(fDossier);
+    const ScenarioVerzoekT alleen = ScenarioVerzoekT::voor(fDossier, nullptr, S::Geen, 0);
+    const ScenariosGeneratorT eerst(naast);
+    const ScenariosGeneratorT pagina(alleen);
+    EXPECT_FALSE(pagina.kwamUitCache());
+    EXPECT_NE(&pagina.getEngine(), &eerst.getEngine());
+    const ScenariosGeneratorT weer(naast);
+    EXPECT_TRUE(weer.kwamUitCache());
+    EXPECT_EQ(&weer.getEngine(), &eerst.getEngine());
+    EXPECT_TRUE(ScenariosGeneratorT(alleen).kwamUitCache());
+}
+
 } // namespace
