@@ -98,6 +98,11 @@ std::unique_ptr<CalculationResultsT> HypotheekCalculatorT::copyResults() const
     return fResultaten->Copy();
 }
 
+TDateTime HuidigeSchuldTot(const HypotheekBerekeningItemDataT *anAdvies)
+{
+    return anAdvies ? anAdvies->getIngangsdatum() : 0.0;
+}
+
 // ---- OnderdeelCalculatorT
 // -------------------------------------------------------------------------
 

@@ -74,6 +74,13 @@ private:
     QStringList fMeldingen;
 };
 
+// The day until which a run of the current situation alone, set beside the
+// advice, holds the current loan at the balance entered (the balance the
+// adviser types is what it owes when the advice starts): the advice's start;
+// 0 without an advice. Every run of the current situation beside an advice
+// (the documents', the scenario engine's) takes it from here.
+TDateTime HuidigeSchuldTot(const HypotheekBerekeningItemDataT *anAdvies);
+
 // The run of one part of an advice: a loan part with its products, or one
 // account; its results show the part per year (values, premiums, interest).
 // Set the part, then Bereken; the rules of HypotheekCalculatorT apply.

@@ -230,6 +230,7 @@ std::unique_ptr<CalculationResultsT> ResultaatScenarioBaseEngineT::BerekenScenar
         calculator.setBlackboxCache(fCache);
         calculator.setWoordenboek(fWoordenboek.get());
         calculator.parameters() = fScenario.parameters;
+        calculator.setHuidigeSchuldTot(fScenario.huidigeSchuldTot);
         if (calculator.BerekenScenario(aSoort, fPersoon, fScenarioStart, fScenario.jaren,
                                        fScenario.factoryOptie))
             return calculator.copyResults();

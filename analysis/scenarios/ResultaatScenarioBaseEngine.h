@@ -59,6 +59,10 @@ struct ResultaatScenarioInstellingenT
     // The gap insurances of the solution (may be none).
     const SpecificatieORVGatenFieldT *orvGaten = nullptr;
     const SpecificatieAOVGatenFieldT *aovGaten = nullptr;
+    // A run of the current situation alone beside an advice starting on this
+    // day: its current loan holds the balance entered until then, as the
+    // documents' run of the current situation does (0: no advice beside it).
+    TDateTime huidigeSchuldTot = 0.0;
 };
 
 // What an engine reads besides the dossier: the calculation factory's

@@ -47,6 +47,10 @@ struct ScenarioSleutelT
     bool nietDuurzaam = false;
     double hiaatBedrag = 0.0;
     int hiaatDuur = 0;
+    // The current situation alone set beside an advice: the day its current
+    // loan holds the typed balance until (0 for every other engine), so the
+    // result pages' engine and the documents' each keep their own.
+    double huidigeSchuldTot = 0.0;
 
     auto operator<=>(const ScenarioSleutelT &) const = default;
 };

@@ -151,6 +151,7 @@ void ScenariosCalculatorT::draai(int aSoort, int aJaren, int aFactoryOptie)
     fabriek.setExtensies(fExtensies);
     fabriek.setBlackboxCache(fCache);
     fabriek.setIndexatie(fIndexatie);
+    fabriek.setHuidigeSchuldTot(fHuidigeSchuldTot);
 
     const ScenarioInstellingenDataT &instellingen =
         *fInstellingen.getInstScenario(static_cast<quint8>(aSoort)).getScenarioInstellingen();

@@ -105,6 +105,11 @@ public:
     void setWoordenboek(RekenObjectWoordenboekT *aWoordenboek) { fWoordenboek = aWoordenboek; }
     // Indexation of the run (off unless set).
     void setIndexatie(bool anIndexatie) { fIndexatie = anIndexatie; }
+    // A run of the current situation alone beside an advice starting on
+    // aDatum: the current loan holds its balance entered until then (see the
+    // factory). A run with the advice, or one handed it as its reference,
+    // takes the advice's own start.
+    void setHuidigeSchuldTot(TDateTime aDatum) { fHuidigeSchuldTot = aDatum; }
 
     // The scenario of aSoort for the person (0 client, 1 partner) on the
     // date (1 January of the scenario year), over aJaren + 1 calendar years;
@@ -146,6 +151,7 @@ private:
     VerzekeringBlackboxCacheT *fCache = nullptr;
     RekenObjectWoordenboekT *fWoordenboek = nullptr;
     bool fIndexatie = false;
+    TDateTime fHuidigeSchuldTot = 0.0;
 
     std::unique_ptr<CalculationResultsT> fResultaten;
     QString fFout;

@@ -1,5 +1,6 @@
 #include "analysis/scenarios/ScenariosGenerator.h"
 
+#include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/scenarios/ScenarioCache.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "calculation/engine/Instellingen.h"
@@ -94,6 +95,8 @@ ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
     k.metOplossing = v.metOplossing;
     k.persoon = v.persoon == 1 ? 1 : 0;
     k.soort = soortSlot(v.soort);
+    if (!v.advies && v.naastAdvies)
+        k.huidigeSchuldTot = HuidigeSchuldTot(v.naastAdvies);
     // The disability figures shape only the disability kinds' engines.
     if (isAO(v.soort)) {
         k.aoPercentage = v.ao.aoPercentage;
@@ -113,11 +116,11 @@ ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
 auto runInstellingen(const ResultaatScenarioInstellingenT &s)
 {
     const auto &[scenarioDatum, percentageUitgaveTabel, alleenHuidigeSituatie, jaren, gewensteNettoInkomens,
-                 kolomSet, metOplossing, factoryOptie, parameters, orvGaten, aovGaten] = s;
+                 kolomSet, metOplossing, factoryOptie, parameters, orvGaten, aovGaten, huidigeSchuldTot] = s;
     static_assert(std::is_same_v<std::remove_cvref_t<decltype(kolomSet)>, ResultaatKolomSetT>,
                   "the member left out is the column set");
     return std::tie(scenarioDatum, percentageUitgaveTabel, alleenHuidigeSituatie, jaren, gewensteNettoInkomens,
-                    metOplossing, factoryOptie, parameters, orvGaten, aovGaten);
+                    metOplossing, factoryOptie, parameters, orvGaten, aovGaten, huidigeSchuldTot);
 }
 
 // The engine was made with the settings worked out now: everything of them
@@ -215,6 +218,11 @@ ScenarioConfiguratieT ConfigureerScenario(const ScenarioVerzoekT &v)
     s.getNbiList(partner, e.gewensteNettoInkomens, e.jaren);
     e.metOplossing = v.metOplossing;
     e.factoryOptie = 0;
+    // The current situation alone beside an advice meets its current loan as
+    // the documents' run of it does; with the advice the advice's start
+    // rules anyway.
+    if (!v.advies && v.naastAdvies)
+        e.huidigeSchuldTot = HuidigeSchuldTot(v.naastAdvies);
 
     if (v.metOplossing && v.advies) {
         if (isOverlijden(soort)) {

@@ -30,6 +30,8 @@
 //     at most kMaxScenarioJaren;
 //   - a dossier on its current situation alone with no scenario date gets
 //     today;
+//   - the current situation alone beside an advice (naastAdvies) holds
+//     its current loan's balance until the advice's start;
 //   - columns {4, 5} gross, {6, 150} net; no scenario on a refinancing
 //     ("Oversluiten") {154, 155};
 //   - the desired net income per year from S's income periods
@@ -98,6 +100,11 @@ struct ScenarioVerzoekT
     HuidigeSituatieFieldT *huidigeSituatie = nullptr;
     // The advice; none for the current situation alone.
     const HypotheekBerekeningItemDataT *advies = nullptr;
+    // The current situation alone set beside this advice (the documents'
+    // tables of it): its current loan is met as the documents' run of the
+    // current situation meets it (HuidigeSchuldTot), so both give one NBI
+    // per year. Read only without an advice.
+    const HypotheekBerekeningItemDataT *naastAdvies = nullptr;
     int soort = ScenarioSoort::Geen;
     // 0 client, 1 partner (any other value counts as the client).
     int persoon = 0;

@@ -45,6 +45,11 @@ CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier, const RisicoEn
             verzoek.instellingen = someInstellingen;
         if (aHuidigeSituatie)
             verzoek.huidigeSituatie = aHuidigeSituatie;
+        // The current situation's runs are those the documents' own tables of
+        // it read: the current loan as the adviser typed it for the advice's
+        // start.
+        if (!aVerzoek.metAdvies)
+            verzoek.naastAdvies = advies;
         verzoek.ao.aoPercentage = aVerzoek.aoPercentage;
         verzoek.ao.benutteRestCapaciteit = aVerzoek.benutteRestCapaciteit;
         const ScenariosGeneratorT generator(verzoek);
@@ -176,11 +181,6 @@ void zetLijn(CalamiteitenWaardenT &someWaarden, const CalamiteitReeksT &aNormaal
 
 } // namespace
 
-bool CalamiteitenWaardenT::jarenVerschillen() const
-{
-    return std::any_of(regels.begin(), regels.end(), [this](const CalamiteitRegelT &r) { return r.jaar != lijnJaar; });
-}
-
 std::optional<double> CalamiteitenWaardenT::lijn(std::size_t aRegel) const
 {
     if (aRegel < regels.size() && regels[aRegel].zonderCalamiteit[0])
@@ -276,10 +276,8 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
     const QStringList kop{someWaarden.naam +
                               (someWaarden.metPartner ? QStringLiteral(", gezamenlijk netto besteedbaar inkomen ")
                                                       : QStringLiteral(", netto besteedbaar inkomen ")) +
-                              calamiteitBedrag(someWaarden.maandinkomen) + QStringLiteral(" per maand") +
-                              (someWaarden.jarenVerschillen()
-                                   ? QStringLiteral(" in ") + QString::number(someWaarden.lijnJaar)
-                                   : QString()),
+                              calamiteitBedrag(someWaarden.maandinkomen) + QStringLiteral(" per maand in ") +
+                              QString::number(someWaarden.lijnJaar),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)

@@ -112,8 +112,6 @@ struct CalamiteitenWaardenT
     // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.
     std::vector<CalamiteitRegelT> regels;
 
-    // Rows in another year than lijnJaar: the heading then names its year.
-    bool jarenVerschillen() const;
     // The chart's line at a calamity: the normal run's NBI in that row's
     // year, the heading's figure when the row has none.
     std::optional<double> lijn(std::size_t aRegel) const;
@@ -148,7 +146,8 @@ QString CalamiteitToelichtingUitgaven(int aPercentage);
 QString CalamiteitToelichtingUitkering();
 
 // 7 rows and 5 columns, and a row "Toelichting" per calamity with a reason;
-// a year without a row shows "-". Under them, for each year of a row other
+// a year without a row shows "-". The heading always names the year of its
+// NBI: the document's table of the current NBI names its own. Under them, for each year of a row other
 // than the heading's, the household's NBI without a calamity in that year.
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden);
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,

@@ -469,7 +469,7 @@ QString EigenVermogenTableT::getCellTexts(int aColumn, int aRow) const
 }
 
 NBITableT::NBITableT(const CalculationResultsT &aResultaten)
-    : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {})
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {}), fJaar(aResultaten.startYear())
 {
     const CalculationYearResultsT &jaar = resultaatEersteJaar(aResultaten);
     const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
@@ -485,6 +485,8 @@ QString NBITableT::getCellTexts(int aColumn, int aRow) const
                                     QStringLiteral("Bedrag per maand")};
     if (buiten(aColumn, aRow))
         return kResultaatTabelBuiten;
+    if (aRow == 0 && aColumn == 0 && fJaar > 0)
+        return koppen[0] + QLatin1Char(' ') + QString::number(fJaar);
     if (aRow == 0)
         return koppen[aColumn];
     const ResultEVT &rij = fRijen[std::size_t(aRow - 1)];

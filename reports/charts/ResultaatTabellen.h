@@ -215,7 +215,8 @@ private:
 };
 
 // Gross income, expenses and tax, and net disposable income of the first
-// year, per year and per month.
+// year, per year and per month. The heading names that year ("Specificatie
+// 2026"): the risk tables state the NBI of later years beside it.
 class NBITableT : public ResultaatTabelBasisT
 {
 public:
@@ -226,6 +227,7 @@ public:
 
 private:
     std::vector<ResultEVT> fRijen;
+    int fJaar = 0;
 };
 
 // One centred cell with a note, in the plain style at 8 points.

@@ -258,8 +258,7 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);
     // The current debt the documents name is the debt as typed, when the
     // advice starts.
-    if (fItem)
-        huidig->setHuidigeSchuldTot(fItem->getIngangsdatum());
+    huidig->setHuidigeSchuldTot(HuidigeSchuldTot(fItem));
     fDiensten.Bereken(*huidig, rapportJaren(fItem, JarenTotAOW));
     struct LosT
     {

@@ -27,11 +27,15 @@ class CalamiteitenAankoop : public scenarios_test::ResultaatTest
 protected:
     void SetUp() override { fDossier->assign(referentie::aankoopHuishouden()); }
 
-    // The NBI of the normal run in a year, from a run of its own.
+    // The NBI of the normal run in a year, from a run of its own: the
+    // current situation is the one set beside the advice, as the documents
+    // show it.
     double normaalNbi(bool aMetAdvies, int aJaar)
     {
-        const ScenariosGeneratorT g(ScenarioVerzoekT::voor(
-            *fDossier, aMetAdvies ? &referentie::referentieAdvies(*fDossier) : nullptr, ScenarioSoort::Geen, 0));
+        const HypotheekBerekeningItemDataT *advies = &referentie::referentieAdvies(*fDossier);
+        ScenarioVerzoekT v = ScenarioVerzoekT::voor(*fDossier, aMetAdvies ? advies : nullptr, ScenarioSoort::Geen, 0);
+        v.naastAdvies = advies;
+        const ScenariosGeneratorT g(v);
         const ResultaatScenarioBaseEngineT &e = g.getEngine();
         for (int i = 0; i < e.getRowCount(); ++i)
             if (e.getRowItems(i).getJaar() == aJaar)

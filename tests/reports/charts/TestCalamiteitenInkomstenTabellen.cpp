@@ -183,9 +183,10 @@ TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNormalRunsNbiNotTheNetIncome
     ASSERT_TRUE(waarden.maandinkomen.has_value());
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     // A client alone: her income, no joint one.
+    const QString jaar = QStringLiteral(" per maand in %1").arg(waarden.lijnJaar);
     EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", netto besteedbaar inkomen " + calEuro(*waarden.maandinkomen) + " per maand");
-    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", netto besteedbaar inkomen " + calEuro(netto) + " per maand");
+              waarden.naam + ", netto besteedbaar inkomen " + calEuro(*waarden.maandinkomen) + jaar);
+    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", netto besteedbaar inkomen " + calEuro(netto) + jaar);
 }
 
 // A row above the household's NBI without a calamity says why: the
@@ -275,9 +276,11 @@ TEST_F(CalamiteitenTabel, TheHeadingIsTheNormalNbiInTheCalamitysYear)
             // The chart's line at each calamity is the heading's figure.
             EXPECT_EQ(w.lijn(r), w.maandinkomen) << r;
         }
-        // One year for every row: the heading names none.
+        // One year for every row: the heading still names it, as the
+        // current situation's NBI table names its own.
         EXPECT_EQ(CreateInkomenCalamiteitenTabel(w)->getCellTexts(0, 0),
-                  w.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(2410.0) + " per maand");
+                  w.naam + ", gezamenlijk netto besteedbaar inkomen " + calEuro(2410.0) +
+                      QStringLiteral(" per maand in %1").arg(w.lijnJaar));
     }
 }
 

@@ -361,7 +361,8 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalAndNetDisposableIncome)
     EXPECT_EQ(rtRij(*ev, 1), (QStringList{"Bezit", rtEuro(350000)}));
     const auto nbi = CreateNBITable(*run);
     ASSERT_EQ(nbi->getColumnCount(), 3);
-    EXPECT_EQ(rtRij(*nbi, 0), (QStringList{"Specificatie", "Bedrag per jaar", "Bedrag per maand"}));
+    // The year it is of: the run's first.
+    EXPECT_EQ(rtRij(*nbi, 0), (QStringList{"Specificatie 2026", "Bedrag per jaar", "Bedrag per maand"}));
     EXPECT_EQ(rtRij(*nbi, 2), (QStringList{"Uitgaven en belasting", rtEuro(42000), rtEuro(3500)}));
     EXPECT_EQ(rtRij(*nbi, 3), (QStringList{"Netto besteedbaar inkomen", rtEuro(18000), rtEuro(1500)}));
     EXPECT_EQ(nbi->getCellAlignments(0, 1), catLeftJustify);

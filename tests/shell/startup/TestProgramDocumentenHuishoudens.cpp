@@ -7,10 +7,15 @@
 // shows it); a client without a partner reads of one person; no calamity
 // raises the NBI above the line of no calamity without a reason.
 
+#include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/NormtoetsUitkomst.h"
 #include "core/base/Dates.h"
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelDossier.h"
@@ -172,6 +177,42 @@ QStringList calamiteitenBovenDeLijn(const QStringList &someAlineas, int &aTabell
                 verklaard = someAlineas[t].startsWith(toelichting);
             if (!verklaard)
                 uit << QStringLiteral("%1 (%2): %3 > %4").arg(wat).arg(jaar).arg(*nbi).arg(*lijn);
+        }
+    }
+    return uit;
+}
+
+// Every NBI of the current situation a document prints, by the year it
+// names: the NBI table ("Specificatie <year>" … "Netto besteedbaar
+// inkomen", the monthly cell), each calamity table's heading and its lines
+// for other years, and the death table's "gaat van" figure. Read up to
+// aTot (the first chapter after the advice), or the whole document.
+QMap<int, QList<qint64>> huidigeNBIPerJaar(const QStringList &someAlineas, qsizetype aTot)
+{
+    static const QRegularExpression specificatie(QStringLiteral("^Specificatie ([0-9]{4})$"));
+    static const QRegularExpression kop(
+        QStringLiteral("^.+, (gezamenlijk )?netto besteedbaar inkomen (€ -?[0-9.]+) per maand in ([0-9]{4})$"));
+    static const QRegularExpression ander(QStringLiteral(
+        "^(Gezamenlijk n|N)etto besteedbaar inkomen zonder calamiteit in ([0-9]{4}): (€ -?[0-9.]+) per maand$"));
+    static const QRegularExpression overlijden(QStringLiteral("^Overlijden .+ in ([0-9]{4})$"));
+    QMap<int, QList<qint64>> uit;
+    const qsizetype tot = aTot >= 0 ? std::min(aTot, someAlineas.size()) : someAlineas.size();
+    for (qsizetype i = 0; i < tot; ++i) {
+        const QString &a = someAlineas[i];
+        if (const QRegularExpressionMatch m = specificatie.match(a); m.hasMatch()) {
+            const qsizetype rij = someAlineas.indexOf(QStringLiteral("Netto besteedbaar inkomen"), i);
+            if (rij > i && rij < i + 12)
+                if (const std::optional<qint64> e = nbiCel(someAlineas.value(rij + 2)))
+                    uit[m.captured(1).toInt()] << *e;
+        } else if (const QRegularExpressionMatch k = kop.match(a); k.hasMatch()) {
+            if (const std::optional<qint64> e = nbiCel(k.captured(2)))
+                uit[k.captured(3).toInt()] << *e;
+        } else if (const QRegularExpressionMatch o = ander.match(a); o.hasMatch()) {
+            if (const std::optional<qint64> e = nbiCel(o.captured(3)))
+                uit[o.captured(2).toInt()] << *e;
+        } else if (const QRegularExpressionMatch d = overlijden.match(a); d.hasMatch()) {
+            if (const std::optional<qint64> e = nbiCel(someAlineas.value(i + 1)))
+                uit[d.captured(1).toInt()] << *e;
         }
     }
     return uit;
@@ -470,6 +511,34 @@ const NewDossierDataT &aankoopBovenExecutiewaarde()
     return *dossier;
 }
 
+// The NBI per month of the walk's single client (€ 47.000 of wages, her
+// Oranjebank annuity at 3,5 % owing 156.584 as typed for the advice's start
+// on 1 March next year, the WOZ value 350.000) this year, worked out by
+// hand by the 2026 rules: her wage less the property tax, the interest and
+// repayment of the current loan and the income tax. Until the advice starts
+// she owes what she typed and pays the instalment of an annuity over the
+// term left then (183 months), so the interest and repayment are twelve
+// such months.
+double handNBILopendeAnnuiteit()
+{
+    const double loon = 47000.0;
+    const double ozb = std::trunc(350000.0 / 2500.0 * 2.75);
+    const double r = 0.035 / 12.0;
+    const double rentePerMaand = kLopendeSchuld * r;
+    const double termijn = rentePerMaand / (1.0 - std::pow(1.0 + r, -183.0));
+    const double rente = 12.0 * rentePerMaand;
+    const double aflossing = 12.0 * (termijn - rentePerMaand);
+    // Box 1 of 2026: the interest less the forfait of 0,35 % off the wage;
+    // 35,75 % to 38.883, 37,56 % to 78.426.
+    const double box1 = loon - (rente - 0.0035 * 350000.0);
+    const double heffing = 0.3575 * std::min(box1, 38883.0) + 0.3756 * std::max(0.0, std::min(box1, 78426.0) - 38883.0);
+    // The general credit on the taxable income, the labour credit on the wage.
+    const double algemeen = std::max(0.0, 3115.0 - 0.06398 * std::max(0.0, box1 - 29736.0));
+    const double arbeid = std::max(0.0, 5685.0 - 0.0651 * std::max(0.0, loon - 45592.0));
+    const double belasting = std::max(0.0, heffing - algemeen - arbeid);
+    return (loon - ozb - rente - aflossing - belasting) / 12.0;
+}
+
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
 {
 protected:
@@ -543,6 +612,23 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     }
     const double codeLening = GevraagdeHypotheek(item, wizard->GetDossierData()->HuidigeSituatie);
     const QStringList c1 = pfa_document::c1Renten(item);
+    // The current situation's NBI per month by year, as the documents' run
+    // of it beside this advice gives it: the one run every table of the
+    // current situation reads.
+    QMap<int, qint64> huidigNBI;
+    {
+        HypotheekCalculatorT run(wizard->GetDossierData()->HuidigeSituatie, wizard->GetDossierData(), nullptr);
+        run.setHuidigeSchuldTot(HuidigeSchuldTot(&item));
+        run.Bereken(12, {}, false);
+        const CalculationResultsT &r = run.getResults();
+        for (int i = 0; i < r.getYearCount(); ++i) {
+            const CalculationYearResultsT &j = r.getYears(i);
+            huidigNBI.insert(r.startYear() + i,
+                             qint64(RoundHalfEven((j.getAmount(Categorie::Inkomen, ResultaatPersoonT::Beide) -
+                                                   j.getAmount(Categorie::Uitgaven, ResultaatPersoonT::Beide)) /
+                                                  12.0)));
+        }
+    }
     const double ingebracht = overzicht.eigenGeldIngebracht();
     const qint64 woningNaAdvies = qRound64(
         wizard->GetDossierData()->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getOnderpandItem().VVW.getValue());
@@ -960,6 +1046,35 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         EXPECT_EQ(calamiteitenBovenDeLijn(*doc, tabellen).join('\n').toStdString(), "");
         if (doc == &tekst) {
             EXPECT_GT(tabellen, 0) << "the personal advice has its calamity tables";
+        }
+    }
+
+    // One NBI per year of the current situation in each document: the NBI
+    // table names its year (this year) and the risk tables theirs (next
+    // year at the earliest), and every figure is the one run's of its year,
+    // so a year both name gives one figure. The risk tables once read a
+    // run of their own that let the current loan amortise from January.
+    {
+        const qsizetype naAdvies =
+            tekst.indexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager na het advies"));
+        // The walk's single client: this year's NBI by hand (a euro a month
+        // for the roundings of the tax).
+        if (std::string(h.naam) == "VerhogingLopendeAnnuiteit") {
+            ASSERT_TRUE(huidigNBI.contains(CurrentYear()));
+            EXPECT_NEAR(double(huidigNBI.value(CurrentYear())), handNBILopendeAnnuiteit(), 1.0);
+        }
+        for (const auto &[doc, tot] : {std::pair{&tekst, naAdvies >= 0 ? naAdvies : tekst.size()},
+                                       std::pair{&adviesTekst, adviesTekst.size()}}) {
+            const char *waar = doc == &tekst ? "personal advice" : "advice report";
+            const QMap<int, QList<qint64>> gedrukt = huidigeNBIPerJaar(*doc, tot);
+            EXPECT_TRUE(gedrukt.contains(CurrentYear())) << waar << ": the NBI table names this year";
+            EXPECT_TRUE(std::any_of(gedrukt.keyBegin(), gedrukt.keyEnd(), [](int j) { return j > CurrentYear(); }))
+                << waar << ": the risk tables name their year";
+            for (auto it = gedrukt.cbegin(); it != gedrukt.cend(); ++it) {
+                ASSERT_TRUE(huidigNBI.contains(it.key())) << waar << ' ' << it.key();
+                for (qint64 e : it.value())
+                    EXPECT_EQ(e, huidigNBI.value(it.key())) << waar << ": the NBI of " << it.key();
+            }
         }
     }
 

@@ -298,7 +298,7 @@ TEST_F(ProgramVerhogingJaarrijen,
     // The risks after the advice are read against that NBI, the new
     // part's ten months in it.
     const QString naAdvies =
-        QStringLiteral("T.J. Peeters, gezamenlijk netto besteedbaar inkomen ") + euro(nbi2027) + QStringLiteral(" per maand");
+        QStringLiteral("T.J. Peeters, gezamenlijk netto besteedbaar inkomen ") + euro(nbi2027) + QStringLiteral(" per maand in 2027");
     const qsizetype risicos = pfaTekst.indexOf(QStringLiteral("Samenvatting van de risico's voor de aanvrager na het advies"), 40);
     ASSERT_GE(risicos, 0);
     EXPECT_EQ(pfaTekst.value(risicos + 2).toStdString(), naAdvies.toStdString());
