@@ -260,6 +260,22 @@ int KoopLeningdeelVeldenT::resterendeLooptijd(TDateTime aVanaf) const
     return std::max(1, looptijd - verstrekenMaanden(aVanaf));
 }
 
+TDateTime KoopLeningdeelVeldenT::eindeRentevastePeriode(TDateTime aVandaag) const
+{
+    const TDateTime maand = FirstDayOfMonth(aVandaag);
+    const TDateTime start = IngangsDatum->getValue();
+    const int oorspronkelijk = OorsprRVP->getValue();
+    if (start >= 1.0 && oorspronkelijk > 0 && AddMonths(oorspronkelijk, start) > maand)
+        return AddMonths(oorspronkelijk, start);
+    return RVP->getValue() > 0 ? AddMonths(RVP->getValue(), maand) : 0.0;
+}
+
+int KoopLeningdeelVeldenT::resterendeRentevastePeriode(TDateTime aVanaf, TDateTime aVandaag) const
+{
+    const TDateTime einde = eindeRentevastePeriode(aVandaag);
+    return einde >= 1.0 ? std::max(1, MonthsBetween(einde, aVanaf)) : 0;
+}
+
 double KoopLeningdeelVeldenT::schuldOp(TDateTime aDatum) const
 {
     return getBedrag() * aandeelOp(aDatum);

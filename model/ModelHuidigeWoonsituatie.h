@@ -65,6 +65,16 @@ struct KoopLeningdeelVeldenT
     int resterendeLooptijd(TDateTime aVanaf) const;
     // The months from the part's start to aVanaf; 0 without a start date.
     int verstrekenMaanden(TDateTime aVanaf) const;
+    // The day the rate now fixed stops being fixed, seen in aVandaag's
+    // month; 0 when no fixed period is known. The first period still
+    // running ends at the part's start plus the original period ("Oorspr.
+    // rentevastper."): the start date settles the day, not a count of
+    // months left typed in some month. A later period (the rate fixed again)
+    // runs the months left ("RVP") from aVandaag's month.
+    TDateTime eindeRentevastePeriode(TDateTime aVandaag) const;
+    // The months of that period left from aVanaf (an advice's start), at
+    // least 1; 0 when no fixed period is known.
+    int resterendeRentevastePeriode(TDateTime aVanaf, TDateTime aVandaag) const;
 };
 
 // A view on one loan part of a purchase part; not stored.

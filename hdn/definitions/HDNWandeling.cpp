@@ -2,7 +2,6 @@
 
 #include "core/base/Clock.h"
 #include "core/base/UtilityTexts.h"
-#include "calculation/objects/AOWCalculationObject.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
@@ -219,14 +218,6 @@ void HDNWandelingT::Resolve(const QString &aSoort, HDNVeldT &aVeld, const HDNRes
     if (aVeld.Verplicht == hdnVerplicht)
         Bevinding(QStringLiteral("Het verplichte veld \"%1.%2\" kan nog niet worden gevuld.")
                       .arg(anAanroep.invoer.aPad, aVeld.Naam));
-}
-
-double HDNWandelingT::MaandbedragInAOWJaar(bool aIsClient)
-{
-    std::optional<double> &bedrag = fMaandbedragInAOWJaar[aIsClient ? 0 : 1];
-    if (!bedrag)
-        bedrag = AOWCalculationObjectT::getMaandbedragInAOWJaar(aIsClient ? 0 : 1, fHuidigeSituatie);
-    return *bedrag;
 }
 
 void HDNWandelingT::Bevinding(const QString &aTekst, HDNBevindingSoortT aSoort)

@@ -232,12 +232,6 @@ public:
     bool SpaarFonds = false;
     int SpaarFondsPercentage = 0;
 
-    // The person's (client or partner) monthly amount in the year after the
-    // first of the couple reaches the state-pension age. Each answer takes a
-    // run of the current situation: it is made once per person and message,
-    // and every state-pension entity of the message reads it.
-    double MaandbedragInAOWJaar(bool aIsClient);
-
 private:
     NewDossierDataT &fDossier;
     HypotheekBerekeningItemDataT &fBerekening;
@@ -247,5 +241,4 @@ private:
     // answers for the walk: the resolvers ask for them field by field.
     std::unique_ptr<HDNProductGegevensT> fProducten;
     HDNBevindingenT fBevindingen;
-    std::array<std::optional<double>, 2> fMaandbedragInAOWJaar;
 };

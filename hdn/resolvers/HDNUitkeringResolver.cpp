@@ -3,7 +3,6 @@
 // income specification, a pension entry or a lender's placeholder) of the
 // person of the person rule, with their start and end dates.
 
-#include "calculation/engine/CalculationError.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 #include "hdn/resolvers/HDNInkomenContext.h"
@@ -41,28 +40,17 @@ struct UitContextT : HDNInkomenContextT
 
     TDateTime geboren() const { return datumWaarde(p.persoon->GeboorteDatum); }
     TDateTime aowDatum() const { return InstellingenObjectT::getInstance().getAOWDatum(geboren()); }
-    // The yearly state pension: the monthly amount by the missing years and
-    // the partner, plus the monthly amount of the person's first year after
-    // the first of the couple reaches the age (from the walk's one run).
-    // When that run cannot be made the finding says so and the amount stays
-    // unsent rather than sent too low.
-    std::optional<double> jaarAOW() const
+    // The yearly state pension of this person: their own amount by their
+    // missing years, at the couple's rate when there is a partner. It starts
+    // on their own state-pension date; whatever the younger partner still
+    // earns in the older one's first pension year is their wage, which the
+    // employment sends, not a part of their pension.
+    double jaarAOW() const
     {
-        const bool partner = wandeling.HuidigeSituatie().heeftPartner();
-        try {
-            return 12.0 * AOWCalculationObjectT::getAOWPerMaand(korting, partner) +
-                   12.0 * wandeling.MaandbedragInAOWJaar(p.isClient);
-        } catch (const ECalculationError &e) {
-            wandeling.Bevinding(e.message());
-            return std::nullopt;
-        }
+        return 12.0 * AOWCalculationObjectT::getAOWPerMaand(korting, wandeling.HuidigeSituatie().heeftPartner());
     }
     // A share of the yearly state pension.
-    void aowDeel(double aDeel) const
-    {
-        if (const std::optional<double> jaar = jaarAOW())
-            bedrag(aDeel * *jaar);
-    }
+    void aowDeel(double aDeel) const { bedrag(aDeel * jaarAOW()); }
     // The entry's amount per term times its terms per year.
     double jaarBedrag() const { return item ? item->Inkomen.getValue() * item->getAantalTermijnenPerJaar() : 0.0; }
     void volledigeOpbouw() const { jaNee(korting <= 0); }

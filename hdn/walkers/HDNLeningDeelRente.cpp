@@ -32,9 +32,15 @@ void rntAfspraakBestaand(const HDNLeningDeelContextT &c)
                                     : QStringLiteral("03 continu variabel"));
 }
 
+// A ported fixed rate keeps its own end, as its term does: the message
+// carries the months it still runs from the new loan's start, which the
+// lender counts from there; the original period would fix the rate anew.
+// A variable rate, or a part without a known end, sends the period typed.
 void rntVastBestaand(const HDNLeningDeelContextT &c)
 {
-    c.zet(rntOorsprRVP(c));
+    const int resterend =
+        c.bestaand->resterendeRentevastePeriode(c.berekening.getIngangsdatum(), c.wandeling.Diensten().vandaag());
+    c.zet(rntOorsprRVP(c) >= 12 && resterend > 0 ? resterend : rntOorsprRVP(c));
 }
 
 void rntBedenktijdBestaand(const HDNLeningDeelContextT &c)

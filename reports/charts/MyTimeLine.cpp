@@ -261,19 +261,12 @@ TDateTime MyTimelineT::fixedRateEnd(int n, bool aPartner, bool aBestaand) const
         const KoopLeningdeelVeldenT &deel = tijdlijnKoopDeel(woning.getHuidigeWoonsituatie().Koop, n);
         maanden = deel.RVP->getValue();
         vanaf = FirstDayOfMonth(Today());
-        const int oorspronkelijk = deel.OorsprRVP->getValue();
+        // A fixed rate ends where the part says it does (a later period
+        // too, any length left counts); the line stops at the term's end.
+        const TDateTime einde = deel.eindeRentevastePeriode(Today());
         const TDateTime looptijdEinde = AddMonths(loanPartTerm(n, aPartner, aBestaand), start);
-        // The first period still running ends where it began plus its
-        // length: the part's start date settles the day, not a count of
-        // months left typed this month.
-        if (oorspronkelijk >= kKortsteVastePeriode && AddMonths(oorspronkelijk, start) > vanaf) {
-            const TDateTime einde = AddMonths(oorspronkelijk, start);
+        if (deel.OorsprRVP->getValue() >= kKortsteVastePeriode && einde >= 1.0)
             return einde < looptijdEinde ? einde : 0.0;
-        }
-        // A later period (the rate fixed again): the months it still runs
-        // from this month, any length left counts.
-        if (maanden > 0 && oorspronkelijk >= kKortsteVastePeriode)
-            return AddMonths(maanden, vanaf) < looptijdEinde ? AddMonths(maanden, vanaf) : 0.0;
     }
     if (maanden < kKortsteVastePeriode)
         return 0.0;

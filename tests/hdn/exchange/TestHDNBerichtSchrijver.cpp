@@ -480,7 +480,8 @@ std::string leningdeelVelden(const QByteArray &aBericht, const QString &aNaam)
 // The new loan parts go with what the lender needs to make an offer: the
 // product sheet of the loan part's product gives the repayment form and the
 // fixed-rate period, the construction the amount, the term and the rate. The
-// three parts that move along follow them (their first fixed period).
+// three parts that move along follow them (what is left of their fixed
+// period).
 TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
 {
     const char *const kMee = "2 Meeneem (zelfde geldgever, ander object)";
@@ -497,7 +498,10 @@ TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
         // and 3 without a start date keep their whole term.
         {"DuurInMnd", "360|360|188|360|360"},
         {"RenteAfspraak", "01 rentevast|01 rentevast|01 rentevast|01 rentevast|01 rentevast"},
-        {"RenteVastInMnd", "120|240|120|120|120"},
+        // The moved parts were fixed for 120 months, 48 left in June 2026
+        // (part 1's first period, from 1-5-2012, ran out in 2022): from the
+        // advice's start, 1-9-2026, 45 months are left of each.
+        {"RenteVastInMnd", "120|240|45|45|45"},
         {"RentePct", "3.900|4.100|3.100|3.100|3.100"},
         {"RenteAfspraakOmschr", "10 jaar|20 jaar|-|-|-"},
     };

@@ -170,11 +170,13 @@ TEST_F(HDNInkomenBerichtTest, AOWPensioenEnWoonlastenVanEenOuderStel)
                                       QStringLiteral("Inkomsten"));
     ASSERT_FALSE(jan.isNull()) << gecontroleerd.bytes.toStdString();
 
-    // The state pension: 92 % and 8 % of the yearly amount.
+    // The state pension: 92 % and 8 % of the client's own yearly amount;
+    // what a run of the current situation would give for the year does not
+    // go into it.
     const QDomElement aow = inkEerste(jan, QStringLiteral("Uitkering"));
     ASSERT_FALSE(aow.isNull()) << gecontroleerd.bytes.toStdString();
     EXPECT_EQ(inkEerste(aow, QStringLiteral("SoortUitkering")).text(), QStringLiteral("09 AOW"));
-    const double jaar = 12.0 * AOWCalculationObjectT::getAOWPerMaand(2, true) + 12.0 * 150.0;
+    const double jaar = 12.0 * AOWCalculationObjectT::getAOWPerMaand(2, true);
     EXPECT_NEAR(inkEerste(aow, QStringLiteral("BrutoJaarUitkering")).text().toDouble(), 0.92 * jaar, 0.006);
     EXPECT_NEAR(inkEerste(aow, QStringLiteral("VakantieToeslag")).text().toDouble(), 0.08 * jaar, 0.006);
     EXPECT_EQ(inkEerste(aow, QStringLiteral("AantalAOWJaren")).text(), QStringLiteral("48"));
@@ -183,10 +185,9 @@ TEST_F(HDNInkomenBerichtTest, AOWPensioenEnWoonlastenVanEenOuderStel)
               (QStringList{QStringLiteral("24000.00"), QStringLiteral("14200.00")}));
     EXPECT_EQ(inkTeksten(jan, QStringLiteral("Pensioen"), QStringLiteral("AantalAOWJaren")),
               (QStringList{QStringLiteral("48"), QStringLiteral("48")}));
-    // The run of the current situation is made once per person for the
-    // whole message.
-    EXPECT_EQ(bron.aanroepen(0), 1);
-    EXPECT_EQ(bron.aanroepen(1), 1);
+    // The message needs no run of the current situation for it.
+    EXPECT_EQ(bron.aanroepen(0), 0);
+    EXPECT_EQ(bron.aanroepen(1), 0);
 
     // The lender's message carries no housing-cost entity (its writing
     // order leaves it out), but the preparation fills it: one occurrence for

@@ -622,6 +622,10 @@ public:
     {
         return dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
     }
+    PersoonsGegevensFieldT &partner() const
+    {
+        return dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens;
+    }
 
     HDNAOWJaarBronT bron{100.0, 0.0};
 };
@@ -690,7 +694,8 @@ TEST_F(HDNUitkeringPensioenTest, AOWOpbouwInUitkeringEnPensioen)
 
 // The state pension of the couple's client: 92 % gross and 8 % holiday
 // allowance of the yearly amount of the installed 2026 figures, less 2 % a
-// missing year of the gross, plus twelve times the year's monthly amount.
+// missing year of the gross; the 100 a month a run of the current situation
+// answers for the year is not the pension and stays out.
 TEST_F(HDNUitkeringPensioenTest, AOWUitkeringSplitstHetJaarbedrag)
 {
     record.aow = true;
@@ -700,7 +705,7 @@ TEST_F(HDNUitkeringPensioenTest, AOWUitkeringSplitstHetJaarbedrag)
     ASSERT_GT(bruto, 10000.0);
     for (int korting : {0, 5}) {
         client().KortingsjarenAOW.setValue(korting);
-        const double jaar = bruto * (1.0 - korting / 50.0) + vakantiegeld + 12 * 100.0;
+        const double jaar = bruto * (1.0 - korting / 50.0) + vakantiegeld;
         EXPECT_EQ(v(kUit, QStringLiteral("SoortUitkering")), QStringLiteral("09 AOW"));
         const double uitkering = v(kUit, QStringLiteral("BrutoJaarUitkering")).toDouble();
         const double toeslag = v(kUit, QStringLiteral("VakantieToeslag")).toDouble();
@@ -714,12 +719,51 @@ TEST_F(HDNUitkeringPensioenTest, AOWUitkeringSplitstHetJaarbedrag)
     EXPECT_EQ(datum(kUit + QStringLiteral(".IngangsDtUitkering")), aowDatum());
 }
 
-TEST_F(HDNUitkeringPensioenTest, AOWZonderJaarbronBlijftOngemoeid)
+// A couple ten years apart: each sends their own state pension from their
+// own state-pension date, at the couple's 2026 rate (per person € 1.122,12
+// a month and € 76,10 holiday allowance, twelve times: € 14.378,64 a year),
+// by their own missing years. The younger one's wage in the older one's
+// first pension year (the 3.000 a month a run of the current situation
+// answers) is no part of it, and no run is needed: without one the amount
+// still goes out.
+TEST_F(HDNUitkeringPensioenTest, EenStelTienJaarUitElkaarKrijgtElkDeEigenAOW)
 {
     record.aow = true;
+    client().GeboorteDatum.setValue(MakeDate(10, 4, 1962));
+    partner().GeboorteDatum.setValue(MakeDate(10, 4, 1972));
+    client().KortingsjarenAOW.setValue(0);
+    partner().KortingsjarenAOW.setValue(10);
+    const HDNAOWJaarBronT jongsteVerdient(0.0, 3000.0);
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const struct
+    {
+        int index;
+        PersoonsGegevensFieldT &persoon;
+        double jaar; // by hand from the published monthly amounts
+        const char *jaren;
+    } gevallen[] = {
+        {0, client(), 12 * 1122.12 + 12 * 76.10, "50"},
+        // Ten years missing: 20 % less gross, the holiday allowance whole.
+        {1, partner(), 0.8 * 12 * 1122.12 + 12 * 76.10, "40"},
+    };
+    for (const auto &g : gevallen) {
+        const double bruto = v(kUit, QStringLiteral("BrutoJaarUitkering"), g.index).toDouble();
+        const double toeslag = v(kUit, QStringLiteral("VakantieToeslag"), g.index).toDouble();
+        EXPECT_NEAR(bruto + toeslag, g.jaar, 0.02) << g.index;
+        EXPECT_NEAR(bruto, 0.92 * g.jaar, 0.02) << g.index;
+        EXPECT_EQ(v(kUit, QStringLiteral("AantalAOWJaren"), g.index), QLatin1String(g.jaren)) << g.index;
+        EXPECT_EQ(datum(kUit + QStringLiteral(".IngangsDtUitkering"), g.index),
+                  dmj(cijfers.getAOWDatum(g.persoon.GeboorteDatum.getValue())))
+            << g.index;
+    }
+    // Each their own date, not the older one's for both.
+    EXPECT_NE(datum(kUit + QStringLiteral(".IngangsDtUitkering"), 0),
+              datum(kUit + QStringLiteral(".IngangsDtUitkering"), 1));
+
     AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
-    EXPECT_EQ(v(kUit, QStringLiteral("BrutoJaarUitkering")), QStringLiteral("<ongemoeid>"));
-    EXPECT_EQ(v(kUit, QStringLiteral("SoortUitkering")), QStringLiteral("09 AOW"));
+    EXPECT_NEAR(v(kUit, QStringLiteral("BrutoJaarUitkering"), 1).toDouble() +
+                    v(kUit, QStringLiteral("VakantieToeslag"), 1).toDouble(),
+                0.8 * 12 * 1122.12 + 12 * 76.10, 0.02);
 }
 
 TEST_F(HDNUitkeringPensioenTest, UitkeringDatumsVanHetItem)

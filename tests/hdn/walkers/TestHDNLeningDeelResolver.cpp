@@ -213,6 +213,49 @@ TEST_F(HDNLeningDeelResolverTest, AMovedPartsDurationIsTheTermLeftAtTheAdvicesSt
     }
 }
 
+// A ported fixed rate keeps its own end, as the term does: the
+// application carries the months the rate still runs from the advice's
+// start, worked by hand from the part's start and original period (the
+// clock stands at 15-6-2026), not the original period counted again.
+TEST_F(HDNLeningDeelResolverTest, AMovedPartsFixedRateIsThePeriodLeftAtTheAdvicesStart)
+{
+    const struct
+    {
+        const char *naam;
+        TDateTime ingang; // 0: no start date known
+        int oorspronkelijk, resterend;
+        TDateTime advies;
+        const char *vast;
+    } gevallen[] = {
+        // 1-5-2016 + 240 months ends 1-5-2036: from 1-3-2027 9 years and 2
+        // months; the start settles it, not the 112 months typed this month.
+        {"first period", MakeDate(1, 5, 2016), 240, 112, MakeDate(1, 3, 2027), "110"},
+        {"advice a year later", MakeDate(1, 5, 2016), 240, 112, MakeDate(1, 3, 2028), "98"},
+        // The first ten years ended in 2016; the rate fixed again runs 60
+        // months from June 2026, to 1-6-2031: 51 months from 1-3-2027.
+        {"fixed again", MakeDate(1, 5, 2006), 120, 60, MakeDate(1, 3, 2027), "51"},
+        // Without a start date the months left run from this month.
+        {"no start date", 0, 240, 100, MakeDate(1, 3, 2027), "91"},
+        // Nothing says when it ends: the period as typed.
+        {"no end known", 0, 240, 0, MakeDate(1, 3, 2027), "240"},
+        // A variable rate has no fixed period left to count.
+        {"variable", MakeDate(1, 5, 2016), 1, 0, MakeDate(1, 3, 2027), "1"},
+    };
+    for (const auto &g : gevallen) {
+        const KoopLeningdeelVeldenT &deel2 = koopClient().deel(2);
+        deel2.BedragBox1->setValue(100000.0);
+        deel2.Looptijd->setValue(360);
+        if (g.ingang > 0)
+            deel2.IngangsDatum->setValue(g.ingang);
+        else
+            deel2.IngangsDatum->setNull();
+        deel2.OorsprRVP->setValue(g.oorspronkelijk);
+        deel2.RVP->setValue(g.resterend);
+        b().Ingangsdatum.setValue(g.advies);
+        EXPECT_EQ(bestaand(QStringLiteral("RenteVastInMnd"), 2), QString::fromLatin1(g.vast)) << g.naam;
+    }
+}
+
 TEST_F(HDNLeningDeelResolverTest, NieuwDeelDuurBedragenEnAandelen)
 {
     deel().Looptijd.setValue(30);

@@ -12,6 +12,7 @@
 // asks the adviser's name once and the application names her; cancelled,
 // nothing goes.
 
+#include "calculation/objects/AOWCalculationObject.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
@@ -803,6 +804,95 @@ TEST_F(ProgramHDNVerzendenINGUitkering, TheApplicationOfTheSendPageCarriesTheBen
     EXPECT_EQ(pensioen.firstChildElement(QStringLiteral("PensioenInkomen")).text(), QStringLiteral("6000.00"));
     EXPECT_EQ(pensioen.firstChildElement(QStringLiteral("IngangsDtPensioen")).firstChildElement(QStringLiteral("Jaar")).text(),
               QStringLiteral("2024"));
+}
+
+// A married couple ten years apart, both with a job, at the same shipped
+// arrangement: the client born 1970, the partner 1980, a 30-year loan from
+// March 2027 that runs past both their state-pension dates.
+class ProgramHDNVerzendenINGStel : public ProgramHDNVerzendenING
+{
+protected:
+    void vulInkomen(NewDossierDataT &d) override
+    {
+        ProgramHDNVerzendenING::vulInkomen(d);
+        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.BurgerlijkeStaat.setValue(0);
+        algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1970));
+        PersoonsGegevensFieldT &partner = algemeen.PartnerGegevens;
+        partner.Achternaam.setValue(QStringLiteral("Bakker"));
+        partner.Voornaam.setValue(QStringLiteral("Sanne"));
+        partner.Geslacht.setValue(1);
+        partner.GeboorteDatum.setValue(MakeDate(3, 3, 1980));
+        partner.Straat.setValue(algemeen.ClientGegevens.Straat.getValue());
+        partner.Huisnummer.setValue(algemeen.ClientGegevens.Huisnummer.getValue());
+        partner.Postcode.setValue(algemeen.ClientGegevens.Postcode.getValue());
+        partner.Plaats.setValue(algemeen.ClientGegevens.Plaats.getValue());
+        partner.Sofinummer.setValue(QStringLiteral("111222333"));
+        partner.HOEMailAdres.setValue(QStringLiteral("partner@voorbeeld.nl"));
+        partner.HOTelefoonNrPrive.setValue(QStringLiteral("0687654321"));
+        AnalyseInkomenDataT &inkomen = hs.InkomenGegevens.getAnalyseInkomen();
+        inkomen.SpecInkomenPartner.InkomenLoon.setValue(true);
+        InkomenItemDataT &loon = inkomen.LoonInkomensPartner.getItems(0);
+        loon.SoortDienstverband.setValue(0);
+        loon.Inkomen.setValue(4000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.NaamWerkgever.setValue(QStringLiteral("Kustlicht Onderwijs"));
+        loon.DatumInDienst.setValue(MakeDate(1, 9, 2012));
+        // The maximum mortgage's term, 30 years.
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+};
+
+// Each applicant's state pension from their own date, at the couple's 2026
+// rate by hand (€ 1.122,12 and € 76,10 holiday allowance a month, twelve
+// times: € 14.378,64 a year), with the program's own run of the current
+// situation installed: the younger partner's wage in the older one's first
+// pension year is no part of her pension.
+TEST_F(ProgramHDNVerzendenINGStel, EachApplicantsStatePensionIsTheirOwnFromTheirOwnDate)
+{
+    const AOWJaarPensioenVanHetProgrammaT programma;
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    wizard->View()->resize(1280, 900);
+    naarVerzenden();
+    ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr);
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const HDNHeaderGegevensT header = HDNHeaderGegevensVan(dossier);
+    HDNBerichtOptiesT opties;
+    opties.aDossier = &dossier;
+    opties.aHDNHeader = &header;
+    ASSERT_TRUE(hdn->PrepareMessage(opties)) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+    const QDomDocument bericht = SchrijfHDNBericht(*hdn, HDNBerichtSoortT::AX, hdn->HuidigeHDNVersie());
+    const AnalyseAlgemeenDataT &algemeen =
+        dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const TDateTime aowDatum[2] = {
+        AOWCalculationObjectT::getAOWDatum(algemeen.ClientGegevens.GeboorteDatum.getValue()),
+        AOWCalculationObjectT::getAOWDatum(algemeen.PartnerGegevens.GeboorteDatum.getValue())};
+    int gezien = 0;
+    for (QDomElement gever = bericht.documentElement().firstChildElement(QStringLiteral("Hypotheekgever"));
+         !gever.isNull(); gever = gever.nextSiblingElement(QStringLiteral("Hypotheekgever"))) {
+        const QDomElement inkomsten = gever.firstChildElement(QStringLiteral("Inkomsten"));
+        for (QDomElement u = inkomsten.firstChildElement(QStringLiteral("Uitkering")); !u.isNull();
+             u = u.nextSiblingElement(QStringLiteral("Uitkering"))) {
+            if (u.firstChildElement(QStringLiteral("SoortUitkering")).text() != QLatin1String("09 AOW"))
+                continue;
+            ASSERT_LT(gezien, 2) << bericht.toString().toStdString();
+            const double jaar = u.firstChildElement(QStringLiteral("BrutoJaarUitkering")).text().toDouble() +
+                                u.firstChildElement(QStringLiteral("VakantieToeslag")).text().toDouble();
+            EXPECT_NEAR(jaar, 12 * 1122.12 + 12 * 76.10, 0.02) << gezien;
+            const QDomElement ingang = u.firstChildElement(QStringLiteral("IngangsDtUitkering"));
+            EXPECT_EQ(ingang.firstChildElement(QStringLiteral("Jaar")).text().toInt(), YearOfDate(aowDatum[gezien]))
+                << gezien;
+            EXPECT_EQ(ingang.firstChildElement(QStringLiteral("Maand")).text().toInt(), MonthOfDate(aowDatum[gezien]))
+                << gezien;
+            ++gezien;
+        }
+    }
+    EXPECT_EQ(gezien, 2) << "one state pension per applicant";
 }
 
 } // namespace

@@ -60,6 +60,10 @@ const TDateTime kAdviesStart = MakeDate(1, 3, 2027);
 // By hand: 1 May 2016 plus 360 months ends 1 May 2046; from the advice's
 // start, 1 March 2027, that is 19 years and 2 months.
 constexpr int kResterendBijAdvies = 19 * 12 + 2;
+// Its rate, fixed for 240 months from 1 May 2016, ends 1 May 2036: from
+// 1 March 2027 9 years and 2 months. The 112 months typed as left in
+// December 2026 do not settle it; the start date does.
+constexpr int kRentevastBijAdvies = 9 * 12 + 2;
 const QString kOmschrijving = QStringLiteral("Aankoop Apeldoornseweg");
 
 class ProgramMeeverhuizenWalk : public ProgramVerscheeptTest
@@ -267,7 +271,7 @@ TEST_F(ProgramMeeverhuizenWalk, NHGIsNotTickedForAHomeAboveTheCostLimitAndSaysWh
 // advice's start; on tab "HDN" both applicants are jointly liable as a
 // couple's mortgage has them and the header line states what is ported; the
 // application carries the deed's registration as the dossier holds it and
-// the ported part's term left at the advice's start.
+// the ported part's term and fixed-rate period left at the advice's start.
 TEST_F(ProgramMeeverhuizenWalk, TheApplicationCarriesTheDossiersRegistrationAndThePortedPartsTermLeft)
 {
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
@@ -358,8 +362,8 @@ TEST_F(ProgramMeeverhuizenWalk, TheApplicationCarriesTheDossiersRegistrationAndT
     // (205.000 + 240.000).
     EXPECT_TRUE(ax.contains(QStringLiteral("<BedragInschrijving>445000.00</BedragInschrijving>")))
         << ax.mid(ax.indexOf(QStringLiteral("<BedragInschrijving>")), 80).toStdString();
-    // The ported part in the new loan: its own amount and the term it has
-    // left when the advice starts.
+    // The ported part in the new loan: its own amount and the term and
+    // fixed rate it has left when the advice starts.
     const QRegularExpression deel(QStringLiteral("<Leningdeel Volgnummer=\"[0-9]+\">((?:(?!</Leningdeel>).)*"
                                                  "<LeningDeelBedrag>205000.00</LeningDeelBedrag>"
                                                  "(?:(?!</Leningdeel>).)*)</Leningdeel>"),
@@ -367,6 +371,9 @@ TEST_F(ProgramMeeverhuizenWalk, TheApplicationCarriesTheDossiersRegistrationAndT
     const QRegularExpressionMatch gevonden = deel.match(ax);
     ASSERT_TRUE(gevonden.hasMatch()) << ax.toStdString();
     EXPECT_TRUE(gevonden.captured(1).contains(QStringLiteral("<DuurInMnd>%1</DuurInMnd>").arg(kResterendBijAdvies)))
+        << gevonden.captured(1).toStdString();
+    EXPECT_TRUE(
+        gevonden.captured(1).contains(QStringLiteral("<RenteVastInMnd>%1</RenteVastInMnd>").arg(kRentevastBijAdvies)))
         << gevonden.captured(1).toStdString();
 
 }
