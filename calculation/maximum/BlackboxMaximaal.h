@@ -253,6 +253,11 @@ public:
     // factor table the instalment counts as it is. Sets the Studieschuld*
     // figures of the explanation.
     void getLastenVerplichtingen(double &aClient, double &aPartner, double aDebetrente = -1);
+    // The monthly charge getLastenVerplichtingen weighs for credits of a
+    // monthly charge and a limit (an instalment loan's original sum): under
+    // NHG the charge, else a share of the limit. The documents list what
+    // the maximum weighed through this, never a copy of the rule.
+    double gewogenKredietMaandlast(double aMaandlast, double aLimiet) const;
     // The student loans' yearly charges and factor at a debit rate (the
     // Studieschuld* figures), without the other credits.
     void zetStudieschuldLasten(double aDebetrente);

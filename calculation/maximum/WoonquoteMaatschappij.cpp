@@ -21,6 +21,12 @@ constexpr int kRegelTabelNaAOW = 259;
 
 constexpr double kKredietFactor = 0.24;    // of a credit limit, per year
 
+// What a credit limit weighs a year outside NHG.
+double limietLastPerJaar(double aLimiet)
+{
+    return aLimiet > 0 ? kKredietFactor * aLimiet : 0.0;
+}
+
 // The percentage of a lender's table for an income at a test rate.
 double zoekInTabel(const std::vector<BlackboxValidatieArrayT> &aRijen, bool aProgressief, double anInkomen,
                    double aToetsrente)
@@ -91,6 +97,11 @@ double BlackboxMaximaalT::getWoonquoteMaatschappij(bool aTabel257, double anInko
     return percentage;
 }
 
+double BlackboxMaximaalT::gewogenKredietMaandlast(double aMaandlast, double aLimiet) const
+{
+    return NHG ? aMaandlast : limietLastPerJaar(aLimiet) / 12;
+}
+
 void BlackboxMaximaalT::getLastenVerplichtingen(double &aClient, double &aPartner, double aDebetrente)
 {
     if (NHG) {
@@ -98,12 +109,7 @@ void BlackboxMaximaalT::getLastenVerplichtingen(double &aClient, double &aPartne
         aPartner = LastenKredietenPartner * 12;
     } else {
         auto limieten = [](double aDoorlopend, double anAflopend) {
-            double last = 0;
-            if (aDoorlopend > 0)
-                last += kKredietFactor * aDoorlopend;
-            if (anAflopend > 0)
-                last += kKredietFactor * anAflopend;
-            return last;
+            return limietLastPerJaar(aDoorlopend) + limietLastPerJaar(anAflopend);
         };
         aClient = limieten(DoorlopendKredietClient, AflopendKredietClient);
         aPartner = limieten(DoorlopendKredietPartner, AflopendKredietPartner);

@@ -70,6 +70,10 @@ struct PersoonVerplichtingenT
     double BlackboxMaximaalT::*studieMaandlast;
     double BlackboxMaximaalT::*studieLast;
     double BlackboxMaximaalT::*kredietLasten;
+    // The limits the test weighs outside NHG: revolving credits and other
+    // credits (an instalment loan's original sum).
+    double BlackboxMaximaalT::*doorlopend;
+    double BlackboxMaximaalT::*aflopend;
     // Whose H.1's choices for the revolving credit and the instalment loan
     // are: the client's or the partner's.
     bool client;
@@ -82,11 +86,11 @@ const PersoonVerplichtingenT kPersonen[] = {
     {"MaxVerplichtingenClient", false, &AnalyseInkomenFieldT::getSpecInkomenClient,
      &AnalyseInkomenFieldT::getBijAfVersClient, &BlackboxMaximaalT::StudieschuldMaandlastClient,
      &BlackboxMaximaalT::StudieschuldLastClient, &BlackboxMaximaalT::LastenKredietenClient,
-     true},
+     &BlackboxMaximaalT::DoorlopendKredietClient, &BlackboxMaximaalT::AflopendKredietClient, true},
     {"MaxVerplichtingenPartner", true, &AnalyseInkomenFieldT::getSpecInkomenPartner,
      &AnalyseInkomenFieldT::getBijAfVersPartner, &BlackboxMaximaalT::StudieschuldMaandlastPartner,
      &BlackboxMaximaalT::StudieschuldLastPartner, &BlackboxMaximaalT::LastenKredietenPartner,
-     false},
+     &BlackboxMaximaalT::DoorlopendKredietPartner, &BlackboxMaximaalT::AflopendKredietPartner, false},
 };
 
 // The obligations the maximum weighed for one person: those typed with the
@@ -113,11 +117,21 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     const bool alimentatie = spec.AftrekpostAlimentatie.getValue();
     const double studieMaandlast = aToets ? aToets->*aPersoon.studieMaandlast : 0.0;
     const double studieLast = aToets ? aToets->*aPersoon.studieLast : 0.0;
+    // Each credit typed with the income as the test weighed it: under NHG its
+    // monthly charge, else a share of its limit (without a test object, the
+    // charge it carries).
+    const auto gewogen = [aToets](const VerplichtingFieldT &aKrediet) {
+        const double last = maandlastKrediet(aKrediet);
+        return aToets ? aToets->gewogenKredietMaandlast(last, aKrediet.Limiet.getValue()) : last;
+    };
+    const double kredietLast = krediet ? gewogen(bijAf.ConsumptiefKrediet1) : 0.0;
+    const double leningLast = lening ? gewogen(bijAf.ConsumptiefKrediet2) : 0.0;
     // The test's credit charges hold those of the two credits above: what is
     // left is the registered credits'.
     const double kredietLasten =
-        aToets ? aToets->*aPersoon.kredietLasten - (krediet ? maandlastKrediet(bijAf.ConsumptiefKrediet1) : 0.0) -
-                     (lening ? maandlastKrediet(bijAf.ConsumptiefKrediet2) : 0.0)
+        aToets ? aToets->gewogenKredietMaandlast(aToets->*aPersoon.kredietLasten,
+                                                 aToets->*aPersoon.doorlopend + aToets->*aPersoon.aflopend) -
+                     kredietLast - leningLast
                : 0.0;
     const bool studie = studieMaandlast > 0 && studieLast > 0;
     if (!krediet && !lening && !alimentatie && !studie && kredietLasten < 0.5)
@@ -128,11 +142,9 @@ void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, co
     // The monthly charge the test weighed, never the limit: a kept revolving
     // credit of 5.000 weighs as its 100 a month.
     if (krediet)
-        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandlastDoorlopendKrediet"),
-                                      maandlastKrediet(bijAf.ConsumptiefKrediet1)));
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandlastDoorlopendKrediet"), kredietLast));
     if (lening)
-        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"),
-                                      maandlastKrediet(bijAf.ConsumptiefKrediet2)));
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"), leningLast));
     if (alimentatie)
         aRegels.push_back(
             bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));

@@ -58,7 +58,8 @@ constexpr double kLeningMaandbedrag = 310;
 constexpr int kLeningDuur = 60;
 constexpr double kKredietLimiet = 5000;
 constexpr double kKredietOpgenomen = 1800;
-constexpr double kKredietMaandbedrag = 100;
+// Typed below 2 % of the limit: outside NHG the maximum weighs the 2 %.
+constexpr double kKredietMaandbedrag = 80;
 
 // H.1's choices for a credit.
 constexpr int kKeuzeNietAflossen = 0;
@@ -435,11 +436,12 @@ TEST_P(ProgramOversluitenLeningDocumenten, TheDocumentsOweTheLoanNowAndAfterTheA
         EXPECT_EQ(cel(*doc, nu, QStringLiteral("Schuld")), QStringLiteral("€ 264.500")) << waar;
         EXPECT_EQ(cel(*doc, nu, QStringLiteral("Eigen vermogen")), QStringLiteral("€ 135.500")) << waar;
 
-        // The maximum's block: the charge when the maximum weighed it.
+        // The maximum's block: the charge when the maximum weighed it; outside
+        // NHG 2 % of the loan's € 20.000 a month, not the € 310 typed.
         const qsizetype blok = doc->indexOf(QStringLiteral("Gewenste hypotheek"));
         ASSERT_GE(blok, 0) << waar;
         const QStringList verplichtingen = doc->mid(blok - 4, 4);
-        EXPECT_EQ(verplichtingen.contains(QStringLiteral("Totaal maandbedrag persoonlijke lening:€ 310,-")), !afgelost)
+        EXPECT_EQ(verplichtingen.contains(QStringLiteral("Totaal maandbedrag persoonlijke lening:€ 400,-")), !afgelost)
             << waar << ": " << verplichtingen.join('|').toStdString();
         EXPECT_EQ(verplichtingen.contains(QStringLiteral("Verplichtingen cliënt")), !afgelost)
             << waar << ": " << verplichtingen.join('|').toStdString();
@@ -503,8 +505,8 @@ TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCred
     for (const QStringList *doc : {&pfaTekst, &adviesTekst}) {
         const char *waar = doc == &pfaTekst ? "personal advice" : "advice report";
         // Beside the maximum: the charge the maximum weighed for the kept
-        // credit (the € 100 a month typed; 2 % of the € 5.000 limit would
-        // be the same), not its limit; the loan paid off is not weighed.
+        // credit (outside NHG 2 % of the € 5.000 limit, not the € 80 a
+        // month typed), not its limit; the loan paid off is not weighed.
         const qsizetype blok = doc->indexOf(QStringLiteral("Gewenste hypotheek"));
         ASSERT_GE(blok, 0) << waar;
         const qsizetype kop = doc->lastIndexOf(QStringLiteral("Verplichtingen cliënt"), blok);
@@ -547,7 +549,7 @@ TEST_P(ProgramOversluitenKredietDocumenten, TheDocumentsNameTheKeptRevolvingCred
     const QStringList kredieten = adviesTekst.mid(tabel, 12);
     EXPECT_EQ(kredieten.mid(0, 11),
               (QStringList{QStringLiteral("Krediet Verplichtingen cliënt:"), QStringLiteral("Consumptief krediet"),
-                           QStringLiteral("Bedrag€ 100"), QStringLiteral("Duurdoorlopend"),
+                           QStringLiteral("Bedrag€ 80"), QStringLiteral("Duurdoorlopend"),
                            QStringLiteral("Limiet€ 5.000"), QStringLiteral("Opgenomen€ 1.800"),
                            QStringLiteral("Consumptief krediet"), QStringLiteral("Bedrag€ 310"),
                            QStringLiteral("Duur60 maanden"), QStringLiteral("Limiet€ 20.000"),
