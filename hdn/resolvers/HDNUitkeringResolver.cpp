@@ -10,7 +10,6 @@
 #include "model/ModelZelfstandigInkomen.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
