@@ -200,8 +200,8 @@ tarvo_tests(test_report_afteradvice tests/reports/afteradvice GUI DEPS tarvo_rep
 # charts, the advice-variable pass and its lookups, on the calculations of
 # the dossier and the advice wizard.
 tarvo_library(tarvo_report_generator reports/generator/advice
-              DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_factory
-                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice
+              DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_report_afteradvice
+                   tarvo_factory tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice
                    tarvo_report_comparison tarvo_scenarios tarvo_insurers tarvo_incomeprotection)
 tarvo_tests(test_report_generator tests/reports/generator SHARDS 2 GUI DEPS tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)

@@ -29,6 +29,7 @@
 #include "reports/generator/advice/MaximumBlok.h"
 #include "reports/generator/advice/MotivatieVariabelen.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
+#include "reports/generator/advice/PensioenHoofdstuk.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
 #include "reports/generator/advice/ProductClausules.h"
@@ -110,7 +111,12 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.MaximumBlok = [bron = ProgrammaMaximumBron()](ReportGeneratorT &g) { FillMaximumBlok(g, bron); };
     d.Inventarisatie = FillInventorySections;
-    d.ScenarioUitvoer = FillScenarioGrafieken;
+    // The retirement chapter reads the runs the personal advice's after-advice
+    // parts read: it follows the scenario graphs over the same cache.
+    d.ScenarioUitvoer = [](ReportGeneratorT &g) {
+        FillScenarioGrafieken(g);
+        FillPensioenHoofdstuk(g);
+    };
     d.VerzekeraarTabellen = FillAegonTabellen;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;

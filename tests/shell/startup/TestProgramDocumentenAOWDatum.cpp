@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -476,6 +477,69 @@ TEST_F(ProgramDocumentenWensNaPensioen, TheWishStandsOnceAndEachRowHoldsAWish)
     EXPECT_EQ(rijen.first().value(3), QStringLiteral("Gewenst NBI"));
     for (qsizetype r = 1; r < rijen.size(); ++r)
         EXPECT_TRUE(rijen[r].value(3).startsWith(QStringLiteral("€ "))) << rijen[r].join('|').toStdString();
+}
+
+// The advice report tells of each one's retirement, as the personal advice
+// does: the state pension of each from the day the settings give (67 years
+// and 3 months for both, born after 1960), in that person's own year, and
+// the household's income after the advice from that year on in the figures
+// of the personal advice's table of the same person (one run for both
+// documents). The walk's couple found the client's alone, in neither
+// document's words, and nothing of the partner's year.
+TEST_F(ProgramDocumentenAOWDatum, TheAdviceReportTellsEachOnesRetirementInTheFiguresOfThePersonalAdvice)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const QStringList koppen = pfa_document::koppenVan(fAdviesXml.toUtf8());
+    ASSERT_EQ(koppen.count(QStringLiteral("Uw inkomen na pensionering")), 1) << koppen.join('|').toStdString();
+    const QStringList personen = koppen.filter(QRegularExpression(QStringLiteral("^Pensionering van ")));
+    ASSERT_EQ(personen.size(), 2) << koppen.join('|').toStdString();
+    struct PersoonT
+    {
+        const char *wie;
+        const char *aowDatum;
+        const char *jaar;
+        const char *pfaKop;
+    };
+    const PersoonT kPersonen[] = {
+        {"client", "07-02-2064", "2064", "Inkomen na het advies bij pensionering van de aanvrager"},
+        {"partner", "22-02-2062", "2062", "Inkomen na het advies bij pensionering van de partner"},
+    };
+    for (std::size_t i = 0; i < std::size(kPersonen); ++i) {
+        const PersoonT &p = kPersonen[i];
+        SCOPED_TRACE(p.wie);
+        const QString kop = personen.value(qsizetype(i));
+        const qsizetype begin = fAdvies.indexOf(kop);
+        ASSERT_GE(begin, 0);
+        const QString zin = fAdvies.value(begin + 1);
+        EXPECT_TRUE(zin.startsWith(QStringLiteral("Op %1 bereikt ").arg(QString::fromUtf8(p.aowDatum))) &&
+                    zin.contains(QStringLiteral(" de AOW-leeftijd van 67 jaar en 3 maanden.")) &&
+                    zin.contains(QStringLiteral(" vanaf %1 ").arg(QString::fromUtf8(p.jaar))))
+            << zin.toStdString();
+        // The table starts with the person's own AOW year and is, row by
+        // row, the personal advice's table of that person.
+        const QList<QStringList> tabel = tabelOnderKop(fAdviesXml, kop);
+        ASSERT_GE(tabel.size(), 3) << "the income after the advice";
+        EXPECT_TRUE(tabel.first().join('|').contains(QString::fromUtf8(p.jaar))) << tabel.first().join('|').toStdString();
+        bool bedragen = false;
+        for (const QStringList &rij : tabel)
+            bedragen = bedragen || rij.join('|').contains(QStringLiteral("€ "));
+        EXPECT_TRUE(bedragen) << "figures, not only captions";
+        const QList<QStringList> pfaTabel = tabelOnderKop(fPfaXml, QString::fromUtf8(p.pfaKop));
+        ASSERT_FALSE(pfaTabel.isEmpty()) << p.pfaKop;
+        const auto regels = [](const QList<QStringList> &someRijen) {
+            QStringList uit;
+            for (const QStringList &rij : someRijen)
+                uit << rij.join('|');
+            return uit.join('\n').toStdString();
+        };
+        EXPECT_EQ(regels(tabel), regels(pfaTabel));
+    }
+    // The chapter is filled: its heading and introduction never stand alone.
+    const QStringList leeg = pfa_document::hoofdstukkenZonderInhoud(fAdviesXml.toUtf8());
+    for (const QString &k : koppen)
+        if (k == QLatin1String("Uw inkomen na pensionering") || k.startsWith(QLatin1String("Pensionering van "))) {
+            EXPECT_FALSE(leeg.contains(k)) << k.toStdString();
+        }
 }
 
 } // namespace
