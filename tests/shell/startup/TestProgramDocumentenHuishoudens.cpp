@@ -26,6 +26,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
+#include "model/ScenarioHoofdstukken.h"
 #include "model/WoningWaardenNaAdvies.h"
 #include "model/EigenInbrengDekking.h"
 #include "model/ModelVermogen.h"
@@ -663,6 +664,24 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // those this household has are there.
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(pfaXml).join('|').toStdString(), "");
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(adviesXml).join('|').toStdString(), "");
+    // The retirement scenario switched on has its chapter in the advice
+    // report too, a section for each person it tells of (the check above
+    // then holds it filled); switched off, none.
+    {
+        const RisicoEnLifeCycleScenarioDataT &scenarios =
+            h.dossier().RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
+        int personen = 0;
+        for (const bool partner : {false, true})
+            personen += scenario_hoofdstukken::heeftHoofdstuk(&scenarios, scenario_hoofdstukken::kLangLeven, partner,
+                                                              h.partner)
+                            ? 1
+                            : 0;
+        const QStringList koppen = pfa_document::koppenVan(adviesXml);
+        EXPECT_EQ(koppen.count(QStringLiteral("Uw inkomen na pensionering")), personen > 0 ? 1 : 0)
+            << koppen.join('|').toStdString();
+        EXPECT_EQ(koppen.filter(QRegularExpression(QStringLiteral("^Pensionering van "))).size(), personen)
+            << koppen.join('|').toStdString();
+    }
     // The chapter of the maximum has one name in both documents and their
     // contents: the advice report once called it "Maximale hypotheek".
     for (const QByteArray *xml : {&pfaXml, &adviesXml}) {

@@ -13,6 +13,8 @@
 // and their PDFs are kept there.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
@@ -537,6 +539,26 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
             EXPECT_TRUE(m.hasMatch()) << tekst.toStdString();
             getoetsteJaren = m.captured(1);
             EXPECT_FALSE(tekst.contains(QStringLiteral("0,00%"))) << tekst.toStdString();
+        }
+        // The advice report's chapters have their text, the retirement
+        // chapter of the scenario switched on among them: the client's state
+        // pension from its day, at the age of the law for those born from
+        // 1960 on.
+        if (naam.endsWith(QStringLiteral(" Adviesrapport.docx"))) {
+            const QString xml = QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+            const QStringList leeg = koppenZonderTekst(xml);
+            EXPECT_TRUE(leeg.isEmpty()) << "koppen zonder tekst: " << leeg.join(" | ").toStdString();
+            const TDateTime geboren = referentie::aankoopHuishouden()
+                                          .HuidigeSituatie.getHuidigeSituatie()
+                                          .AlgemeneGegevens.getAnalyseAlgemeen()
+                                          .ClientGegevens.GeboorteDatum.getValue();
+            ASSERT_GE(YearOfDate(geboren), 1960);
+            const QString vlak = tekst.simplified();
+            EXPECT_TRUE(koppen(xml).contains(QStringLiteral("Uw inkomen na pensionering"))) << koppen(xml).join('|').toStdString();
+            const QString zin = QStringLiteral("Op %1 bereikt ")
+                                    .arg(DateToText(InstellingenObjectT::getInstance().getAOWDatum(geboren)));
+            EXPECT_TRUE(vlak.contains(zin) && vlak.contains(QStringLiteral("de AOW-leeftijd van 67 jaar en 3 maanden.")))
+                << zin.toStdString() << '\n' << vlak.toStdString();
         }
         if (naam.contains(QStringLiteral("Motivatie hypotheekadvies")))
             motivatie = tekst;
