@@ -62,7 +62,9 @@ inline const QString kDitVeldIngevuld = QStringLiteral("Dit veld dient ingevuld 
 inline const QString kVeldIngevuld = QStringLiteral("Het veld [%s] dient ingevuld te worden.");
 inline const QString kMaximaal = QStringLiteral("Het veld [%s] mag maximaal %g zijn.");
 inline const QString kBedragMaximaal = QStringLiteral("Het bedrag in veld [%s] mag maximaal € %g zijn.");
-// The rule with the name (and limit, as the program writes numbers) filled in.
+// The rule with the name (and limit, as the program writes numbers) filled in;
+// an empty required field, whichever of the two filled-in rules a check names,
+// gets the one message of VerplichtVeld.h.
 QString Format(const QString &aRule, const QString &aName, double aLimit = 0);
 } // namespace WizardRules
 

@@ -165,7 +165,7 @@ TEST_F(BankgarantiePage, TheChecksInTheirOrder)
     bedrag(25000);
     host.teksten.clear();
     EXPECT_FALSE(page.Validate());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld 'Ingangsdatum garantie' dient ingevuld te worden.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [Ingangsdatum garantie] dient ingevuld te worden.")});
 
     vulVerkoper();
     p().Ingangsdatum->SetValue(Today());

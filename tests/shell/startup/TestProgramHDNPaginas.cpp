@@ -111,7 +111,7 @@ TEST_F(ProgramHDNPaginas, TheDepositChoiceThatStopsNextIsShownOutlinedInSight)
     EXPECT_NE(page<HDNOnderpandPageControllerT>(), nullptr) << "the page stays";
     // The choice is a required field: with the HDN validation on, the
     // required-field check names it before the page's own check would.
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Het veld 'Verbouwingsdepot:' dient ingevuld te worden.")))
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Het veld [Verbouwingsdepot] dient ingevuld te worden.")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();
     EXPECT_TRUE(inBeeld());
