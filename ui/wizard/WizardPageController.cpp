@@ -123,6 +123,11 @@ QString WizardRules::Format(const QString &aRule, const QString &aName, double a
 
 WizardPageControllerT::WizardPageControllerT() = default;
 
+QString WizardPageControllerT::VeldLabel(const ControlAdapterT &anAdapter)
+{
+    return anAdapter.CaptionAdapter() ? anAdapter.CaptionAdapter()->GetCaption() : QString();
+}
+
 WizardPageControllerT::~WizardPageControllerT()
 {
     // The form may outlive the page; its picture must not keep our link.
@@ -257,8 +262,7 @@ bool WizardPageControllerT::Validate()
         if (!simple || adapter->IsHighlighted() || !adapter->IsRequired() || !adapter->GetEnabled()
             || !adapter->GetVisible() || !simple->IsEmpty())
             continue;
-        const QString label = adapter->CaptionAdapter() ? adapter->CaptionAdapter()->GetCaption() : QString();
-        ShowError(VerplichtVeldMelding(label, VeldVan(*adapter)), simple);
+        ShowError(VerplichtVeldMelding(VeldLabel(*adapter), VeldVan(*adapter)), simple);
         return false;
     }
     return true;

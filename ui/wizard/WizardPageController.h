@@ -89,6 +89,10 @@ public:
     // cliënt", "de partner"); empty where the label names the field alone.
     // The required-field message names the person with it.
     virtual QString VeldVan(const ControlAdapterT &) { return {}; }
+    // The label a control is named by in a message: its own label's text;
+    // a page whose second column shares the first column's labels names
+    // that column's controls by them.
+    virtual QString VeldLabel(const ControlAdapterT &anAdapter);
     virtual bool CanLeave() { return true; }
     // Each time the page is shown.
     virtual void Activate();
