@@ -1,7 +1,8 @@
 #pragma once
 
 // One way to write a Dutch postcode: four digits, one blank, two capitals
-// ("8011 LW"). Every postcode field stores it so; a dossier written before
+// ("8011 LW"). Every postcode field stores it so, and every message that
+// names a postcode writes it as the field shows it; a dossier written before
 // holds "8011LW" or "8011 lw", and whatever compares two postcodes compares
 // them in this form, so an address typed on one page matches the same
 // address typed on another.

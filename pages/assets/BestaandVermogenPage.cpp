@@ -3,6 +3,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
 #include "pages/support/PageFormBuilder.h"
+#include "pages/support/VerplichteVelden.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QCheckBox>
@@ -378,21 +379,10 @@ void BestaandVermogenPageControllerT::pasSoortToe(int aVak)
 
 bool BestaandVermogenPageControllerT::checkVerplicht()
 {
-    ViewPlaneT &plane = GetView().Plane();
-    for (int i = 0; i < plane.getControlCount(); ++i) {
-        ControlAdapterT *adapter = plane.getControls(i);
-        auto *simple = dynamic_cast<SimpleDataControlAdapterT *>(adapter);
-        if (!simple || !adapter->IsHighlighted() || !adapter->GetEnabled() || !adapter->GetVisible() ||
-            !simple->IsEmpty())
-            continue;
-        ShowError(adapter->CaptionAdapter()
-                      ? QStringLiteral("Het veld '") + adapter->CaptionAdapter()->GetCaption() +
-                            QStringLiteral("'") + QStringLiteral(" dient ingevuld te worden.")
-                      : QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden."),
-                  simple);
-        return false;
-    }
-    return true;
+    const std::optional<LeegVerplichtVeldT> leeg = EersteLeegVerplichtVeld(GetView().Plane());
+    if (leeg)
+        ShowError(leeg->melding, leeg->veld);
+    return !leeg;
 }
 
 bool BestaandVermogenPageControllerT::checkVak(int aVak)

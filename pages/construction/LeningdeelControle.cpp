@@ -5,6 +5,7 @@
 #include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"
 #include "products/records/MijDBLookups.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,6 @@ bool in(std::initializer_list<const char *> aLijst, const QString &aWaarde)
 QString euro(double aBedrag)
 {
     return FormatBedragKaal(aBedrag, true);
-}
-
-QString veldIngevuld(const QString &aVeld)
-{
-    return QStringLiteral("Het veld [%1] dient ingevuld te worden.").arg(aVeld);
 }
 
 QString veldNietNegatief(const QString &aVeld)
@@ -161,24 +157,24 @@ void LeningdeelControleT::bedragen()
                                              "bedrag te krijgen."),
                         V::Box1);
     if (!i.box1)
-        return blokkeer(veldIngevuld(QStringLiteral("Bedrag Box 1")), V::Box1);
+        return blokkeer(VerplichtVeldMelding(QStringLiteral("Bedrag Box 1")), V::Box1);
     if (box1 < 0)
         return blokkeer(veldNietNegatief(QStringLiteral("Bedrag Box 1")), V::Box1);
     if (!i.box3)
-        return blokkeer(veldIngevuld(QStringLiteral("Bedrag Box 3")), V::Box3);
+        return blokkeer(VerplichtVeldMelding(QStringLiteral("Bedrag Box 3")), V::Box3);
     if (box3 < 0)
         return blokkeer(veldNietNegatief(QStringLiteral("Bedrag Box 3")), V::Box3);
     if (box1 == 0 && box3 == 0)
         return blokkeer(QStringLiteral("Het veld [Bedrag Box 1] of het veld [Bedrag Box 3] dient groter dan nul te zijn."),
                         V::Box1);
     if (!i.jaren)
-        return blokkeer(veldIngevuld(QStringLiteral("Looptijd")), V::LooptijdJaren);
+        return blokkeer(VerplichtVeldMelding(QStringLiteral("Looptijd")), V::LooptijdJaren);
     if (*i.jaren < 1 && i.maanden < 1)
         return blokkeer(veldPositief(QStringLiteral("Looptijd")), V::LooptijdJaren);
     if (i.periode.isEmpty())
-        return blokkeer(veldIngevuld(QStringLiteral("Rentevastperiode")), V::Rentevastperiode);
+        return blokkeer(VerplichtVeldMelding(QStringLiteral("Rentevastperiode")), V::Rentevastperiode);
     if (!i.rente)
-        return blokkeer(veldIngevuld(QStringLiteral("Rente")), V::Rente);
+        return blokkeer(VerplichtVeldMelding(QStringLiteral("Rente")), V::Rente);
     if (*i.rente <= 0)
         return blokkeer(veldPositief(QStringLiteral("Rente")), V::Rente);
     if (i.renteNa1rvp && *i.renteNa1rvp < 0)

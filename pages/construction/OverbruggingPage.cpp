@@ -17,6 +17,7 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/advice/HypotheekWizardController.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QLabel>
 
@@ -397,7 +398,6 @@ bool OverbruggingPageControllerT::Validate()
     if (!WizardPageControllerT::Validate())
         return false;
     OverbruggingViewPlaneT &p = Plane();
-    const QString leeg = QStringLiteral("Het veld [%1] dient ingevuld te worden.");
     const QString nul = QStringLiteral("Het veld [%1] moet groter dan nul zijn.");
     FloatControlAdapterT &bedrag = *p.edtOverbruggingBedrag;
     FloatControlAdapterT &kosten = *p.edtOverbruggingKosten;
@@ -411,14 +411,14 @@ bool OverbruggingPageControllerT::Validate()
         QString melding;
         SimpleDataControlAdapterT *focus;
     } regels[] = {
-        {bedrag.GetEnabled() && bedrag.IsEmpty(), leeg.arg(QStringLiteral("Overbrugging - Bedrag")), &bedrag},
+        {bedrag.GetEnabled() && bedrag.IsEmpty(), VerplichtVeldMelding(QStringLiteral("Overbrugging - Bedrag")), &bedrag},
         {kosten.GetEnabled() && (kosten.IsEmpty() || kosten.GetValue() < 0),
          QStringLiteral("De kosten van de overbruggingshypotheek moeten ingevuld zijn en groter of gelijk aan nul."),
          &kosten},
         {bedrag.GetEnabled() && !(bedrag.GetValue() > 0), nul.arg(QStringLiteral("Overbrugging - Bedrag")), &bedrag},
-        {rente.GetEnabled() && rente.IsEmpty(), leeg.arg(QStringLiteral("Overbrugging - Rente")), &rente},
+        {rente.GetEnabled() && rente.IsEmpty(), VerplichtVeldMelding(QStringLiteral("Overbrugging - Rente")), &rente},
         {rente.GetEnabled() && !(rente.GetValue() > 0), nul.arg(QStringLiteral("Overbrugging - Rente")), &rente},
-        {duur.GetEnabled() && duur.IsEmpty(), leeg.arg(QStringLiteral("Overbrugging - Duur")), &duur},
+        {duur.GetEnabled() && duur.IsEmpty(), VerplichtVeldMelding(QStringLiteral("Overbrugging - Duur")), &duur},
         {duur.GetEnabled() && !(duur.GetValue() > 0), nul.arg(QStringLiteral("Overbrugging - Duur")), &duur},
         {snsTeLaag, kSNSKosten, &kosten},
         {!duur.IsEmpty() && duur.GetValue() > kMaximaleDuur, kDuurTeLang, nullptr},

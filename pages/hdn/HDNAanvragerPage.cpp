@@ -483,6 +483,17 @@ QString HDNAanvragerPageControllerT::VeldVan(const ControlAdapterT &anAdapter)
     return {};
 }
 
+QString HDNAanvragerPageControllerT::VeldLabel(const ControlAdapterT &anAdapter)
+{
+    // The partner's controls have no label of their own: each stands in the
+    // row the client's label names.
+    HDNAanvragerViewPlaneT &p = Plane();
+    for (size_t i = 0; i < p.Partner.rijen.size() && i < p.Client.rijen.size(); ++i)
+        if (p.Partner.rijen[i].adapter == &anAdapter)
+            return PlanePageControllerT::VeldLabel(*p.Client.rijen[i].adapter);
+    return PlanePageControllerT::VeldLabel(anAdapter);
+}
+
 bool HDNAanvragerPageControllerT::Validate()
 {
     if (!PlanePageControllerT::Validate())

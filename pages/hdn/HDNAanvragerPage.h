@@ -96,6 +96,7 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
     QString VeldVan(const ControlAdapterT &anAdapter) override;
+    QString VeldLabel(const ControlAdapterT &anAdapter) override;
 
     // Whether a loan part of the calculation's construction has the
     // arrangement.

@@ -13,6 +13,7 @@
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/MaskerCursor.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -522,11 +523,7 @@ bool NatWaarborgBankgarantiePageControllerT::Validate()
         if (!veld->IsHighlighted() || !veld->GetEnabled() || !veld->GetVisible() || !isLeeg(*veld))
             continue;
         const CaptionControlAdapterT *caption = veld->CaptionAdapter();
-        const QString naam = caption ? caption->GetCaption() : QString();
-        ShowError(naam.isEmpty() ? QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden.")
-                                 : QStringLiteral("Het veld '") + naam + QStringLiteral("'")
-                                       + QStringLiteral(" dient ingevuld te worden."),
-                  veld);
+        ShowError(VerplichtVeldMelding(caption ? caption->GetCaption() : QString()), veld);
         return false;
     }
     if (p.Ingangsdatum->GetVisible() && !p.Ingangsdatum->IsEmpty()

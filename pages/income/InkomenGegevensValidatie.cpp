@@ -11,6 +11,7 @@
 #include "pages/income/InkomenKeuze.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <algorithm>
 
@@ -176,11 +177,11 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
     if (leeftijd(0) >= 56 || s == 7)
         ok = ok && CheckFloat(*k.pensioen, QStringLiteral("Cliënt - Pensioen"), 0, kGroterOfGelijkNul);
     if (ok && k.contractEinde->IsHighlighted() && k.contractEinde->IsEmpty())
-        faal(QStringLiteral("Het veld [Cliënt- contractdatum] dient ingevuld te worden."), k.contractEinde);
+        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- contractdatum")), k.contractEinde);
     if (ok && !k.contractEinde->IsEmpty() && k.contractEinde->GetEnabled() && k.contractEinde->GetValue() <= nu)
         faal(QStringLiteral("Het veld [Cliënt- eindddatum contract] moet in de toekomst liggen."), k.contractEinde);
     if (ok && k.datumInDienst->IsHighlighted() && k.datumInDienst->IsEmpty())
-        faal(QStringLiteral("Het veld [Cliënt- datum in dienst] dient ingevuld te worden."), k.datumInDienst);
+        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- datum in dienst")), k.datumInDienst);
     if (ok && !k.datumInDienst->IsEmpty() && k.datumInDienst->GetValue() > nu)
         faal(QStringLiteral("Het veld [Cliënt- datum in dienst] mag niet in de toekomst liggen."), k.datumInDienst);
     if (ok && k.maand14->GetValue() && !k.maand13->GetValue())
@@ -193,7 +194,7 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
         ok = valideerLoonbeslag(0, teksten);
     }
     if (ok && !k.proeftijd->IsEmpty() && k.proeftijd->GetValue() == 1 && k.eindProeftijd->IsEmpty())
-        faal(QStringLiteral("Het veld [Cliënt- EinddatumProeftijd]dient ingevuld te worden."), k.eindProeftijd);
+        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- EinddatumProeftijd")), k.eindProeftijd);
     if (ok)
         waarschuwOverwerk(0, true);
     ok = ok && valideerPensioendatum(0);
@@ -236,7 +237,7 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
     if (leeftijd(1) >= 56 || s == 7)
         ok = ok && CheckFloat(*k.pensioen, QStringLiteral("Partner - Pensioen"), 0, kGroterOfGelijkNul);
     if (ok && k.contractEinde->IsHighlighted() && k.contractEinde->IsEmpty())
-        faal(QStringLiteral("Het veld [Partner- contractdatum] dient ingevuld te worden."), k.contractEinde);
+        faal(VerplichtVeldMelding(QStringLiteral("Partner- contractdatum")), k.contractEinde);
     if (ok && !k.contractEinde->IsEmpty() && k.contractEinde->GetEnabled() && k.contractEinde->GetValue() <= nu)
         faal(QStringLiteral("Het veld [Partner- eindddatum contract] moet in de toekomst liggen."), k.contractEinde);
     if (ok && k.loonbeslag->GetValue()) {
@@ -247,7 +248,7 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
         ok = valideerLoonbeslag(1, teksten);
     }
     if (ok && k.datumInDienst->IsHighlighted() && k.datumInDienst->IsEmpty())
-        faal(QStringLiteral("Het veld [Partner- datum in dienst] dient ingevuld te worden."), k.datumInDienst);
+        faal(VerplichtVeldMelding(QStringLiteral("Partner- datum in dienst")), k.datumInDienst);
     if (ok && !k.datumInDienst->IsEmpty() && k.datumInDienst->GetValue() > nu)
         faal(QStringLiteral("Het veld [Partner- datum in dienst] mag niet in de toekomst liggen."), k.datumInDienst);
     if (ok && k.maand14->GetValue() && !k.maand13->GetValue())
@@ -260,7 +261,7 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
     if (ok)
         vraagStopdatum(1, QStringLiteral("Partner - Inkomen meerekenen tot"));
     if (ok && !k.proeftijd->IsEmpty() && k.proeftijd->GetValue() == 1 && k.eindProeftijd->IsEmpty())
-        faal(QStringLiteral("Het veld [Partner- EinddatumProeftijd]dient ingevuld te worden."), k.eindProeftijd);
+        faal(VerplichtVeldMelding(QStringLiteral("Partner- EinddatumProeftijd")), k.eindProeftijd);
     if (ok)
         waarschuwOverwerk(1, false);
     if (k.uren->IsEmpty() && aantalDienstverbanden(1) > 1) {

@@ -400,7 +400,7 @@ bool ZelfstandigInkomenPageControllerT::valideerKolom(int aPersoon, bool anOk)
     ok = ok && CheckChoice(*k.rechtsvorm, prefix + QStringLiteral("Rechtsvorm"), kVeldIngevuld);
     if (fPensioenInkomenVerplicht[size_t(aPersoon)])
         ok = ok && CheckFloat(*k.pensioenInkomen,
-                              prefix + QStringLiteral("pensioen inkomen is verplicht voor mensen ouder dan 55"),
+                              prefix + QStringLiteral("pensioen inkomen"),
                               0, kVeldIngevuld);
     return ok;
 }

@@ -1,8 +1,9 @@
 #include "pages/inventory/AdresHulp.h"
 
+#include "core/base/Postcode.h"
+#include "model/databases/PostcodeDatabase.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
-#include "model/databases/PostcodeDatabase.h"
 
 #include <QVariant>
 
@@ -68,7 +69,8 @@ int gewogenSomAchtCijfers(const std::array<int, 9> &someCijfers)
 // when they know it, in an empty place only; the street is the adviser's.
 PostcodeUitkomstT plaatsVanCijfers(const QString &aCode, QString &aPlaats, QString &aTelefoon)
 {
-    const QString onbekend = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens").arg(aCode);
+    const QString onbekend =
+        QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens").arg(NormaalPostcode(aCode));
     PostcodeUitkomstT uitkomst;
     const std::optional<PlaatsBijCijfersT> plaats = PostcodeDatabaseT::plaatsBijCijfers(aCode);
     if (!plaats) {
@@ -140,7 +142,7 @@ bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QStr
     if (adressen.isEmpty() && PostcodeDatabaseT::aanwezig()) {
         MessageBoxEx(QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens; straat en plaats zijn "
                                     "niet ingevuld.\r\nControleer de postcode of vul straat en plaats zelf in.")
-                         .arg(zonderSpaties(aPostcode).toUpper()),
+                         .arg(NormaalPostcode(aPostcode)),
                      QStringLiteral("Postcode onbekend"), MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -204,7 +206,7 @@ PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QStrin
         if (wijktAf(adres, aStraat, aPlaats)) {
             uitkomst.melding = QStringLiteral("Bij de postcode %1 hoort %2, %3; de ingevoerde straat en plaats zijn "
                                               "niet aangepast.")
-                                   .arg(code, adres.straat, adres.plaats);
+                                   .arg(NormaalPostcode(code), adres.straat, adres.plaats);
             return uitkomst;
         }
         neemOver(adres, aStraat, aPlaats, aTelefoon);
@@ -220,7 +222,7 @@ PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QStrin
         namen << adres.straat + QStringLiteral(", ") + adres.plaats;
     }
     uitkomst.melding = QStringLiteral("Bij de postcode %1 horen %2 adressen: %3. Vul straat en plaats zelf in.")
-                           .arg(code)
+                           .arg(NormaalPostcode(code))
                            .arg(namen.size() == 2 ? QStringLiteral("twee") : QString::number(namen.size()))
                            .arg(namen.join(QStringLiteral("; ")));
     return uitkomst;
@@ -259,7 +261,7 @@ bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnum
     }
     const QString omschrijving =
         aOmschrijving.isEmpty() ? QString() : aOmschrijving + QLatin1Char(' ');
-    const QString postcode = zonderSpaties(aPostcode);
+    const QString postcode = NormaalPostcode(aPostcode);
     const QString lijst = regels.join(QLatin1Char('\r'));
     const QString vraag = reeksen.size() == 1
                               ? QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeks "

@@ -8,6 +8,7 @@
 #include "persistence/BDEObjectStorage.h"
 #include "products/controller/BlackboxController.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <cmath>
 
@@ -426,7 +427,7 @@ bool BestaandePolisPageControllerT::Validate()
     if (!p.fondsen->GetVisible())
         return true;
     const auto naamMelding = [](int aRij) {
-        return QStringLiteral("Het veld Fondsnaam %1, dient ingevuld te worden.").arg(aRij);
+        return VerplichtVeldMelding(QStringLiteral("Fondsnaam %1").arg(aRij));
     };
     return CheckFondsen(fondsRijen(), naamMelding,
                         QStringLiteral("De som van de fondspercentages is ongelijk aan 100."));

@@ -9,6 +9,7 @@
 #include "products/controller/BlackboxController.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -326,12 +327,7 @@ bool BestaandePolisBasePageT::CheckVerplichteVelden(bool anIederVeld)
             continue;
         // A label without text names nothing: the message then points at
         // the field that gets the focus.
-        const QString caption =
-            adapter->CaptionAdapter() ? adapter->CaptionAdapter()->GetCaption().trimmed() : QString();
-        ShowError(caption.isEmpty()
-                      ? QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden.")
-                      : QStringLiteral("Het veld '") + caption + QStringLiteral("'") +
-                            QStringLiteral(" dient ingevuld te worden."),
+        ShowError(VerplichtVeldMelding(adapter->CaptionAdapter() ? adapter->CaptionAdapter()->GetCaption() : QString()),
                   simple);
         geldig = false;
         if (!anIederVeld)

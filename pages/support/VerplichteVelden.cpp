@@ -1,6 +1,7 @@
 #include "pages/support/VerplichteVelden.h"
 
 #include "ui/view/ViewFramework.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 std::optional<LeegVerplichtVeldT> EersteLeegVerplichtVeld(ViewPlaneT &aPlane)
 {
@@ -9,10 +10,8 @@ std::optional<LeegVerplichtVeldT> EersteLeegVerplichtVeld(ViewPlaneT &aPlane)
         auto *veld = dynamic_cast<SimpleDataControlAdapterT *>(adapter);
         if (!veld || !adapter->IsHighlighted() || !adapter->GetEnabled() || !adapter->GetVisible() || !veld->IsEmpty())
             continue;
-        const QString label = adapter->CaptionAdapter() ? adapter->CaptionAdapter()->GetCaption().trimmed() : QString();
         return LeegVerplichtVeldT{
-            veld, label.isEmpty() ? QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden.")
-                                  : QStringLiteral("Het veld '") + label + QStringLiteral("' dient ingevuld te worden.")};
+            veld, VerplichtVeldMelding(adapter->CaptionAdapter() ? adapter->CaptionAdapter()->GetCaption() : QString())};
     }
     return std::nullopt;
 }

@@ -141,7 +141,7 @@ TEST(WizardPageChecks, MessagesAreTheRuleWithNameAndLimit)
     EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het bedrag in veld [Koopsom] moet tenminste € 1.500 zijn."));
     f.amount().Clear();
     f.page.CheckFloat(f.amount(), QStringLiteral("Koopsom"), 0, WizardRules::kVeldIngevuld);
-    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld Koopsom mag niet leeg zijn."));
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Koopsom] dient ingevuld te worden."));
 }
 
 // An amount's limit is written as an amount, with thousands points and
@@ -227,7 +227,7 @@ TEST(WizardPageController, TheFieldAMessageNamesIsScrolledIntoSightFocusedAndOut
 
     f.name().SetRequired(true);
     EXPECT_FALSE(f.page.Validate());
-    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld 'Naam' dient ingevuld te worden."));
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Naam] dient ingevuld te worden."));
     EXPECT_TRUE(inBeeld(naam));
     EXPECT_EQ(scroll.focusWidget(), naam);
     ASSERT_NE(OmlijningVan(naam), nullptr);
@@ -259,7 +259,7 @@ TEST(WizardPageController, TheRequiredFieldsMessageNamesWhoseFieldItIs)
     f.page.naamVeld = &f.name();
     f.page.naamVan = QStringLiteral("de partner");
     EXPECT_FALSE(f.page.Validate());
-    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld 'Naam' van de partner dient ingevuld te worden."));
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Naam] van de partner dient ingevuld te worden."));
 }
 
 TEST(WizardPageController, ValidateReportsTheFirstEmptyRequiredField)
@@ -271,7 +271,7 @@ TEST(WizardPageController, ValidateReportsTheFirstEmptyRequiredField)
     f.count().Highlight();
     EXPECT_FALSE(f.page.Validate());
     ASSERT_EQ(f.host.warnings.size(), 1);
-    EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het veld 'Naam' dient ingevuld te worden."));
+    EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het veld [Naam] dient ingevuld te worden."));
     f.name().SetText(QStringLiteral("x"));
     EXPECT_FALSE(f.page.Validate());
     EXPECT_EQ(f.host.warnings.last(),

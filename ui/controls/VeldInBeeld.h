@@ -1,6 +1,6 @@
 #pragma once
 
-// A field that a message names ("Het veld 'Postcode' dient ingevuld te
+// A field that a message names ("Het veld [Postcode] dient ingevuld te
 // worden.", "Kies een waarde voor het veld Verbouwingsdepot") is shown to
 // the adviser where she can act on it: every scroll box around it scrolls
 // until it is in sight, and it gets a red outline, so that the field the

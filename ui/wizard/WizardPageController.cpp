@@ -8,6 +8,7 @@
 #include "ui/controls/ControlHelpers.h"
 #include "ui/controls/VeldInBeeld.h"
 #include "ui/wizard/ProductInfoBron.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,6 +109,9 @@ void WizardPageViewT::SetRequiredCheck(bool anOn)
 
 QString WizardRules::Format(const QString &aRule, const QString &aName, double aLimit)
 {
+    // An empty field reads alike whichever check finds it.
+    if (aRule == kVeldIngevuld)
+        return VerplichtVeldMelding(aName);
     QString text = aRule;
     text.replace(QStringLiteral("%s"), aName);
     // An amount's limit reads as the amount fields write it ("€ 62.373");
@@ -118,6 +122,11 @@ QString WizardRules::Format(const QString &aRule, const QString &aName, double a
 }
 
 WizardPageControllerT::WizardPageControllerT() = default;
+
+QString WizardPageControllerT::VeldLabel(const ControlAdapterT &anAdapter)
+{
+    return anAdapter.CaptionAdapter() ? anAdapter.CaptionAdapter()->GetCaption() : QString();
+}
 
 WizardPageControllerT::~WizardPageControllerT()
 {
@@ -253,13 +262,7 @@ bool WizardPageControllerT::Validate()
         if (!simple || adapter->IsHighlighted() || !adapter->IsRequired() || !adapter->GetEnabled()
             || !adapter->GetVisible() || !simple->IsEmpty())
             continue;
-        const QString van = VeldVan(*adapter);
-        const QString message = adapter->CaptionAdapter()
-            ? QStringLiteral("Het veld '") + adapter->CaptionAdapter()->GetCaption() + QStringLiteral("'")
-                + (van.isEmpty() ? QString() : QStringLiteral(" van ") + van)
-                + QStringLiteral(" dient ingevuld te worden.")
-            : QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden.");
-        ShowError(message, simple);
+        ShowError(VerplichtVeldMelding(VeldLabel(*adapter), VeldVan(*adapter)), simple);
         return false;
     }
     return true;
@@ -406,7 +409,7 @@ bool WizardPageControllerT::CheckFloat(FloatControlAdapterT &anAdapter, const QS
     if (aRule == kTenminste || aRule == kBedragTenminste)
         return (!empty && value >= aLimit) || fails(message, anAdapter);
     if (aRule == kDitVeldIngevuld || aRule == kVeldIngevuld)
-        return !empty || fails(QStringLiteral("Het veld ") + aName + QStringLiteral(" mag niet leeg zijn."), anAdapter);
+        return !empty || fails(VerplichtVeldMelding(aName), anAdapter);
     if (aRule == kMaximaal || aRule == kBedragMaximaal)
         return (!empty && value <= aLimit) || fails(message, anAdapter);
     return true;
@@ -438,8 +441,7 @@ bool WizardPageControllerT::CheckText(StringControlAdapterT &anAdapter, const QS
 {
     if (skipped(anAdapter) || aRule != WizardRules::kVeldIngevuld)
         return true;
-    return (!anAdapter.IsEmpty() && !anAdapter.GetText().isEmpty())
-        || fails(WizardRules::Format(aRule, aName), anAdapter);
+    return (!anAdapter.IsEmpty() && !anAdapter.GetText().isEmpty()) || fails(VerplichtVeldMelding(aName), anAdapter);
 }
 
 bool WizardPageControllerT::CheckChoice(EnumerationControlAdapterT &anAdapter, const QString &aName,
@@ -447,6 +449,5 @@ bool WizardPageControllerT::CheckChoice(EnumerationControlAdapterT &anAdapter, c
 {
     if (skipped(anAdapter) || aRule != WizardRules::kVeldIngevuld)
         return true;
-    return (!anAdapter.IsEmpty() && anAdapter.GetValue() >= 0)
-        || fails(WizardRules::Format(aRule, aName), anAdapter);
+    return (!anAdapter.IsEmpty() && anAdapter.GetValue() >= 0) || fails(VerplichtVeldMelding(aName), anAdapter);
 }

@@ -62,7 +62,9 @@ inline const QString kDitVeldIngevuld = QStringLiteral("Dit veld dient ingevuld 
 inline const QString kVeldIngevuld = QStringLiteral("Het veld [%s] dient ingevuld te worden.");
 inline const QString kMaximaal = QStringLiteral("Het veld [%s] mag maximaal %g zijn.");
 inline const QString kBedragMaximaal = QStringLiteral("Het bedrag in veld [%s] mag maximaal € %g zijn.");
-// The rule with the name (and limit, as the program writes numbers) filled in.
+// The rule with the name (and limit, as the program writes numbers) filled in;
+// an empty required field, whichever of the two filled-in rules a check names,
+// gets the one message of VerplichtVeld.h.
 QString Format(const QString &aRule, const QString &aName, double aLimit = 0);
 } // namespace WizardRules
 
@@ -87,6 +89,10 @@ public:
     // cliënt", "de partner"); empty where the label names the field alone.
     // The required-field message names the person with it.
     virtual QString VeldVan(const ControlAdapterT &) { return {}; }
+    // The label a control is named by in a message: its own label's text;
+    // a page whose second column shares the first column's labels names
+    // that column's controls by them.
+    virtual QString VeldLabel(const ControlAdapterT &anAdapter);
     virtual bool CanLeave() { return true; }
     // Each time the page is shown.
     virtual void Activate();

@@ -17,6 +17,7 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/wizard/Navigator.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QChartView>
 #include <QGridLayout>
@@ -391,14 +392,13 @@ bool BeleggenItemPageControllerT::Validate()
     if (!fStil && !PlanePageControllerT::Validate())
         return false;
     BeleggenViewPlaneT &p = Plane();
-    const QString leeg = QStringLiteral("Het veld [%1] dient ingevuld te worden.");
     if (p.cmbxEigenaar->IsEmpty()) {
-        fout(leeg.arg(QStringLiteral("Eigenaar")), p.cmbxEigenaar);
+        fout(VerplichtVeldMelding(QStringLiteral("Eigenaar")), p.cmbxEigenaar);
         return false;
     }
     // "(Geen selectie)" is no profile.
     if (p.cmbxBeleggingProfiel->IsEmpty() || p.cmbxBeleggingProfiel->GetValue() == 0) {
-        fout(leeg.arg(QStringLiteral("Beleggingsprofiel")), p.cmbxBeleggingProfiel);
+        fout(VerplichtVeldMelding(QStringLiteral("Beleggingsprofiel")), p.cmbxBeleggingProfiel);
         return false;
     }
     if (negatief(*p.edtAankoopkosten, QStringLiteral("Aankoopkosten"))
@@ -412,7 +412,7 @@ bool BeleggenItemPageControllerT::Validate()
         return false;
     }
     if (p.chkbxDividendHerbeleggen->IsEmpty()) {
-        fout(leeg.arg(QStringLiteral("Dividend herbeleggen")), p.chkbxDividendHerbeleggen);
+        fout(VerplichtVeldMelding(QStringLiteral("Dividend herbeleggen")), p.chkbxDividendHerbeleggen);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/base/Numbers.h"
 #include "core/enum/Enumerations.h"
 #include "pages/products/investment/BeleggingProfielScore.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -42,7 +43,7 @@ NNEKBevindingT nnekVeldMoet(const char *aPatroon, const char *aNaam, NNEKVeldT a
 
 NNEKBevindingT nnekLeeg(const char *aNaam, NNEKVeldT aVeld)
 {
-    return nnekVeldMoet("Het veld [%s] dient ingevuld te worden.", aNaam, aVeld);
+    return {VerplichtVeldMelding(QString::fromUtf8(aNaam)), aVeld};
 }
 
 NNEKBevindingT nnekNegatief(const char *aNaam, NNEKVeldT aVeld)

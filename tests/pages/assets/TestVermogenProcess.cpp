@@ -270,7 +270,7 @@ TEST_F(Vermogen, AnEmptyReturnIsNamedOnlyInTheFirstBlock)
     p().getRendement(0).Clear();
     t.dialogs.clear();
     EXPECT_FALSE(bv2()->Validate());
-    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld 'Rendement' dient ingevuld te worden."});
+    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld [Rendement] dient ingevuld te worden."});
     // A hidden block is not checked.
     PageWizardT::type(p().getRendement(0), 2);
     p().getOmschrijving(3).Clear();

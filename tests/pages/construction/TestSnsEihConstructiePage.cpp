@@ -106,7 +106,7 @@ TEST_F(SnsInkomensrekening, TheDepositRules)
 {
     open();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld Storting mag niet leeg zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [Storting] dient ingevuld te worden.")});
     storting(49999.99);
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De storting moet minimaal 50% van de hoofdsom zijn.")});

@@ -82,6 +82,13 @@ TEST_F(HDNAanvragerPagina, EveryRowIsNamedWithItsPerson)
         EXPECT_EQ(pagina.VeldVan(*r.adapter), QStringLiteral("de cliënt")) << r.veld.toStdString();
     for (const HDNAanvragerPersoonT::RijT &r : p().Partner.rijen)
         EXPECT_EQ(pagina.VeldVan(*r.adapter), QStringLiteral("de partner")) << r.veld.toStdString();
+    // The partner's controls stand in the rows the client's labels name.
+    ASSERT_EQ(p().Partner.rijen.size(), p().Client.rijen.size());
+    for (size_t i = 0; i < p().Partner.rijen.size(); ++i)
+        EXPECT_EQ(pagina.VeldLabel(*p().Partner.rijen[i].adapter), pagina.VeldLabel(*p().Client.rijen[i].adapter))
+            << p().Partner.rijen[i].veld.toStdString();
+    EXPECT_EQ(pagina.VeldLabel(*p().Partner.HDNLXSoortPartij), QStringLiteral("Soort partij:"));
+    EXPECT_EQ(pagina.VeldLabel(*p().Partner.Geboorteplaats), QStringLiteral("Geboorteplaats:"));
 }
 
 TEST_F(HDNAanvragerPagina, TheIncomeDurationFollowsTheEmployment)

@@ -165,7 +165,7 @@ TEST_F(BankgarantiePage, TheChecksInTheirOrder)
     bedrag(25000);
     host.teksten.clear();
     EXPECT_FALSE(page.Validate());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld 'Ingangsdatum garantie' dient ingevuld te worden.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [Ingangsdatum garantie] dient ingevuld te worden.")});
 
     vulVerkoper();
     p().Ingangsdatum->SetValue(Today());
@@ -387,11 +387,11 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, VerkoperAdresGetypt,
     ::testing::Values(
         VerkoperAdresT{0, "9999ZZ",
-                       "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
+                       "De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                        "", ""},
         VerkoperAdresT{0, "1071XX", "", "Museumstraat", "Amsterdam"},
         VerkoperAdresT{1, "1016GV",
-                       "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                       "Bij de postcode 1016 GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
                        "Amsterdam. Vul straat en plaats zelf in.",
                        "", ""},
         VerkoperAdresT{1, "1071XX", "", "Museumstraat", "Amsterdam"}),
@@ -425,7 +425,7 @@ TEST_F(BankgarantieMetPostcodes, TheLineGoesWithTheSameAddressAsTheFirstSeller)
     twee.huisnummer->DoExit();
     EXPECT_FALSE(regel.isHidden());
     EXPECT_EQ(regel.text(),
-              QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."));
+              QStringLiteral("De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."));
 }
 
 } // namespace

@@ -377,7 +377,7 @@ TEST_F(OnderpandItemPage, TheHomesAmountsShowTheirEuroSign)
 // adviser nothing.
 TEST(PostcodeMeldingRuimte, TheLongestMessageStandsWhole)
 {
-    const QString langste = QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens. Geschatte plaats: "
+    const QString langste = QStringLiteral("De postcode 3521 AB komt niet voor in de postcodegegevens. Geschatte plaats: "
                                            "'s-Hertogenbosch; vul de straat zelf in.");
     OnderpandViewPlaneT onderpand;
     NatWaarborgBGViewPlaneT garantie;
@@ -555,14 +555,14 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, OnderpandAdresGetypt,
     ::testing::Values(
         AdresGevalT{"9999ZZ", "",
-                    "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
+                    "De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                     "", ""},
         AdresGevalT{"1071XX", "Kerkstraat",
-                    "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
+                    "Bij de postcode 1071 XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
                     "niet aangepast.",
                     "Kerkstraat", "Utrecht"},
         AdresGevalT{"1016GV", "",
-                    "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                    "Bij de postcode 1016 GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
                     "Amsterdam. Vul straat en plaats zelf in.",
                     "", ""},
         AdresGevalT{"1071XX", "", "", "Museumstraat", "Amsterdam"}),

@@ -115,7 +115,7 @@ TEST_F(BijAfVerPages, TheChecksOfTheAdditions)
     using B = BijtellingenPageControllerT;
     const GevalT gevallen[] = {
         {"no catalogue value", [](auto &) {},
-         QStringLiteral("Het veld Cliënt - Auto van de zaak - Cataloguswaarde mag niet leeg zijn.")},
+         QStringLiteral("Het veld [Cliënt - Auto van de zaak - Cataloguswaarde] dient ingevuld te worden.")},
         {"no percentage", [](auto &p) { PageWizardT::type(p.Bedrag(B::Cataloguswaarde, 0), 30000); },
          QStringLiteral("Het veld [Cliënt - Auto van de zaak - Bijtelling] dient groter of gelijk aan nul te zijn.")},
         {"a negative own contribution",

@@ -329,7 +329,7 @@ TEST_F(InkomenGegevensPage, TheChecksOfTheClientsColumn)
              f.kolom(kClient).proeftijd->SetValue(1);
              f.kolom(kClient).proeftijd->DoChange();
          },
-         QStringLiteral("Het veld [Cliënt- EinddatumProeftijd]dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Cliënt- EinddatumProeftijd] dient ingevuld te worden.")},
     };
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);

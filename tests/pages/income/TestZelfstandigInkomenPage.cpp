@@ -117,12 +117,12 @@ TEST_F(ZelfstandigInkomenPage, TheChecksOfTheClientsColumnInOrder)
              f.vulIn(kClient);
              f.kolom(kClient).prognose->Clear();
          },
-         QStringLiteral("Het veld Cliënt - inkomen prognose lopend jaar mag niet leeg zijn.")},
+         QStringLiteral("Het veld [Cliënt - inkomen prognose lopend jaar] dient ingevuld te worden.")},
         {"last year empty", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).bedrag3->Clear();
          },
-         QStringLiteral("Het veld Cliënt - inkomenbedrag vorig boekjaar mag niet leeg zijn.")},
+         QStringLiteral("Het veld [Cliënt - inkomenbedrag vorig boekjaar] dient ingevuld te worden.")},
         {"no start date", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).startdatum->Clear();
@@ -178,8 +178,7 @@ TEST_F(ZelfstandigInkomenPage, TheExpectedPensionIncomeIsAskedFrom56)
         if (geval.gevraagd) {
             EXPECT_FALSE(verder());
             EXPECT_EQ(t.dialogs.texts().value(0),
-                      QStringLiteral("Het veld Cliënt - pensioen inkomen is verplicht voor mensen ouder dan 55 "
-                                     "mag niet leeg zijn."));
+                      QStringLiteral("Het veld [Cliënt - pensioen inkomen] dient ingevuld te worden."));
             PageWizardT::type(*kolom(kClient).pensioenInkomen, 18000);
         }
         EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();

@@ -185,7 +185,7 @@ TEST_F(PostcodeLookup, NothingToFindChangesNothing)
     EXPECT_FALSE(ZoekPostcodeAdresNetnummer(QStringLiteral("9999 zz"), straat, plaats, telefoon));
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.requests().at(0).text,
-              QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
+              QStringLiteral("De postcode 9999 ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
                              "ingevuld.\r\nControleer de postcode of vul straat en plaats zelf in."));
     EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Postcode onbekend"));
     dialogs.clear();
@@ -221,27 +221,27 @@ TEST_F(PostcodeLookup, AnUnknownPostcodeFillsOnlyAnEmptyPlaceItsDigitsKnow)
         const char *melding;
     } gevallen[] = {
         {"3521 ab", "", "", "", "Utrecht", "030", true,
-         "De postcode 3521AB komt niet voor in de postcodegegevens. Geschatte plaats: Utrecht; vul de straat zelf "
+         "De postcode 3521 AB komt niet voor in de postcodegegevens. Geschatte plaats: Utrecht; vul de straat zelf "
          "in."},
         {"8021XY", "Kerkstraat", " ", "038-", "Zwolle", "038", true,
-         "De postcode 8021XY komt niet voor in de postcodegegevens. Geschatte plaats: Zwolle; vul de straat zelf "
+         "De postcode 8021 XY komt niet voor in de postcodegegevens. Geschatte plaats: Zwolle; vul de straat zelf "
          "in."},
         // The ends of the ranges: the post office boxes below, the next
         // place above.
         {"3511AA", "", "", "0612345678", "Utrecht", "0612345678", true, ""},
         {"3585AA", "", "", "", "Utrecht", "030", true, ""},
         {"3510AB", "", "", "", "", "", false,
-         "De postcode 3510AB komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
+         "De postcode 3510 AB komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
         {"3586AB", "", "", "", "", "", false, ""},
         {"8010AB", "", "", "", "", "", false, ""},
         {"8047AB", "", "", "", "", "", false, ""},
         {"9999ZZ", "", "", "", "", "", false,
-         "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
+         "De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
         // A typed place stays: the same in other capitals, or another one.
         {"3521AB", "", "utrecht", "", "utrecht", "", false,
-         "De postcode 3521AB komt niet voor in de postcodegegevens: vul de straat zelf in."},
+         "De postcode 3521 AB komt niet voor in de postcodegegevens: vul de straat zelf in."},
         {"3521AB", "Dorpsstraat", "Zeist", "", "Zeist", "", false,
-         "De postcode 3521AB komt niet voor in de postcodegegevens; de cijfers horen bij Utrecht (plaats niet "
+         "De postcode 3521 AB komt niet voor in de postcodegegevens; de cijfers horen bij Utrecht (plaats niet "
          "aangepast)."},
     };
     for (const auto &geval : gevallen) {
@@ -285,10 +285,10 @@ TEST_F(PostcodeLookup, TheNarrowestCheckedRangeNamesThePlaceAndATableWithoutRang
         const char *melding;
     } gevallen[] = {
         {"9955AA", "Buitendorp",
-         "De postcode 9955AA komt niet voor in de postcodegegevens. Plaats bij de cijfers: Buitendorp; vul de straat "
+         "De postcode 9955 AA komt niet voor in de postcodegegevens. Plaats bij de cijfers: Buitendorp; vul de straat "
          "zelf in."},
         {"9949AA", "Proefdorp",
-         "De postcode 9949AA komt niet voor in de postcodegegevens. Geschatte plaats: Proefdorp; vul de straat zelf "
+         "De postcode 9949 AA komt niet voor in de postcodegegevens. Geschatte plaats: Proefdorp; vul de straat zelf "
          "in."},
     };
     for (const auto &geval : gevallen) {
@@ -307,7 +307,7 @@ TEST_F(PostcodeLookup, TheNarrowestCheckedRangeNamesThePlaceAndATableWithoutRang
     EXPECT_NO_THROW(uitkomst = ZoekPostcodeAdresZonderVragen(QStringLiteral("3521AB"), straat, plaats, telefoon));
     EXPECT_FALSE(uitkomst.overgenomen);
     EXPECT_TRUE(plaats.isEmpty());
-    EXPECT_EQ(uitkomst.melding, QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens: vul "
+    EXPECT_EQ(uitkomst.melding, QStringLiteral("De postcode 3521 AB komt niet voor in de postcodegegevens: vul "
                                                "straat en plaats zelf in."));
 }
 
@@ -406,13 +406,13 @@ TEST_F(PostcodeLookup, HouseNumberOutsideTheSeriesAsks)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.texts().at(0),
               QStringLiteral("Het huisnummer Cliënt ligt buiten de huisnummerreeks die bij de "
-                             "postcode 9999aa hoort: \r1 - 23 oneven nummers.\rDoorgaan?"));
+                             "postcode 9999 AA hoort: \r1 - 23 oneven nummers.\rDoorgaan?"));
     dialogs.addAnswer(IDYES);
     EXPECT_TRUE(
         ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("25"), QString()));
     EXPECT_EQ(dialogs.texts().at(1),
               QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
-                             "postcode 9999AB horen:\r1 - 23 oneven nummers\r30 - 40 even "
+                             "postcode 9999 AB horen:\r1 - 23 oneven nummers\r30 - 40 even "
                              "nummers\rDoorgaan?"));
     // Unknown postcodes, invalid ones and a missing file pass.
     EXPECT_TRUE(
@@ -436,7 +436,7 @@ TEST_F(PostcodeLookup, ShippedSeriesOfTheTwoStreetPostcode)
         ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("264"), QString()));
     EXPECT_EQ(dialogs.texts().value(0),
               QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
-                             "postcode 1016GV horen:\r263 - 267 oneven nummers\r20 - 20 "
+                             "postcode 1016 GV horen:\r263 - 267 oneven nummers\r20 - 20 "
                              "even nummers\rDoorgaan?"));
 }
 

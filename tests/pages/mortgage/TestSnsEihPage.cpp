@@ -246,7 +246,7 @@ TEST_F(SnsEihPagina, WithoutTheExceptionOnlyTheChoiceAndThePrincipalAreChecked)
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Geef een keuze")});
     kies(2);
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld Hoofdsom mag niet leeg zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [Hoofdsom] dient ingevuld te worden.")});
     vulIn(*p().edtHoofdsom, 24999);
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De minimale hoofdsom is € 25.000,-")});
@@ -255,7 +255,7 @@ TEST_F(SnsEihPagina, WithoutTheExceptionOnlyTheChoiceAndThePrincipalAreChecked)
     // With "Ja" the same page needs the data.
     kies(1);
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld Storting mag niet leeg zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [Storting] dient ingevuld te worden.")});
     vulIn(*p().edtStorting, 20000);
     vulIn(*p().edtRente, 4);
     EXPECT_FALSE(valideer());

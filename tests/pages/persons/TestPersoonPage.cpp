@@ -474,7 +474,7 @@ TEST_F(PersoonPage, ThePostcodeLineGoesWhenThePartnersAddressIsTheClients)
     EXPECT_TRUE(regel.isHidden()) << "nothing is said before the address is left again";
     p.Huisnummer->DoExit();
     EXPECT_EQ(regel.text(),
-              QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."));
+              QStringLiteral("De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."));
     EXPECT_FALSE(regel.isHidden());
 }
 
@@ -715,20 +715,20 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, PostcodeZonderVragen,
     ::testing::Values(
         PostcodeGevalT{"9999 ZZ", "",
-                       "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
+                       "De postcode 9999 ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                        "", ""},
         PostcodeGevalT{"1071 XX", "Kerkstraat",
-                       "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
+                       "Bij de postcode 1071 XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
                        "niet aangepast.",
                        "Kerkstraat", "Utrecht"},
         PostcodeGevalT{"1016 GV", "",
-                       "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                       "Bij de postcode 1016 GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
                        "Amsterdam. Vul straat en plaats zelf in.",
                        "", ""},
         PostcodeGevalT{"1071 XX", "", "", "Museumstraat", "Amsterdam"},
         // Zwolle's digits with Utrecht typed: the adviser's place stays.
         PostcodeGevalT{"8021 XY", "Kerkstraat",
-                       "De postcode 8021XY komt niet voor in de postcodegegevens; de cijfers horen bij Zwolle (plaats "
+                       "De postcode 8021 XY komt niet voor in de postcodegegevens; de cijfers horen bij Zwolle (plaats "
                        "niet aangepast).",
                        "Kerkstraat", "Utrecht"}),
     postcodeGevalNaam);

@@ -242,7 +242,7 @@ TEST_F(BestaandeAOVPolis, TheChecksInTheirOrder)
          [](BestaandeAOVPolisViewPlaneT &q) { q.verzekerdWW->SetValue(-100); }, {}, nullptr},
         {"an empty product name",
          [](BestaandeAOVPolisViewPlaneT &q) { q.productnaam->SetText(QString()); },
-         QStringLiteral("Het veld 'Productnaam' dient ingevuld te worden."), "edtProductnaam"},
+         QStringLiteral("Het veld [Productnaam] dient ingevuld te worden."), "edtProductnaam"},
         {"premium longer than the policy",
          [](BestaandeAOVPolisViewPlaneT &q) { q.looptijdPremieMnd->SetValue(1); },
          BestaandePolisBasePageT::kLooptijdPremieTeLang, "edtLooptijdPremie"},

@@ -94,7 +94,7 @@ TEST_F(BestaandeBeleggingsRekening, TheFiscalRegimeIsBox3BeforeTheLawOf2008)
     EXPECT_TRUE(p.laagste->IsHighlighted());
     EXPECT_TRUE(p.hoogste->IsHighlighted());
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(t.dialogs.texts(), QStringList{QStringLiteral("Het veld 'Laagste jaarpemie in enig jaar' dient "
+    EXPECT_EQ(t.dialogs.texts(), QStringList{QStringLiteral("Het veld [Laagste jaarpemie in enig jaar] dient "
                                                             "ingevuld te worden.")});
     PageWizardT::type(*p.laagste, 1200);
     PageWizardT::type(*p.hoogste, 1200);
@@ -204,7 +204,7 @@ TEST_F(BestaandeBeleggingsRekening, TheChecksInTheirOrder)
          som, "edtFondsPerc1"},
         {"an empty account number",
          [](BestaandeBeleggingsRekeningViewPlaneT &q) { q.rekeningnummer->SetText(QString()); },
-         QStringLiteral("Het veld 'Rekeningnummer' dient ingevuld te worden."), "edtRekeningnummer"},
+         QStringLiteral("Het veld [Rekeningnummer] dient ingevuld te worden."), "edtRekeningnummer"},
         {"started tomorrow",
          [](BestaandeBeleggingsRekeningViewPlaneT &q) { q.ingangsdatum->SetValue(MakeDate(21, 6, 2024)); },
          BestaandePolisBasePageT::kIngangInToekomst, "edtIngangsdatum"},

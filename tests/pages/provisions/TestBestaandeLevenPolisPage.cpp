@@ -322,7 +322,7 @@ TEST_F(BestaandePolissen, TheChecksOfACapitalPolicy)
         {"funds 60 and 40", fondsen({"Wereld", "Europa"}, {60, 40}), {}},
         {"funds 60 and 30", fondsen({"Wereld", "Europa"}, {60, 30}), som},
         {"a percentage without a name", fondsen({"Wereld", ""}, {60, 40}),
-         QStringLiteral("Het veld Fondsnaam 2, dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Fondsnaam 2] dient ingevuld te worden.")},
         {"duration months 12",
          [](BestaandeLevenPolisViewPlaneT &q) {
              q.looptijdMnd->SetValue(12);
@@ -341,7 +341,7 @@ TEST_F(BestaandePolissen, TheChecksOfACapitalPolicy)
          BestaandePolisBasePageT::kEindeVerleden},
         {"an empty mandatory field",
          [](BestaandeLevenPolisViewPlaneT &q) { q.polisnummer->SetText(QString()); },
-         QStringLiteral("Het veld 'Polisnummer' dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Polisnummer] dient ingevuld te worden.")},
     };
     for (const CaseT &c : cases) {
         SCOPED_TRACE(c.naam);

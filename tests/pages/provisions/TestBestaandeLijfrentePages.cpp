@@ -431,9 +431,9 @@ TEST_F(BestaandeLijfrentes, EveryEmptyMandatoryFieldIsReportedInTurn)
     p.eindkapitaal->Clear();
     t.dialogs.clear();
     EXPECT_FALSE(pagina->Validate());
-    EXPECT_EQ(t.dialogs.texts(), (QStringList{"Het veld 'Ingangsdatum' dient ingevuld te worden.",
-                                              "Het veld 'Eindkapitaal' dient ingevuld te worden.",
-                                              "Het veld 'Polisnummer' dient ingevuld te worden."}));
+    EXPECT_EQ(t.dialogs.texts(), (QStringList{"Het veld [Ingangsdatum] dient ingevuld te worden.",
+                                              "Het veld [Eindkapitaal] dient ingevuld te worden.",
+                                              "Het veld [Polisnummer] dient ingevuld te worden."}));
 }
 
 TEST_F(BestaandeLijfrentes, TheChecksOfAnAnnuityBuildUp)
@@ -465,7 +465,7 @@ TEST_F(BestaandeLijfrentes, TheChecksOfAnAnnuityBuildUp)
         {"ending when bought", [](PlaneT &q) { datum(*q.einddatum, MakeDate(1, 1, 2010)); },
          VerzekeringT::kEindeVoorAankoop},
         {"a fixed capital without amount", [](PlaneT &q) { kiesAangeboden(*q.dekking, 2); },
-         QStringLiteral("Het veld 'Kapitaal bij overlijden' dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Kapitaal bij overlijden] dient ingevuld te worden.")},
     };
     for (const CaseT &c : cases) {
         SCOPED_TRACE(c.naam);
@@ -502,7 +502,7 @@ TEST_F(BestaandeLijfrentes, TheBankPageHasItsOwnCaptionsListsAndProductId)
     p.polisnummer->SetText(QString());
     t.dialogs.clear();
     EXPECT_FALSE(pagina->Validate());
-    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld 'Rekeningnummer' dient ingevuld te worden."});
+    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld [Rekeningnummer] dient ingevuld te worden."});
     PageWizardT::type(*p.polisnummer, QStringLiteral("NL01BANK0123456789"));
     t.dialogs.clear();
     EXPECT_TRUE(pagina->Validate()) << t.dialogs.texts().join('|').toStdString();

@@ -123,7 +123,7 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
         {"both insured, client 71, partner 65", MakeDate(1, 1, 1959), p65, beiden,
          UitkeringPaginaT::kMaximumLeeftijd},
         {"both insured without transitions", c65, p67, [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 2); },
-         QStringLiteral("Het veld 'Overgang op leven Cliënt' dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Overgang op leven Cliënt] dient ingevuld te worden.")},
         {"both insured, both 65", c65, p65, beiden, {}},
         {"the partner insured, client 71, partner 65", MakeDate(1, 1, 1959), p65,
          [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, {}},
@@ -155,7 +155,7 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
              q.polisnummer->SetText(QString());
              q.koopsom->Clear();
          },
-         QStringLiteral("Het veld 'Koopsom' dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Koopsom] dient ingevuld te worden.")},
     };
     for (const CaseT &c : cases) {
         SCOPED_TRACE(c.naam);
@@ -218,7 +218,7 @@ TEST_F(BestaandeUitkering, TheKindOfAnnuityDecidesTheEndAndTheOwnerTheTransition
     EXPECT_TRUE(p.eindeUitkering->IsHighlighted());
     t.dialogs.clear();
     EXPECT_FALSE(pagina->Validate());
-    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld 'Einddatum uitkering' dient ingevuld te worden."});
+    EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld [Einddatum uitkering] dient ingevuld te worden."});
 
     kiesAangeboden(*p.verzekerden, 2);
     EXPECT_TRUE(p.overgangClient->GetEnabled());

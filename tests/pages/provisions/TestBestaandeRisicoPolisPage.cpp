@@ -196,7 +196,7 @@ TEST_F(BestaandeRisicoPolis, TheChecksInTheirOrder)
         {"ends tomorrow", ingang(MakeDate(21, 6, 2014), 10), {}, nullptr},
         {"an empty policy number",
          [](BestaandeRisicoPolisViewPlaneT &q) { q.polisnummer->SetText(QString()); },
-         QStringLiteral("Het veld 'Polisnummer' dient ingevuld te worden."), "edtPolisnummer"},
+         QStringLiteral("Het veld [Polisnummer] dient ingevuld te worden."), "edtPolisnummer"},
         {"premium 10 years 1 month, policy 10 years", looptijden(10, 0, 10, 1),
          BestaandePolisBasePageT::kLooptijdPremieTeLang, "edtLooptijdPremie"},
         {"duration months 12", looptijden(10, 12, 10, 0), BestaandePolisBasePageT::kLooptijdMaanden,

@@ -319,7 +319,7 @@ TEST_F(TaxatieAanvraagTest, Vijfpunt20RulesAndChecks)
     // Marked as required, so the framework's check of marked fields names it.
     EXPECT_TRUE(p.OptieOmsch->GetEnabled() && p.OptieOmsch->IsRequired());
     EXPECT_EQ(w.dialogs.texts().value(0),
-              QStringLiteral("Het veld 'Toelichting optie anders:' dient ingevuld te worden."));
+              QStringLiteral("Het veld [Toelichting optie anders] dient ingevuld te worden."));
 }
 
 TEST_F(TaxatieAanvraagTest, Vijfpunt20TakenFormIsCountedAndMarked)

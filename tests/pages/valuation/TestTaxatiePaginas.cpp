@@ -371,7 +371,7 @@ TEST_F(TaxatieStapTest, ChecksStopAtTheFirstFailureInOrder)
     w.dialogs.clear();
     EXPECT_FALSE(t4()->Validate());
     EXPECT_EQ(w.dialogs.texts().value(0),
-              QStringLiteral("Het veld 'Betalende opdrachtgever:' dient ingevuld te worden."));
+              QStringLiteral("Het veld [Betalende opdrachtgever] dient ingevuld te worden."));
 
     // Every marked field holds something; the page's own checks follow.
     kies(*p().BetOpdrachtgever, kGeen);

@@ -227,7 +227,8 @@ inline void typAdres(ProgramWizardTest &aTest, PersoonPageControllerT &aPagina, 
     EXPECT_TRUE(meldingen(aTest).isEmpty()) << meldingen(aTest).toStdString();
     const QString regel = veld_invoer::postcodeRegel(*f.lblPostcodeMelding);
     if (regel.contains(kPostcodeOnbekend)) {
-        EXPECT_TRUE(regel.contains(QString(aPersoon.postcode).remove(QLatin1Char(' ')).toUpper()))
+        // Named as the field shows it: "3511 AB" however it was typed.
+        EXPECT_TRUE(regel.contains(QString(aPersoon.postcode).remove(QLatin1Char(' ')).toUpper().insert(4, QLatin1Char(' '))))
             << regel.toStdString();
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtStraatnaam, *p.Straat, aPersoon.straat));
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtWoonplaats, *p.Woonplaats, aPersoon.plaats));

@@ -492,7 +492,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_NO_FATAL_FAILURE(
         veld_invoer::typ(*c.get<QLineEdit>(QStringLiteral("edtHuisnummer")), *o.Huisnummer, QStringLiteral("3")));
     EXPECT_TRUE(veld_invoer::postcodeRegel(o.PostcodeMelding().Regel())
-                    .contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
+                    .contains(QStringLiteral("De postcode 9999 ZZ komt niet voor in de postcodegegevens")))
         << o.PostcodeMelding().Regel().text().toStdString();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << meldingen().toStdString();
     typeTekst(*o.Postcode, QString());

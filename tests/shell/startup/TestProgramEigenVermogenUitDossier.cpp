@@ -16,38 +16,31 @@
 #include "pages/assets/BestaandVermogenPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/housing/OnderpandItemPage.h"
-#include "pages/income/InkomenGegevensPage.h"
-#include "pages/income/SpecBox1Box3Page.h"
 #include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
-#include "pages/persons/PersoonPage.h"
-#include "shell/dossier/DossierVenster.h"
-#include "shell/dossier/DossierWizards.h"
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 
+#include "tests/shell/startup/DossierAanmakenWalk.h"
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 #include "tests/shell/startup/SpaargeldInvoer.h"
 #include "tests/shell/startup/WoningInvoer.h"
-#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-using namespace dossier_wizard_test;
-
 namespace {
+
+namespace aanmaken = dossier_aanmaken_walk;
 
 constexpr double kSpaargeld = 10000;
 
@@ -56,53 +49,24 @@ class ProgramEigenVermogenUitDossier : public ProgramWizardTest
 protected:
     ProgramEigenVermogenUitDossier() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) {}
 
-    void SetUp() override
-    {
-        EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
-        startMetDossier(QStringLiteral("Andere klant"), QStringLiteral("Pietersen"), [](NewDossierDataT &) {});
-    }
+    void SetUp() override { aanmaken::startOpDossiers(*this); }
 
-    QString waar() const { return dialogs.texts().join(QLatin1Char('|')); }
+    QString waar() const { return aanmaken::meldingen(*this); }
 
-    static TfrmDossier *dossierVenster()
+    // No client profile, the client's finances: the client, her salary, and
+    // the savings account typed on the assets pages that follow the income.
+    static aanmaken::HuishoudenT metSpaargeld()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *venster = qobject_cast<TfrmDossier *>(w); venster && venster->isVisible())
-                return venster;
-        return nullptr;
-    }
-
-    // The create wizard from the dossier manager: no client profile, the
-    // client's finances; the client, her salary, then the pages that follow
-    // the income, each recorded by its code, with the savings account typed
-    // on the assets pages; closed on the name page.
-    void maakDossierMetSpaargeld()
-    {
-        QPointer<DossierAanmakenWizardControllerT> aanmaken;
-        ModalScriptT script;
-        int stappen = 0;
-        std::function<void()> pagina;
-        pagina = [&] {
-            ASSERT_LT(++stappen, 40) << "the walk never reached the name page: " << bezocht.join('|').toStdString();
-            WizardPageControllerT *huidig = aanmaken->CurrentPage();
-            bezocht << (huidig ? huidig->GetView().Plane().getPageCode() : QStringLiteral("geen"));
-            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(huidig)) {
-                PersoonViewPlaneT &p = persoon->Plane();
-                p.Achternaam->SetText(QStringLiteral("Bakker"));
-                p.Voorletters->SetText(QStringLiteral("E."));
-                p.Geslacht->SetValue(1);
-                p.Geboortedatum->SetValue(MakeDate(1, 6, 1990));
-                p.Sofinummer->SetText(QStringLiteral("123456782"));
-                p.WoningSituatie->SetValue(2);
-            } else if (auto *spec = dynamic_cast<SpecBox1Box3PageControllerT *>(huidig)) {
-                inkomen_invoer::specificeer(*spec, 0, {inkomen_invoer::eva()});
-            } else if (auto *loon = dynamic_cast<InkomenGegevensPageControllerT *>(huidig)) {
-                ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typBaan(*loon, 0, inkomen_invoer::eva()));
-            } else if (auto *aantallen = dynamic_cast<HSBestaandVermogenGegevensPageControllerT *>(huidig)) {
+        aanmaken::HuishoudenT h;
+        h.vinkjes = {"chkbxClientFinancien"};
+        h.client = aanmaken::bakker(2);
+        h.baan = inkomen_invoer::eva();
+        h.anderePagina = [](WizardPageControllerT &aPagina) {
+            if (auto *aantallen = dynamic_cast<HSBestaandVermogenGegevensPageControllerT *>(&aPagina)) {
                 auto &aantal = aantallen->Plane().Aantal(0);
                 aantal.SetValueByName(QStringLiteral("1"));
                 aantal.DoChange();
-            } else if (auto *tegoeden = dynamic_cast<BestaandVermogenPageControllerT *>(huidig)) {
+            } else if (auto *tegoeden = dynamic_cast<BestaandVermogenPageControllerT *>(&aPagina)) {
                 BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
                 p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
                 p.getVermogenSoort(0).DoChange();
@@ -112,33 +76,9 @@ protected:
                 p.getEigenaar(0).DoChange();
                 spaargeld_invoer::typBedrag(p.getHuidigeWaarde(0), kSpaargeld);
                 spaargeld_invoer::typBedrag(p.getRendement(0), 0.0);
-            } else if (dynamic_cast<DossierNaamPageControllerT *>(huidig)) {
-                aanmaken->View()->CloseButton()->click();
-                return;
             }
-            dialogs.addAnswer(IDNO);
-            aanmaken->View()->ForwardButton()->click();
-            script.step(pagina);
         };
-        script.step([&] {
-            aanmaken = dynamic_cast<DossierAanmakenWizardControllerT *>(ActiveWizardController());
-            ASSERT_TRUE(aanmaken);
-            script.setWizard(aanmaken);
-            auto *start = dynamic_cast<DossierAanmakenPageControllerT *>(aanmaken->CurrentPage());
-            ASSERT_NE(start, nullptr);
-            for (const char *vinkje : {"chkbxKlantprofiel", "chkbxClientFinancien"}) {
-                auto *box = aanmaken->View()->findChild<QCheckBox *>(QString::fromLatin1(vinkje));
-                ASSERT_NE(box, nullptr) << vinkje;
-                box->click();
-            }
-            ASSERT_TRUE(start->Keuzes().clientFinancien);
-            aanmaken->View()->ForwardButton()->click();
-            script.step(pagina);
-        });
-        TbrowseForm &form = *browse->form();
-        auto *nieuw = form.dossierPanel()->findChild<QPushButton *>(QStringLiteral("btnNewDossier"));
-        ASSERT_NE(nieuw, nullptr);
-        script.run([&] { nieuw->click(); });
+        return h;
     }
 
     // S.10 opened from H.2: the balances it lists, and 10.000 typed key by
@@ -166,13 +106,14 @@ protected:
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmSpecEigenInbreng")});
         return regels;
     }
-
-    QStringList bezocht;
 };
 
 TEST_F(ProgramEigenVermogenUitDossier, SavingsTypedInTheNewDossierWizardAreTheOwnFundsS10OffersAndOneOkTakes)
 {
-    ASSERT_NO_FATAL_FAILURE(maakDossierMetSpaargeld());
+    aanmaken::AanmakenT gedaan;
+    ASSERT_NO_FATAL_FAILURE(aanmaken::maakDossier(*this, metSpaargeld(), gedaan));
+    ASSERT_TRUE(gedaan.keuzes.clientFinancien);
+    const QStringList &bezocht = gedaan.bezocht;
     // The assets come once, after the income, before the name page.
     ASSERT_GE(bezocht.size(), 3) << bezocht.join('|').toStdString();
     const qsizetype bv0 = bezocht.indexOf(QStringLiteral("BV.0"));
@@ -180,15 +121,8 @@ TEST_F(ProgramEigenVermogenUitDossier, SavingsTypedInTheNewDossierWizardAreTheOw
     EXPECT_GT(bv0, bezocht.indexOf(QStringLiteral("I.2"))) << bezocht.join('|').toStdString();
     EXPECT_EQ(bezocht.value(bv0 + 1), QStringLiteral("BV.2")) << bezocht.join('|').toStdString();
     EXPECT_EQ(bezocht.count(QStringLiteral("BV.0")), 1);
-    TfrmDossier *venster = dossierVenster();
-    ASSERT_NE(venster, nullptr) << waar().toStdString();
-    dialogs.clear();
-
     // The first calculation, made from the dossier window.
-    venster->actie(QStringLiteral("Berekeningen|Nieuwe hypotheekberekening"))->trigger();
-    wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-    ASSERT_TRUE(wizard) << waar().toStdString();
-    run();
+    ASSERT_NO_FATAL_FAILURE(aanmaken::nieuweBerekening(*this));
     wizard->View()->resize(1280, 800);
     {
         spaargeld_invoer::GetoondSpaargeldT getoond;

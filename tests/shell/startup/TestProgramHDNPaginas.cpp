@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <utility>
+
 #include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -111,7 +113,7 @@ TEST_F(ProgramHDNPaginas, TheDepositChoiceThatStopsNextIsShownOutlinedInSight)
     EXPECT_NE(page<HDNOnderpandPageControllerT>(), nullptr) << "the page stays";
     // The choice is a required field: with the HDN validation on, the
     // required-field check names it before the page's own check would.
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Het veld 'Verbouwingsdepot:' dient ingevuld te worden.")))
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Het veld [Verbouwingsdepot] dient ingevuld te worden.")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();
     EXPECT_TRUE(inBeeld());
@@ -187,6 +189,19 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
         aanvrager->Changed(p->HDNLXSoortPartij);
     }
     hdn_walk::vulHDNPagina(aanvrager, *wizard->GetDossierData());
+    // The two columns share their labels: a required field left empty is
+    // named with its person, "Volgende" staying on the page.
+    for (const auto &[persoon, van] : {std::pair{&a.Client, "de cliënt"}, std::pair{&a.Partner, "de partner"}}) {
+        SCOPED_TRACE(van);
+        persoon->HDNLXSoortPartij->Clear();
+        dialogs.clear();
+        forward();
+        EXPECT_EQ(page<HDNAanvragerPageControllerT>(), aanvrager) << "the page stays";
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het veld [Soort partij] van %1 dient ingevuld te worden.")
+                                                   .arg(QString::fromUtf8(van))});
+        persoon->HDNLXSoortPartij->SetValue(0);
+        aanvrager->Changed(persoon->HDNLXSoortPartij);
+    }
     verder();
     HypotheekBerekeningItemDataT *b = wizard->GetDossierData()->getHypotheekBerekening();
     ASSERT_NE(b, nullptr);

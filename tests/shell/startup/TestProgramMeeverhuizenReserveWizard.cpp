@@ -29,8 +29,6 @@
 #include "pages/housing/EWRPage.h"
 #include "pages/housing/HSKoopPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
-#include "pages/income/InkomenGegevensPage.h"
-#include "pages/income/SpecBox1Box3Page.h"
 #include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
@@ -39,33 +37,27 @@
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/persons/PersoonAdapters.h"
-#include "pages/persons/PersoonPage.h"
-#include "shell/dossier/DossierVenster.h"
-#include "shell/dossier/DossierWizards.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
-#include "tests/shell/startup/InkomenInvoer.h"
-#include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/DossierAanmakenWalk.h"
+#include "tests/shell/startup/InkomenInvoer.h"
+#include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramVerscheeptTest.h"
 #include "tests/shell/startup/SpaargeldInvoer.h"
 #include "tests/shell/startup/VerhogingWalk.h"
 #include "tests/shell/startup/WoningInvoer.h"
-#include "tests/ui/advice/DossierWizardTestSupport.h"
 
-#include <QApplication>
 #include <QRegularExpression>
-#include <QCheckBox>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-using namespace dossier_wizard_test;
-
 namespace meeverhuizen_reserve_wizard {
+
+namespace aanmaken = dossier_aanmaken_walk;
 
 constexpr double kMarktwaarde = 405000;
 constexpr double kVerkoopkosten = 6500;
@@ -80,19 +72,10 @@ protected:
     void SetUp() override
     {
         bouwProducten();
-        EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
-        startMetDossier(QStringLiteral("Andere klant"), QStringLiteral("Pietersen"), [](NewDossierDataT &) {});
+        aanmaken::startOpDossiers(*this);
     }
 
-    QString waarTekst() const { return dialogs.texts().join(QLatin1Char('|')); }
-
-    static TfrmDossier *dossierVenster()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *venster = qobject_cast<TfrmDossier *>(w); venster && venster->isVisible())
-                return venster;
-        return nullptr;
-    }
+    QString waarTekst() const { return aanmaken::meldingen(*this); }
 
     static woning_invoer::KoopwoningT langeNieuwstraat()
     {
@@ -113,71 +96,32 @@ protected:
         return k;
     }
 
-    // The create wizard from the dossier manager: no client profile, the
-    // client's finances and the current situation; the client who owns her home, her salary, o.2 with
-    // the home and its mortgage, every other page as it comes; closed on the
-    // name page.
+    // No client profile, the client's finances and the current situation:
+    // the client who owns her home, her salary, o.2 with the home and its
+    // mortgage, the history as o.6 proposes it, the older reserve on o.7.
     void maakDossierMetKoopwoning()
     {
-        QPointer<DossierAanmakenWizardControllerT> aanmaken;
-        ModalScriptT script;
-        int stappen = 0;
-        std::function<void()> pagina;
-        pagina = [&] {
-            ASSERT_LT(++stappen, 40) << "the walk never reached the name page: " << bezocht.join('|').toStdString() << ' '
-                                   << waarTekst().toStdString();
-            WizardPageControllerT *huidig = aanmaken->CurrentPage();
-            bezocht << (huidig ? huidig->GetView().Plane().getPageCode() : QStringLiteral("geen"));
-            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(huidig)) {
-                PersoonViewPlaneT &p = persoon->Plane();
-                p.Achternaam->SetText(QStringLiteral("Bakker"));
-                p.Voorletters->SetText(QStringLiteral("E."));
-                p.Geslacht->SetValue(1);
-                p.Geboortedatum->SetValue(MakeDate(1, 6, 1990));
-                p.Sofinummer->SetText(QStringLiteral("123456782"));
-                p.WoningSituatie->SetValue(Woonsituatie::kKoopwoning);
-            } else if (auto *spec = dynamic_cast<SpecBox1Box3PageControllerT *>(huidig)) {
-                inkomen_invoer::specificeer(*spec, 0, {inkomen_invoer::eva()});
-            } else if (auto *loon = dynamic_cast<InkomenGegevensPageControllerT *>(huidig)) {
-                ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typBaan(*loon, 0, inkomen_invoer::eva()));
-            } else if (auto *koop = dynamic_cast<HSKoopGegevensPageControllerT *>(huidig)) {
+        aanmaken::HuishoudenT h;
+        h.vinkjes = {"chkbxClientFinancien", "chkbxHuidigeSituatie"};
+        h.client = aanmaken::bakker(Woonsituatie::kKoopwoning);
+        h.baan = inkomen_invoer::eva();
+        h.anderePagina = [this](WizardPageControllerT &aPagina) {
+            if (auto *koop = dynamic_cast<HSKoopGegevensPageControllerT *>(&aPagina)) {
                 ASSERT_NO_FATAL_FAILURE(woning_invoer::typKoop(*koop, langeNieuwstraat()));
-            } else if (auto *verleden = dynamic_cast<HypotheekAftrekVerledenPageControllerT *>(huidig)) {
-                // The owner's history as the page proposes it.
+            } else if (auto *verleden = dynamic_cast<HypotheekAftrekVerledenPageControllerT *>(&aPagina)) {
                 vraagVerleden = verleden->Plane().HeeftAftrek->GetValue();
-            } else if (auto *ewr = dynamic_cast<EWRPageControllerT *>(huidig)) {
+            } else if (auto *ewr = dynamic_cast<EWRPageControllerT *>(&aPagina)) {
                 EWRViewPlaneT &p = ewr->Plane();
                 saldoOpEwr = p.Persoon(0).saldo->GetCaption();
                 spaargeld_invoer::typBedrag(*p.Persoon(0).reserve, fOudeReserve);
                 bijAankoopOpEwr = p.Persoon(0).bijAankoop->GetCaption();
-            } else if (dynamic_cast<DossierNaamPageControllerT *>(huidig)) {
-                aanmaken->View()->CloseButton()->click();
-                return;
             }
-            dialogs.addAnswer(IDNO);
-            aanmaken->View()->ForwardButton()->click();
-            script.step(pagina);
         };
-        script.step([&] {
-            aanmaken = dynamic_cast<DossierAanmakenWizardControllerT *>(ActiveWizardController());
-            ASSERT_TRUE(aanmaken);
-            script.setWizard(aanmaken);
-            auto *start = dynamic_cast<DossierAanmakenPageControllerT *>(aanmaken->CurrentPage());
-            ASSERT_NE(start, nullptr);
-            for (const char *vinkje : {"chkbxKlantprofiel", "chkbxClientFinancien", "chkbxHuidigeSituatie"}) {
-                auto *box = aanmaken->View()->findChild<QCheckBox *>(QString::fromLatin1(vinkje));
-                ASSERT_NE(box, nullptr) << vinkje;
-                box->click();
-            }
-            ASSERT_TRUE(start->Keuzes().clientFinancien);
-            ASSERT_TRUE(start->Keuzes().huidigeSituatie);
-            aanmaken->View()->ForwardButton()->click();
-            script.step(pagina);
-        });
-        TbrowseForm &form = *browse->form();
-        auto *nieuw = form.dossierPanel()->findChild<QPushButton *>(QStringLiteral("btnNewDossier"));
-        ASSERT_NE(nieuw, nullptr);
-        script.run([&] { nieuw->click(); });
+        aanmaken::AanmakenT gedaan;
+        ASSERT_NO_FATAL_FAILURE(aanmaken::maakDossier(*this, h, gedaan));
+        ASSERT_TRUE(gedaan.keuzes.clientFinancien);
+        ASSERT_TRUE(gedaan.keuzes.huidigeSituatie);
+        bezocht = gedaan.bezocht;
     }
 
     // The first calculation from the dossier window: the purchase of an
@@ -185,13 +129,7 @@ protected:
     // H.8 with the part ported, the fee; the walk then stands on H.2.
     void naarH2()
     {
-        TfrmDossier *venster = dossierVenster();
-        ASSERT_NE(venster, nullptr) << waarTekst().toStdString();
-        dialogs.clear();
-        venster->actie(QStringLiteral("Berekeningen|Nieuwe hypotheekberekening"))->trigger();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard) << waarTekst().toStdString();
-        run();
+        ASSERT_NO_FATAL_FAILURE(aanmaken::nieuweBerekening(*this));
         wizard->View()->resize(1366, 768);
         const QString omschrijving = QStringLiteral("Aankoop Maliestraat");
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));

@@ -350,7 +350,10 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
     ASSERT_NO_FATAL_FAILURE(typ(edit("edtPostcode"), *o.Postcode, aWoning.postcode));
     ASSERT_NO_FATAL_FAILURE(typ(edit("edtHuisnummer"), *o.Huisnummer, aWoning.huisnummer));
     EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen(t).toStdString();
-    const QString postcode = QString(aWoning.postcode).remove(QLatin1Char(' ')).toUpper();
+    const QString getypt = QString(aWoning.postcode).remove(QLatin1Char(' ')).toUpper();
+    // With its blank, however it was typed: as the field shows it and the
+    // message names it.
+    const QString postcode = getypt.isEmpty() ? QString() : getypt.left(4) + u' ' + getypt.mid(4);
     const QString regel = veld_invoer::postcodeRegel(o.PostcodeMelding().Regel());
     // A new build's plot is not yet in the postcode data.
     if (!regel.isEmpty()) {
@@ -359,8 +362,7 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
     }
     ASSERT_NO_FATAL_FAILURE(typ(edit("edtStraatnaam"), *o.Straatnaam, aWoning.straat));
     ASSERT_NO_FATAL_FAILURE(typ(edit("edtPlaats"), *o.Plaats, aWoning.plaats));
-    // The field shows the postcode with its blank, however it was typed.
-    EXPECT_EQ(o.Postcode->GetText(), postcode.isEmpty() ? QString() : postcode.left(4) + u' ' + postcode.mid(4));
+    EXPECT_EQ(o.Postcode->GetText(), postcode);
     EXPECT_EQ(o.Huisnummer->GetText(), aWoning.huisnummer);
     EXPECT_EQ(o.Straatnaam->GetText(), aWoning.straat);
     EXPECT_EQ(o.Plaats->GetText(), aWoning.plaats);

@@ -3,6 +3,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace {
 
 namespace ovv = oversluiten;
 
-const QString kOvIngevuld = QStringLiteral("Het veld [%1] dient ingevuld te worden.");
 const QString kOvNietNegatief = QStringLiteral("Het veld [%1] dient groter of gelijk aan nul te zijn.");
 const QString kOvLeegOfNietNegatief = QStringLiteral("Het veld [%1] dient leeg dan wel groter of gelijk aan nul te zijn.");
 
@@ -28,7 +28,7 @@ public:
     bool verplichtNietNegatief(const QString &aNaam, const QString &aVeld)
     {
         if (b.isLeeg(aNaam))
-            fout(kOvIngevuld.arg(aVeld), aNaam);
+            fout(VerplichtVeldMelding(aVeld), aNaam);
         else if (b.waarde(aNaam) < 0)
             fout(kOvNietNegatief.arg(aVeld), aNaam);
         else

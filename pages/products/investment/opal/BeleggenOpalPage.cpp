@@ -10,6 +10,7 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QChartView>
 #include <QGridLayout>
@@ -229,7 +230,7 @@ bool BeleggenItemOpalPageControllerT::Validate()
     if (!PlanePageControllerT::Validate())
         return false;
     if (Plane().cmbxEigenaar->IsEmpty()) {
-        ShowError(QStringLiteral("Het veld [Eigenaar] dient ingevuld te worden."), Plane().cmbxEigenaar);
+        ShowError(VerplichtVeldMelding(QStringLiteral("Eigenaar")), Plane().cmbxEigenaar);
         return false;
     }
     return true;

@@ -207,7 +207,7 @@ TEST_F(LijfrenteOpbouw, AnEmptyRequiredFieldIsNamedByItsLabel)
     vulKoopsom();
     p().edtAankoopKoopsom->Clear();
     EXPECT_FALSE(page.Validate());
-    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Het veld 'Koopsom' dient ingevuld te worden."));
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Het veld [Koopsom] dient ingevuld te worden."));
 }
 
 // --- the module -------------------------------------------------------------------------

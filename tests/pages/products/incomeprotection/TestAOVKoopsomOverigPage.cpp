@@ -133,7 +133,7 @@ TEST_F(AOVKoopsomOverigPage, AnEmptyProductNameIsNamedByItsLabel)
     polis.BestaandProduct.setValue(QString());
     pagina();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(meldingen.teksten.value(0), QStringLiteral("Het veld 'Productnaam' dient ingevuld te worden."));
+    EXPECT_EQ(meldingen.teksten.value(0), QStringLiteral("Het veld [Productnaam] dient ingevuld te worden."));
 }
 
 TEST_F(AOVKoopsomOverigPage, ANegativeAmountIsRefused)

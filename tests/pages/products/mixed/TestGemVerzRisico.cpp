@@ -483,7 +483,7 @@ TEST_F(GemVerzRisicoPagina, AnEnabledAmountMustBeFilled)
     open("RSKGV");
     p().Client.edtBedrag->Clear();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het veld Bedrag cliënt mag niet leeg zijn.")});
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het veld [Bedrag cliënt] dient ingevuld te worden.")});
 }
 
 // ---- year substitution (stored; the product module is given it) ----------------------------
