@@ -7,6 +7,7 @@
 #include "pages/income/BeroepenTabel.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -398,10 +399,15 @@ bool ZelfstandigInkomenPageControllerT::valideerKolom(int aPersoon, bool anOk)
                             kGroterDanNul);
     ok = ok && CheckChoice(*k.soort, prefix + QStringLiteral("Soort onderneming"), kVeldIngevuld);
     ok = ok && CheckChoice(*k.rechtsvorm, prefix + QStringLiteral("Rechtsvorm"), kVeldIngevuld);
-    if (fPensioenInkomenVerplicht[size_t(aPersoon)])
-        ok = ok && CheckFloat(*k.pensioenInkomen,
-                              prefix + QStringLiteral("pensioen inkomen"),
-                              0, kVeldIngevuld);
+    // The field is only asked from those over 55: the message says so, or the
+    // adviser of a younger-looking client would not know why it is required.
+    if (ok && fPensioenInkomenVerplicht[size_t(aPersoon)] && k.pensioenInkomen->GetEnabled()
+        && k.pensioenInkomen->GetVisible() && !k.pensioenInkomen->IsReadOnly() && k.pensioenInkomen->IsEmpty()) {
+        ShowError(VerplichtVeldMelding(prefix + QStringLiteral("pensioen inkomen"))
+                      + QStringLiteral(" Het pensioeninkomen is verplicht voor wie ouder is dan 55 jaar."),
+                  k.pensioenInkomen);
+        ok = false;
+    }
     return ok;
 }
 

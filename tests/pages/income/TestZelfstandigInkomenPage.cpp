@@ -178,7 +178,8 @@ TEST_F(ZelfstandigInkomenPage, TheExpectedPensionIncomeIsAskedFrom56)
         if (geval.gevraagd) {
             EXPECT_FALSE(verder());
             EXPECT_EQ(t.dialogs.texts().value(0),
-                      QStringLiteral("Het veld [Cliënt - pensioen inkomen] dient ingevuld te worden."));
+                      QStringLiteral("Het veld [Cliënt - pensioen inkomen] dient ingevuld te worden. Het pensioeninkomen is "
+                                     "verplicht voor wie ouder is dan 55 jaar."));
             PageWizardT::type(*kolom(kClient).pensioenInkomen, 18000);
         }
         EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
