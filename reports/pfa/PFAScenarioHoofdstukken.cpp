@@ -169,6 +169,7 @@ void psPersoonBlok(PFAGeneratorT &g, const PFAScenarioDienstenT &d,
     } catch (const std::exception &e) {
         qCWarning(lcPfaScenario) << psHoofdstuk(aHoofdstuk, aPartner) << e.what();
         anOnvolledig << psHoofdstuk(aHoofdstuk, aPartner);
+        g.MeldOnvolledig(psHoofdstuk(aHoofdstuk, aPartner), QString::fromUtf8(e.what()));
     }
 }
 
@@ -471,10 +472,19 @@ void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDa
     }
 }
 
-QString PFAOnvolledigMelding(const QStringList &someHoofdstukken)
+QString PFAOnvolledigMelding(const QStringList &someHoofdstukken,
+                             const std::function<QString(const QString &)> &aReden)
 {
     if (someHoofdstukken.isEmpty())
         return QString();
-    return GeneratorTekst(QStringLiteral("PFAOnvolledigeHoofdstukken"),
-                          {{"hoofdstukken", someHoofdstukken.join(QStringLiteral(", "))}});
+    QString regels;
+    for (const QString &hoofdstuk : someHoofdstukken) {
+        const QString reden = aReden ? aReden(hoofdstuk) : QString();
+        regels += QLatin1Char('\n') +
+                  GeneratorTekst(QStringLiteral("PFAOnvolledigHoofdstuk"),
+                                 {{"hoofdstuk", hoofdstuk},
+                                  {"reden", reden.isEmpty() ? GeneratorTekst(QStringLiteral("PFAOnvolledigOnbekend"))
+                                                            : reden}});
+    }
+    return GeneratorTekst(QStringLiteral("PFAOnvolledigeHoofdstukken"), {{"hoofdstukken", regels}});
 }

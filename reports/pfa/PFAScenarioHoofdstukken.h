@@ -89,5 +89,8 @@ enum class InkomensvormingSoortT
 void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDataT &aScenario,
                                   InkomensvormingSoortT aSoort);
 
-// The message that names the chapters left incomplete; empty for none.
-QString PFAOnvolledigMelding(const QStringList &someHoofdstukken);
+// The message that names the chapters left incomplete, one line each with
+// what stopped it and where the adviser fills that in (aReden, by
+// chapter); empty for none.
+QString PFAOnvolledigMelding(const QStringList &someHoofdstukken,
+                             const std::function<QString(const QString &)> &aReden = {});

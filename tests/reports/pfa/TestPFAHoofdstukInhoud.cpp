@@ -461,13 +461,20 @@ TEST_F(PFAHoofdstukInhoudRun, TheAdviserIsToldOnceWhichChaptersStayedIncomplete)
     hoofdstukSjabloon(3);
     neemMee({2, 3});
     diensten.hoofdstukken.FillDeathScenario = [](PFAGeneratorT &) { throw ETarvoError(QStringLiteral("kapot")); };
-    diensten.hoofdstukken.FillUnemploymentScenario = [](PFAGeneratorT &g) { g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid")); };
+    diensten.hoofdstukken.FillUnemploymentScenario = [](PFAGeneratorT &g) {
+        g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid"), QStringLiteral("vul het jaar in"));
+        // Named again without a reason, the first reason stays.
+        g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid"));
+    };
     const PFAUitkomstT uitkomst = maak();
     ASSERT_FALSE(uitkomst.document.isEmpty());
     EXPECT_EQ(uitkomst.onvolledig, QStringList({"Scenario Overlijden", "Scenario Werkloosheid"}));
-    EXPECT_EQ(meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken")),
-              QStringList({"Niet alle hoofdstukken konden volledig worden gevuld: Scenario Overlijden, Scenario "
-                           "Werkloosheid"}));
+    // Each with its reason: the error the death chapter stopped at, the
+    // unemployment chapter's own words.
+    const QStringList melding = meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken"));
+    ASSERT_EQ(melding.size(), 1) << meldingen->teksten.join('|').toStdString();
+    EXPECT_EQ(melding.front().split(QLatin1Char('\n')).mid(1),
+              QStringList({"- Scenario Overlijden: kapot", "- Scenario Werkloosheid: vul het jaar in"}));
 }
 
 } // namespace
