@@ -16,8 +16,9 @@
 //
 // A person block that fails ends that block only: the other person's block
 // still runs. Each routine answers the chapters it left incomplete (the
-// catalogue names, such as "Scenario Overlijden Partner NBI"), so the
-// caller can name them all after the run (PFAOnvolledigMelding).
+// catalogue names, such as "Scenario Overlijden Partner NBI") and gives the
+// generator the failure as each one's reason, so the caller can name them
+// all after the run, each with what stopped it (PFAOnvolledigMelding).
 
 #include <QString>
 #include <QStringList>
