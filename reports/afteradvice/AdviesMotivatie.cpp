@@ -132,8 +132,9 @@ QString motivatieScenarioKeuze(const MotivatieCalamiteitT &c)
 // the chapter reads: a typed year too late for the run, or none typed.
 QString motivatieReden(const MotivatieCalamiteitT &c, const QString &aNaam, int aJaar, int aScenarioJaar)
 {
-    const QString waar = QStringLiteral("tabblad \"Scenario's\", bij Scenario \"%1\" en Persoon %2, het veld \"Jaar\"")
-                             .arg(motivatieScenarioKeuze(c), aNaam);
+    const QString waar =
+        QStringLiteral("tabblad \"Scenario's\", bij Scenario \"%1\" en Persoon %2, in het veld \"Jaar\"")
+            .arg(motivatieScenarioKeuze(c), aNaam);
     if (aScenarioJaar > 0)
         return QStringLiteral("de scenarioberekening van %1 loopt niet tot %2, het jaar dat dit hoofdstuk leest (%3 jaar "
                               "na het scenariojaar %4). Kies op het %5 een eerder jaar.")

@@ -491,7 +491,7 @@ TEST_F(AdviesMotivatie, TheIncompleteChapterSaysWhichYearIsMissingAndWhereToSetI
         // The person whose run lacks the year, and the tab, choice and field.
         EXPECT_TRUE(reden.contains(QStringLiteral("van Jan Jansen"))) << reden.toStdString();
         EXPECT_TRUE(reden.contains(QStringLiteral(
-            "tabblad \"Scenario's\", bij Scenario \"Arbeidsongeschiktheid\" en Persoon Jan Jansen, het veld \"Jaar\"")))
+            "tabblad \"Scenario's\", bij Scenario \"Arbeidsongeschiktheid\" en Persoon Jan Jansen, in het veld \"Jaar\"")))
             << reden.toStdString();
     }
 }
