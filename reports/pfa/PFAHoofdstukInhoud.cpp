@@ -100,7 +100,7 @@ void vulHoofdstuk(PFAGeneratorT &aGenerator, const QString &aHoofdstuk, const st
         aWerk();
     } catch (const std::exception &e) {
         qCWarning(lcPfaInhoud) << "hoofdstuk" << aHoofdstuk << "niet volledig:" << e.what();
-        aGenerator.MeldOnvolledig(aHoofdstuk, QString::fromUtf8(e.what()));
+        aGenerator.MeldOnvolledig(aHoofdstuk, PFAOnvolledigFout(e));
     }
 }
 

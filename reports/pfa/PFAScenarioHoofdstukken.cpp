@@ -169,7 +169,7 @@ void psPersoonBlok(PFAGeneratorT &g, const PFAScenarioDienstenT &d,
     } catch (const std::exception &e) {
         qCWarning(lcPfaScenario) << psHoofdstuk(aHoofdstuk, aPartner) << e.what();
         anOnvolledig << psHoofdstuk(aHoofdstuk, aPartner);
-        g.MeldOnvolledig(psHoofdstuk(aHoofdstuk, aPartner), QString::fromUtf8(e.what()));
+        g.MeldOnvolledig(psHoofdstuk(aHoofdstuk, aPartner), PFAOnvolledigFout(e));
     }
 }
 
@@ -470,6 +470,11 @@ void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDa
         psZet(aDocVar, naam("b_", "OntspaarBenodigKap"), psBedrag(p.InkomensVerschil));
         psZet(aDocVar, naam("b_", "OntspaarInleg"), psBedrag(p.InlegSpaarBron));
     }
+}
+
+QString PFAOnvolledigFout(const std::exception &anError)
+{
+    return GeneratorTekst(QStringLiteral("PFAOnvolledigFout"), {{"melding", QString::fromUtf8(anError.what())}});
 }
 
 QString PFAOnvolledigMelding(const QStringList &someHoofdstukken,

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class PFAGeneratorT;
@@ -89,6 +90,10 @@ enum class InkomensvormingSoortT
 // leaves it unset. The settings are only read.
 void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDataT &aScenario,
                                   InkomensvormingSoortT aSoort);
+
+// The reason of a chapter whose fill stopped at an error: the error's own
+// text, with where the adviser checks what the chapter reads.
+QString PFAOnvolledigFout(const std::exception &anError);
 
 // The message that names the chapters left incomplete, one line each with
 // what stopped it and where the adviser fills that in (aReden, by

@@ -24,6 +24,7 @@
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/pfa/PFAGenerator.h"
 #include "reports/pfa/PFAHoofdstukInhoud.h"
+#include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/tables/DoelsparenTabellen.h"
 
 #include <QChart>
@@ -474,7 +475,10 @@ TEST_F(PFAHoofdstukInhoudRun, TheAdviserIsToldOnceWhichChaptersStayedIncomplete)
     const QStringList melding = meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken"));
     ASSERT_EQ(melding.size(), 1) << meldingen->teksten.join('|').toStdString();
     EXPECT_EQ(melding.front().split(QLatin1Char('\n')).mid(1),
-              QStringList({"- Scenario Overlijden: kapot", "- Scenario Werkloosheid: vul het jaar in"}));
+              QStringList({QStringLiteral("- Scenario Overlijden: ") + PFAOnvolledigFout(ETarvoError(QStringLiteral("kapot"))),
+                           QStringLiteral("- Scenario Werkloosheid: vul het jaar in")}));
+    EXPECT_TRUE(melding.front().contains(QStringLiteral("met de melding \"kapot\"; controleer")))
+        << melding.front().toStdString();
 }
 
 } // namespace

@@ -238,8 +238,11 @@ TEST_F(PFAScenarioHoofdstukken, AFailingPersonBlockEndsThatBlockOnlyAndNamesItsC
         const QString hoofdstuk = faalt == 1 ? QStringLiteral("Scenario AO 50 50 Partner NBI")
                                              : QStringLiteral("Scenario AO 50 50 Client NBI");
         EXPECT_EQ(onvolledig, QStringList{hoofdstuk});
-        // The block's failure is the reason the adviser reads.
-        EXPECT_EQ(g->OnvolledigReden(hoofdstuk), QStringLiteral("scenario run failed"));
+        // The block's failure is the reason the adviser reads, with where
+        // to look.
+        EXPECT_EQ(g->OnvolledigReden(hoofdstuk), PFAOnvolledigFout(std::runtime_error("scenario run failed")));
+        EXPECT_TRUE(g->OnvolledigReden(hoofdstuk).contains(QStringLiteral("\"scenario run failed\"")));
+        EXPECT_TRUE(g->OnvolledigReden(hoofdstuk).contains(QStringLiteral("tabblad \"Scenario's\"")));
         // The other person's block got its variables.
         EXPECT_EQ(faalt == 1 ? g->DocVar().ZAO2AOPercClient : g->DocVar().ZAO2AOPercPartner, "50");
     }
