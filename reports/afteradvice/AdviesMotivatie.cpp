@@ -118,6 +118,38 @@ QString motivatieHoofdstuk(const MotivatieCalamiteitT &c)
     return QStringLiteral("Ons advies bij werkloosheid");
 }
 
+// The calamity as the scenario tab's choice "Scenario" names it.
+QString motivatieScenarioKeuze(const MotivatieCalamiteitT &c)
+{
+    if (&c == &MotivatieAO())
+        return QStringLiteral("Arbeidsongeschiktheid");
+    if (&c == &MotivatieOL())
+        return QStringLiteral("Overlijden");
+    return QStringLiteral("Werkloosheid");
+}
+
+// Why a calamity's figures are missing and where the adviser sets the year
+// the chapter reads: a typed year too late for the run, or none typed.
+QString motivatieReden(const MotivatieCalamiteitT &c, const QString &aNaam, int aJaar, int aScenarioJaar)
+{
+    const QString waar =
+        QStringLiteral("tabblad \"Scenario's\", bij Scenario \"%1\" en Persoon %2, in het veld \"Jaar\"")
+            .arg(motivatieScenarioKeuze(c), aNaam);
+    if (aScenarioJaar > 0)
+        return QStringLiteral("de scenarioberekening van %1 loopt niet tot %2, het jaar dat dit hoofdstuk leest (%3 jaar "
+                              "na het scenariojaar %4). Kies op het %5 een eerder jaar.")
+            .arg(aNaam)
+            .arg(aJaar)
+            .arg(c.jaarErbij)
+            .arg(aScenarioJaar)
+            .arg(waar);
+    return QStringLiteral("de scenarioberekening van %1 heeft geen cijfers voor %2, het jaar dat dit hoofdstuk leest. "
+                          "Vul op het %3 het jaar van de calamiteit in.")
+        .arg(aNaam)
+        .arg(aJaar)
+        .arg(waar);
+}
+
 } // namespace
 
 std::optional<MotivatieLaagsteNBIT> MotivatieLaagsteNBI(const CalamiteitenWaardenT &someWaarden, bool anAO)
@@ -203,6 +235,7 @@ QStringList adviesMotivatieGeneratorT::Fill(NewDossierDataT &aDossier, const Ris
     fSet->GatenMetNieuweAOV2 = false;
 
     fOnvolledig.clear();
+    fRedenen.clear();
     if (aReport.Contains(QString::fromUtf8(MotivatieAO().marker)))
         FillAO();
     if (aReport.Contains(QString::fromUtf8(MotivatieOL().marker)))
@@ -288,6 +321,7 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
                             .arg(jaar),
                         QStringLiteral("AdviesMotivatie"));
             fOnvolledig << motivatieHoofdstuk(c);
+            fRedenen.insert(motivatieHoofdstuk(c), motivatieReden(c, naam(p), jaar, scenarioJaar));
             return false;
         }
         cijfers[std::size_t(p)] = {*met, *zonder};

@@ -29,6 +29,7 @@
 // calamity is named with its size rather than "geen aanvullend inkomen
 // nodig".
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +103,9 @@ public:
     QStringList Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario, ReportT &aReport,
               UitvoerCacheT &aCache, const HypotheekBerekeningItemDataT &anItem,
               HuidigeSituatieFieldT &aHuidigeSituatie);
+    // Of a heading Fill answered: what its calamity missed, and where on
+    // the scenario tab the adviser sets what it needs.
+    QString OnvolledigReden(const QString &aHoofdstuk) const { return fRedenen.value(aHoofdstuk); }
 
     void FillAO();
     void FillOL();
@@ -134,6 +138,7 @@ private:
     AdviesMotivatieDienstenT fDiensten;
     // The chapters of the calamities that could not be composed in this Fill.
     QStringList fOnvolledig;
+    QHash<QString, QString> fRedenen;
     NewDossierDataT *fDossier = nullptr;
     const RisicoEnLifeCycleScenarioDataT *fRisicoScenario = nullptr;
     ReportT *fReport = nullptr;

@@ -18,6 +18,7 @@
 #include "reports/pfa/PFABespaarcheck.h"
 #include "reports/pfa/PFAHoofdstukInhoud.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -196,10 +197,13 @@ public:
     // the bookmarks the dossier's savings record asks for. Answers true.
     bool FillSavingsCheckTables(const BespaarTabelBouwerT &aBouwer);
 
-    // Names a chapter that could not be filled completely; the run tells
-    // the adviser once, after the document is made.
-    void MeldOnvolledig(const QString &aHoofdstuk);
+    // Names a chapter that could not be filled completely, with what
+    // stopped it and where the adviser mends that; the run tells the
+    // adviser once, after the document is made. A chapter named again keeps
+    // its first reason (a later one fills only a reason still empty).
+    void MeldOnvolledig(const QString &aHoofdstuk, const QString &aReden = {});
     const QStringList &OnvolledigeHoofdstukken() const { return fOnvolledig; }
+    QString OnvolledigReden(const QString &aHoofdstuk) const { return fOnvolledigRedenen.value(aHoofdstuk); }
 
     // The dossier's output folder, with a trailing delimiter.
     QString OutputFolder;
@@ -212,5 +216,6 @@ private:
 
     std::function<void()> fVerwerkGebeurtenissen;
     QStringList fOnvolledig;
+    QHash<QString, QString> fOnvolledigRedenen;
     friend class PFARunT;
 };

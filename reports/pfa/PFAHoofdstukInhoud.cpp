@@ -100,7 +100,7 @@ void vulHoofdstuk(PFAGeneratorT &aGenerator, const QString &aHoofdstuk, const st
         aWerk();
     } catch (const std::exception &e) {
         qCWarning(lcPfaInhoud) << "hoofdstuk" << aHoofdstuk << "niet volledig:" << e.what();
-        aGenerator.MeldOnvolledig(aHoofdstuk);
+        aGenerator.MeldOnvolledig(aHoofdstuk, PFAOnvolledigFout(e));
     }
 }
 
@@ -230,10 +230,12 @@ PFAHoofdstukDienstenT MetProgrammaHoofdstukken(PFAHoofdstukDienstenT h)
 
 // ---- The sequence
 
-void PFAGeneratorT::MeldOnvolledig(const QString &aHoofdstuk)
+void PFAGeneratorT::MeldOnvolledig(const QString &aHoofdstuk, const QString &aReden)
 {
     if (!fOnvolledig.contains(aHoofdstuk))
         fOnvolledig << aHoofdstuk;
+    if (fOnvolledigRedenen.value(aHoofdstuk).isEmpty() && !aReden.trimmed().isEmpty())
+        fOnvolledigRedenen.insert(aHoofdstuk, aReden.trimmed());
 }
 
 bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
@@ -517,7 +519,7 @@ void PFAGeneratorT::FillAdviceMotivation()
     // the adviser is told which, with the other incomplete chapters.
     for (const QString &hoofdstuk : motivatie.Fill(*dossier, dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
                                                    Report(), Cache(), *Item(), Situatie()))
-        MeldOnvolledig(hoofdstuk);
+        MeldOnvolledig(hoofdstuk, motivatie.OnvolledigReden(hoofdstuk));
 }
 
 void PFAGeneratorT::WriteVariableSets()

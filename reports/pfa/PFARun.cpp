@@ -337,7 +337,10 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
             // Chapters the contents could not fill completely: told once.
             fUitkomst.onvolledig = fGenerator->OnvolledigeHoofdstukken();
             if (!fUitkomst.onvolledig.isEmpty())
-                fGenerator->Meldingen().Waarschuwing(PFAOnvolledigMelding(fUitkomst.onvolledig));
+                fGenerator->Meldingen().Waarschuwing(PFAOnvolledigMelding(
+                    fUitkomst.onvolledig, [this](const QString &aHoofdstuk) {
+                        return fGenerator->OnvolledigReden(aHoofdstuk);
+                    }));
         }
     } catch (const PFAAfgebrokenT &) {
         fUitkomst.afgebroken = true;

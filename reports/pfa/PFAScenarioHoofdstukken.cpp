@@ -169,6 +169,7 @@ void psPersoonBlok(PFAGeneratorT &g, const PFAScenarioDienstenT &d,
     } catch (const std::exception &e) {
         qCWarning(lcPfaScenario) << psHoofdstuk(aHoofdstuk, aPartner) << e.what();
         anOnvolledig << psHoofdstuk(aHoofdstuk, aPartner);
+        g.MeldOnvolledig(psHoofdstuk(aHoofdstuk, aPartner), PFAOnvolledigFout(e));
     }
 }
 
@@ -471,10 +472,24 @@ void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDa
     }
 }
 
-QString PFAOnvolledigMelding(const QStringList &someHoofdstukken)
+QString PFAOnvolledigFout(const std::exception &anError)
+{
+    return GeneratorTekst(QStringLiteral("PFAOnvolledigFout"), {{"melding", QString::fromUtf8(anError.what())}});
+}
+
+QString PFAOnvolledigMelding(const QStringList &someHoofdstukken,
+                             const std::function<QString(const QString &)> &aReden)
 {
     if (someHoofdstukken.isEmpty())
         return QString();
-    return GeneratorTekst(QStringLiteral("PFAOnvolledigeHoofdstukken"),
-                          {{"hoofdstukken", someHoofdstukken.join(QStringLiteral(", "))}});
+    QString regels;
+    for (const QString &hoofdstuk : someHoofdstukken) {
+        const QString reden = aReden ? aReden(hoofdstuk) : QString();
+        regels += QLatin1Char('\n') +
+                  GeneratorTekst(QStringLiteral("PFAOnvolledigHoofdstuk"),
+                                 {{"hoofdstuk", hoofdstuk},
+                                  {"reden", reden.isEmpty() ? GeneratorTekst(QStringLiteral("PFAOnvolledigOnbekend"))
+                                                            : reden}});
+    }
+    return GeneratorTekst(QStringLiteral("PFAOnvolledigeHoofdstukken"), {{"hoofdstukken", regels}});
 }

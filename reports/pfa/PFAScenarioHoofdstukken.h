@@ -16,12 +16,14 @@
 //
 // A person block that fails ends that block only: the other person's block
 // still runs. Each routine answers the chapters it left incomplete (the
-// catalogue names, such as "Scenario Overlijden Partner NBI"), so the
-// caller can name them all after the run (PFAOnvolledigMelding).
+// catalogue names, such as "Scenario Overlijden Partner NBI") and gives the
+// generator the failure as each one's reason, so the caller can name them
+// all after the run, each with what stopped it (PFAOnvolledigMelding).
 
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class PFAGeneratorT;
@@ -89,5 +91,12 @@ enum class InkomensvormingSoortT
 void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDataT &aScenario,
                                   InkomensvormingSoortT aSoort);
 
-// The message that names the chapters left incomplete; empty for none.
-QString PFAOnvolledigMelding(const QStringList &someHoofdstukken);
+// The reason of a chapter whose fill stopped at an error: the error's own
+// text, with where the adviser checks what the chapter reads.
+QString PFAOnvolledigFout(const std::exception &anError);
+
+// The message that names the chapters left incomplete, one line each with
+// what stopped it and where the adviser fills that in (aReden, by
+// chapter); empty for none.
+QString PFAOnvolledigMelding(const QStringList &someHoofdstukken,
+                             const std::function<QString(const QString &)> &aReden = {});

@@ -249,7 +249,9 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
                                            return CreateNBILijnGrafiek({&huidig, &met});
                                        });
 
-    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    // The yearly rows and the picture are of the chapter's own run: the
+    // annexes that print them belong to the chapter and tell its situation.
+    ResultaatScenarioBaseEngineT &engine = inkomenScenario.getEngine();
     if (aVerzoek.alleen) {
         const ScenarioInstellingenDataT *overlijden = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
                                                           .InstScenarioOverlijden.getScenarioInstellingen();

@@ -55,7 +55,8 @@ struct ScenarioTabelVerzoekT
     // The chapter's income table and chart are of the current situation
     // beside the advice (its chapters before the advice): the runs the
     // current situation's risk tables read, so one NBI per year. The yearly
-    // rows and the picture stay those of the advice.
+    // rows and the picture, which the chapter's annexes print, are of the
+    // same run.
     bool huidigeSituatie = false;
     QString titel{};              // above the scenario chart
     // Disability: the percentages above are used even when both are 0

@@ -98,8 +98,11 @@ protected:
     {
         report = std::make_unique<ReportT>(
             std::make_unique<report_test::RecordingDocumentControllerT>(log, someBookmarks));
-        onvolledig =
-            adviesMotivatieGeneratorT(diensten()).Fill(dossier, risico(), *report, cache, item, dossier.HuidigeSituatie);
+        adviesMotivatieGeneratorT generator(diensten());
+        onvolledig = generator.Fill(dossier, risico(), *report, cache, item, dossier.HuidigeSituatie);
+        redenen.clear();
+        for (const QString &hoofdstuk : onvolledig)
+            redenen << generator.OnvolledigReden(hoofdstuk);
         return *cache.DocVar().PrepareMotivatie();
     }
 
@@ -125,6 +128,8 @@ protected:
     std::function<std::optional<MotivatieLaagsteNBIT>(bool anAO)> fLaagsteNBI;
     // What Fill answered: the chapters left without their figures.
     QStringList onvolledig;
+    // And what the generator says each of them missed.
+    QStringList redenen;
 
 private:
     std::map<std::pair<int, int>, MotivatieCijfersT> fCijfers;

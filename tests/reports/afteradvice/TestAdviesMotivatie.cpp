@@ -457,6 +457,45 @@ TEST_F(AdviesMotivatie, AMissingScenarioYearLeavesThatCalamityAndComposesTheOthe
     EXPECT_EQ(onvolledig, QStringList{QStringLiteral("Ons advies bij arbeidsongeschiktheid")});
 }
 
+// The adviser is told why the disability chapter has no figures and where
+// the year it reads is set: a typed year too late for the run is named with
+// the year the chapter reads; with none typed, the year asked for.
+TEST_F(AdviesMotivatie, TheIncompleteChapterSaysWhichYearIsMissingAndWhereToSetIt)
+{
+    const ScopedClockOverrideT klok(MakeDate(1, 1, 2027) + 0.4);
+    const struct
+    {
+        int scenarioJaar;
+        int ontbrekend;
+        QStringList tekst; // in the reason, in this order
+    } gevallen[] = {
+        {2030, 2036, {"loopt niet tot 2036", "(6 jaar na het scenariojaar 2030)", "een eerder jaar"}},
+        {0, 2034, {"geen cijfers voor 2034", "het jaar van de calamiteit in"}},
+    };
+    persoon(1, 0).toonHiaatAO1.setValue(true);
+    persoon(1, 0).HIAATAO1.setValue(80);
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.scenarioJaar);
+        instellingen(1).ScenarioJaar.setValue(g.scenarioJaar);
+        fOntbrekendJaar = g.ontbrekend;
+        vul({QStringLiteral("DocVarAdviesMotivatieAO"), QStringLiteral("DocVarAdviesMotivatieWW")});
+        ASSERT_EQ(onvolledig, QStringList{QStringLiteral("Ons advies bij arbeidsongeschiktheid")});
+        ASSERT_EQ(redenen.size(), 1);
+        const QString &reden = redenen.front();
+        qsizetype vanaf = 0;
+        for (const QString &deel : g.tekst) {
+            const qsizetype waar = reden.indexOf(deel, vanaf);
+            EXPECT_GE(waar, 0) << deel.toStdString() << " in " << reden.toStdString();
+            vanaf = std::max<qsizetype>(waar, 0);
+        }
+        // The person whose run lacks the year, and the tab, choice and field.
+        EXPECT_TRUE(reden.contains(QStringLiteral("van Jan Jansen"))) << reden.toStdString();
+        EXPECT_TRUE(reden.contains(QStringLiteral(
+            "tabblad \"Scenario's\", bij Scenario \"Arbeidsongeschiktheid\" en Persoon Jan Jansen, in het veld \"Jaar\"")))
+            << reden.toStdString();
+    }
+}
+
 // A disability year not given is next year, as the risk tables count it:
 // the motivation reads six years after next year (the walk's "geen jaar 6").
 TEST_F(AdviesMotivatie, AScenarioYearNotGivenIsNextYear)

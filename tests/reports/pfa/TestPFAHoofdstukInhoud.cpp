@@ -24,6 +24,7 @@
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/pfa/PFAGenerator.h"
 #include "reports/pfa/PFAHoofdstukInhoud.h"
+#include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/tables/DoelsparenTabellen.h"
 
 #include <QChart>
@@ -461,13 +462,23 @@ TEST_F(PFAHoofdstukInhoudRun, TheAdviserIsToldOnceWhichChaptersStayedIncomplete)
     hoofdstukSjabloon(3);
     neemMee({2, 3});
     diensten.hoofdstukken.FillDeathScenario = [](PFAGeneratorT &) { throw ETarvoError(QStringLiteral("kapot")); };
-    diensten.hoofdstukken.FillUnemploymentScenario = [](PFAGeneratorT &g) { g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid")); };
+    diensten.hoofdstukken.FillUnemploymentScenario = [](PFAGeneratorT &g) {
+        g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid"), QStringLiteral("vul het jaar in"));
+        // Named again without a reason, the first reason stays.
+        g.MeldOnvolledig(QStringLiteral("Scenario Werkloosheid"));
+    };
     const PFAUitkomstT uitkomst = maak();
     ASSERT_FALSE(uitkomst.document.isEmpty());
     EXPECT_EQ(uitkomst.onvolledig, QStringList({"Scenario Overlijden", "Scenario Werkloosheid"}));
-    EXPECT_EQ(meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken")),
-              QStringList({"Niet alle hoofdstukken konden volledig worden gevuld: Scenario Overlijden, Scenario "
-                           "Werkloosheid"}));
+    // Each with its reason: the error the death chapter stopped at, the
+    // unemployment chapter's own words.
+    const QStringList melding = meldingen->teksten.filter(QStringLiteral("Niet alle hoofdstukken"));
+    ASSERT_EQ(melding.size(), 1) << meldingen->teksten.join('|').toStdString();
+    EXPECT_EQ(melding.front().split(QLatin1Char('\n')).mid(1),
+              QStringList({QStringLiteral("- Scenario Overlijden: ") + PFAOnvolledigFout(ETarvoError(QStringLiteral("kapot"))),
+                           QStringLiteral("- Scenario Werkloosheid: vul het jaar in")}));
+    EXPECT_TRUE(melding.front().contains(QStringLiteral("met de melding \"kapot\"; controleer")))
+        << melding.front().toStdString();
 }
 
 } // namespace

@@ -238,15 +238,34 @@ TEST_F(PFAScenarioHoofdstukken, AFailingPersonBlockEndsThatBlockOnlyAndNamesItsC
         const QString hoofdstuk = faalt == 1 ? QStringLiteral("Scenario AO 50 50 Partner NBI")
                                              : QStringLiteral("Scenario AO 50 50 Client NBI");
         EXPECT_EQ(onvolledig, QStringList{hoofdstuk});
-        EXPECT_EQ(PFAOnvolledigMelding(onvolledig),
-                  QStringLiteral("Niet alle hoofdstukken konden volledig worden gevuld: ") +
-                      hoofdstuk);
+        // The block's failure is the reason the adviser reads, with where
+        // to look.
+        EXPECT_EQ(g->OnvolledigReden(hoofdstuk), PFAOnvolledigFout(std::runtime_error("scenario run failed")));
+        EXPECT_TRUE(g->OnvolledigReden(hoofdstuk).contains(QStringLiteral("\"scenario run failed\"")));
+        EXPECT_TRUE(g->OnvolledigReden(hoofdstuk).contains(QStringLiteral("tabblad \"Scenario's\"")));
         // The other person's block got its variables.
         EXPECT_EQ(faalt == 1 ? g->DocVar().ZAO2AOPercClient : g->DocVar().ZAO2AOPercPartner, "50");
     }
+}
+
+// One line per chapter with its reason; a chapter without one is told that
+// none was given and where to look.
+TEST(PFAOnvolledigMelding, NamesEachChapterWithWhatStoppedIt)
+{
     EXPECT_TRUE(PFAOnvolledigMelding({}).isEmpty());
-    EXPECT_EQ(PFAOnvolledigMelding({"A", "B"}),
-              "Niet alle hoofdstukken konden volledig worden gevuld: A, B");
+    const auto reden = [](const QString &aHoofdstuk) {
+        return aHoofdstuk == QLatin1String("A") ? QStringLiteral("vul op pagina X het veld Y in") : QString();
+    };
+    const QString melding = PFAOnvolledigMelding({"A", "B"}, reden);
+    const QStringList regels = melding.split(QLatin1Char('\n'));
+    ASSERT_EQ(regels.size(), 3) << melding.toStdString();
+    EXPECT_EQ(regels[0], "Niet alle hoofdstukken konden volledig worden gevuld. Vul aan wat hieronder per hoofdstuk "
+                         "staat en maak het document opnieuw:");
+    EXPECT_EQ(regels[1], "- A: vul op pagina X het veld Y in");
+    EXPECT_TRUE(regels[2].startsWith(QStringLiteral("- B: de berekening van dit hoofdstuk stopte zonder opgave van "
+                                                    "reden; controleer")))
+        << regels[2].toStdString();
+    EXPECT_TRUE(regels[2].contains(QStringLiteral("tabblad \"Scenario's\""))) << regels[2].toStdString();
 }
 
 TEST_F(PFAScenarioHoofdstukken, ASwitchedOffScenarioOrAMissingBookmarkWritesNothing)

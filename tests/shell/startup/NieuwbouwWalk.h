@@ -89,8 +89,10 @@ protected:
     }
 
     // anOpDossierscherm runs on the dossier page, before the advice item is
-    // opened (the HDN menu's validation switch works only there).
-    void naarSituatiepagina(const std::function<void()> &anOpDossierscherm = {})
+    // opened (the HDN menu's validation switch works only there);
+    // anOpDashboard on the dashboard, before it is left (its tiles).
+    void naarSituatiepagina(const std::function<void()> &anOpDossierscherm = {},
+                            const std::function<void()> &anOpDashboard = {})
     {
         openFromBrowseWithoutMessages();
         if (anOpDossierscherm)
@@ -99,10 +101,13 @@ protected:
         // With HDN validation on the advice item starts with the inventory's
         // steps; the adviser picks the tab "Hypotheek" (whose step starts
         // at the collateral choice), else the dashboard comes first.
-        if (wizard->GetRequiredCheck())
+        if (wizard->GetRequiredCheck()) {
             selectTab(tabHypotheek);
-        else
+        } else {
+            if (anOpDashboard)
+                anOpDashboard();
             dashboard_walk::voorbijDashboard(*this);
+        }
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();

@@ -493,13 +493,16 @@ TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewD
         EXPECT_EQ(rij.at(kolom), QStringLiteral("4")) << rij.join('|').toStdString();
     }
 
-    // The advice report's profile chapter prints what was typed under
-    // "Waaruit blijkt dat?", with its question, after the knowledge table.
-    const qsizetype waaruit = adviesTekst.indexOf(
-        QStringLiteral("Wat weet u van financiële producten in het algemeen? ") + kWaaruitBlijktDat);
-    EXPECT_GE(waaruit, 0) << adviesTekst.join('\n').toStdString();
-    EXPECT_GT(waaruit, adviesTekst.indexOf(QStringLiteral("Berekende score-range")));
-    EXPECT_LT(waaruit, adviesTekst.indexOf(QStringLiteral("Wat is uw risicobereidheid")));
+    // Both documents' profile chapters print what was typed under "Waaruit
+    // blijkt dat?", with its question, after the knowledge table: the advice
+    // report's chapter and the personal advice's appendix alike.
+    for (const QStringList *tekst : {&adviesTekst, &bijlage}) {
+        const qsizetype waaruit =
+            tekst->indexOf(QStringLiteral("Wat weet u van financiële producten in het algemeen? ") + kWaaruitBlijktDat);
+        EXPECT_GE(waaruit, 0) << tekst->join('\n').toStdString();
+        EXPECT_GT(waaruit, tekst->indexOf(QStringLiteral("Berekende score-range")));
+        EXPECT_LT(waaruit, tekst->indexOf(QStringLiteral("Wat is uw risicobereidheid")));
+    }
 
     // The advice report's profile chapter names the profile and its score.
     const qsizetype profiel = adviesTekst.indexOf(QStringLiteral("Risico-score: 4"));

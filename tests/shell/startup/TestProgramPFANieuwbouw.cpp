@@ -15,6 +15,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelKlantProfiel.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "pages/dashboard/InventarisatiePage.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/justification/RapportageAdviesPage.h"
@@ -65,6 +66,9 @@ protected:
         ProgramNieuwbouwTest::SetUp();
     }
 
+    // The household: the couple, or Jeroen alone.
+    virtual bool metPartner() const { return true; }
+
     // The couple as the inventory records it: two salaried incomes, a rented
     // home, the new build of € 425.000; the calculation with Oranjebank; the
     // client profile asks the quality-mark motivation.
@@ -74,12 +78,14 @@ protected:
         AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
         h.ClientGegevens.Voornaam.setValue(QStringLiteral("Jeroen"));
         h.ClientGegevens.Geslacht.setValue(0);
-        h.BurgerlijkeStaat.setValue(0);
-        h.PartnerAanwezig.setValue(true);
-        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
-        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
-        h.PartnerGegevens.Geslacht.setValue(1);
+        if (metPartner()) {
+            h.BurgerlijkeStaat.setValue(0);
+            h.PartnerAanwezig.setValue(true);
+            h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
+            h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+            h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
+            h.PartnerGegevens.Geslacht.setValue(1);
+        }
         h.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
         hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(1150.0);
         OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
@@ -87,8 +93,8 @@ protected:
         bouw.WOZwaarde.setValue(425000);
         bouw.Eigendomspercentage.setValue(100);
         AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        for (auto [spec, jaar, verleden] : {std::tuple{&ink.SpecInkomenClient, 46000.0, 12},
-                                            std::tuple{&ink.SpecInkomenPartner, 31000.0, 8}}) {
+        for (auto [spec, jaar, verleden] : {std::tuple{&ink.SpecInkomenClient, metPartner() ? 46000.0 : 62856.0, 12},
+                                            std::tuple{&ink.SpecInkomenPartner, metPartner() ? 31000.0 : 0.0, 8}}) {
             spec->InkomenLoon.setValue(false);
             spec->Inkomen.setValue(jaar);
             spec->Arbeidsverleden.setValue(verleden);
@@ -299,6 +305,83 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     const QStringList wens = pfa_document::hoofdstuk(tekst, wensKop, grenzen);
     EXPECT_FALSE(wens.contains(QStringLiteral("Jaar 0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
+}
+
+
+// Jeroen alone buys the new build, the four risk scenarios switched on at
+// the dashboard and the documents made without the scenario tab opened.
+class ProgramPFANieuwbouwAlleen : public ProgramPFANieuwbouw
+{
+protected:
+    bool metPartner() const override { return false; }
+
+    void naarSituatieMetScenarios()
+    {
+        naarSituatiepagina({}, [this] {
+            auto *dashboard = page<InventarisatiePageControllerT>();
+            ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
+            for (const char *tegel : {"chkbxWW", "chkbxAO", "chkbxOverlijden", "chkbxLangleven"}) {
+                ASSERT_NE(dashboard->Plane().Form().Knop(QString::fromUtf8(tegel)), nullptr) << tegel;
+                dashboard->Plane().Form().Knop(QString::fromUtf8(tegel))->click();
+                ASSERT_TRUE(dashboard->TegelAan(QString::fromUtf8(tegel))) << tegel;
+            }
+        });
+    }
+};
+
+TEST_F(ProgramPFANieuwbouwAlleen, EveryRiskChapterOfTheSingleBuyerIsFilled)
+{
+    ASSERT_NO_FATAL_FAILURE(naarSituatieMetScenarios());
+    ASSERT_NO_FATAL_FAILURE(vulNieuwbouwIn());
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    dialogs.clear();
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(pfa_document::koppenVan(xml).contains(QStringLiteral("Ons advies bij arbeidsongeschiktheid")))
+        << pfa_document::koppenVan(xml).join('|').toStdString();
+}
+
+// The same buyer with a disability year the run does not reach: the
+// disability advice reads six years after it. The adviser is told, on the
+// chapter's line, which year is missing and where the year is chosen.
+class ProgramPFANieuwbouwAlleenLaatAOJaar : public ProgramPFANieuwbouwAlleen
+{
+protected:
+    static constexpr int kAOJaar = 2090;
+
+    void vulVerder(NewDossierDataT &d) override
+    {
+        ProgramPFANieuwbouwAlleen::vulVerder(d);
+        d.RisicoEnLifeCycleScenario.getObject().InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(
+            kAOJaar);
+    }
+};
+
+TEST_F(ProgramPFANieuwbouwAlleenLaatAOJaar, TheIncompleteDisabilityAdviceSaysWhatIsMissingAndWhere)
+{
+    ASSERT_NO_FATAL_FAILURE(naarSituatieMetScenarios());
+    ASSERT_NO_FATAL_FAILURE(vulNieuwbouwIn());
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    dialogs.clear();
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    const QStringList melding = dialogs.texts().filter(QStringLiteral("Niet alle hoofdstukken"));
+    ASSERT_EQ(melding.size(), 1) << dialogs.texts().join('|').toStdString();
+    const QStringList regels = melding.front().split(QLatin1Char('\n'));
+    const QStringList ao = regels.filter(QStringLiteral("- Ons advies bij arbeidsongeschiktheid: "));
+    ASSERT_EQ(ao.size(), 1) << melding.front().toStdString();
+    for (const QString &deel : {QStringLiteral("loopt niet tot %1").arg(kAOJaar + 6),
+                                QStringLiteral("scenariojaar %1").arg(kAOJaar),
+                                QStringLiteral("tabblad \"Scenario's\", bij Scenario \"Arbeidsongeschiktheid\""),
+                                QStringLiteral("het veld \"Jaar\""), QStringLiteral("een eerder jaar")})
+        EXPECT_TRUE(ao.front().contains(deel)) << deel.toStdString() << " in " << ao.front().toStdString();
+    // Every chapter it names has a reason of its own words.
+    for (const QString &regel : regels.mid(1))
+        EXPECT_GT(regel.indexOf(QStringLiteral(": ")), 2) << regel.toStdString();
 }
 
 } // namespace

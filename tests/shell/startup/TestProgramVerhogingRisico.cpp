@@ -431,4 +431,39 @@ TEST_F(ProgramVerhogingRisico, TheStatePensionYearCallsHerWagesWages)
     EXPECT_EQ(tabel.indexOf(QStringLiteral("Overig inkomen")), -1) << tabel.join('|').toStdString();
 }
 
+// The annexes of the current situation's income chapters show each year of
+// the chapter's own run: the loan in their first year is the current debt
+// of € 168.943, as the chapters' figures are, not the loan after the
+// increase. They once printed the after-advice runs beside chapters of the
+// current situation.
+TEST_F(ProgramVerhogingRisico, TheIncomeChaptersAnnexesShowTheChaptersOwnSituation)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDocumenten());
+    const QStringList grenzen = pfa_document::grenzenVan(fPFAXml);
+    static const QRegularExpression jaarCel(QStringLiteral("^20[0-9]{2} \\([0-9]+\\)$"));
+    for (const char *kop : {"Bijlage: overlijden van de aanvrager per jaar", "Bijlage: werkloosheid van de aanvrager per jaar",
+                            "Bijlage: arbeidsongeschiktheid van de aanvrager per jaar"}) {
+        SCOPED_TRACE(kop);
+        const QStringList inhoud = pfa_document::hoofdstuk(fPFA, QString::fromUtf8(kop), grenzen);
+        ASSERT_FALSE(inhoud.isEmpty()) << pfa_document::koppenVan(fPFAXml).join('|').toStdString();
+        EXPECT_TRUE(inhoud.front().contains(QStringLiteral("uw huidige situatie, zonder ons advies")))
+            << inhoud.front().toStdString();
+        // The loan's column counted from the year's, in the header and in
+        // the first year's row.
+        const qsizetype jaar = inhoud.indexOf(QStringLiteral("Jaar (Leeftijd)"));
+        const qsizetype hyp = inhoud.indexOf(QStringLiteral("Hyp."));
+        qsizetype eersteJaar = -1;
+        for (qsizetype i = 0; i < inhoud.size() && eersteJaar < 0; ++i)
+            if (jaarCel.match(inhoud[i]).hasMatch())
+                eersteJaar = i;
+        ASSERT_GE(jaar, 0) << inhoud.mid(0, 20).join('|').toStdString();
+        ASSERT_GT(hyp, jaar) << inhoud.mid(0, 20).join('|').toStdString();
+        ASSERT_GT(eersteJaar, hyp) << inhoud.mid(0, 20).join('|').toStdString();
+        const qsizetype kolom = hyp - jaar;
+        EXPECT_EQ(inhoud.value(eersteJaar + kolom), QStringLiteral("168.943"))
+            << inhoud.mid(eersteJaar, 12).join('|').toStdString() << " (the loan after the advice is larger by "
+            << fLening << ")";
+    }
+}
+
 } // namespace
