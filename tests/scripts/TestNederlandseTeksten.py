@@ -265,6 +265,8 @@ ALLOWED = {
     ('reports/pfa/PFAScenarioHoofdstukken.cpp', 'Client'): 'the chapters\' template file names',
     ('reports/generator/advice/PersoonVariabelen.cpp', 'Client'): 'the templates\' marker names ("ClientMan")',
     ('reports/generator/advice/InkomenParagrafen.cpp', 'Client'): 'the templates\' bookmark names ("DocVarInkomenClient")',
+    ('reports/generator/advice/PensioenHoofdstuk.cpp', 'Client'):
+        'the template\'s variable names ("PensioenAOWDatumClient")',
     ('reports/generator/advice/ScenarioTabellen.cpp', 'Client'): 'the scenario tables\' template names',
     ('reports/afteradvice/NaAdviesReportGenerator.cpp', 'Client'): 'the scenario chapters\' template names',
     ('reports/generator/advice/GemVerzekeringVariabelen.cpp', 'Client'):
