@@ -492,3 +492,42 @@ TEST_F(ProgramNieuwbouw, EnergyMoneyLiftsTheValueLimitByItsAmountAndTheNHGHelpEx
     }
     EXPECT_GT(getoetst, 0) << "no lender's row has a limit on the value";
 }
+
+// A new calculation opens on the dashboard, on the tab "Hypotheek". The
+// adviser looks at a later tab first (each of them visible from the start)
+// and clicks "Hypotheek" again before the calculation's kind and collateral
+// are chosen: she lands on the collateral choice, as from an earlier tab,
+// not on the maximum page at the end of the step. Once past that choice,
+// the tab from a later one returns to the maximum page, as it always did.
+TEST_F(ProgramNieuwbouw, TheTabHypotheekFromALaterTabLandsOnTheCollateralChoiceUntilItIsMade)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_NE(page<InventarisatiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+    const auto klik = [&](int aTab) {
+        dialogs.clear();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(aTab).center());
+        run();
+    };
+    for (const int later : {int(tabConstructie), int(tabResultaten)}) {
+        SCOPED_TRACE(later);
+        klik(later);
+        ASSERT_EQ(tabs->currentIndex(), later);
+        klik(tabHypotheek);
+        EXPECT_EQ(page<MaximaalPageControllerT>(), nullptr) << "the maximum page before the collateral was chosen";
+        EXPECT_NE(page<OnderpandKeuzePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(tabs->currentIndex(), tabHypotheek);
+    }
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Bouwkavel")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_EQ(page<OnderpandKeuzePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    klik(tabConstructie);
+    klik(tabHypotheek);
+    EXPECT_NE(page<MaximaalPageControllerT>(), nullptr) << "past the collateral choice the tab returns to its end";
+}
