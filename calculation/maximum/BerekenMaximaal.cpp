@@ -140,7 +140,8 @@ bool MaximaalRunT::energiebesparend() const
 
 double MaximaalRunT::nhgKostengrens() const
 {
-    return norm(energiebesparend() ? NormWaarde::KostengrensNHGEnergiebesparend : NormWaarde::KostengrensNHG);
+    // Above the ordinary limit NHG lends only the money the measures cost.
+    return NormWaarde::NHGKostengrensMetEnergie(t.productDb(), t.EnergieBesparendeVoorzieningen);
 }
 
 QString MaximaalRunT::amt(double aBedrag)

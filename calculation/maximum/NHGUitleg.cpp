@@ -34,7 +34,7 @@ QString NHGUitlegTekst(MaximaalProductDbT *aDb)
     QString tekst = QStringLiteral("NHG %1: de lening met Nationale Hypotheek Garantie is ten hoogste %2 (de kostengrens)")
                         .arg(QString::number(NHGNormjaar()), euro(grens));
     if (grens > 0 && grensEnergie > grens)
-        tekst += QStringLiteral(", met energiebesparende voorzieningen %1 (%2 meer)")
+        tekst += QStringLiteral(", plus het bedrag voor energiebesparende voorzieningen tot %1 (%2 meer)")
                      .arg(euro(grensEnergie), nhgProcent(grensEnergie / grens - 1));
     tekst += QStringLiteral(". De lening is ten hoogste %1 van de marktwaarde, plus het bedrag voor "
                             "energiebesparende voorzieningen tot %2 van de marktwaarde. De borgtochtprovisie is "

@@ -100,13 +100,32 @@ int LeesInt(MaximaalProductDbT &aDb, int anId)
     return int(afgerond);
 }
 
-double LeengrensOpWaarde(MaximaalProductDbT &aDb, double aWaarde, double anEnergieBesteed)
+double LeengrensOpWaarde(double aWaarde, double anEnergieBesteed, double aMarge, double aMargeEnergie)
 {
-    const double metMarge = (1 + Lees(aDb, MargeBovenMarktwaarde)) * aWaarde;
+    const double metMarge = (1 + aMarge) * aWaarde;
     if (!(anEnergieBesteed > 0))
         return metMarge;
-    const double energie = std::min(anEnergieBesteed, Lees(aDb, MargeEnergiebesparend) * aWaarde);
+    const double energie = std::min(anEnergieBesteed, aMargeEnergie * aWaarde);
     return std::max(metMarge, aWaarde + energie);
+}
+
+double LeengrensOpWaarde(MaximaalProductDbT &aDb, double aWaarde, double anEnergieBesteed)
+{
+    return LeengrensOpWaarde(aWaarde, anEnergieBesteed, Lees(aDb, MargeBovenMarktwaarde),
+                             Lees(aDb, MargeEnergiebesparend));
+}
+
+double NHGKostengrensMetEnergie(double anEnergieBesteed, double aKostengrens, double aKostengrensEnergie)
+{
+    if (!(anEnergieBesteed > 0))
+        return aKostengrens;
+    return std::max(aKostengrens, std::min(aKostengrens + anEnergieBesteed, aKostengrensEnergie));
+}
+
+double NHGKostengrensMetEnergie(MaximaalProductDbT &aDb, double anEnergieBesteed)
+{
+    return NHGKostengrensMetEnergie(anEnergieBesteed, Lees(aDb, KostengrensNHG),
+                                    Lees(aDb, KostengrensNHGEnergiebesparend));
 }
 
 } // namespace NormWaarde

@@ -83,5 +83,15 @@ int LeesInt(MaximaalProductDbT &aDb, int anId);
 // the whole share for a smaller amount. The one rule of the maximum, the NHG
 // check and the construction's help; anEnergieBesteed <= 0 is no measures.
 double LeengrensOpWaarde(MaximaalProductDbT &aDb, double aWaarde, double anEnergieBesteed);
+// The same rule on the margins given (fractions), for a caller that holds
+// the year's figures itself.
+double LeengrensOpWaarde(double aWaarde, double anEnergieBesteed, double aMarge, double aMargeEnergie);
+
+// The NHG cost limit a loan must stay within: the year's limit, raised by
+// the money actually spent on energy-saving measures up to the limit with
+// such measures (NHG: what is borrowed above the ordinary limit goes wholly
+// to the measures). anEnergieBesteed <= 0 is no measures.
+double NHGKostengrensMetEnergie(MaximaalProductDbT &aDb, double anEnergieBesteed);
+double NHGKostengrensMetEnergie(double anEnergieBesteed, double aKostengrens, double aKostengrensEnergie);
 
 } // namespace NormWaarde

@@ -96,25 +96,6 @@ double nhgWoningwaarde(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituati
     }
 }
 
-// The money the scenario's financing page puts into energy-saving measures.
-double hulpEnergieBesteed(HypotheekBerekeningItemDataT &aBerekening)
-{
-    switch (aBerekening.SoortScenario.getValue()) {
-    case 0:
-        return aBerekening.AankoopNieuwbouw.getNieuwbouw().EnergieBesparendeVoorzieningen.getValue();
-    case 1:
-        return aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EnergieBesparendeVoorzieningen.getValue();
-    case 2:
-        return aBerekening.TweedeHypotheek.getTweedeHypotheek().EnergieBesparendeVoorzieningen.getValue();
-    case 3:
-        return aBerekening.Verhogen.getVerhogen().EnergieBesparendeVoorzieningen.getValue();
-    case 4:
-        return aBerekening.Oversluiten.getOversluiten().EnergieBesparendeVoorzieningen.getValue();
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 std::optional<RestschuldWoonlastT> ProgrammaRestschuldWoonlast(HuidigeSituatieFieldT &aHuidigeSituatie,
@@ -164,12 +145,14 @@ void LeningdeelPageControllerT::VulHulpwaarden()
         links << QString() << QStringLiteral("Waarde van de woning\t = ") + hulpBedrag(waarde)
               << QStringLiteral("50% waarde woning   \t = ") + hulpBedrag(waarde * 0.5);
         // The most the loan may be on the market value: the maximum's own
-        // rule, with only the money spent on energy saving above the value.
-        const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
+        // rule, with only the money spent on energy saving above the value,
+        // on the value the financing page gives now (the figure the maximum
+        // page left behind is stale once the extra work changes).
+        const double marktwaarde = fHuidigeSituatie ? fBerekening->getMarktwaarde(*fHuidigeSituatie) : 0.0;
         if (marktwaarde > 0)
             links << QStringLiteral("Leengrens marktwaarde\t = ") +
                          hulpBedrag(NormWaarde::LeengrensOpWaarde(MaximaalProductDbT::standaard(), marktwaarde,
-                                                                  hulpEnergieBesteed(*fBerekening)));
+                                                                  fBerekening->getEnergieBesparendeVoorzieningen()));
     } else {
         const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
         links << QStringLiteral("Marktwaarde  \t\t = ") + hulpBedrag(marktwaarde);

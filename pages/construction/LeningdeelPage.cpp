@@ -1223,7 +1223,8 @@ void LeningdeelPageControllerT::herberekenRente()
         };
         if (fNHG) {
             const QString nhg = NHGRenteBovenWaarde(NHGLtv(*fBerekening, fPercMW),
-                                                    fBerekening->getEnergieBesparendeVoorzieningen() > 0,
+                                                    fBerekening->getScenariosVervolg().Marktwaarde.getValue(),
+                                                    fBerekening->getEnergieBesparendeVoorzieningen(),
                                                     NHGGrenzenT::uit());
             if (!nhg.isEmpty())
                 return geenRente(nhg);

@@ -94,18 +94,31 @@ bool IsSNSPersoneelsProduct(const QString &aProduct)
     return code.startsWith(QLatin1String("SNSPB_")) || code == QLatin1String("SNSPEIH");
 }
 
-QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGrenzenT &aGrenzen)
+QString NHGRenteBovenWaarde(double aPercMW, double aMarktwaarde, double anEnergieBesteed, const NHGGrenzenT &aGrenzen)
 {
-    const double grens = RoundHalfEven((1 + aGrenzen.margeMarktwaarde) * 100, 2);
-    const double grensEnergie = RoundHalfEven((1 + aGrenzen.margeEnergie) * 100, 2);
-    const double telt = anEnergiebesparend ? grensEnergie : grens;
+    if (!(aPercMW > 0))
+        return QString();
+    // The loan limit on the value as a share of it: the value plus only the
+    // energy money spent, capped, as the financing pages and the maximum
+    // weigh it. Without the value itself no energy money can be weighed.
+    const double waarde = aMarktwaarde > 0 ? aMarktwaarde : 100.0;
+    const double energie = aMarktwaarde > 0 && anEnergieBesteed > 0 ? anEnergieBesteed : 0.0;
+    const double telt = RoundHalfEven(aGrenzen.waardegrensVoor(waarde, energie) * 100 / waarde, 2);
     if (!(aPercMW > telt))
         return QString();
     QString tekst = QStringLiteral("NHG is niet mogelijk: de lening is %1% van de marktwaarde en NHG staat ten "
                                    "hoogste %2% toe")
                         .arg(RenteGetal(aPercMW), RenteGetal(telt));
-    if (!anEnergiebesparend && grensEnergie > grens)
-        tekst += QStringLiteral(" (%1% met energiebesparende voorzieningen)").arg(RenteGetal(grensEnergie));
+    const double lift = energie > 0 ? RoundHalfEven(aGrenzen.waardegrensVoor(waarde, energie) -
+                                                    aGrenzen.waardegrensVoor(waarde, 0))
+                                    : 0.0;
+    if (lift > 0)
+        tekst += QStringLiteral(" (de marktwaarde met %1 aan energiebesparende voorzieningen)")
+                     .arg(FormatBedragKaal(lift, true));
+    else if (aGrenzen.margeEnergie > aGrenzen.margeMarktwaarde)
+        tekst += QStringLiteral(" (meer met energiebesparende voorzieningen: het bedrag ervan, tot %1% van de "
+                                "marktwaarde)")
+                     .arg(QString::number(RoundHalfEven(aGrenzen.margeEnergie * 100)));
     return tekst + QStringLiteral(". De NHG-rente geldt daarom niet voor dit leningdeel. Verlaag de lening of breng "
                                   "eigen geld in (tab \"Hypotheek\", de financieringsgegevens) tot ten hoogste %1% "
                                   "van de marktwaarde, of zet daar NHG uit.")
@@ -361,8 +374,8 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
     const int soort = anInvoer.soortScenario;
     // A loan above the share of the value NHG guarantees gets no NHG rate.
     const bool nhgBoven =
-        c.nhg && !NHGRenteBovenWaarde(NHGLtv(aBerekening, c.percMW),
-                                      aBerekening.getEnergieBesparendeVoorzieningen() > 0, NHGGrenzenT::uit())
+        c.nhg && !NHGRenteBovenWaarde(NHGLtv(aBerekening, c.percMW), aBerekening.getScenariosVervolg().Marktwaarde.getValue(),
+                                      aBerekening.getEnergieBesparendeVoorzieningen(), NHGGrenzenT::uit())
                       .isEmpty();
     QString opmerking;
     for (int i = 0; i < namen.size(); ++i) {

@@ -50,12 +50,15 @@ bool IsSNSPersoneelsProduct(const QString &aProduct);
 double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemDataT &aBerekening,
                    const RenteContextT &aContext, const std::optional<BlackboxRVPT> &aPeriode, double aRente);
 
-// A sheet's NHG rows hold a loan NHG can guarantee: at most its share of
-// the market value (100 %, with energy-saving measures 106 %). Above it the
-// calculation's NHG is not possible and no NHG rate holds for the part; the
-// message says how far the loan is above and what the adviser can do. Empty
-// within the share, and without a market value (aPercMW 0).
-QString NHGRenteBovenWaarde(double aPercMW, bool anEnergiebesparend, const NHGGrenzenT &aGrenzen);
+// A sheet's NHG rows hold a loan NHG can guarantee: at most the loan limit
+// on the market value (aPercMW and the limit both as shares of
+// aMarktwaarde), raised only by anEnergieBesteed, the money spent on
+// energy-saving measures, up to the year's cap. Above it the calculation's
+// NHG is not possible and no NHG rate holds for the part; the message says
+// the share the loan has, the share allowed and what the adviser can do.
+// Empty within the limit, and without a share (aPercMW 0: no value known);
+// without aMarktwaarde no energy money is weighed.
+QString NHGRenteBovenWaarde(double aPercMW, double aMarktwaarde, double anEnergieBesteed, const NHGGrenzenT &aGrenzen);
 // The loan-to-value NHG's share is weighed against: the rate band's (the
 // whole loan against the market value) less a financed residual debt, which
 // NHG takes on top of its share.

@@ -1,5 +1,6 @@
 #include "pages/dashboard/HypotheekStap.h"
 
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
@@ -31,6 +32,22 @@ void HypotheekStapProcessT::VerlaatStap(const HuidigeSituatieStapDataT &aData)
     fScenario->VerlaatStap(aData);
     fDashboard->SetWizard(nullptr);
     fWizard.reset();
+}
+
+bool HypotheekStapProcessT::begonnen() const
+{
+    return fData.berekening && !fData.berekening->getScenariosVervolg().onderpandKeuze.isNull();
+}
+
+void HypotheekStapProcessT::Start()
+{
+    // A jump from a later tab enters the step at its end; a calculation not
+    // yet begun has no end to go back to: the jump lands on its collateral
+    // choice, as one from an earlier tab does.
+    const WizardControllerT *wizard = FindWizardController();
+    if (wizard && wizard->TabJumpMode() && !begonnen())
+        SetStartForward(true);
+    AdviceProcessControllerT::Start();
 }
 
 bool HypotheekStapProcessT::SkipChild(const WizardChildT &aChild) const

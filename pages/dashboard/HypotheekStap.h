@@ -8,7 +8,10 @@
 // on a calculation (mode 6), and passed over while the wizard jumps to a
 // tab. The home bought follows the kind chosen on the dashboard: its
 // collateral choice lists that home, and the maximum reads its value and
-// who owns it, so it is asked before them.
+// who owns it, so it is asked before them. Until the adviser has passed the
+// collateral choice once, a jump to the tab from a later one lands on that
+// choice as one from an earlier tab does (it would otherwise land on the
+// maximum page at the step's end, before the kind of purchase is chosen).
 
 #include "ui/advice/HypotheekWizardController.h"
 
@@ -27,6 +30,7 @@ public:
     ~HypotheekStapProcessT() override;
 
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;
+    void Start() override;
     void VerlaatStap(const HuidigeSituatieStapDataT &aData) override;
 
     InventarisatiePageControllerT &Dashboard() const { return *fDashboard; }
@@ -40,6 +44,8 @@ protected:
 
 private:
     bool inDashboardModus() const;
+    // The adviser has passed the calculation's collateral choice.
+    bool begonnen() const;
     OnderpandItemDataT *gekochteWoning() const;
 
     InventarisatiePageControllerT *fDashboard;

@@ -338,30 +338,38 @@ TEST(BerekenMaximaalNHG, ARefinancingAboveTheLimitWithoutResidualDebtStopsWithMa
     EXPECT_LE(t.MaxHypotheek, 470000);
 }
 
-TEST(BerekenMaximaalNHG, EnergySavingMeasuresRaiseTheLimitTo498200)
+// Above the cost limit of 470.000 NHG lends only the money the measures
+// cost, up to 498.200: 20.000 spent gives 490.000, 30.000 the top.
+TEST(BerekenMaximaalNHG, EnergySavingMeasuresRaiseTheLimitByTheirAmountUpTo498200)
 {
-    LenerRunT o;
-    BlackboxMaximaalT &t = o.test;
-    t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
-    t.Executiewaarde = 450000;
-    t.Verbouwingskosten = 20000;
-    t.EnergieBesparendeVoorzieningen = 20000;
-    o.nhg(520000);
-    o.run(0);
-    EXPECT_DOUBLE_EQ(t.MaxHypotheek, 498200);
-    EXPECT_DOUBLE_EQ(t.EnergieBesparendeVoorzieningen, 20000);
+    const struct
+    {
+        double energie, grens;
+    } gevallen[] = {{20000, 490000}, {30000, 498200}};
+    for (const auto &g : gevallen) {
+        LenerRunT o;
+        BlackboxMaximaalT &t = o.test;
+        t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
+        t.Executiewaarde = 450000;
+        t.Verbouwingskosten = g.energie;
+        t.EnergieBesparendeVoorzieningen = g.energie;
+        o.nhg(520000);
+        o.run(0);
+        EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.grens) << g.energie;
+        EXPECT_DOUBLE_EQ(t.EnergieBesparendeVoorzieningen, g.energie);
+    }
 }
 
-// A loan within both limits (498.200 and 106 % of 480.000 = 508.800 with
-// measures) gets NHG, though the costs NHG admits (106 % of 498.200) are
-// above the cost limit: that only caps the guarantee.
+// A loan within both limits (470.000 + 28.200 of measures = 498.200, and
+// 480.000 + 28.200 = 508.200 on the value) gets NHG, though the costs NHG
+// admits are above the cost limit: that only caps the guarantee.
 TEST(BerekenMaximaalNHG, ALoanWithinTheLimitsIsNotRefusedForCostsAboveThem)
 {
     LenerRunT o;
     BlackboxMaximaalT &t = o.test;
     t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 480000;
     t.Executiewaarde = 450000;
-    t.Verbouwingskosten = t.EnergieBesparendeVoorzieningen = 18200;
+    t.Verbouwingskosten = t.EnergieBesparendeVoorzieningen = 28200;
     o.nhg(498200);
     EXPECT_NE(o.run(0), 17) << t.StatusTekst.toStdString();
     EXPECT_GT(t.MaxHypotheekInkomen, 0);
@@ -369,10 +377,18 @@ TEST(BerekenMaximaalNHG, ALoanWithinTheLimitsIsNotRefusedForCostsAboveThem)
     LenerRunT boven;
     boven.test.Koopsom = boven.test.Marktwaarde = boven.test.MarktwaardeVoorVerbouwing = 480000;
     boven.test.Executiewaarde = 450000;
-    boven.test.Verbouwingskosten = boven.test.EnergieBesparendeVoorzieningen = 18200;
+    boven.test.Verbouwingskosten = boven.test.EnergieBesparendeVoorzieningen = 28200;
     boven.nhg(498201);
     EXPECT_EQ(boven.run(0), 17);
     EXPECT_DOUBLE_EQ(boven.test.MaxHypotheek, 498200);
+    // With 18.200 spent the limit is 488.200: 498.200 is over it.
+    LenerRunT minder;
+    minder.test.Koopsom = minder.test.Marktwaarde = minder.test.MarktwaardeVoorVerbouwing = 480000;
+    minder.test.Executiewaarde = 450000;
+    minder.test.Verbouwingskosten = minder.test.EnergieBesparendeVoorzieningen = 18200;
+    minder.nhg(498200);
+    EXPECT_EQ(minder.run(0), 17);
+    EXPECT_DOUBLE_EQ(minder.test.MaxHypotheek, 488200);
 }
 
 // The general norm runs on NHG's tables for every household, but a loan

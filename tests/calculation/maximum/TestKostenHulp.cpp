@@ -95,9 +95,9 @@ TEST(NHGUitleg, TheYearsNHGFiguresFromTheDatabaseWithTheYearNamed)
     MaximaalProductDbT db(verscheept().db());
     EXPECT_EQ(NHGUitlegTekst(&db),
               QStringLiteral("NHG 2026: de lening met Nationale Hypotheek Garantie is ten hoogste € 470.000 (de "
-                             "kostengrens), met energiebesparende voorzieningen € 498.200 (6% meer). De lening is ten "
-                             "hoogste 100% van de marktwaarde, plus het bedrag voor energiebesparende voorzieningen tot "
-                             "6% van de marktwaarde. De borgtochtprovisie is eenmalig 0,4% van de lening."));
+                             "kostengrens), plus het bedrag voor energiebesparende voorzieningen tot € 498.200 "
+                             "(6% meer). De lening is ten hoogste 100% van de marktwaarde, plus het bedrag voor "
+                             "energiebesparende voorzieningen tot 6% van de marktwaarde. De borgtochtprovisie is eenmalig 0,4% van de lening."));
     // Another year's data change the text, not the code.
     MaximaalProductDbBouwerT ander(QStringLiteral("UPDATE WaardenAllerlei SET waarde = 500000 WHERE ID = 287;\n"
                                                   "UPDATE WaardenAllerlei SET waarde = 0.006 WHERE ID = 196;\n"));

@@ -143,39 +143,51 @@ TEST(LeningdeelRente, AegonsVariablePeriodIsBelowTheTableRate)
     EXPECT_NEAR(PasRenteAan(producten(), berekening, c, variabel, tabel), 4.75, 1e-9);
 }
 
-// NHG guarantees at most 100 % of the market value, 106 % with energy-saving
-// measures: above that share no NHG rate holds for a loan part.
+// NHG guarantees at most 100 % of the market value, and above it only the
+// money spent on energy-saving measures, up to 6 % of the value: on a value
+// of 400.000, 14.000 spent allows 103,5 %, 30.000 counts as 24.000 (106 %).
+// Above the share no NHG rate holds for a loan part.
 TEST(LeningdeelRente, NoNHGRateAboveTheShareOfTheValueNHGGuarantees)
 {
     struct GevalT
     {
         double percMW;
-        bool energie;
+        double marktwaarde;
+        double energie;
         const char *grens; // the share named, or nullptr: the NHG rate holds
     } gevallen[] = {
-        {0, false, nullptr},          // no market value known
-        {95.5, false, nullptr},
-        {100.0, false, nullptr},      // the limit itself is within
-        {100.01, false, "100,00%"},
-        {103.5, false, "100,00%"},
-        {103.5, true, nullptr},
-        {106.0, true, nullptr},
-        {106.01, true, "106,00%"},
+        {0, 0, 0, nullptr},                 // no market value known
+        {95.5, 400000, 0, nullptr},
+        {100.0, 400000, 0, nullptr},        // the limit itself is within
+        {100.01, 400000, 0, "100,00%"},
+        {103.5, 400000, 0, "100,00%"},
+        {103.5, 400000, 14000, nullptr},
+        {103.51, 400000, 14000, "103,50%"},
+        {103.5, 400000, 8000, "102,00%"},   // measures ticked are no flat 106 %
+        {106.0, 400000, 30000, nullptr},
+        {106.01, 400000, 30000, "106,00%"}, // more money counts up to 6 % only
     };
     const NHGGrenzenT grenzen; // the year's figures: 0 % and 6 % above the value
     for (const GevalT &g : gevallen) {
-        const QString tekst = NHGRenteBovenWaarde(g.percMW, g.energie, grenzen);
+        SCOPED_TRACE(testing::Message() << g.percMW << " % with " << g.energie);
+        const QString tekst = NHGRenteBovenWaarde(g.percMW, g.marktwaarde, g.energie, grenzen);
         if (!g.grens) {
-            EXPECT_TRUE(tekst.isEmpty()) << g.percMW << " " << g.energie << ": " << tekst.toStdString();
+            EXPECT_TRUE(tekst.isEmpty()) << tekst.toStdString();
             continue;
         }
-        EXPECT_TRUE(tekst.startsWith(QStringLiteral("NHG is niet mogelijk: de lening is %1% van de marktwaarde")
-                                         .arg(RenteGetal(g.percMW))))
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("NHG is niet mogelijk: de lening is %1% van de marktwaarde en NHG "
+                                                    "staat ten hoogste %2 toe")
+                                         .arg(RenteGetal(g.percMW), QLatin1String(g.grens))))
             << tekst.toStdString();
-        EXPECT_TRUE(tekst.contains(QStringLiteral("ten hoogste %1 van de marktwaarde").arg(QLatin1String(g.grens))))
+        EXPECT_TRUE(tekst.contains(QStringLiteral("tot ten hoogste %1 van de marktwaarde").arg(QLatin1String(g.grens))))
             << tekst.toStdString();
-        // Without measures the adviser reads the higher share they would allow.
-        EXPECT_EQ(tekst.contains(QStringLiteral("106,00% met energiebesparende voorzieningen")), !g.energie)
+        // With money spent the share says what it is made of; without, the
+        // adviser reads what measures would allow.
+        EXPECT_EQ(tekst.contains(QStringLiteral("aan energiebesparende voorzieningen)")), g.energie > 0)
+            << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(QStringLiteral("(meer met energiebesparende voorzieningen: het bedrag ervan, tot 6% "
+                                                "van de marktwaarde)")),
+                  g.energie == 0)
             << tekst.toStdString();
     }
 }
@@ -191,7 +203,7 @@ TEST(LeningdeelRente, NHGWeighsTheLoanWithoutTheFinancedResidualDebt)
     berekening.AankoopBestaandeBouw.getObject().Restschuld.setValue(20000);
     ASSERT_DOUBLE_EQ(berekening.getTeFinancierenRestschuld(), 20000);
     EXPECT_DOUBLE_EQ(NHGLtv(berekening, 104), 99);
-    EXPECT_TRUE(NHGRenteBovenWaarde(NHGLtv(berekening, 104), false, NHGGrenzenT{}).isEmpty());
+    EXPECT_TRUE(NHGRenteBovenWaarde(NHGLtv(berekening, 104), 400000, 0, NHGGrenzenT{}).isEmpty());
     berekening.getScenariosVervolg().Marktwaarde.setValue(0);
     EXPECT_DOUBLE_EQ(NHGLtv(berekening, 0), 0) << "without a value nothing is weighed";
 }

@@ -317,12 +317,14 @@ TEST_F(LeningdeelWijziging, WithNHGTheLeftMemoSpansThePanelWithTheHomesValue)
     ASSERT_NE(pagina(), nullptr) << meldingen();
     LeningdeelViewPlaneT &p = plane();
     const QStringList links = p.memLeftInfo->GetText().split(QLatin1Char('\n'));
-    ASSERT_EQ(links.size(), 5) << p.memLeftInfo->GetText().toStdString();
+    ASSERT_EQ(links.size(), 6) << p.memLeftInfo->GetText().toStdString();
     EXPECT_TRUE(links[2].isEmpty());
     EXPECT_EQ(links[3], QStringLiteral("Waarde van de woning\t = ") + FormatBedragKaal(true, true, 300000));
     EXPECT_EQ(links[4], QStringLiteral("50% waarde woning   \t = ") + FormatBedragKaal(true, true, 150000));
+    // No value after the renovation is given: the loan limit stands on the
+    // home's value of 280.000, no energy money above it.
+    EXPECT_EQ(links[5], QStringLiteral("Leengrens marktwaarde\t = ") + FormatBedragKaal(true, true, 280000));
     EXPECT_TRUE(p.memRightInfo->GetText().isEmpty());
-    // Without a market value there is no limit on it to show.
     TfrmLeningdeel &form = p.getForm();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.memRightInfo->isVisible());
@@ -341,7 +343,7 @@ TEST_F(LeningdeelWijziging, WithNHGTheHelpShowsTheLoanLimitWithOnlyTheEnergyMone
         aankoop().NHG.setValue(true);
         aankoop().Verbouwingskosten.setValue(40000.0);
         aankoop().EnergieBesparendeVoorzieningen.setValue(g.energie);
-        berekening().getScenariosVervolg().Marktwaarde.setValue(397000.0);
+        aankoop().VOVWaardeNaVerbouwing.setValue(397000.0);
         t.hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().VVW.setValue(357000.0);
         openMet(QStringLiteral("KLANN"));
         ASSERT_NE(pagina(), nullptr) << meldingen();
@@ -349,6 +351,36 @@ TEST_F(LeningdeelWijziging, WithNHGTheHelpShowsTheLoanLimitWithOnlyTheEnergyMone
         ASSERT_EQ(links.size(), 6) << plane().memLeftInfo->GetText().toStdString();
         EXPECT_EQ(links[5], QStringLiteral("Leengrens marktwaarde\t = ") + FormatBedragKaal(true, true, g.grens))
             << g.energie;
+    }
+}
+
+// A new build of 395.000 with 15.000 of extra work, 6.000 of it for energy
+// saving: the limit is 410.000 + 6.000 = 416.000. The extra work goes up to
+// 18.000 after the maximum page stored its value of 410.000: back on the
+// page the limit is 413.000 + 6.000 = 419.000, beside the home's value of
+// 413.000, not the 416.000 of the value the maximum page left behind.
+TEST_F(LeningdeelWijziging, TheLoanLimitFollowsAChangeOfTheExtraWork)
+{
+    berekening().SoortScenario.setValue(0);
+    NieuwbouwDataT &nieuwbouw = berekening().AankoopNieuwbouw.getNieuwbouw();
+    nieuwbouw.NHG.setValue(true);
+    nieuwbouw.Aanneemsom.setValue(395000.0);
+    nieuwbouw.EnergieBesparendeVoorzieningen.setValue(6000.0);
+    berekening().getScenariosVervolg().Marktwaarde.setValue(410000.0);
+    const struct
+    {
+        double meerwerk, waarde, grens;
+    } stappen[] = {{15000, 410000, 416000}, {18000, 413000, 419000}};
+    for (const auto &s : stappen) {
+        nieuwbouw.Meerwerk.setValue(s.meerwerk);
+        openMet(QStringLiteral("KLANN"));
+        ASSERT_NE(pagina(), nullptr) << meldingen();
+        const QStringList links = plane().memLeftInfo->GetText().split(QLatin1Char('\n'));
+        ASSERT_EQ(links.size(), 6) << plane().memLeftInfo->GetText().toStdString();
+        EXPECT_EQ(links[3], QStringLiteral("Waarde van de woning\t = ") + FormatBedragKaal(true, true, s.waarde))
+            << s.meerwerk;
+        EXPECT_EQ(links[5], QStringLiteral("Leengrens marktwaarde\t = ") + FormatBedragKaal(true, true, s.grens))
+            << s.meerwerk;
     }
 }
 

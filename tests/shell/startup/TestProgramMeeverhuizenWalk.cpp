@@ -212,7 +212,7 @@ TEST_F(ProgramMeeverhuizenWalk, NHGIsNotTickedForAHomeAboveTheCostLimitAndSaysWh
     veld_invoer::vink(*p.chckbxNHG, true);
     EXPECT_EQ(p.lblNHGMelding->GetCaption().toStdString(),
               "NHG is niet mogelijk: de woning kost € 525.000 (de koopsom of de lagere marktwaarde, met de "
-              "verbouwing), € 55.000 meer dan de kostengrens van NHG (€ 470.000).");
+              "verbouwing), € 55.000 meer dan de kostengrens van NHG (€ 470.000). Zet op deze pagina NHG uit.");
     // Unticked again, nothing is said.
     veld_invoer::vink(*p.chckbxNHG, false);
     EXPECT_TRUE(p.lblNHGMelding->GetCaption().isEmpty()) << p.lblNHGMelding->GetCaption().toStdString();

@@ -4,6 +4,7 @@
 // advice fee to page H.3, whose "Tonen" shows the forced-sale value of every
 // lender. Left forward, the page is stored and the dossier saved.
 
+#include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "model/ModelVermogen.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
@@ -29,6 +30,8 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -381,7 +384,8 @@ TEST_F(ProgramNieuwbouw, TheMaximumPageExplainsTheNHGNormOfTheNewBuildAsAHundred
 // own money: the need (the costs, the construction interest, the fee) is
 // above the € 390.000 NHG guarantees a new build in 2026 (its price and
 // extra work, no surcharge). H.3 says so beside the NHG box, with the same
-// 100 % the maximum page's NHG norm explains, not 106 % of the costs.
+// 100 % the maximum page's NHG norm explains, not 106 % of the costs, and
+// by how much the loan must come down.
 TEST_F(ProgramNieuwbouw, NHGTickedAboveTheNewBuildsCostsShowsItsReasonOnThePage)
 {
     naarSituatiepagina();
@@ -395,8 +399,55 @@ TEST_F(ProgramNieuwbouw, NHGTickedAboveTheNewBuildsCostsShowsItsReasonOnThePage)
     ASSERT_GT(p.edtBehoefte->GetValue(), 390000);
     ASSERT_LT(p.edtBehoefte->GetValue(), 1.06 * 390000) << "within what the old 6 % let through";
     EXPECT_TRUE(p.NHGicoonZichtbaar()) << h3->nhgReden().toStdString();
-    EXPECT_TRUE(h3->nhgReden().contains(QStringLiteral("kosten voor verkrijgen eigendom (€ 390.000,00)")))
+    const double lening = std::trunc(p.edtBehoefte->GetValue());
+    EXPECT_TRUE(h3->nhgReden().startsWith(
+        QStringLiteral("NHG is niet mogelijk: de lening van %1 is %2 hoger dan 100% van de marktwaarde (€ 390.000).")
+            .arg(FormatBedragKaal(lening, true), FormatBedragKaal(lening - 390000, true))))
         << h3->nhgReden().toStdString();
+}
+
+// Walk of a single buying a new build: V.O.N. € 395.000 and € 15.000 of
+// extra work, € 6.000 of it energy saving, NHG ticked. The loan limit on
+// the value is 410.000 + 6.000 = 416.000 (the cost limit 470.000 + 6.000 =
+// 476.000 is not reached). Without own money the loan is above it: the
+// reason names the loan limit, its figure, what it is made of, the excess
+// and the field that takes own money. Own money enough for 416.000 lifts
+// it, and a loan between the value and that limit is no reason: the energy
+// money allows it.
+TEST_F(ProgramNieuwbouw, TheNHGRefusalNamesTheLoanLimitWithTheEnergyMoneyAndWhatToChange)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    p.edtMeerwerk->SetValue(15000);
+    p.edtMeerwerk->DoChange();
+    p.edtMeerwerk->DoExit();
+    typH3(p, 395000, true, 0);
+    p.edtEnergieBesparend->SetValue(6000);
+    p.edtEnergieBesparend->DoChange();
+    p.edtEnergieBesparend->DoExit();
+    const double lening = std::trunc(p.edtBehoefte->GetValue());
+    ASSERT_GT(lening, 416000) << "the costs come on top of price and extra work";
+    ASSERT_LT(lening, 476000) << "under the cost limit with the energy money";
+    const QString teVeel = FormatBedragKaal(lening - 416000, true);
+    EXPECT_TRUE(p.NHGicoonZichtbaar());
+    EXPECT_EQ(h3->nhgReden(),
+              QStringLiteral("NHG is niet mogelijk: de lening van %1 is %2 hoger dan de leengrens op de marktwaarde "
+                             "met € 6.000 aan energiebesparende voorzieningen (€ 416.000). Verlaag de "
+                             "lening met ten minste %2 (meer \"Inbreng eigen vermogen\" of lagere kosten op deze "
+                             "pagina) of zet NHG uit.")
+                  .arg(FormatBedragKaal(lening, true), teVeel));
+
+    // Own money that brings the loan to about 413.000 (the NHG fee follows
+    // the loan): over the value, within the limit the energy money gives.
+    p.edtEigenGeld->SetValue(lening - 413000);
+    p.edtEigenGeld->DoChange();
+    p.edtEigenGeld->DoExit();
+    ASSERT_GT(p.edtBehoefte->GetValue(), 410000);
+    ASSERT_LT(p.edtBehoefte->GetValue(), 416000);
+    EXPECT_FALSE(p.NHGicoonZichtbaar()) << h3->nhgReden().toStdString();
+    EXPECT_TRUE(h3->nhgReden().isEmpty()) << h3->nhgReden().toStdString();
 }
 
 // Lotte's new build: a price of € 385.000 and € 12.000 of extra work, of
@@ -440,4 +491,43 @@ TEST_F(ProgramNieuwbouw, EnergyMoneyLiftsTheValueLimitByItsAmountAndTheNHGHelpEx
         ++getoetst;
     }
     EXPECT_GT(getoetst, 0) << "no lender's row has a limit on the value";
+}
+
+// A new calculation opens on the dashboard, on the tab "Hypotheek". The
+// adviser looks at a later tab first (each of them visible from the start)
+// and clicks "Hypotheek" again before the calculation's kind and collateral
+// are chosen: she lands on the collateral choice, as from an earlier tab,
+// not on the maximum page at the end of the step. Once past that choice,
+// the tab from a later one returns to the maximum page, as it always did.
+TEST_F(ProgramNieuwbouw, TheTabHypotheekFromALaterTabLandsOnTheCollateralChoiceUntilItIsMade)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_NE(page<InventarisatiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+    const auto klik = [&](int aTab) {
+        dialogs.clear();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(aTab).center());
+        run();
+    };
+    for (const int later : {int(tabConstructie), int(tabResultaten)}) {
+        SCOPED_TRACE(later);
+        klik(later);
+        ASSERT_EQ(tabs->currentIndex(), later);
+        klik(tabHypotheek);
+        EXPECT_EQ(page<MaximaalPageControllerT>(), nullptr) << "the maximum page before the collateral was chosen";
+        EXPECT_NE(page<OnderpandKeuzePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(tabs->currentIndex(), tabHypotheek);
+    }
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Bouwkavel")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_EQ(page<OnderpandKeuzePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    klik(tabConstructie);
+    klik(tabHypotheek);
+    EXPECT_NE(page<MaximaalPageControllerT>(), nullptr) << "past the collateral choice the tab returns to its end";
 }

@@ -207,6 +207,9 @@ protected:
             fClientNaam = aDossier.HuidigeSituatie.getAlgemeneGegevens().getClientGegevens().getVolledigeNaam();
             for (const RisicoMotivatieT &r : kRisico)
                 zet(r.memo, r.getypt);
+            // The calculation was walked: its collateral choice (the
+            // dossier's property) was made, so the tab returns to M.1.
+            referentie::referentieAdvies(aDossier).getScenariosVervolg().onderpandKeuze.setValue(3);
             // The waiver of income-protection cover, as RSB.1 stores it.
             referentie::referentieAdvies(aDossier).RapportageAdvies.getRapportageAdvies().TekstAfstandAOV.setValue(
                 QString::fromUtf8(kAfstandAOV));

@@ -21,6 +21,16 @@ NHGGrenzenT NHGGrenzenT::uit(MaximaalProductDbT *aDb)
     return g;
 }
 
+double NHGGrenzenT::kostengrensVoor(double anEnergieBesteed) const
+{
+    return NormWaarde::NHGKostengrensMetEnergie(anEnergieBesteed, kostengrens, kostengrensEnergie);
+}
+
+double NHGGrenzenT::waardegrensVoor(double aMarktwaarde, double anEnergieBesteed) const
+{
+    return NormWaarde::LeengrensOpWaarde(aMarktwaarde, anEnergieBesteed, margeMarktwaarde, margeEnergie);
+}
+
 namespace {
 
 QString euro(double aBedrag)
@@ -33,10 +43,9 @@ QString euro(double aBedrag)
 NHGGrensUitkomstT ToetsNHGGrenzen(const NHGGrensInvoerT &in, const NHGGrenzenT &g)
 {
     NHGGrensUitkomstT uit;
-    const bool energie = in.energiebesparend;
-    const double factor = 1 + (energie ? g.margeEnergie : g.margeMarktwaarde);
-    uit.kostengrens = energie ? g.kostengrensEnergie : g.kostengrens;
-    uit.waardegrens = RoundHalfEven(factor * in.marktwaarde);
+    const double energieBesteed = in.energieBesteed > 0 ? in.energieBesteed : 0.0;
+    uit.kostengrens = g.kostengrensVoor(energieBesteed);
+    uit.waardegrens = RoundHalfEven(g.waardegrensVoor(in.marktwaarde, energieBesteed));
     // Whole euros: a loan a few cents over the limit is no loan over it.
     const double lening = std::trunc(in.lening);
     uit.boven = std::max(lening - uit.kostengrens, 0.0);
@@ -44,24 +53,46 @@ NHGGrensUitkomstT ToetsNHGGrenzen(const NHGGrensInvoerT &in, const NHGGrenzenT &
 
     uit.bovenKosten = std::max(std::trunc(in.woningkosten) - uit.kostengrens, 0.0);
 
+    // A limit the energy money raised names the money it counts; the
+    // figures stay short enough for the lines under the fee.
+    const double kostenLift = uit.kostengrens - g.kostengrens;
     const QString grensNaam =
-        QStringLiteral("de kostengrens van NHG%1 (%2)")
-            .arg(energie ? QStringLiteral(" met energiebesparende voorzieningen") : QString(), euro(uit.kostengrens));
+        kostenLift > 0 ? QStringLiteral("de kostengrens van NHG met %1 aan energiebesparende voorzieningen (%2)")
+                             .arg(euro(kostenLift), euro(uit.kostengrens))
+                       : QStringLiteral("de kostengrens van NHG (%1)").arg(euro(uit.kostengrens));
+    const double metMarge = RoundHalfEven((1 + g.margeMarktwaarde) * in.marktwaarde);
+    const double waardeLift = uit.waardegrens - metMarge;
+    const QString waardeNaam =
+        waardeLift > 0
+            ? QStringLiteral("de leengrens op de marktwaarde met %1 aan energiebesparende voorzieningen (%2)")
+                  .arg(euro(waardeLift), euro(uit.waardegrens))
+            : QStringLiteral("%1% van de marktwaarde (%2)")
+                  .arg(QString::number(RoundHalfEven((1 + g.margeMarktwaarde) * 100)), euro(uit.waardegrens));
     QStringList redenen;
     if (uit.boven > 0)
         redenen << QStringLiteral("%1 hoger dan %2").arg(euro(uit.boven), grensNaam);
     if (uit.bovenWaarde > 0)
-        redenen << QStringLiteral("%1 hoger dan %2% van de marktwaarde (%3)")
-                       .arg(euro(uit.bovenWaarde), QString::number(RoundHalfEven(factor * 100)),
-                            euro(uit.waardegrens));
+        redenen << QStringLiteral("%1 hoger dan %2").arg(euro(uit.bovenWaarde), waardeNaam);
     QStringList delen;
     if (!redenen.isEmpty())
         delen << QStringLiteral("de lening van %1 is %2").arg(euro(lening), redenen.join(QStringLiteral(" en ")));
     if (uit.bovenKosten > 0)
-        delen << QStringLiteral("de woning kost %1 (de koopsom of de lagere marktwaarde, met de verbouwing), "
-                                "%2 meer dan %3")
-                     .arg(euro(std::trunc(in.woningkosten)), euro(uit.bovenKosten), grensNaam);
-    if (!delen.isEmpty())
-        uit.melding = QStringLiteral("NHG is niet mogelijk: %1.").arg(delen.join(QStringLiteral("; ")));
+        delen << QStringLiteral("de woning kost %1 (%2), %3 meer dan %4")
+                     .arg(euro(std::trunc(in.woningkosten)),
+                          in.woningkostenUitleg.isEmpty()
+                              ? QStringLiteral("de koopsom of de lagere marktwaarde, met de verbouwing")
+                              : in.woningkostenUitleg,
+                          euro(uit.bovenKosten), grensNaam);
+    if (delen.isEmpty())
+        return uit;
+    uit.melding = QStringLiteral("NHG is niet mogelijk: %1.").arg(delen.join(QStringLiteral("; ")));
+    // What the adviser can change on the page the message stands on.
+    const double teVeel = std::max(uit.boven, uit.bovenWaarde);
+    if (teVeel > 0)
+        uit.melding += QStringLiteral(" Verlaag de lening met ten minste %1 (meer \"Inbreng eigen vermogen\" of "
+                                      "lagere kosten op deze pagina) of zet NHG uit.")
+                           .arg(euro(teVeel));
+    else
+        uit.melding += QStringLiteral(" Zet op deze pagina NHG uit.");
     return uit;
 }

@@ -35,7 +35,7 @@ TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, con
     // the amounts: its lines are there from the start, so the fields below
     // stay under her pointer.
     if (auto *nhg = qobject_cast<QLabel *>(fControls.find(QStringLiteral("lblNHGMelding"))))
-        MaakMeldingRegel(*nhg, 4);
+        MaakMeldingRegel(*nhg, 6);
     // The help button beside "NHG:" shows with the reason; its room is kept
     // while hidden, or the row would grow under the adviser's pointer.
     if (QWidget *hulp = fControls.find(QStringLiteral("btnNHGhelp"))) {

@@ -105,6 +105,23 @@ double AankoopNieuwbouwBerekeningT::GetBasiskosten(const FinancieringsBladT &b) 
     return basis;
 }
 
+NHGGrensUitkomstT AankoopNieuwbouwBerekeningT::NHGGrenzen(const FinancieringsBladT &b, const NHGGrenzenT &aGrenzen) const
+{
+    NHGGrensInvoerT in;
+    in.lening = financieringsbehoefte + startersleningBedrag() - b.waarde(kRestschuld) +
+                (heeftMeeverhuisdeHypotheek ? meeverhuisdBedrag : 0.0);
+    // The value the model gives once the sheet is stored; the sheet's own
+    // sum before that.
+    const double waarde = b.waarde(kAanneemsom) + b.waarde(kMeerwerk) + b.waarde(kVolumeMeerwerk);
+    in.marktwaarde = fOmgeving.berekening && fOmgeving.huidig && !laden
+                         ? fOmgeving.berekening->getMarktwaarde(*fOmgeving.huidig)
+                         : waarde;
+    in.energieBesteed = b.waarde(kEnergieBesparend);
+    in.woningkosten = waarde + b.waarde(kBedragAfkoopErfpacht);
+    in.woningkostenUitleg = QStringLiteral("de aanneemsom met het meerwerk en de afkoop van erfpacht");
+    return ToetsNHGGrenzen(in, aGrenzen);
+}
+
 double AankoopNieuwbouwBerekeningT::GetGeschatteExecutiewaarde(const FinancieringsBladT &b) const
 {
     double waarde = b.waarde(kOverigeAankoopkosten) + b.waarde(kOverigeFinancieringskosten) +

@@ -13,6 +13,7 @@
 
 #include "model/FinancieringsOverzicht.h"
 #include "calculation/maximum/KostenHulp.h"
+#include "pages/mortgage/financing/common/NHGGrenzen.h"
 #include "pages/mortgage/financing/newbuild/BouwrenteUitleg.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
@@ -49,6 +50,12 @@ public:
     void Bewaar(const FinancieringsBladT &aBlad);
     // The financing summary of the object as the sheet would store it now.
     FinancieringsOverzichtT Overzicht(const FinancieringsBladT &aBlad) const;
+    // NHG's limits on the last totals: the need with the starter loan and a
+    // mortgage that moves along, without the residual debt NHG takes on its
+    // own, against the home's value (its price with the extra work) and the
+    // cost limit, both raised by the energy-saving money on the sheet; the
+    // home costs its value with a ground-lease buyout.
+    NHGGrensUitkomstT NHGGrenzen(const FinancieringsBladT &aBlad, const NHGGrenzenT &aGrenzen) const;
 
     AankoopKeuzesT keuzes;
     // The investor mortgage's interest-only part follows its maximum.

@@ -289,10 +289,12 @@ bool AankoopNieuwbouwControleT::altijd(const FinancieringsBladT &b)
         ok = false;
     }
 
-    const double kostengrens = std::trunc(fInvoer.waarde(situatie::KostengrensNHG));
-    if (nhg && fReken.financieringsbehoefte - b.waarde(kRestschuld) > kostengrens)
-        meld(QStringLiteral("Het maximaal te lenen bedrag onder NHG is ") + h3Euro(kostengrens) +
-                 QStringLiteral(" (excl. eventuele restschuld).\rVerminder de financieringsbehoefde of zet NHG uit."),
-             {}, false);
+    // A loan or home over NHG's limits: which limit, by how much and what
+    // to change (a note; the line under the fee says it while NHG is ticked).
+    if (nhg) {
+        const NHGGrensUitkomstT grenzen = fReken.NHGGrenzen(b, fInvoer.nhgGrenzen);
+        if (grenzen.overschreden())
+            meld(grenzen.melding, {}, false);
+    }
     return ok;
 }

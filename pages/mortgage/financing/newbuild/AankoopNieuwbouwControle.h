@@ -7,6 +7,8 @@
 // page shows the findings in order and keeps the adviser on the page when
 // one blocks.
 
+#include "pages/mortgage/financing/common/NHGGrenzen.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,6 +36,8 @@ struct NieuwbouwControleInvoerT
     bool inlosVerplichtingenAan = false;
     bool inlosBox1ClientAan = false;
     bool inlosBox1PartnerAan = false;
+    // NHG's limits of the year the loan is weighed against.
+    NHGGrenzenT nhgGrenzen;
 };
 
 class AankoopNieuwbouwControleT

@@ -188,6 +188,7 @@ bool NieuwbouwPaginaT::Validate()
     invoer.inlosVerplichtingenAan = p.edtInlosBedragVerplichtingen->GetEnabled();
     invoer.inlosBox1ClientAan = p.edtInlosBox1KredietenClient->GetEnabled();
     invoer.inlosBox1PartnerAan = p.edtInlosBox1KredietenPartner->GetEnabled() && heeftPartner();
+    invoer.nhgGrenzen = fDiensten.nhgGrenzen();
     AankoopNieuwbouwControleT controle(*fReken, std::move(invoer));
     const bool ok = controle.Valideer(fBlad);
     // Without NHG the check clears the energy-saving part.

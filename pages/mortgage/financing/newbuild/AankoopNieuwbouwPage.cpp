@@ -427,9 +427,21 @@ void NieuwbouwPaginaT::ControlExit(ControlAdapterT *anAdapter)
     controleerNHG();
 }
 
+NHGGrensUitkomstT NieuwbouwPaginaT::nhgGrenzen() const
+{
+    return fReken ? fReken->NHGGrenzen(fBlad, fDiensten.nhgGrenzen()) : NHGGrensUitkomstT{};
+}
+
 void NieuwbouwPaginaT::controleerNHG()
 {
     toonNHGReden([this] {
+        // NHG's limits name the limit, its figure and what to change. The
+        // feasibility check weighs the same limits without the energy money
+        // NHG admits above them, so with such money spent the limits are the
+        // whole check (else it would refuse what they allow).
+        const NHGGrensUitkomstT grenzen = nhgGrenzen();
+        if (grenzen.overschreden() || fBlad.waarde(kEnergieBesparend) > 0)
+            return grenzen.melding;
         const OnderpandItemDataT *pand = fReken->onderpand();
         return fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
                                   fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,

@@ -172,6 +172,8 @@ protected:
 private:
     void toonUitkomsten() override;
     void leesKeuzes() override;
+    // NHG's limits on the loan and the home as the page holds them now.
+    NHGGrensUitkomstT nhgGrenzen() const;
     void controleerNHG();
     void activeerBeleggen();
     void activeerHuidigeWoning();

@@ -430,7 +430,7 @@ NHGGrensUitkomstT AankoopBestaandeBouwGegevensPageControllerT::nhgGrenzen() cons
     in.marktwaarde = waardeVoor;
     if (fBlad.waarde(kVerbouwingskosten) > 0 && fAankoop && fAankoop->VOVWaardeNaVerbouwing.getValue() > 0)
         in.marktwaarde = fAankoop->VOVWaardeNaVerbouwing.getValue();
-    in.energiebesparend = fBlad.waarde(kEnergieBesparend) > 0;
+    in.energieBesteed = fBlad.waarde(kEnergieBesparend);
     const double koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
     in.woningkosten = (waardeVoor > 0 ? std::min(koopsom, waardeVoor) : koopsom) + fBlad.waarde(kVerbouwingskosten);
     return ToetsNHGGrenzen(in, fDiensten.nhgGrenzen());

@@ -277,19 +277,13 @@ bool AankoopBestaandeBouwGegevensPageControllerT::ValideerAltijd()
         ok = false;
     }
 
-    // 16. The NHG cost limit (a warning), of the loan the limits' check
-    // weighs (with the parts that move along).
-    const NHGGrensUitkomstT grenzen = nhgGrenzen();
-    if (nhg && grenzen.boven > 0)
-        ShowErrorText(QStringLiteral("Het maximaal te lenen bedrag onder NHG is ") + h2Euro(grenzen.kostengrens) +
-                      QStringLiteral(" (excl. eventuele restschuld).\rVerminder de financieringsbehoefde of zet NHG uit."));
-
-    // 17. A loan or home over NHG's limits cannot get NHG: said on leaving
-    // with which limit and by how much (a warning, as the cost limit's
-    // above; the line under the fee says it while NHG is ticked).
+    // 16. A loan or home over NHG's limits cannot get NHG: said on leaving
+    // with which limit, its figure, by how much and what to change (a
+    // warning; the line under the fee says it while NHG is ticked).
     if (nhg) {
+        const NHGGrensUitkomstT grenzen = nhgGrenzen();
         if (grenzen.overschreden())
-            ShowErrorText(grenzen.melding + QStringLiteral("\rVerminder de lening of zet NHG uit."));
+            ShowErrorText(grenzen.melding);
     }
     return ok;
 }

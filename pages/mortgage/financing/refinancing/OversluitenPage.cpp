@@ -551,7 +551,7 @@ NHGGrensUitkomstT OversluitenPaginaT::nhgGrenzen(double aLening) const
         if (na > 0)
             in.marktwaarde = na;
     }
-    in.energiebesparend = fBlad.waarde(ov::kEnergieBesparend) > 0;
+    in.energieBesteed = fBlad.waarde(ov::kEnergieBesparend);
     return ToetsNHGGrenzen(in, fDiensten.nhgGrenzen());
 }
 
@@ -561,7 +561,7 @@ void OversluitenPaginaT::waarschuwNHGGrenzen(double aLening)
         return;
     const NHGGrensUitkomstT grenzen = nhgGrenzen(aLening);
     if (grenzen.overschreden())
-        ShowErrorText(grenzen.melding + QStringLiteral("\rVerminder de lening of zet NHG uit."));
+        ShowErrorText(grenzen.melding);
 }
 
 void OversluitenPaginaT::controleerNHG()

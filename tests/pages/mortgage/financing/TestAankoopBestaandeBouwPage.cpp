@@ -437,12 +437,15 @@ TEST_F(AankoopStarters, ALoanOverTheHomesValueCannotGetNHGAndThePageSaysByHowMuc
     ASSERT_GT(lening, 320000);
     const QString melding = QStringLiteral("NHG is niet mogelijk: de lening van ") + FormatBedragKaal(lening, true) +
                             QStringLiteral(" is ") + FormatBedragKaal(lening - 320000, true) +
-                            QStringLiteral(" hoger dan 100% van de marktwaarde (€ 320.000).");
+                            QStringLiteral(" hoger dan 100% van de marktwaarde (€ 320.000). Verlaag de lening met "
+                                           "ten minste ") +
+                            FormatBedragKaal(lening - 320000, true) +
+                            QStringLiteral(" (meer \"Inbreng eigen vermogen\" of lagere kosten op deze pagina) of "
+                                           "zet NHG uit.");
     EXPECT_EQ(p().lblNHGMelding->GetCaption(), melding) << "said under the fee, not only in red";
     host.meldingen.clear();
     pagina->ValideerAltijd();
-    EXPECT_TRUE(host.meldingen.contains(melding + QStringLiteral("\rVerminder de lening of zet NHG uit.")))
-        << host.meldingen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(host.meldingen.contains(melding)) << host.meldingen.join(QStringLiteral(" | ")).toStdString();
 
     // With the exemption back the tax is € 0 again.
     vink(*p().chckbxStartersvrijstellingClient, true);
@@ -482,13 +485,17 @@ TEST_F(AankoopPagina, TheNHGLimitsWeighThePortedPartsWithTheNewMoney)
     ASSERT_GT(metFee, lening);
     const QString melding = QStringLiteral("NHG is niet mogelijk: de lening van ") + FormatBedragKaal(metFee, true) +
                             QStringLiteral(" is ") + FormatBedragKaal(metFee - 470000, true) +
-                            QStringLiteral(" hoger dan de kostengrens van NHG (€ 470.000).");
+                            QStringLiteral(" hoger dan de kostengrens van NHG (€ 470.000). Verlaag de lening met "
+                                           "ten minste ") +
+                            FormatBedragKaal(metFee - 470000, true) +
+                            QStringLiteral(" (meer \"Inbreng eigen vermogen\" of lagere kosten op deze pagina) of "
+                                           "zet NHG uit.");
     EXPECT_EQ(p().lblNHGMelding->GetCaption().toStdString(), melding.toStdString());
     host.meldingen.clear();
     pagina->ValideerAltijd();
-    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("Het maximaal te lenen bedrag onder NHG is € 470.000 (excl. "
-                                                       "eventuele restschuld).\rVerminder de financieringsbehoefde "
-                                                       "of zet NHG uit.")))
+    // Said once on leaving, with the limit, the excess and what to change.
+    EXPECT_EQ(host.meldingen.count(melding), 1) << host.meldingen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(host.meldingen.join(QLatin1Char('|')).contains(QStringLiteral("Het maximaal te lenen bedrag")))
         << host.meldingen.join(QStringLiteral(" | ")).toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -15,6 +16,8 @@
 #include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -136,16 +139,29 @@ TEST_F(NieuwbouwControle, ARegistrationOneEuroBelowTheNeedFailsCentsDoNot)
     EXPECT_TRUE(c2.Valideer(b));
 }
 
-TEST_F(NieuwbouwControle, ANeedAboveTheNHGLimitIsShownOnceAndDoesNotBlock)
+// A price of 400.000 under a cost limit of 350.000: the loan is over it by
+// what it exceeds 350.000 (the price and its costs), and also over the
+// home's value of 400.000 by its costs; the larger is what it must lose.
+// The home itself costs 50.000 more than the limit. A note that does not
+// block.
+TEST_F(NieuwbouwControle, ALoanAboveTheNHGLimitsIsNamedOnceAndDoesNotBlock)
 {
     reken->keuzes.nhg = true;
-    invoer.waarde = [](int anId) { return anId == situatie::KostengrensNHG ? 350000.0 : situatie::Standaard(anId); };
+    invoer.nhgGrenzen.kostengrens = 350000;
     b.typ(kAanneemsom, 400000);
     EXPECT_TRUE(valideer());
     ASSERT_EQ(controle->meldingen().size(), 1u);
     EXPECT_FALSE(controle->meldingen().front().blokkeert);
-    EXPECT_EQ(eerste(), QStringLiteral("Het maximaal te lenen bedrag onder NHG is € 350.000 (excl. eventuele "
-                                       "restschuld).\rVerminder de financieringsbehoefde of zet NHG uit."));
+    const double lening = std::trunc(reken->financieringsbehoefte);
+    ASSERT_GT(lening, 400000) << "the costs come on top of the price";
+    const auto euro = [](double aBedrag) { return FormatBedragKaal(aBedrag, true); };
+    EXPECT_EQ(eerste().toStdString(), QStringLiteral("NHG is niet mogelijk: de lening van %1 is %2 hoger dan de kostengrens van NHG "
+                                       "(€ 350.000) en %3 hoger dan 100% van de marktwaarde (€ 400.000); de woning "
+                                       "kost € 400.000 (de aanneemsom met het meerwerk en de afkoop van erfpacht), "
+                                       "€ 50.000 meer dan de kostengrens van NHG (€ 350.000). Verlaag de lening met "
+                                       "ten minste %2 (meer \"Inbreng eigen vermogen\" of lagere kosten op deze "
+                                       "pagina) of zet NHG uit.")
+                            .arg(euro(lening), euro(lening - 350000), euro(lening - 400000)).toStdString());
 }
 
 TEST_F(NieuwbouwControle, AStarterLoanWithoutNHGFails)

@@ -80,6 +80,8 @@ protected:
             nhgVragen.push_back({aBehoefte, aKoopsom, aMeerwerk});
             return nhgReden;
         };
+        // NHG's limits of the year, whatever figures the process holds.
+        d.nhgGrenzen = [] { return NHGGrenzenT{}; };
         d.inschrijvingVerhogen = [] { return false; };
         d.inschrijvingOpslag = [] { return 0.0; };
         d.kostenTools = [this] { return &tools; };
@@ -414,8 +416,11 @@ TEST_F(NieuwbouwPagina, TheInformationButtonsShowTheNHGAndSubsidyReasons)
     waarden[situatie::KoopsubsidieBudgetOp] = 1;
     open();
     vink(*p().chckbxNHG, true);
+    // Own money keeps the loan within NHG's limits: the feasibility check
+    // gives the reason.
+    typ(*p().edtEigenGeld, 100000);
     typ(*p().edtMeerwerk, 15000);
-    ASSERT_FALSE(nhgVragen.empty());
+    ASSERT_FALSE(nhgVragen.empty()) << pagina->nhgReden().toStdString();
     EXPECT_EQ(nhgVragen.back().koopsom, 450000);
     EXPECT_EQ(nhgVragen.back().meerwerk, 15000) << "extra work is the quality improvement";
     EXPECT_TRUE(p().NHGicoonZichtbaar());
@@ -440,8 +445,9 @@ TEST_F(NieuwbouwPagina, WithNHGPossibleTheNHGButtonExplainsTheYearsRules)
     nhgReden.clear();
     open();
     vink(*p().chckbxNHG, true);
+    typ(*p().edtEigenGeld, 100000);
     typ(*p().edtMeerwerk, 12000);
-    ASSERT_FALSE(p().NHGicoonZichtbaar());
+    ASSERT_FALSE(p().NHGicoonZichtbaar()) << pagina->nhgReden().toStdString();
     // No reason against NHG: the help is still there to click.
     EXPECT_TRUE(p().btnNHGhelp->GetVisible());
     ScriptedDialogServiceT dialogen;

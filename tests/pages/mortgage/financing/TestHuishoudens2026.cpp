@@ -262,7 +262,7 @@ TEST_P(Huishoudens2026, TheFiguresOf2026AsWorkedByHand)
 
     // NHG: the fee where the loan has it, the limits' message for every loan.
     const NHGGrensUitkomstT grenzen =
-        ToetsNHGGrenzen({h.lening, h.waarde, h.voorzieningen > 0}, NHGGrenzenT::uit(&productDb));
+        ToetsNHGGrenzen({h.lening, h.waarde, h.voorzieningen, 0, {}}, NHGGrenzenT::uit(&productDb));
     EXPECT_EQ(grenzen.melding, QString::fromUtf8(h.nhgMelding));
     if (h.nhg) {
         EXPECT_NEAR(NormWaarde::Lees(productDb, NormWaarde::BorgtochtprovisieNHG) * h.lening, h.nhgProvisie, 0.005);
@@ -328,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
         HuishoudenRijT{"starter boven de waardegrens", 2, false, leeftijd(30), 0, 70000, 0, 0, 0, 0, 0, {}, 600000,
                        540000, 540000, 4.10, 6, 0, 1, 70000, 69850, 0, 0, 322772, 319729, 12000, 0,
                        "NHG is niet mogelijk: de lening van € 540.000 is € 70.000 hoger dan de kostengrens van NHG "
-                       "(€ 470.000).",
+                       "(€ 470.000). Verlaag de lening met ten minste € 70.000 (meer \"Inbreng eigen "
+                       "vermogen\" of lagere kosten op deze pagina) of zet NHG uit.",
                        4.10},
         // 4. A couple of 34 and 36, 50.000 and 45.000, half each of 400.000
         // (label A) with NHG, 380.000 (95 %): 3,60. Tax 8.000, the
@@ -401,15 +402,16 @@ INSTANTIATE_TEST_SUITE_P(
         HuishoudenRijT{"label G met voorzieningen", 2, true, leeftijd(33), 0, 50000, 0, 0, 0, 0, 0, {}, 250000,
                        265000, 265000, 3.60, 1, 20000, 1, 50000, 50000, 0, 0, 244121, 244121, 0, 1060, "", 3.60},
         // 11. A couple of 40 and 42, 80.000 and 60.000, 480.000 (label D)
-        // with 18.200 of measures, NHG at the cost limit with measures:
-        // 498.200 (103,8 %): 3,60. Tax 9.600. Row 125.000 (the highest row
+        // with 28.200 of measures, NHG at the cost limit with measures:
+        // 470.000 + 28.200 = 498.200 (103,8 %; on the value 480.000 +
+        // 28.200 = 508.200): 3,60. Tax 9.600. Row 125.000 (the highest row
         // holds every higher income), band 3,501-4,0: 27,4 %; 38.360 / 12 x
         // 219,9517 = 703.112 + D 5.000 + measures 15.000 (the most at D) =
         // 723.112. Fee 1.992,80.
         // The row caught a fault, since mended: both runs stopped at "NHG-norm
         // overschreden", without the cost limit with measures (498.200).
         HuishoudenRijT{"NHG op de kostengrens met voorzieningen", 2, true, leeftijd(40), leeftijd(42), 80000, 60000,
-                       0, 0, 0, 0, {}, 480000, 498200, 498200, 3.60, 4, 18200, 0.5, 140000, 140000, 0, 0, 723112,
+                       0, 0, 0, 0, {}, 480000, 498200, 498200, 3.60, 4, 28200, 0.5, 140000, 140000, 0, 0, 723112,
                        723112, 9600, 1992.80, "", 3.60},
         // 12. A single of 26, 45.000, a loan of 101 % of a home of 300.000
         // (label E): NHG stops at 3.000 over 100 %; without NHG Kustlicht has
@@ -425,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
         HuishoudenRijT{"lening van 101 %", 2, false, leeftijd(26), 0, 45000, 0, 0, 0, 0, 0, {}, 300000, 303000,
                        303000, 4.10, 3, 0, 1, 45000, 44850, 0, 0, 200155, 199544, 0, 0,
                        "NHG is niet mogelijk: de lening van € 303.000 is € 3.000 hoger dan 100% van de marktwaarde "
-                       "(€ 300.000).",
+                       "(€ 300.000). Verlaag de lening met ten minste € 3.000 (meer \"Inbreng eigen "
+                       "vermogen\" of lagere kosten op deze pagina) of zet NHG uit.",
                        -2},
         // 13. Kustlicht's band crossed: a couple of 31 and 33, 55.000 and
         // 25.000, 300.000 (label C), no NHG, 240.030 = 80,01 %: out of the

@@ -156,14 +156,16 @@ TEST_F(NHGVeldStatus, OutsideTheAdviceWizardOrWithoutAnObjectNothingHappens)
 } // namespace
 
 // Why NHG is not possible appears under the fee while the adviser types the
-// amounts, on every page that has it: the longest reason (both limits, the
-// energy-saving one) stands whole in the lines kept for it from the start,
-// and not one field below it moves.
+// amounts, on every page that has it: the longest reason (both limits raised
+// by energy money, and what to change) stands whole in the lines kept for it
+// from the start, and not one field below it moves.
 TEST(NHGMeldingRegel, TheReasonHasItsLinesFromTheStartAndMovesNothing)
 {
     const QString langste = QStringLiteral(
-        "NHG is niet mogelijk: de lening van € 498.765 is € 63.765 hoger dan de kostengrens van NHG met "
-        "energiebesparende voorzieningen (€ 435.000) en € 68.765 hoger dan 106% van de marktwaarde (€ 430.000).");
+        "NHG is niet mogelijk: de lening van € 498.765 is € 22.765 hoger dan de kostengrens van NHG met € 6.000 aan "
+        "energiebesparende voorzieningen (€ 476.000) en € 62.765 hoger dan de leengrens op de marktwaarde met "
+        "€ 6.000 aan energiebesparende voorzieningen (€ 436.000). Verlaag de lening met ten minste "
+        "€ 62.765 (meer \"Inbreng eigen vermogen\" of lagere kosten op deze pagina) of zet NHG uit.");
     std::unique_ptr<QWidget> formulieren[] = {std::make_unique<TfrmAankoopBestaandeBouw>(),
                                               std::make_unique<TfrmTweedeHypotheek>(),
                                               std::make_unique<TfrmOversluiten>()};
