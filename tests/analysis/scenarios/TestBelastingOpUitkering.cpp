@@ -85,28 +85,50 @@ TEST_F(ReferentieTest, ABenefitIsTaxedInBox1WithTheGeneralCreditAndNoLabourCredi
     }
 }
 
-// The walk's figure: the same WW year after the purchase, where the tax is
-// 0. Not a benefit left untaxed: the new home's interest less its notional
-// rental value takes the taxable income down to what the general credit
-// covers. The levy is still 35.75 % of that income, the general credit is
-// used up to the levy, and no labour credit is given.
-TEST_F(ReferentieTest, AfterThePurchaseTheWWYearsTaxIsNilBecauseOfTheOwnHomeDeduction)
+// The walk's figures: the same WW year of the purchase household (14,094),
+// in its current situation and after the purchase; its tax is 0 in both.
+// Not a benefit left untaxed: the home's interest less its notional rental
+// value takes the taxable income down to what the general credit covers.
+//
+//   current: the home of 350,000 with 200,000 at 3.5 % since 2015, the
+//     year's interest 6,723 less the forfait 0.35 % × 350,000 = 1,225:
+//     −5,498. Taxable 14,094 − 5,498 = 8,596; levy 35.75 % = 3,073, below
+//     the general credit of 3,115: tax 0 (h13's "about € 160 a month",
+//     (14,094 × 35.75 % − 3,115) / 12, left the deduction out).
+//   after the purchase: the new parts' interest less 0.35 % × 400,000:
+//     −9,758. Taxable 4,336; levy 1,550: tax 0.
+//
+// The levy is still 35.75 % of that income, the general credit is used up
+// to the levy, and no labour credit is given.
+TEST_F(ReferentieTest, AnOwnersWWYearPaysNoTaxWhereTheOwnHomeDeductionLeavesLessThanTheGeneralCredit)
 {
-    const auto r = draai(aankoopHuishouden(), ScenarioSoort::WW, 0, kWWJaar);
-    const CalculationYearResultsT &j = jaar(*r, kWWJaar);
-    const double ww = client(j, C::WW75) + client(j, C::WW70);
-    EXPECT_NEAR(ww, 14094, 1.0);
-    const InkomstenBelastingPersoonlijkResultT &b = j.getInkomstenBelastingen().client;
-    double eigenWoning = 0.0; // the own-home correction of box 1 (forfait less interest)
-    for (const Box1CorrectieT &k : b.box1Correcties)
-        eigenWoning += k.bedrag;
-    EXPECT_LT(eigenWoning, -5000) << "the new home's interest less its forfait";
-    EXPECT_NEAR(b.belastbaarInkomen, ww + eigenWoning, 2.0);
-    EXPECT_NEAR(b.belastingBox1, 0.3575 * b.belastbaarInkomen, 1.0);
-    EXPECT_LT(b.belastingBox1, 3115.0) << "below the general credit";
-    EXPECT_NEAR(b.algemeneHeffingskorting, b.belastingBox1, 0.01);
-    EXPECT_DOUBLE_EQ(b.arbeidskorting, 0.0);
-    EXPECT_DOUBLE_EQ(b.totaal, 0.0);
+    const struct
+    {
+        const char *naam;
+        bool huidig;
+        double belastbaar;
+    } gevallen[] = {{"current situation", true, 8596}, {"after the purchase", false, 4336}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto c = calculator(aankoopHuishouden(), false, g.huidig);
+        ASSERT_TRUE(c->BerekenScenario(ScenarioSoort::WW, 0, FirstDayOfYearOf(kWWJaar), kScenarioDuur, 0))
+            << c->getFout().toStdString();
+        const auto r = c->copyResults();
+        const CalculationYearResultsT &j = jaar(*r, kWWJaar);
+        const double ww = client(j, C::WW75) + client(j, C::WW70);
+        EXPECT_NEAR(ww, 14094, 1.0);
+        const InkomstenBelastingPersoonlijkResultT &b = j.getInkomstenBelastingen().client;
+        double eigenWoning = 0.0; // the own-home correction of box 1 (forfait less interest)
+        for (const Box1CorrectieT &k : b.box1Correcties)
+            eigenWoning += k.bedrag;
+        EXPECT_NEAR(eigenWoning, g.belastbaar - 14094, 1.0);
+        EXPECT_EQ(std::lround(b.belastbaarInkomen), std::lround(g.belastbaar));
+        EXPECT_NEAR(b.belastingBox1, 0.3575 * b.belastbaarInkomen, 1.0);
+        EXPECT_LT(b.belastingBox1, 3115.0) << "below the general credit";
+        EXPECT_NEAR(b.algemeneHeffingskorting, b.belastingBox1, 0.01);
+        EXPECT_DOUBLE_EQ(b.arbeidskorting, 0.0);
+        EXPECT_DOUBLE_EQ(b.totaal, 0.0);
+    }
 }
 
 } // namespace
