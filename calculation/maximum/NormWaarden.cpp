@@ -110,8 +110,9 @@ void meldStandaard(int anId, double aWaarde)
             return;
         theGemeld.insert(anId);
     }
-    TDebug::Log(QStringLiteral("De productdatabase mist normwaarde %1; de meegeleverde waarde %2 "
-                               "wordt gebruikt. Werk de productdatabase bij.")
+    TDebug::Log(QStringLiteral("De productdatabase mist normwaarde %1; de standaardwaarde %2 (uit de "
+                               "meegeleverde productgegevens waar die haar hebben) wordt gebruikt. "
+                               "Werk de productdatabase bij.")
                     .arg(anId)
                     .arg(aWaarde),
                 QStringLiteral("NormWaarden"));
