@@ -357,7 +357,7 @@ TEST_F(ProgramZonderRisicoScenarios, NoRiskChapterIsPrintedNorPointedAt)
 
 // The single client as a tenant: her benefit's tax is not lowered by an
 // own-home deduction.
-const NewDossierDataT &huurder()
+const NewDossierDataT &alleenstaandeHuurder()
 {
     static const std::unique_ptr<NewDossierDataT> dossier = [] {
         auto d = std::make_unique<NewDossierDataT>();
@@ -376,14 +376,14 @@ class ProgramHuurderRisico : public ProgramRisicoHoofdstukkenBasis
 protected:
     const RisicoHuishoudenT &huishouden() const override
     {
-        static const RisicoHuishoudenT h{"Huurder", &huurder, false};
+        static const RisicoHuishoudenT h{"Huurder", &alleenstaandeHuurder, false};
         return h;
     }
 };
 
 // The amounts of a row of a chapter's income table ("Totaal belasting"),
 // one per column, in whole euros.
-QList<int> rij(const QStringList &aHoofdstuk, const QString &aNaam)
+QList<int> bedragenInRij(const QStringList &aHoofdstuk, const QString &aNaam)
 {
     QList<int> uit;
     const qsizetype i = aHoofdstuk.indexOf(aNaam);
@@ -429,16 +429,16 @@ TEST_F(ProgramHuurderRisico, ABenefitsTaxInThePersonalAdviceIsTheBox1TaxLessTheG
             pfa_document::hoofdstuk(fPFA, QString::fromUtf8(g.hoofdstuk), pfa_document::grenzenVan(fPFAXml));
         int bruto = 0;
         for (const auto &[naam, bedrag] : g.uitkeringen) {
-            const QList<int> bedragen = rij(hoofdstuk, QString::fromUtf8(naam));
+            const QList<int> bedragen = bedragenInRij(hoofdstuk, QString::fromUtf8(naam));
             ASSERT_GT(bedragen.size(), g.kolom) << naam << ": " << hoofdstuk.join('|').toStdString();
             EXPECT_EQ(bedragen[g.kolom], bedrag) << naam;
             bruto += bedragen[g.kolom];
         }
         // The benefit is the column's whole gross income.
-        const QList<int> totaal = rij(hoofdstuk, QStringLiteral("Totaal Bruto Inkomen"));
+        const QList<int> totaal = bedragenInRij(hoofdstuk, QStringLiteral("Totaal Bruto Inkomen"));
         ASSERT_GT(totaal.size(), g.kolom) << hoofdstuk.join('|').toStdString();
         EXPECT_NEAR(totaal[g.kolom], bruto, 1);
-        const QList<int> belasting = rij(hoofdstuk, QStringLiteral("Totaal belasting"));
+        const QList<int> belasting = bedragenInRij(hoofdstuk, QStringLiteral("Totaal belasting"));
         ASSERT_GT(belasting.size(), g.kolom) << hoofdstuk.join('|').toStdString();
         EXPECT_EQ(belasting[g.kolom], g.belasting) << hoofdstuk.join('|').toStdString();
     }
