@@ -15,10 +15,10 @@
 
 namespace {
 
-// Numbered values of the product database with their defaults.
-constexpr int kWaardeOpslagNieuwbouw = 386;
-constexpr double kOpslagNieuwbouw = 0.05;
-// Values 370, 287 and 285 take the one default every reader of them shares.
+// Numbered values of the product database with their defaults. Values 386,
+// 370, 287 and 285 take the one default every reader of them shares.
+constexpr int kWaardeOpslagNieuwbouw = NormWaarde::KostenNHGNieuwbouw;
+const double kOpslagNieuwbouw = NormWaarde::Standaard(NormWaarde::KostenNHGNieuwbouw);
 constexpr int kWaardeOpslagBestaand = NormWaarde::KostenNHG;
 const double kOpslagBestaand = NormWaarde::Standaard(NormWaarde::KostenNHG);
 constexpr int kWaardeNHGGrens = NormWaarde::KostengrensNHG;

@@ -6,6 +6,8 @@
 // reason it cannot as a Dutch text (empty when it can). The pages call it
 // when NHG is chosen and show a non-empty text.
 
+#include "calculation/maximum/NormWaarden.h"
+
 #include <QString>
 
 class MaximaalProductDbT;
@@ -14,13 +16,13 @@ class MaximaalProductDbT;
 // documented default (see NormWaarde).
 struct NHGHaalbaarheidNormenT
 {
-    double kostengrensWoningen = 320000; // value 383, K
-    double maximaleGarantie = 265000;    // value 285, G
-    double margeMarktwaarde = 0.05;      // value 387, m
-    double kostenVerkrijging = 0.06;     // value 370
+    double kostengrensWoningen = NormWaarde::Standaard(NormWaarde::KostengrensNHGWoningen); // K
+    double maximaleGarantie = NormWaarde::Standaard(NormWaarde::KostengrensNHGKostenKoper); // G
+    double margeMarktwaarde = NormWaarde::Standaard(NormWaarde::MargeBovenMarktwaarde);     // m
+    double kostenVerkrijging = NormWaarde::Standaard(NormWaarde::KostenNHG);
     // The surcharge on a new build's costs, the one the maximum's NHG norm
     // explains (0 in 2026: its price, extra work and ground lease in full).
-    double kostenNieuwbouw = 0.05;       // value 386
+    double kostenNieuwbouw = NormWaarde::Standaard(NormWaarde::KostenNHGNieuwbouw);
 
     // The figures of the product database (the process-wide one without a
     // database), each defaulted where the database lacks it.

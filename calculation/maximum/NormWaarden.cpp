@@ -1,12 +1,28 @@
 #include "calculation/maximum/NormWaarden.h"
 
-#include "calculation/engine/HypInstellingen.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
+#include "core/platform/Log.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+// The shipped product data is a resource of the product library; a value
+// asked for while the program's statics are still being made (before that
+// library's own registration ran) must find it too. Outside any namespace,
+// as the resource's registration function is.
+static void laadVerscheepteData()
+{
+    Q_INIT_RESOURCE(productdb);
+}
 
 namespace NormWaarde {
 
@@ -18,9 +34,10 @@ struct StandaardT
     double waarde;
 };
 
-// One default per value. Where the callers used to pass defaults of their
-// own, the one most of them passed is kept (370: 0.06; 387: 0.05; 38: 1.5;
-// 275: 8000), and 350000 for the NHG cost limit.
+// The defaults of the values the shipped product data does not hold (the
+// lenders' own discounts and switches, the ratio's surcharge band). A value
+// the shipped data holds is read from it and never repeated here, so a norm
+// of the year cannot be left behind in the code when the data moves on.
 constexpr StandaardT kStandaarden[] = {
     {GrensZelfverklaard1, 500000},
     {GrensZelfverklaard2, 500000},
@@ -47,40 +64,67 @@ constexpr StandaardT kStandaarden[] = {
     {GeenAdviseurskorting128, 1},
     {AfzienBetaalrekening272, 0.25},
     {DeelOverdrachtsbelasting, 0},
-    {KostenNHGToets, 1.5},
     {LooptijdOpslag167, 3},
     {ActieRente60Dagen, 0},
     {ActieRente60DagenOpslag, 0},
-    {BorgtochtprovisieNHG, HypInstellingenT::kBorgtochtprovisieNHG2026},
-    {MaxEnergiebesparing, 8000},
     {MaxEnergiebesparingING, 8000},
     {InkomensgrensEnergie, 0},
-    {KostengrensNHGKostenKoper, 265000},
-    {KostengrensNHG, 350000},
-    {Box3Kostenfactor, 1.5},
-    {KostenNHG, 0.06},
-    {KostengrensNHGWoningen, 320000},
-    {KostenNHGNieuwbouw, 0.05},
-    {MargeBovenMarktwaarde, 0.05},
-    {MargeEnergiebesparend, 0.06},
     {WoonquoteBandBoven, 30000},
     {WoonquoteBandOnder, 19500},
-    {KostengrensNHGEnergiebesparend, 371000},
-    {DeelLaagsteInkomen, 1.0 / 3.0},
-    // The transfer tax of 2026 (Wet op belastingen van rechtsverkeer,
-    // art. 14 and art. 15, first paragraph, under p).
-    {OverdrachtsbelastingEigenWoning, 0.02},
-    {OverdrachtsbelastingOverigeWoning, 0.08},
-    {OverdrachtsbelastingNietWoning, 0.104},
-    {WoningwaardegrensStarters, 555000},
-    {LeeftijdStartersVanaf, 18},
-    {LeeftijdStartersTot, 35},
 };
+
+// The numbered values of the shipped product data, read once from the SQL
+// text the product database is built from.
+const QHash<int, double> &verscheepteWaarden()
+{
+    static const QHash<int, double> theWaarden = [] {
+        QHash<int, double> waarden;
+        laadVerscheepteData();
+        QFile bestand(QStringLiteral(":/productdb/productdb.sql"));
+        if (!bestand.open(QIODevice::ReadOnly)) {
+            TDebug::Log(QStringLiteral("De meegeleverde productgegevens zijn niet te lezen; "
+                                       "normwaarden zonder rij in de productdatabase tellen als 0."),
+                        QStringLiteral("NormWaarden"));
+            return waarden;
+        }
+        static const QRegularExpression rij(QStringLiteral(
+            R"(INSERT\s+INTO\s+WaardenAllerlei\s+VALUES\s*\(\s*(\d+)\s*,\s*([-+0-9.eE]+)\s*,)"));
+        const QString tekst = QString::fromUtf8(bestand.readAll());
+        for (auto treffers = rij.globalMatch(tekst); treffers.hasNext();) {
+            const QRegularExpressionMatch m = treffers.next();
+            waarden.insert(m.captured(1).toInt(), m.captured(2).toDouble());
+        }
+        return waarden;
+    }();
+    return theWaarden;
+}
+
+// A missing row is said once per value in the log, with what was used.
+void meldStandaard(int anId, double aWaarde)
+{
+    static QMutex theLock;
+    static QSet<int> theGemeld;
+    {
+        QMutexLocker locker(&theLock);
+        if (theGemeld.contains(anId))
+            return;
+        theGemeld.insert(anId);
+    }
+    TDebug::Log(QStringLiteral("De productdatabase mist normwaarde %1; de standaardwaarde %2 (uit de "
+                               "meegeleverde productgegevens waar die haar hebben) wordt gebruikt. "
+                               "Werk de productdatabase bij.")
+                    .arg(anId)
+                    .arg(aWaarde),
+                QStringLiteral("NormWaarden"));
+}
 
 } // namespace
 
 double Standaard(int anId)
 {
+    const QHash<int, double> &verscheept = verscheepteWaarden();
+    if (const auto it = verscheept.constFind(anId); it != verscheept.constEnd())
+        return it.value();
     for (const StandaardT &s : kStandaarden)
         if (s.id == anId)
             return s.waarde;
@@ -89,7 +133,12 @@ double Standaard(int anId)
 
 double Lees(MaximaalProductDbT &aDb, int anId)
 {
-    return aDb.waarde(anId, Standaard(anId));
+    const double waarde = aDb.waarde(anId, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(waarde))
+        return waarde;
+    const double standaard = Standaard(anId);
+    meldStandaard(anId, standaard);
+    return standaard;
 }
 
 int LeesInt(MaximaalProductDbT &aDb, int anId)

@@ -4,8 +4,11 @@ class MaximaalProductDbT;
 
 // The numbered values of the product database that the maximum-mortgage
 // test, its helpers and the pages read, each with the one default that counts
-// when the database lacks it. Read every one of them through NormWaarde, so
-// no caller can slip in a default of its own.
+// when the database lacks it: the value of the product data the program
+// ships (the year's norms), and only for a value it does not hold a default
+// of the code. A database without the row is written in the log. Read every
+// one of them through NormWaarde, so no caller can slip in a default of its
+// own.
 namespace NormWaarde {
 
 enum IdT : int {
@@ -70,9 +73,11 @@ enum IdT : int {
     LeeftijdStartersTot = 424,               // and younger than this
 };
 
-// The documented default of a value; 0 for an id not listed here.
+// The default of a value: the shipped product data's, else the code's; 0
+// for an id neither holds.
 double Standaard(int anId);
-// The value of the product database, else its default.
+// The value of the product database, else its default (logged once per
+// value).
 double Lees(MaximaalProductDbT &aDb, int anId);
 // The same as a whole number, rounded half to even.
 int LeesInt(MaximaalProductDbT &aDb, int anId);

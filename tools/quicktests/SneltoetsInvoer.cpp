@@ -3,6 +3,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MaximaalAlias.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
@@ -61,6 +62,13 @@ OmgevingT omgeving(const SneltoetsOmgevingT &anOmgeving)
     o.waarde = anOmgeving.waarde ? anOmgeving.waarde
                                  : [](int anId, double aDefault) { return ValWaardenT::Instance().GetWaarde(anId, aDefault); };
     return o;
+}
+
+// A norm of the product database, defaulted as the maximum defaults it (the
+// shipped figures of the year).
+double sneltoetsNorm(const OmgevingT &o, int anId)
+{
+    return o.waarde(anId, NormWaarde::Standaard(anId));
 }
 
 // One person's income, birth date, nationality and alimony (steps 2 and 3).
@@ -266,7 +274,8 @@ SneltoetsVullingT VulSneltoets(const SneltoetsWaardenT &aWaarden, SneltoetsSoort
         aTest.Koopsom = SneltoetsWaarde(aWaarden.koopsom);
         t.MarktwaardeNaVerbouwing() = SneltoetsWaarde(aWaarden.marktwaarde);
         t.Marktwaarde() = SneltoetsWaarde(aWaarden.marktwaarde);
-        t.KostenKoper() = aWaarden.nieuwbouw ? 0 : aTest.Koopsom * o.waarde(369, 0.06);
+        t.KostenKoper() =
+            aWaarden.nieuwbouw ? 0 : aTest.Koopsom * sneltoetsNorm(o, NormWaarde::OverdrachtsbelastingEigenWoning);
     } else if (aWaarden.canon) {
         t.Canon() = *aWaarden.canon;
         aTest.ErfpachtWaarde = 100000;
@@ -282,7 +291,8 @@ SneltoetsVullingT VulSneltoets(const SneltoetsWaardenT &aWaarden, SneltoetsSoort
     } else {
         aTest.NHG = aWaarden.nhg;
         if (aWaarden.nhg) {
-            const double maximum = o.waarde(383, 265000) / (1 + o.waarde(370, 0.06));
+            const double maximum =
+                sneltoetsNorm(o, NormWaarde::KostengrensNHGWoningen) / (1 + sneltoetsNorm(o, NormWaarde::KostenNHG));
             if (SneltoetsWaarde(aWaarden.marktwaarde) > maximum) {
                 uitkomst.meldingen << SneltoetsMelding::nhgMarktwaarde(maximum);
                 uitkomst.doorgaan = false;

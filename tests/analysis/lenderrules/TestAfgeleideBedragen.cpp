@@ -125,6 +125,23 @@ TEST_F(ValidatieTest, CostsAndTheNHGCostLimitFollowTheKindOfTransaction)
     BlackboxHypotheekValidatieT e(verscheept.db());
     EXPECT_NEAR(voorbeeld(e), 294000, 1e-6);
 
+    // A database without values 386 and 287: a new build's costs count in
+    // full and the cap is 470000, the 2026 norms, not an earlier year's 5 %
+    // surcharge and 350000.
+    ValidatieCacheT::reset();
+    ValidatieProductDbT zonder(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID IN (386, 287);\n"));
+    BlackboxHypotheekValidatieT n(zonder.db());
+    n.setMaatschappij(86);
+    n.SoortTransactie = 1;
+    n.Marktwaarde = 480000;
+    n.MarktwaardeHuidig = 475000;
+    n.Meerwerk = 15000;
+    n.berekenKosten(0, 5000, 460000); // 480000 in full
+    EXPECT_NEAR(n.NHGKostengrens, 470000, 1e-6) << "capped at the 2026 limit";
+    n.berekenKosten(0, 5000, 250000);
+    EXPECT_NEAR(n.NHGKostengrens, 5000 + 250000 + 15000, 1e-6) << "the new build's costs without a surcharge";
+    ValidatieCacheT::reset();
+
     // Other kinds leave the three fields as they were.
     for (int soort : {0, 6, 8}) {
         auto anders = engine(86);

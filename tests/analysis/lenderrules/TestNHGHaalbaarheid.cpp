@@ -21,7 +21,20 @@ struct GevalT
     const char *reden_tekst;
 };
 
-// The figures' defaults: K 320000, G 265000, m 0.05 (105 %), costs 0.06.
+// The cases' own figures, each limit low enough to bite: K 320000, G 265000,
+// m 0.05 (105 %), costs 0.06, a new build's surcharge 0.05 (the year's
+// norms, NormWaarde's, are tested below).
+NHGHaalbaarheidNormenT gevalNormen()
+{
+    NHGHaalbaarheidNormenT n;
+    n.kostengrensWoningen = 320000;
+    n.maximaleGarantie = 265000;
+    n.margeMarktwaarde = 0.05;
+    n.kostenVerkrijging = 0.06;
+    n.kostenNieuwbouw = 0.05;
+    return n;
+}
+
 const GevalT kGevallen[] = {
     {"TweedeHypotheekBovenMarktwaarde", nhgTweedeHypotheek, false, 70000, 0, 200000, 0, 0, 150000,
      0, 0, 0,
@@ -104,7 +117,7 @@ TEST_P(NHGHaalbaarheidGeval, GivesTheReasonOfTheRules)
     QString tekst = QStringLiteral("oud");
     ToetsNHGHaalbaarheid(g.soort, g.reden, tekst, g.behoefte, g.koopsom, g.marktwaarde, g.kwaliteit,
                          g.erfpacht, g.schuld, g.overig, g.exPartner, 12345, g.restschuld,
-                         NHGHaalbaarheidNormenT{});
+                         gevalNormen());
     const QString reden = QString::fromUtf8(g.reden_tekst);
     EXPECT_EQ(tekst, reden.isEmpty() ? QString() : kInleiding + reden);
 }
@@ -122,7 +135,8 @@ TEST(NHGHaalbaarheid, TheDefaultsAreTheDocumentedOnes)
     EXPECT_EQ(normen.margeMarktwaarde, NormWaarde::Standaard(387));
     EXPECT_EQ(normen.kostenVerkrijging, NormWaarde::Standaard(370));
     EXPECT_EQ(normen.kostenNieuwbouw, NormWaarde::Standaard(386));
-    EXPECT_EQ(NormWaarde::Standaard(383), 320000);
+    // The 2026 limit, not the 320,000 of an earlier year.
+    EXPECT_EQ(NormWaarde::Standaard(383), 470000);
 }
 
 TEST(NHGHaalbaarheid, ReadsItsFiguresFromTheProductDatabase)

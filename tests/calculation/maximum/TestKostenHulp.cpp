@@ -39,29 +39,56 @@ std::unique_ptr<HypInstellingenT> hypInstellingen(MaximaalProductDbT &aDb)
 
 // ---- Numbered values -----------------------------------------------------------------------
 
-TEST(NormWaarden, OneDefaultPerValueAndTheDatabaseFirst)
+// The NHG figures of 2026 as the shipped product data holds them, and the
+// lenders' own values it lacks.
+const struct
 {
-    const struct
-    {
-        int id;
-        double standaard;
-    } standaarden[] = {{287, 350000}, {370, 0.06}, {387, 0.05}, {38, 1.5}, {275, 8000}, {308, 1.5},
-                       {390, 0.06},   {401, 30000}, {402, 19500}, {411, 1.0 / 3.0}, {4711, 0}};
-    for (const auto &s : standaarden)
-        EXPECT_DOUBLE_EQ(NormWaarde::Standaard(s.id), s.standaard) << s.id;
+    int id;
+    double waarde;
+} kNormen2026[] = {
+    {287, 470000}, {285, 470000}, {383, 470000}, {410, 498200}, {196, 0.004}, {387, 0},
+    {386, 0},      {390, 0.06},   {370, 0.06},   {411, 1.0},    {369, 0.02},  {38, 1.5},
+};
+
+TEST(NormWaarden, TheDatabaseFirstThenTheShippedFigures)
+{
+    // The shipped data's own values, and of what it lacks the code's default.
+    for (const auto &n : kNormen2026)
+        EXPECT_DOUBLE_EQ(NormWaarde::Standaard(n.id), n.waarde) << n.id;
+    EXPECT_DOUBLE_EQ(NormWaarde::Standaard(401), 30000);
+    EXPECT_DOUBLE_EQ(NormWaarde::Standaard(4711), 0);
 
     MaximaalProductDbT db(verscheept().db());
-    // The 2026 figures of the shipped database.
-    const struct
-    {
-        int id;
-        double waarde;
-    } waarden[] = {{287, 470000}, {285, 470000}, {410, 498200}, {196, 0.004}, {387, 0}, {390, 0.06}, {411, 1.0}};
-    for (const auto &w : waarden)
-        EXPECT_DOUBLE_EQ(NormWaarde::Lees(db, w.id), w.waarde) << w.id;
+    for (const auto &n : kNormen2026)
+        EXPECT_DOUBLE_EQ(NormWaarde::Lees(db, n.id), n.waarde) << n.id;
     // Absent from the database: the default.
     EXPECT_DOUBLE_EQ(NormWaarde::Lees(db, 401), 30000);
     EXPECT_EQ(NormWaarde::LeesInt(db, 165), 3);
+
+    // A database that holds other figures wins over the shipped ones.
+    MaximaalProductDbBouwerT eigen(QStringLiteral("UPDATE WaardenAllerlei SET waarde = 400000 WHERE ID = 287;\n"));
+    MaximaalProductDbT eigenDb(eigen.db());
+    EXPECT_DOUBLE_EQ(NormWaarde::Lees(eigenDb, 287), 400000);
+}
+
+TEST(NormWaarden, ADatabaseWithoutTheNormRowsGivesThe2026Norms)
+{
+    // An older database that lacks the rows must not fall back on a norm of
+    // an earlier year (a cost limit of 350,000, a margin of 5 % above the
+    // value, a third of the lower income).
+    QString zonder = QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID IN (");
+    for (const auto &n : kNormen2026)
+        zonder += QString::number(n.id) + QLatin1Char(',');
+    zonder.chop(1);
+    zonder += QStringLiteral(");\n");
+    MaximaalProductDbBouwerT oud(zonder);
+    MaximaalProductDbT db(oud.db());
+    for (const auto &n : kNormen2026) {
+        ASSERT_DOUBLE_EQ(db.waarde(n.id, -1), -1) << n.id << " is still in the database";
+        EXPECT_DOUBLE_EQ(NormWaarde::Lees(db, n.id), n.waarde) << n.id;
+    }
+    // The rule that reads them gives the 2026 limit: 100 % of the value.
+    EXPECT_DOUBLE_EQ(NormWaarde::LeengrensOpWaarde(db, 397000, 0), 397000);
 }
 
 TEST(NormWaarden, TheLoanLimitOnTheValueAddsOnlyTheEnergyMoneyUpToItsShare)
@@ -109,15 +136,17 @@ TEST(NHGUitleg, TheYearsNHGFiguresFromTheDatabaseWithTheYearNamed)
 
 // ---- Cost helpers ----------------------------------------------------------------------------
 
-TEST(KostenHulp, TheNHGFeeIsCappedAtValue287WithItsDefault)
+TEST(KostenHulp, TheNHGFeeIsCappedAtValue287WithThe2026LimitWithoutItsRow)
 {
     MaximaalProductDbBouwerT zonder287(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 287;\n"));
     MaximaalProductDbT db(zonder287.db());
     auto hyp = hypInstellingen(db);
     hyp->BorgtochtprovisieNHG = 0.01;
     const KostenBronnenT bronnen{&db, hyp.get(), nullptr};
-    // Computed on 350000, the default of value 287.
-    EXPECT_DOUBLE_EQ(BerekenBorgtochtprovisieNHG(1, 400000, bronnen), 3500.00);
+    // Computed on at most 470000, the 2026 limit of value 287 (not the
+    // 350000 of an earlier year).
+    EXPECT_DOUBLE_EQ(BerekenBorgtochtprovisieNHG(1, 500000, bronnen), 4700.00);
+    EXPECT_DOUBLE_EQ(BerekenBorgtochtprovisieNHG(1, 400000, bronnen), 4000.00);
     EXPECT_DOUBLE_EQ(BerekenBorgtochtprovisieNHG(1, 200000, bronnen), 2000.00);
     EXPECT_DOUBLE_EQ(BerekenBorgtochtprovisieNHG(2, 200000, bronnen), 4000.00);
 }

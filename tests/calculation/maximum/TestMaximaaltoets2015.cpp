@@ -278,10 +278,12 @@ TEST_F(Maximaaltoets2015Test, TheRatioIncomeCountsTheLowerIncomeIn2026)
     EXPECT_TRUE(uitleg.contains(QStringLiteral("Inkomen gebruikt voor bepaling woonquote = € 60.000<br/>")));
 }
 
-TEST(Maximaaltoets2015, WithoutTheYearsShareTheLowerIncomeCountsForAThird)
+TEST(Maximaaltoets2015, ADatabaseWithAThirdOfTheLowerIncomeCountsThatThird)
 {
+    // An older database's share; without the row the 2026 share of the
+    // shipped data (the whole) counts, as TheRatioIncomeCountsTheLowerIncomeIn2026.
     MaximaalProductDbBouwerT zonder(testGeldverstrekkers() +
-                                    QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 411;"));
+                                    QStringLiteral("UPDATE WaardenAllerlei SET waarde = 1.0 / 3.0 WHERE ID = 411;"));
     NormToetsOmgevingT omgeving(&zonder.db());
     BlackboxMaximaalT &t = omgeving.test;
     t.MetPartner = true;
@@ -289,6 +291,15 @@ TEST(Maximaaltoets2015, WithoutTheYearsShareTheLowerIncomeCountsForAThird)
     QStringList uitleg;
     const auto r = t.Maximaaltoets2015(omgeving.mij, false, 0, 40000, 20000, 0, 0, false, 0, 0, 0, 0, uitleg);
     EXPECT_NEAR(r->InkomenWoonquote, 46666.67, 0.005);
+
+    MaximaalProductDbBouwerT oud(testGeldverstrekkers() +
+                                 QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 411;"));
+    NormToetsOmgevingT zonderRij(&oud.db());
+    BlackboxMaximaalT &t2 = zonderRij.test;
+    t2.MetPartner = true;
+    metDelen(t2, {deel(200000, 120, 4.0, 360)});
+    const auto r2 = t2.Maximaaltoets2015(zonderRij.mij, false, 0, 40000, 20000, 0, 0, false, 0, 0, 0, 0, uitleg);
+    EXPECT_DOUBLE_EQ(r2->InkomenWoonquote, 60000) << "without the row: the 2026 share, not a third";
 }
 
 TEST_F(Maximaaltoets2015Test, AOneIncomeHouseholdInTheBandIsNotRaised)

@@ -60,9 +60,11 @@ TEST(NHGKostengrens, AnExistingHomeWithoutPriceAndValueGetsTheCostLimitAndLeaves
     EXPECT_DOUBLE_EQ(kostengrens(omgeving.test, leeg, grens), 470000); // 2026
     EXPECT_DOUBLE_EQ(grens, 123);
 
+    // A database without the row still tests at the 2026 limit, not at the
+    // 350,000 of an earlier year.
     MaximaalProductDbBouwerT zonder(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 287;"));
     NormToetsOmgevingT oud(&zonder.db());
-    EXPECT_DOUBLE_EQ(kostengrens(oud.test, leeg, grens), 350000);
+    EXPECT_DOUBLE_EQ(kostengrens(oud.test, leeg, grens), 470000);
     EXPECT_DOUBLE_EQ(grens, 123);
 }
 

@@ -85,17 +85,21 @@ TEST_F(OrientatieMaximumTest, MarginAndMaximumOfAWorkedCase)
 
 TEST_F(OrientatieMaximumTest, TheLowerIncomeCountsWithTheShareOfValue411)
 {
-    // Without value 411 one third of the lower income counts: 20,000 and
-    // 9,000 give 23,000, inside the band (20 % + 3); with the whole of it,
-    // 29,000 (24 % + 3, capped at 25 %).
-    MaximaalProductDbBouwerT zonder(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 411;"));
-    MaximaalProductDbT zonderDeel(zonder.db());
+    // With value 411 at a third of the lower income: 20,000 and 9,000 give
+    // 23,000, inside the band (20 % + 3); with the whole of it (2026, and
+    // also a database without the row), 29,000 (24 % + 3, capped at 25 %).
+    MaximaalProductDbBouwerT derde(QStringLiteral("UPDATE WaardenAllerlei SET waarde = 1.0 / 3.0 WHERE ID = 411;"));
+    MaximaalProductDbT derdeDeel(derde.db());
     VerantwoordInvoerT v;
     v.inkomenEerste = 20000;
     v.inkomenTweede = 9000;
-    EXPECT_EQ(reken(v, &zonderDeel).maandruimte, std::trunc(0.23 * 29000 / 12));
+    EXPECT_EQ(reken(v, &derdeDeel).maandruimte, std::trunc(0.23 * 29000 / 12));
     VergeetWoonquoteTabellen();
     EXPECT_EQ(reken(v).maandruimte, std::trunc(0.25 * 29000 / 12));
+    VergeetWoonquoteTabellen();
+    MaximaalProductDbBouwerT zonder(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 411;"));
+    MaximaalProductDbT zonderDeel(zonder.db());
+    EXPECT_EQ(reken(v, &zonderDeel).maandruimte, std::trunc(0.25 * 29000 / 12));
 }
 
 TEST_F(OrientatieMaximumTest, TheHigherIncomesStatePensionFlagPicksTheTable)

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -351,6 +353,95 @@ TEST_F(ProgramZonderRisicoScenarios, NoRiskChapterIsPrintedNorPointedAt)
             EXPECT_FALSE(a.contains(QStringLiteral("hoofdstukken"))) << a.toStdString();
         }
     EXPECT_TRUE(gezegd) << "the advice adds no cover: " << fPFA.join('|').toStdString();
+}
+
+// The single client as a tenant: her benefit's tax is not lowered by an
+// own-home deduction.
+const NewDossierDataT &alleenstaandeHuurder()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::aankoopHuishouden());
+        HuidigeSituatieDataT &hs = d->HuidigeSituatie.getHuidigeSituatie();
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(
+            Woonsituatie::kHuurwoning);
+        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(900.0);
+        return d;
+    }();
+    return *dossier;
+}
+
+class ProgramHuurderRisico : public ProgramRisicoHoofdstukkenBasis
+{
+protected:
+    const RisicoHuishoudenT &huishouden() const override
+    {
+        static const RisicoHuishoudenT h{"Huurder", &alleenstaandeHuurder, false};
+        return h;
+    }
+};
+
+// The amounts of a row of a chapter's income table ("Totaal belasting"),
+// one per column, in whole euros.
+QList<int> bedragenInRij(const QStringList &aHoofdstuk, const QString &aNaam)
+{
+    QList<int> uit;
+    const qsizetype i = aHoofdstuk.indexOf(aNaam);
+    for (qsizetype k = i + 1; i >= 0 && k < aHoofdstuk.size() && aHoofdstuk[k].startsWith(QStringLiteral("€ ")); ++k)
+        uit << aHoofdstuk[k].mid(2).remove(QLatin1Char('.')).toInt();
+    return uit;
+}
+
+// The tax the personal advice prints on a year of a benefit, as the adviser
+// makes the documents: box-1 tax with the state-pension premium and the
+// general credit, no labour credit. By hand, on the shipped 2026 figures
+// (35.75 % up to 38,883; general credit 3,115 below 29,736), for her wage of
+// 58,320 (4,860 a month):
+//
+//   WW, the year she loses her job: five months of WW, 2 × 75 % × 4,860 +
+//     3 × 70 % × 4,860 = 7,290 + 10,206 = 17,496 (the table's € 608 and
+//     € 850 a month); box 1 17,496 × 35.75 % = 6,254.82; less 3,115:
+//     3,139.82 a year, € 262 a month.
+//   50 % disabled, no remaining capacity used, five years on: the WGA
+//     follow-up benefit alone, € 892 a month (10,709 a year); box 1
+//     10,709 × 35.75 % = 3,828.47; less 3,115: 713.47 a year, € 59 a month.
+//
+// An owner's deduction would lower them; a tenant has none.
+TEST_F(ProgramHuurderRisico, ABenefitsTaxInThePersonalAdviceIsTheBox1TaxLessTheGeneralCredit)
+{
+    ASSERT_NO_FATAL_FAILURE(schakelAanEnMaakDocumenten());
+    const struct
+    {
+        const char *hoofdstuk;
+        int kolom; // 1 the scenario year, 3 five years on
+        QList<std::pair<const char *, int>> uitkeringen;
+        int belasting;
+    } gevallen[] = {
+        {"Inkomen bij werkloosheid van de aanvrager", 1, {{"WW-uitkering 75%", 608}, {"WW-uitkering 70%", 850}}, 262},
+        {"Inkomen bij gedeeltelijke arbeidsongeschiktheid zonder benutte restverdiencapaciteit van de aanvrager",
+         3,
+         {{"WGA-vervolguitkering", 892}},
+         59},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.hoofdstuk);
+        const QStringList hoofdstuk =
+            pfa_document::hoofdstuk(fPFA, QString::fromUtf8(g.hoofdstuk), pfa_document::grenzenVan(fPFAXml));
+        int bruto = 0;
+        for (const auto &[naam, bedrag] : g.uitkeringen) {
+            const QList<int> bedragen = bedragenInRij(hoofdstuk, QString::fromUtf8(naam));
+            ASSERT_GT(bedragen.size(), g.kolom) << naam << ": " << hoofdstuk.join('|').toStdString();
+            EXPECT_EQ(bedragen[g.kolom], bedrag) << naam;
+            bruto += bedragen[g.kolom];
+        }
+        // The benefit is the column's whole gross income.
+        const QList<int> totaal = bedragenInRij(hoofdstuk, QStringLiteral("Totaal Bruto Inkomen"));
+        ASSERT_GT(totaal.size(), g.kolom) << hoofdstuk.join('|').toStdString();
+        EXPECT_NEAR(totaal[g.kolom], bruto, 1);
+        const QList<int> belasting = bedragenInRij(hoofdstuk, QStringLiteral("Totaal belasting"));
+        ASSERT_GT(belasting.size(), g.kolom) << hoofdstuk.join('|').toStdString();
+        EXPECT_EQ(belasting[g.kolom], g.belasting) << hoofdstuk.join('|').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -189,6 +189,15 @@ TEST(SneltoetsNHG, AMarketValueAboveTheLimitStopsWithTheMaximumNamed)
                                  "te kopen woning € 443.396\nDe opgegeven marktwaarde is dus te hoog om voor NHG "
                                  "garantie in aanmerking te komen."));
     }
+    // A database without the rows: the same 2026 limit, not 265,000 / 1.06.
+    {
+        BlackboxMaximaalT test;
+        const SneltoetsVullingT v =
+            VulSneltoets(w, SneltoetsSoortT::Maximaal, test, omgeving([](int, double aDefault) { return aDefault; }));
+        EXPECT_FALSE(v.doorgaan);
+        ASSERT_EQ(v.meldingen.size(), 1);
+        EXPECT_TRUE(v.meldingen.first().contains(QStringLiteral("€ 443.396"))) << v.meldingen.first().toStdString();
+    }
     w.marktwaarde = 443396;
     {
         BlackboxMaximaalT test;

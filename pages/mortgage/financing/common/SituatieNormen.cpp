@@ -1,6 +1,7 @@
 #include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>
@@ -10,33 +11,22 @@ namespace situatie {
 
 namespace {
 
-struct SituatieStandaardT
-{
-    int id;
-    double waarde;
-};
-// Value 328 and 329 default to 0: no warning and a budget left.
-constexpr SituatieStandaardT kSituatieStandaarden[] = {
-    {ExecutiewaardeAflossingsvrij, 100}, {MaxEnergiebesparing, 8000},           {KostengrensNHG, 350000},
-    {KoopsubsidieBudgetWaarschuwing, 0}, {KoopsubsidieBudgetOp, 0},             {MaxEnergiebesparingNeutraal, 13500},
-};
-
 constexpr int kLabelEnergieNeutraal = 12;
 
 } // namespace
 
+// The shared defaults of the maximum's norms: the shipped product data's
+// figures of the year (328 and 329: no warning and a budget left), so a
+// page never tests against a limit of an earlier year.
 double Standaard(int anId)
 {
-    for (const SituatieStandaardT &s : kSituatieStandaarden)
-        if (s.id == anId)
-            return s.waarde;
-    return 0;
+    return NormWaarde::Standaard(anId);
 }
 
 double Waarde(int anId, MaximaalProductDbT *aDb)
 {
     MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
-    return db.waarde(anId, Standaard(anId));
+    return NormWaarde::Lees(db, anId);
 }
 
 double WaardeMetStandaard(int anId, double aStandaard, MaximaalProductDbT *aDb)

@@ -5,6 +5,7 @@
 
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
@@ -53,6 +54,26 @@ TEST(SituatieNormen, EnergyNeutralHomesGetTheHigherLimitFromLabelTwelve)
     EXPECT_FALSE(situatie::IsEnergieNeutraal(11));
     EXPECT_TRUE(situatie::IsEnergieNeutraal(12)) << "\"0 Energie Neutraal\"";
     EXPECT_TRUE(situatie::IsEnergieNeutraal(13)) << "\"Nul-op-de-Meter\"";
+}
+
+// The pages' defaults of the norms they read are the year's figures the
+// program ships, the same the maximum falls back on, not a cost limit of an
+// earlier year (350,000).
+TEST(SituatieNormen, TheDefaultsAreTheShippedFiguresOfTheYear)
+{
+    const struct
+    {
+        int id;
+        double waarde;
+    } normen[] = {{situatie::KostengrensNHG, 470000},
+                  {situatie::ExecutiewaardeAflossingsvrij, 100},
+                  {situatie::MaxEnergiebesparing, 8000},
+                  {situatie::MaxEnergiebesparingNeutraal, 13500},
+                  {situatie::KoopsubsidieBudgetOp, 0}};
+    for (const auto &n : normen) {
+        EXPECT_DOUBLE_EQ(situatie::Standaard(n.id), n.waarde) << n.id;
+        EXPECT_DOUBLE_EQ(situatie::Standaard(n.id), NormWaarde::Standaard(n.id)) << n.id;
+    }
 }
 
 TEST(SituatieNormen, NothingToBorrowForInvestmentStaysNothing)

@@ -490,6 +490,9 @@ TEST_F(NieuwbouwPagina, TheInterestLossDuringConstructionIsAFinancingCostOfTheNe
 {
     open();
     vasteKosten();
+    // The NHG fee follows the need below the 2026 cost limit: without it
+    // the interest loss alone moves the costs.
+    typ(*p().edtBorgtochtprovisieNHG, 0);
     typ(*p().edtAanneemsom, 360000);
     typ(*p().edtMeerwerk, 15000);
     const double kosten = BedragUitTekst(p().lblFinancieringsBedrag->GetCaption());
