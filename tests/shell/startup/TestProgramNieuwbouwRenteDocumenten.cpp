@@ -147,7 +147,8 @@ TEST_P(ProgramNieuwbouwRenteDocumenten, TheDocumentPrintsThePartsRateAndTheMaxim
     const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
     ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty());
     const QStringList tekst = pfa_document::alineas(xml);
-    // The construction's line and the part's own block name C.2's rate.
+    // The construction's line and the part's own block name C.2's rate, in
+    // one form: "4,20%" in the line beside "Rente (%):4,20".
     const QStringList renten = pfa_document::gedrukteRenten(tekst);
     EXPECT_GE(renten.size(), 2) << renten.join('|').toStdString();
     for (const QString &gedrukt : renten)
