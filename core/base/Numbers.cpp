@@ -272,6 +272,10 @@ QString ProcentTekst(double aValue, int aMaxDecimals)
     return text + QStringLiteral(" %");
 }
 
+QString RenteCijfers(double aRente) { return FixedText(aRente, 2, u','); }
+
+QString RenteTekst(double aRente) { return RenteCijfers(aRente) + u'%'; }
+
 QString FloatToDotText(double aValue) { return FixedText(aValue, 2, u'.'); }
 QString FloatToText4(double aValue) { return FixedText(aValue, 4, u','); }
 QString FloatToDotText3(double aValue) { return FixedText(aValue, 3, u'.'); }

@@ -79,6 +79,13 @@ QString PercentageText(double aValue);
 // decimals without trailing zeros, a space before the sign ("2,29 %",
 // "4,5 %", "0 %").
 QString ProcentTekst(double aValue, int aMaxDecimals = 2);
+// An interest rate as the documents print it, wherever they print one:
+// two decimals with the decimal comma ("4,10"), so that one rate never reads
+// "4,1%" in one line and "4,10" in the next. RenteTekst adds the sign
+// ("4,10%"); RenteCijfers is for a place whose label or template carries it
+// ("Rente (%):").
+QString RenteCijfers(double aRente);
+QString RenteTekst(double aRente);
 // Fixed decimals, at least one integer digit, no grouping. Halves of the
 // binary value round away from zero, as the classic number formatting did.
 QString FixedText(double aValue, int aDecimals, QChar aDecimalSeparator = u',');

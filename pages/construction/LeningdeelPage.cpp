@@ -985,6 +985,7 @@ void LeningdeelPageControllerT::Activate()
     }
     if (p.edtRenteNa1rvp->IsEmpty())
         p.edtRenteNa1rvp->SetValue(p.edtRente->GetValue());
+    bewaarVoorgesteldeRente();
     // 31.
     if (p.edtVerzRente->DeviatesFromDefault() && fLeningdeel->VerzekeringRVP.getValue() != p.cmbxVerzRVP->GetText())
         wijziging(p.cmbxVerzRVP);
@@ -994,6 +995,22 @@ void LeningdeelPageControllerT::Activate()
     p.edtBedragBox1->SetFocus();
     fOpbouwen = false;
     SetModified(false);
+}
+
+void LeningdeelPageControllerT::bewaarVoorgesteldeRente()
+{
+    // The part holds the rate the page shows from the moment it shows it,
+    // as it holds the period proposed: a tab jump stores a page only when
+    // the adviser changed it, and a part left without its sheet rate would
+    // be printed at 0 % and tested for the maximum at the norm's floor
+    // rather than at the rate beside it here.
+    LeningdeelViewPlaneT &p = Plane();
+    LeningdeelDataT &l = *fLeningdeel;
+    if (!p.edtRente->DeviatesFromDefault())
+        transfer(p.edtRente, l.Rente, 0);
+    if (!p.edtRenteNa1rvp->DeviatesFromDefault())
+        l.RenteNa1rvp.setValue(p.edtRenteNa1rvp->GetEnabled() ? p.edtRenteNa1rvp->GetValue() : p.edtRente->GetValue());
+    l.DuurRVPMaanden.setValue(fRVPMaanden);
 }
 
 void LeningdeelPageControllerT::vulStandaardLooptijd()

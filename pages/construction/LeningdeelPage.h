@@ -294,6 +294,9 @@ private:
     void duurTekst();
     void toonTotaalEnPercentage();
     void vulStandaardLooptijd();
+    // Writes the proposed rate, the rate after the first period and the
+    // period's months into the part (a rate typed over stays the adviser's).
+    void bewaarVoorgesteldeRente();
     SimpleDataControlAdapterT *veld(LeningdeelVeldT aVeld);
 
     int fNummer;

@@ -4,6 +4,7 @@
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Dates.h"
 
@@ -627,11 +628,8 @@ QString maximaalMogelijkVolgensGHF(const MaximaalCalculationResultT &r)
     return QStringLiteral("Nee");
 }
 
-// Two decimals with the Dutch decimal comma, as the maximum page shows rates.
-QString maximaalPercentage(double aRente)
-{
-    return QString::asprintf("%3.2f", aRente).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
-}
+// The documents' one form of a rate, as the maximum page shows rates too.
+QString maximaalPercentage(double aRente) { return RenteTekst(aRente); }
 
 // The rate of the lender's row. Tested on the construction's parts, each
 // part's own rate (each rate once, in the parts' order, a line apiece):

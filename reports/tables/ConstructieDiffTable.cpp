@@ -244,7 +244,7 @@ ReportT::TablePtr BuildVergelijkLeningdelenTable(const ScenarioUitvoerLijstT &aL
                                FormatBedrag(l.Bedrag),
                                l.RentevastPeriode,
                                IntToText(l.Looptijd),
-                               FloatToText(l.Rente) + QStringLiteral(" %"),
+                               RenteTekst(l.Rente),
                                FormatBedrag(l.ORVKapitaal)};
         },
         7, false);

@@ -26,9 +26,9 @@ std::array<QString, 8> ldWaarden(const KoopLeningdeelVeldenT &aDeel, TDateTime a
     return {
         TabelDatum(aDeel.IngangsDatum->getValue()),
         aDeel.SoortHypotheek->getDisplayName(),
-        FloatToText(aDeel.Rente->getValue()) + u'%',
+        RenteTekst(aDeel.Rente->getValue()),
         IntToText(aDeel.rentevastMaandenVanaf(aStart, Today())) + QStringLiteral(" maanden"),
-        PercentageText(aDeel.RenteNaRVP->getValue()),
+        aDeel.RenteNaRVP->getValue() != 0 ? RenteTekst(aDeel.RenteNaRVP->getValue()) : QStringLiteral("onbekend"),
         FormatBedragKaal(aDeel.BedragBox1->getValue() * aandeel, true),
         FormatBedragKaal(aDeel.BedragBox3->getValue() * aandeel, true),
         IntToText(aDeel.Looptijd->getValue()) + QStringLiteral(" maanden"),

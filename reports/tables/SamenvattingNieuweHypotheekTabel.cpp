@@ -290,7 +290,7 @@ void schrijfMeeverhuisdeDelen(SamenvattingSchrijverT &s, const HypotheekBerekeni
         // the application have them. A figure the inventory never had is
         // left out rather than printed as 0.
         if (const double rente = deel.renteNaMeeverhuizen(); rente > 0.0)
-            s.rij(QStringLiteral(" - Rente"), FixedText(rente, 2) + u'%');
+            s.rij(QStringLiteral(" - Rente"), RenteTekst(rente));
         if (const int rvp = deel.rentevastMaandenVanaf(start, Today()); rvp > 0)
             s.rij(QStringLiteral(" - Resterende rentevaste periode"), IntToText(rvp) + QStringLiteral(" maanden"));
         if (deel.Looptijd->getValue() > 0)

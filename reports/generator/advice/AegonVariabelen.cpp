@@ -2,6 +2,7 @@
 
 #include "analysis/factory/PolisVuller.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelBerekeningItem.h"
@@ -324,9 +325,7 @@ void FillAegonVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringD
             AegonPremieBasis(in.spaar, set->HeeftLevenOfLevensloopVerz, item != nullptr && item->isNHG(), fondsen,
                              aLeningdeel->Rente.getValue(), in.kapitaalBijLeven);
         if (basis.leningRente)
-            set->LeningRente =
-                QString::number(aLeningdeel->Rente.getValue(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
-                QLatin1Char('%');
+            set->LeningRente = RenteTekst(aLeningdeel->Rente.getValue());
         set->Premietekst2 = basis.tekst;
         set->bPremietekst2 = !basis.tekst.isEmpty();
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/scenarios/BEPcalculator.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -214,10 +215,7 @@ void schrijfAankoopKosten(DocVarT &v, const HypotheekBerekeningItemDataT &anItem
     schrijfUitpondingInleg(v, anItem);
 }
 
-QString financieringRente(double aRente)
-{
-    return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(aRente);
-}
+QString financieringRente(double aRente) { return RenteCijfers(aRente); }
 
 // The variables of one current loan part, a row of members per part.
 struct HuidigDeelVeldenT

@@ -241,7 +241,7 @@ QString gldMeeverhuizenTekst(const HSKoopFieldT &aKoop)
         tekst += gldTekst("GvMeeverhuizenDeel", {{"nummer", QString::number(n)}}) + FormatBedragKaal(bedrag, true);
         if (deel.Meeverhuizen->getValue()) {
             tekst += gldTekst(n == 1 ? "GvMeeverhuizenDeel1Mee" : "GvMeeverhuizenDeelMee") +
-                     GeldverstrekkerVastGetal(deel.renteNaMeeverhuizen(), 3, 2) + QStringLiteral("%\r");
+                     RenteTekst(deel.renteNaMeeverhuizen()) + QStringLiteral("\r");
         } else {
             tekst += gldTekst(n == 1 ? "GvMeeverhuizenDeel1NietMee" : "GvMeeverhuizenDeelNietMee") +
                      QStringLiteral("\r");

@@ -5,6 +5,7 @@
 #include "reports/generator/advice/InventarisatieSecties.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "core/base/Clock.h"
 #include "core/base/ProgramFormat.h"
 #include "model/WoningWaardenNaAdvies.h"
@@ -152,7 +153,7 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
             GeneratorTekst(rentevast.isEmpty() ? QStringLiteral("ScLeningdeelKopZonderRentevast")
                                                : QStringLiteral("ScLeningdeelKop"),
                            {{"bedrag", FormatBedragKaal(true, true, deelBedrag)},
-                            {"rente", ProgramFormatT().algemeen(deel.Rente.getValue())},
+                            {"rente", RenteTekst(deel.Rente.getValue())},
                             {"rentevast", rentevast}}),
             0, 0));
         AddLeningdeelLines(lijst, deel, i + 1, 0);
@@ -370,7 +371,7 @@ void InventarisatieSectiesT::addMeeverhuisdeLeningdelenLines(LineListT &aLijst, 
             GeneratorTekst(rentevastTekst.isEmpty() ? QStringLiteral("ScLeningdeelKopZonderRentevast")
                                                     : QStringLiteral("ScLeningdeelKop"),
                            {{"bedrag", FormatBedragKaal(true, true, deel.getBedrag())},
-                            {"rente", ProgramFormatT().algemeen(rente)},
+                            {"rente", RenteTekst(rente)},
                             {"rentevast", rentevastTekst}}),
             0, 0));
         aLijst.push_back(Word97LineT::CreateLabel(

@@ -265,10 +265,10 @@ TEST_F(InventarisatieScenarioTest, LoanPartHeadingEndsAtTheRateWithoutAFixedPeri
     tweede.Rente.setValue(4.2);
     tweede.RentevastPeriode.setValue(QStringLiteral("10 jaar"));
     const QStringList r = regels();
-    const qsizetype kop1 = r.indexOf(QString::fromUtf8("0|leningdeel - € 220.000, 4%|"));
+    const qsizetype kop1 = r.indexOf(QString::fromUtf8("0|leningdeel - € 220.000, 4,00%|"));
     ASSERT_GE(kop1, 0) << r.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(QStringLiteral("1|Leningdeel 1|"), r.at(kop1 + 1));
-    const qsizetype kop2 = r.indexOf(QString::fromUtf8("0|leningdeel - € 60.000, 4,2%, 10 jaar|"));
+    const qsizetype kop2 = r.indexOf(QString::fromUtf8("0|leningdeel - € 60.000, 4,20%, 10 jaar|"));
     ASSERT_GE(kop2, 0) << r.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(QStringLiteral("1|Leningdeel 2|"), r.at(kop2 + 1));
 }
@@ -340,7 +340,7 @@ TEST_F(InventarisatieScenarioTest, APortedPartHasItsLenderRateFixedPeriodAndTerm
     deel.ToekomstRente->setValue(3.10);
 
     const QStringList r = regels();
-    const qsizetype kop = r.indexOf(QStringLiteral("0|leningdeel - € 212.400, 3,1%, 110 maanden resterend|"));
+    const qsizetype kop = r.indexOf(QStringLiteral("0|leningdeel - € 212.400, 3,10%, 110 maanden resterend|"));
     ASSERT_GE(kop, 0) << r.join('\n').toStdString();
     EXPECT_EQ(r.value(kop + 1), QStringLiteral("1|Leningdeel 2|"));
     const QStringList blok = r.mid(kop + 2, 8);
@@ -357,7 +357,7 @@ TEST_F(InventarisatieScenarioTest, APortedPartHasItsLenderRateFixedPeriodAndTerm
     // No rate after the move asked: the part keeps its own, not 0 %.
     deel.ToekomstRente->setNull();
     deel.Rente->setValue(2.9);
-    EXPECT_TRUE(regels().contains(QStringLiteral("0|leningdeel - € 212.400, 2,9%, 110 maanden resterend|")))
+    EXPECT_TRUE(regels().contains(QStringLiteral("0|leningdeel - € 212.400, 2,90%, 110 maanden resterend|")))
         << regels().join('\n').toStdString();
 
     // Not ported: no such part.

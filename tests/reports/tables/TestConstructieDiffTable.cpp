@@ -141,7 +141,7 @@ TEST_F(ConstructieVergelijking, LoanPartPositionsACalculationLacksStayEmpty)
                            "Rentepercentage", "ORV-kapitaal"}));
     EXPECT_EQ(Kolom(*tabel, 1).mid(9, 7),
               (QStringList{"Demonstratie Bank", QString::fromUtf8("Annuïteitenhypotheek"),
-                           QString::fromUtf8("€ 200.000,-"), "10 jaar", "30", "3,85 %",
+                           QString::fromUtf8("€ 200.000,-"), "10 jaar", "30", "3,85%",
                            QString::fromUtf8("€ 50.000,-")}));
     EXPECT_EQ(tabel->getCellTexts(0, 17), QStringLiteral("Leningdeel 3"));
     for (int rij = 16; rij < 23; ++rij)

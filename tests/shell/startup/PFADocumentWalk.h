@@ -349,16 +349,17 @@ inline bool meldtOnvolledig(const QStringList &someMeldingen)
     return false;
 }
 
-// Every rate the document prints for a loan part, as "4,20": the
-// construction's lines "leningdeel - € 420.053, 4,2%, 10 jaar vast" and the
-// parts' "Rente (%): 4,20", in the document's order.
+// Every rate the document prints for a loan part, as printed: the
+// construction's lines "leningdeel - € 420.053, 4,20%, 10 jaar vast" and the
+// parts' "Rente (%): 4,20", in the document's order. A rate in another form
+// ("4,2%") is returned as it stands, so it differs from C.1's "4,20".
 inline QStringList gedrukteRenten(const QStringList &someAlineas)
 {
-    static const QRegularExpression regel(QStringLiteral("^leningdeel - € [0-9.]+, ([0-9]+)(,([0-9]+))?%"));
+    static const QRegularExpression regel(QStringLiteral("^leningdeel - € [0-9.]+, ([0-9]+(,[0-9]+)?)%"));
     QStringList uit;
     for (const QString &alinea : someAlineas) {
         if (const QRegularExpressionMatch m = regel.match(alinea); m.hasMatch())
-            uit << m.captured(1) + QLatin1Char(',') + m.captured(3).leftJustified(2, QLatin1Char('0'));
+            uit << m.captured(1);
         else if (alinea.startsWith(QStringLiteral("Rente (%):")))
             uit << alinea.mid(10).trimmed();
     }

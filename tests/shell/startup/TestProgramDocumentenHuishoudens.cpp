@@ -780,8 +780,8 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     EXPECT_FALSE(bedragenVan(tekst, QStringLiteral("Gewenst hypotheekbedrag")).isEmpty())
         << "the financing set-up names the loan";
 
-    // Each loan part's rate as C.1 shows it, everywhere the advice prints
-    // one.
+    // Each loan part's rate as C.1 shows it (two decimals), everywhere the
+    // advice prints one.
     QSet<QString> renten(c1.begin(), c1.end());
     for (const QString &r : pfa_document::gedrukteRenten(tekst))
         EXPECT_TRUE(renten.contains(r)) << r.toStdString() << " not on C.1: " << c1.join('|').toStdString();

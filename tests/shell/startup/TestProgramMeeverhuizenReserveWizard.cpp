@@ -294,9 +294,9 @@ TEST_F(ProgramMeeverhuizenReserveWizard, TheAdviceReportsConstructionGivesThePor
         EXPECT_TRUE(blok.contains(QString::fromUtf8(regel))) << regel << " in\n" << blok.toStdString();
     // The road never asks the rate after the move: the part keeps its own
     // 3,10 %, in the heading and in its rate line, not 0 %.
-    EXPECT_TRUE(tekst.at(kop).contains(QRegularExpression(QStringLiteral("^leningdeel - € 212\\.400, 3,10?%"))))
+    EXPECT_TRUE(tekst.at(kop).contains(QRegularExpression(QStringLiteral("^leningdeel - € 212\\.400, 3,10%"))))
         << tekst.at(kop).toStdString();
-    EXPECT_TRUE(blok.contains(QRegularExpression(QStringLiteral("Rente \\(%\\):3,10?\\b")))) << blok.toStdString();
+    EXPECT_TRUE(blok.contains(QRegularExpression(QStringLiteral("Rente \\(%\\):3,10\\b")))) << blok.toStdString();
     // The new mortgage's summary names the lender the ported part stays
     // with, before its form, as the new part's product name has its lender.
     const qsizetype meeverhuisd = tekst.lastIndexOf(QStringLiteral("Meeverhuisd"));
