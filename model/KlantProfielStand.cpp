@@ -25,8 +25,11 @@ const QStringList &KlantProfielStandVelden()
 KlantProfielStandT KlantProfielStand(const KlantProfielDataT &aKeuze, const KlantProfielNewDataT &aVragenlijst)
 {
     KlantProfielStandT stand;
-    if (aKeuze.KlantProfielOnNew.getValue() && BerekenRisicoProfiel(aVragenlijst).OnderwerpGevraagd()) {
+    if (const RisicoProfielT profiel = BerekenRisicoProfiel(aVragenlijst);
+        aKeuze.KlantProfielOnNew.getValue() && profiel.OnderwerpGevraagd()) {
         stand.soort = KlantProfielSoortT::Standaard;
+        stand.score = profiel.Totaal;
+        stand.risicoprofiel = RisicoProfielNaam(profiel, profiel.Totaal);
         stand.doelstellingen = aVragenlijst.Doelstellingen.getValue();
         stand.inkomensvoorzieningen = aVragenlijst.Inkomensvoorzieningen.getValue();
         stand.risicobereidheid = aVragenlijst.Risicobereidheid.getValue();
@@ -34,6 +37,15 @@ KlantProfielStandT KlantProfielStand(const KlantProfielDataT &aKeuze, const Klan
         stand.soort = KlantProfielSoortT::Vrij;
     }
     return stand;
+}
+
+QString KlantProfielStandTekst(const KlantProfielStandT &aStand)
+{
+    if (aStand.standaard())
+        return QStringLiteral("Ingevoerd, risicoprofiel %1 (score %2)").arg(aStand.risicoprofiel).arg(aStand.score.value_or(0));
+    if (aStand.vrij())
+        return QStringLiteral("Ingevoerd (vrij klantprofiel)");
+    return QStringLiteral("Niet ingevoerd");
 }
 
 KlantProfielStandT KlantProfielStand(const AnalyseAlgemeenDataT &aAlgemeen)

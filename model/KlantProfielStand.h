@@ -30,11 +30,19 @@ struct KlantProfielStandT
     bool doelstellingen = false;
     bool inkomensvoorzieningen = false;
     bool risicobereidheid = false;
+    // The standard profile's total score and the risk profile it gives
+    // ("Neutraal"); none for another kind.
+    std::optional<int> score;
+    QString risicoprofiel;
 
     bool ingevoerd() const { return soort != KlantProfielSoortT::Geen; }
     bool standaard() const { return soort == KlantProfielSoortT::Standaard; }
     bool vrij() const { return soort == KlantProfielSoortT::Vrij; }
 };
+
+// The state as a short line for a summary: "Ingevoerd, risicoprofiel
+// Neutraal (score 13)", "Ingevoerd (vrij klantprofiel)" or "Niet ingevoerd".
+QString KlantProfielStandTekst(const KlantProfielStandT &aStand);
 
 // The choice in the earlier profile's flags (KlantProfielOnNew,
 // KlantprofielVrij), the questionnaire beside it.

@@ -186,3 +186,18 @@ std::optional<SamenvattingRecordT> SqlSamenvattingBronT::lees(SamenvattingOnderw
         values.insert(rows->getFieldNames(i), rows->getFieldValues(i));
     return SamenvattingRecordT(values);
 }
+
+KlantProfielStandT LeesKlantProfielStand(SamenvattingBronT &aBron)
+{
+    const SamenvattingRecordT keuze =
+        aBron.lees(SamenvattingOnderwerpT::Klantprofiel).value_or(SamenvattingRecordT::Leeg());
+    const SamenvattingRecordT vragen =
+        aBron.lees(SamenvattingOnderwerpT::Profielvragen).value_or(SamenvattingRecordT::Leeg());
+    return KlantProfielStandUitRijen(keuze.waar("KlantProfielOnNew"), keuze.waar("KlantprofielVrij"),
+                                     [&vragen](const QString &aKolom) -> std::optional<qint32> {
+                                         const QByteArray kolom = aKolom.toLatin1();
+                                         if (vragen.tekst(kolom.constData()).isEmpty())
+                                             return std::nullopt;
+                                         return qint32(vragen.getal(kolom.constData()));
+                                     });
+}

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+struct KlantProfielStandT;
+
 class TControllerDB;
 
 enum class SamenvattingOnderwerpT {
@@ -71,6 +73,11 @@ public:
     // query raises.
     virtual std::optional<SamenvattingRecordT> lees(SamenvattingOnderwerpT anOnderwerp) = 0;
 };
+
+// The calculation's client profile by the one rule (KlantProfielStand) over
+// the rows of the choice and the questionnaire; none entered where neither
+// row is found.
+KlantProfielStandT LeesKlantProfielStand(SamenvattingBronT &aBron);
 
 // The query of a topic, with one "?" for the calculation's key.
 QString SamenvattingQuery(SamenvattingOnderwerpT anOnderwerp);

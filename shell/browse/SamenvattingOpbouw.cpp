@@ -244,16 +244,7 @@ void SamenvattingOpbouwT::addAssets(bool aPartner)
 
 void SamenvattingOpbouwT::addClientProfile()
 {
-    const SamenvattingRecordT keuze = fBron.lees(SvO::Klantprofiel).value_or(SamenvattingRecordT::Leeg());
-    const SamenvattingRecordT vragen = fBron.lees(SvO::Profielvragen).value_or(SamenvattingRecordT::Leeg());
-    const KlantProfielStandT stand = KlantProfielStandUitRijen(
-        keuze.waar("KlantProfielOnNew"), keuze.waar("KlantprofielVrij"),
-        [&vragen](const QString &aKolom) -> std::optional<qint32> {
-            const QByteArray kolom = aKolom.toLatin1();
-            if (vragen.tekst(kolom.constData()).isEmpty())
-                return std::nullopt;
-            return qint32(vragen.getal(kolom.constData()));
-        });
+    const KlantProfielStandT stand = LeesKlantProfielStand(fBron);
     if (stand.standaard()) {
         rij(QStringLiteral("Het (standaard) klantprofiel is ingevoerd"), {}, SvI::Ja);
         if (!stand.doelstellingen)

@@ -7,10 +7,12 @@
 #include "core/platform/Log.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/KlantProfielStand.h"
 #include "model/ModelDossierLijst.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "persistence/BDEObjectStorage.h"
 #include "reports/framework/DossierDocumenten.h"
+#include "shell/browse/SamenvattingGegevens.h"
 #include "shell/dossier/DossierSynchronisatie.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
@@ -296,7 +298,8 @@ void DossierControllerT::toonDetails(QTreeWidgetItem *anItem)
 {
     TfrmDossier &f = *fForm;
     QLabel *labels[] = {f.lblOmschrijving, f.lblSoortAanvraag,  f.lblGeldverstrekker, f.lblWijzigingsdatum,
-                        f.lblAanmaakdatum, f.lblNaamClient, f.lblGeboortedatumClient, f.lblGeopend};
+                        f.lblAanmaakdatum, f.lblNaamClient, f.lblGeboortedatumClient, f.lblGeopend,
+                        f.lblKlantprofiel};
     for (QLabel *l : labels)
         l->clear();
     if (!anItem)
@@ -315,7 +318,15 @@ void DossierControllerT::toonDetails(QTreeWidgetItem *anItem)
                                           : FormatDateTimeText(QStringLiteral("dd-mm-yyyy"),
                                                                r->GeboorteDatumClient.getValue()));
     f.lblGeopend->setText(r->LockedBy.getValue().isEmpty() ? QStringLiteral("Nee")
-                                               : QStringLiteral(" Ja, door ") + r->LockedBy.getValue());
+                                                           : QStringLiteral("Ja, door ") + r->LockedBy.getValue());
+    // Read from the calculation's stored rows, as the browse window's
+    // summary reads them: the calculation itself is not opened (nor locked).
+    try {
+        SqlSamenvattingBronT bron(database().directeVerbinding(), r->HypotheekId.getValue());
+        f.lblKlantprofiel->setText(KlantProfielStandTekst(LeesKlantProfielStand(bron)));
+    } catch (...) {
+        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DossierControllerT.toonDetails"));
+    }
 }
 
 void DossierControllerT::telAangevinkt()

@@ -137,7 +137,7 @@ public:
     QWidget *tbshtHypBer, *tbshtBasis, *tbshtDoc, *tbshtMotivatie;
     QTreeWidget *lstvwHyp, *lstvwPersonen, *lstvwKlantprofiel, *lstvwWoonSituatie, *lstvwBestanden;
     QLabel *lblOmschrijving, *lblGeldverstrekker, *lblSoortAanvraag, *lblWijzigingsdatum, *lblNaamClient,
-        *lblGeboortedatumClient, *lblGeopend, *lblAanmaakdatum;
+        *lblGeboortedatumClient, *lblGeopend, *lblAanmaakdatum, *lblKlantprofiel;
     QLineEdit *edtDossierNaam;
     QPushButton *btnSave, *btnBewaren;
     QPlainTextEdit *memoDossierMotivatie;

@@ -112,13 +112,15 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
         {&lblOmschrijving, "Omschrijving:"},       {&lblGeldverstrekker, "Geldverstrekker:"},
         {&lblSoortAanvraag, "Soort aanvraag:"},    {&lblWijzigingsdatum, "Wijzigingsdatum:"},
         {&lblNaamClient, "Naam cliënt:"},          {&lblGeboortedatumClient, "Geboortedatum cliënt:"},
-        {&lblGeopend, "Geopend:"},                 {&lblAanmaakdatum, "Aanmaakdatum:"}};
+        {&lblGeopend, "Geopend:"},                 {&lblAanmaakdatum, "Aanmaakdatum:"},
+        {&lblKlantprofiel, "Klantprofiel:"}};
     for (const auto &[label, tekst] : labels) {
         *label = new QLabel(details);
         form->addRow(QString::fromUtf8(tekst), *label);
     }
     lblOmschrijving->setObjectName(QStringLiteral("lblOmschrijving"));
     lblGeopend->setObjectName(QStringLiteral("lblGeopend"));
+    lblKlantprofiel->setObjectName(QStringLiteral("lblKlantprofiel"));
     hyp->addWidget(details);
     pgcntrlMain->addTab(tbshtHypBer, QStringLiteral("Berekeningen"));
 

@@ -2,6 +2,7 @@
 // runner in use, so tests answer them without a person.
 
 #include "ui/controls/FormRunner.h"
+#include "ui/controls/SchermRuimte.h"
 
 #include <QDialog>
 #include <QScreen>
@@ -46,7 +47,7 @@ TEST(FormRunner, AWindowLargerThanTheScreenIsMadeToFit)
 {
     QDialog dialog;
     const QRect gebied = dialog.screen()->availableGeometry();
-    const QSize ruimte = gebied.size().shrunkBy(QMargins(4, 30, 4, 4));
+    const QSize ruimte = gebied.size().shrunkBy(KaderVan(dialog));
     dialog.resize(gebied.width() + 300, gebied.height() + 200);
     PasGrootteAanScherm(dialog);
     EXPECT_EQ(dialog.size(), ruimte);

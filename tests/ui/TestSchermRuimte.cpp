@@ -103,6 +103,47 @@ TEST(SchermRuimte, AWatchedWindowIsPlacedWhenShown)
     EXPECT_GT(popup.geometry().right(), gebied.right());
 }
 
+// A window manager that places a window after it was shown (taking the
+// window's corner for its frame's, or by a placement policy of its own) may
+// put it partly below the area: within the moment of framing the window is
+// placed again, wholly on the area at its own size. A move after that moment
+// is the adviser's and stays.
+TEST(SchermRuimte, AWindowTheWindowManagerPutsOffTheAreaIsPlacedAgain)
+{
+    struct VerplaatsingT
+    {
+        const char *naam;
+        int naMs;
+        bool teruggezet;
+    };
+    const VerplaatsingT gevallen[] = {
+        {"by the window manager as it frames the window", 0, true},
+        {"by the adviser, later", 1700, false},
+    };
+    const QRect gebied = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const VerplaatsingT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        QWidget venster;
+        venster.resize(400, gebied.height() / 2);
+        HoudOpSchermBijTonen(&venster);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(gebied.contains(venster.geometry() + KaderVan(venster)));
+        if (geval.naMs > 0)
+            QTest::qWait(geval.naMs);
+        // Its top where its frame's top was asked: 20 px lower than placed,
+        // the lower edge past the area's.
+        const QRect verschoven(venster.x(), gebied.bottom() - venster.height() + 20, venster.width(),
+                               venster.height());
+        venster.setGeometry(verschoven);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gebied.contains(venster.geometry() + KaderVan(venster)), geval.teruggezet)
+            << venster.x() << "," << venster.y() << " " << venster.width() << "x" << venster.height();
+        EXPECT_EQ(venster.size(), verschoven.size()) << "at its own size";
+    }
+}
+
 // A window whose layout needs more height than the area: its content goes
 // into a scroll box, the window is as high as the area allows with its
 // frame, and the content keeps its least size (it scrolls, nothing is

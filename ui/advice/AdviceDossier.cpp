@@ -31,7 +31,8 @@ QString genoemd(const QList<AdviceBerekeningT> &aBerekeningen, QString AdviceBer
 AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput)
 {
     AdviceSaveFieldsT fields;
-    fields.wijzigingsDatum = anInput.now;
+    if (anInput.gewijzigd)
+        fields.wijzigingsDatum = anInput.now;
     fields.browseOnlyNaamClient = BrowseNameOfClient(anInput.client);
     fields.browseOnlyGeboorteDatumClient = anInput.client.geboorteDatum;
     fields.hdnStatus = anInput.hdnStatus;

@@ -46,7 +46,9 @@ struct AdviceClientT
 // The bookkeeping and browse columns written on every save.
 struct AdviceSaveFieldsT
 {
-    TDateTime wijzigingsDatum = 0;
+    // None: nothing changed since the calculation was opened or last saved
+    // with a change, and its change date stays.
+    std::optional<TDateTime> wijzigingsDatum;
     QString browseOnlyNaamClient;
     TDateTime browseOnlyGeboorteDatumClient = 0;
     int hdnStatus = 0;
@@ -77,6 +79,9 @@ struct AdviceBerekeningT
 struct AdviceSaveInputT
 {
     TDateTime now = 0;
+    // Something of the calculation changed since it was opened or last saved
+    // with a change: the change date becomes now.
+    bool gewijzigd = true;
     AdviceClientT client;
     int hdnStatus = 0; // of the dossier's status block
     int hdnActie = 0;

@@ -158,7 +158,8 @@ QString NewDossierAdviceT::ArrangementId() const
 
 void NewDossierAdviceT::WriteSaveFields(const AdviceSaveFieldsT &aFields)
 {
-    fDossier.WijzigingsDatum.setValue(aFields.wijzigingsDatum);
+    if (aFields.wijzigingsDatum)
+        fDossier.WijzigingsDatum.setValue(*aFields.wijzigingsDatum);
     fDossier.BrowseOnlyNaamClient.setValue(aFields.browseOnlyNaamClient);
     fDossier.BrowseOnlyGeboorteDatumClient.setValue(aFields.browseOnlyGeboorteDatumClient);
     fDossier.HDNStatus.setValue(aFields.hdnStatus);

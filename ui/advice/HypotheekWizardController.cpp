@@ -269,10 +269,12 @@ const HDNResendRuleT *HDNResendRuleFor(int anHdnStatus, int anAxHdnStatus, bool 
 
 void AdviceProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
 {
+    // Storing takes the page's values as its unchanged state.
+    const bool gewijzigd = aChild.page() && aChild.page()->Modified();
     StoreChild(aChild, aBackward);
     if (aChild.page())
         if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
-            wizard->SaveAfterLeaving(*aChild.page());
+            wizard->SaveAfterLeaving(*aChild.page(), gewijzigd);
 }
 
 // --- the steps ------------------------------------------------------------------
@@ -693,7 +695,7 @@ void HypotheekItemControllerT::EnterChild(const WizardChildT &aChild)
 void HypotheekItemControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
 {
     SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    fWizard.Save();
+    fWizard.Bewaar();
     if (aChild.process() == fSituatie)
         fSituatie->ClearData();
 }
@@ -768,11 +770,18 @@ QString HypotheekWizardControllerT::userName() const
 
 bool HypotheekWizardControllerT::Save()
 {
+    MarkeerGewijzigd();
+    return Bewaar();
+}
+
+bool HypotheekWizardControllerT::Bewaar()
+{
     HourglassGuardT busy;
     std::exception_ptr failure;
     try {
         AdviceSaveInputT input;
         input.now = now();
+        input.gewijzigd = fGewijzigd;
         input.client = fDossier.Client();
         input.hdnStatus = fDossier.HDNStatus();
         input.hdnActie = fDossier.HDNActie();
@@ -795,6 +804,7 @@ bool HypotheekWizardControllerT::Save()
         fDossier.WriteSaveFields(ComputeSaveFields(input));
         if (fServices.save)
             fServices.save();
+        fGewijzigd = false;
         return true;
     } catch (...) {
         failure = std::current_exception();
@@ -804,9 +814,11 @@ bool HypotheekWizardControllerT::Save()
     return false;
 }
 
-bool HypotheekWizardControllerT::SaveAfterLeaving(WizardPageControllerT &aPage)
+bool HypotheekWizardControllerT::SaveAfterLeaving(WizardPageControllerT &aPage, bool aGewijzigd)
 {
-    if (!Save())
+    if (aGewijzigd)
+        MarkeerGewijzigd();
+    if (!Bewaar())
         return false;
     // Kept once: closing no longer asks whether to keep it.
     if (!IsMainPage(&aPage)) {
@@ -1312,6 +1324,7 @@ void HypotheekWizardControllerT::CloseRequest()
 void HypotheekWizardControllerT::NieuwAdviesItem(HypotheekBerekeningItemDataT &anItem)
 {
     fNieuwAdviesItem->setLinkedObject(&anItem);
+    MarkeerGewijzigd();
 }
 
 bool HypotheekWizardControllerT::isNieuw() const
@@ -1357,7 +1370,7 @@ void HypotheekWizardControllerT::Terminate()
     else if (fNietBewaren && fNieuwAdviesItem->getLinkedObject())
         removeNewAdviesItem(); // saves the lock cleared as well
     else if (!fNietBewaren)
-        Save();
+        Bewaar();
     fNieuwAdviesItem->unlink();
     WizardControllerT::Terminate();
     // Last: the registry may free this wizard.

@@ -304,13 +304,23 @@ public:
     AdviceHDNObjectT *GetHDNObject();
 
     // Writes the save fields and the storage; a failure is shown and the
-    // wizard stays open with its data in memory. False on failure.
+    // wizard stays open with its data in memory. False on failure. The
+    // change date becomes now only when something changed since the
+    // calculation was opened or last saved with a change (MarkeerGewijzigd):
+    // opening, looking and closing move none.
+    bool Bewaar();
+    // Saves a change made outside a page's controls (a menu, a dialog, a
+    // page's own action): Bewaar with the change marked.
     bool Save();
     // Saves after aPage was left. A page of the adviser's makes a new
     // calculation hers: closing no longer asks whether to keep it. The main
     // page is none: its tree only chooses what to work on (a new advice item
     // included), so a calculation left there is still the first try.
-    bool SaveAfterLeaving(WizardPageControllerT &aPage);
+    // aGewijzigd: the adviser changed something on the page.
+    bool SaveAfterLeaving(WizardPageControllerT &aPage, bool aGewijzigd);
+    // Something of the calculation changed that the next save stamps with
+    // its change date.
+    void MarkeerGewijzigd() { fGewijzigd = true; }
 
     bool GetRequiredCheck() const override;
     bool IsMainPage(WizardPageControllerT *aPage) const override;
@@ -406,6 +416,8 @@ private:
     // whether to keep it at all. fNietBewaren: the adviser closed without
     // keeping what is not saved yet; fVerwijderen: nor the new calculation.
     bool fNieuweBerekening = false;
+    // See MarkeerGewijzigd.
+    bool fGewijzigd = false;
     // The advice item NieuwAdviesItem named, while nothing of it is kept; a
     // link, so that an item removed otherwise is forgotten.
     std::unique_ptr<DataLinkFieldT> fNieuwAdviesItem;

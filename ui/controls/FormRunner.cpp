@@ -1,4 +1,5 @@
 #include "ui/controls/FormRunner.h"
+#include "ui/controls/SchermRuimte.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ void PasGrootteAanScherm(QWidget &aVenster)
     const QScreen *scherm = aVenster.screen() != nullptr ? aVenster.screen() : QGuiApplication::primaryScreen();
     if (scherm == nullptr || aVenster.isMaximized() || aVenster.isFullScreen())
         return;
-    const QSize ruimte = scherm->availableGeometry().size().shrunkBy(QMargins(4, 30, 4, 4));
+    const QSize ruimte = scherm->availableGeometry().size().shrunkBy(KaderVan(aVenster));
     const QSize passend = aVenster.size().boundedTo(ruimte).expandedTo(aVenster.minimumSize());
     if (passend != aVenster.size())
         aVenster.resize(passend);

@@ -110,9 +110,16 @@ protected:
             venster->setProperty(kGetoondOp, nuMs());
             plaats(venster);
             // A window that places itself in its own show handler (which
-            // runs after this filter) is kept on the screen just after.
-            QTimer::singleShot(0, venster, [geplaatst = QPointer<QWidget>(venster)] {
+            // runs after this filter) is kept on the screen just after; the
+            // frame a window manager reports only after its last move is
+            // looked at once the framing moment is over.
+            const QPointer<QWidget> geplaatst(venster);
+            QTimer::singleShot(0, venster, [geplaatst] {
                 if (geplaatst && geplaatst->isVisible())
+                    plaats(geplaatst);
+            });
+            QTimer::singleShot(kKaderWachtMs, venster, [geplaatst] {
+                if (geplaatst && geplaatst->isVisible() && anderKader(*geplaatst))
                     plaats(geplaatst);
             });
             return false;
@@ -120,16 +127,43 @@ protected:
         const QVariant getoond = venster->property(kGetoondOp);
         if (!getoond.isValid() || !venster->isVisible() || nuMs() - getoond.toLongLong() > kKaderWachtMs)
             return false;
-        if (venster->property(kGeplaatstMet).toRect() != kaderAlsRect(KaderVan(*venster)))
+        if (anderKader(*venster) || (soort == QEvent::Move && buitenGebied(*venster)))
             plaats(venster);
         return false;
     }
 
 private:
+    static bool vrijGeplaatst(const QWidget &aWindow)
+    {
+        return !aWindow.isMaximized() && !aWindow.isFullScreen() && !aWindow.isMinimized();
+    }
+
+    // The window manager framed the window larger than it was placed with.
+    static bool anderKader(const QWidget &aWindow)
+    {
+        return vrijGeplaatst(aWindow) && aWindow.property(kGeplaatstMet).toRect() != kaderAlsRect(KaderVan(aWindow));
+    }
+
+    // Moved (frame and all) partly off the area: by a window manager that
+    // took the window's corner for its frame's, or by a placement of its
+    // own. A size given by the program is its own to give.
+    static bool buitenGebied(const QWidget &aWindow)
+    {
+        const QScreen *scherm = schermVan(aWindow);
+        return vrijGeplaatst(aWindow) && scherm != nullptr
+               && !scherm->availableGeometry().contains(aWindow.geometry() + KaderVan(aWindow));
+    }
+
     static void plaats(QWidget *aWindow)
     {
+        // Placing moves the window, whose move event comes back here.
+        static bool bezig = false;
+        if (bezig)
+            return;
+        bezig = true;
         aWindow->setProperty(kGeplaatstMet, kaderAlsRect(KaderVan(*aWindow)));
         HoudOpScherm(aWindow);
+        bezig = false;
     }
 };
 
@@ -151,10 +185,11 @@ QMargins KaderVan(const QWidget &aWindow)
         return QMargins();
     const QRect binnen = aWindow.geometry();
     const QRect buiten = aWindow.frameGeometry();
+    const bool vast = aWindow.minimumSize() == aWindow.maximumSize();
     return QMargins(std::max(binnen.left() - buiten.left(), kGewoonKader.left()),
                     std::max(binnen.top() - buiten.top(), kGewoonKader.top()),
                     std::max(buiten.right() - binnen.right(), kGewoonKader.right()),
-                    std::max(buiten.bottom() - binnen.bottom(), kGewoonKader.bottom()));
+                    std::max(buiten.bottom() - binnen.bottom(), vast ? kVasteMaatOnderrand : kGewoonKader.bottom()));
 }
 
 QRect BinnenGebied(const QRect &aFrame, const QRect &anArea)
@@ -229,25 +264,30 @@ void HoudOpScherm(QWidget *aWindow)
     // a scroll box; a fixed size (a dialog the adviser cannot resize) is
     // bounded by the area.
     const QSize minimum = schermruimte_detail::minimumVan(*aWindow);
+    const int balkMaat = aWindow->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if ((minimum.width() > ruimte.width() || minimum.height() > ruimte.height()) && LaatInhoudScrollen(aWindow)) {
-        const QSize maximum = aWindow->maximumSize();
+        QSize maximum = aWindow->maximumSize();
         aWindow->setMinimumSize(0, 0);
+        // A scroll bar takes room from the other direction: a window of fixed
+        // size may grow by it.
+        if (maximum.width() < QWIDGETSIZE_MAX)
+            maximum.rwidth() += balkMaat;
+        if (maximum.height() < QWIDGETSIZE_MAX)
+            maximum.rheight() += balkMaat;
         if (maximum.width() < QWIDGETSIZE_MAX || maximum.height() < QWIDGETSIZE_MAX)
             aWindow->setMaximumSize(maximum.boundedTo(ruimte).expandedTo(aWindow->minimumSizeHint()));
-        // The window takes its content's size within the area, with room for
-        // the scroll bar of the direction that does not fit: a scroll box asks
-        // only a token size, and a dialog of fixed size would shrink to it.
-        if (!aWindow->testAttribute(Qt::WA_Resized)) {
-            if (auto *box = aWindow->findChild<QScrollArea *>(QStringLiteral("vensterInhoud"));
-                box && box->widget()) {
-                QSize gewenst = box->widget()->sizeHint().expandedTo(box->widget()->minimumSizeHint());
-                const int balk = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-                if (gewenst.height() > ruimte.height())
-                    gewenst.rwidth() += balk;
-                if (gewenst.width() > ruimte.width())
-                    gewenst.rheight() += balk;
-                aWindow->resize(gewenst.boundedTo(ruimte).boundedTo(aWindow->maximumSize()));
-            }
+        // The window takes its content's size within the area (its own where
+        // it was given one), with room for the scroll bar of the direction
+        // that does not fit: a scroll box asks only a token size, and a
+        // dialog of fixed size would shrink to it.
+        if (auto *box = aWindow->findChild<QScrollArea *>(QStringLiteral("vensterInhoud")); box && box->widget()) {
+            const QSize inhoud = box->widget()->sizeHint().expandedTo(box->widget()->minimumSizeHint());
+            QSize gewenst = aWindow->testAttribute(Qt::WA_Resized) ? aWindow->size() : inhoud;
+            if (inhoud.height() > ruimte.height())
+                gewenst.setWidth(std::max(gewenst.width(), inhoud.width() + balkMaat));
+            if (inhoud.width() > ruimte.width())
+                gewenst.setHeight(std::max(gewenst.height(), inhoud.height() + balkMaat));
+            aWindow->resize(gewenst.boundedTo(ruimte).boundedTo(aWindow->maximumSize()));
         }
     }
     if (!aWindow->testAttribute(Qt::WA_Resized))
@@ -256,6 +296,18 @@ void HoudOpScherm(QWidget *aWindow)
     // Set as the client area, also where the window's place was given with
     // its frame: the window then lies where it is judged to lie.
     aWindow->setGeometry(QRect(binnen.topLeft(), binnen.size().expandedTo(aWindow->minimumSize())));
+    // Made lower than its scrolled content, the window is widened by the
+    // vertical scroll bar where the area has room, so that the content does
+    // not scroll sideways as well.
+    if (auto *box = aWindow->findChild<QScrollArea *>(QStringLiteral("vensterInhoud"));
+        box && box->widget() && aWindow->property(schermruimte_detail::kInhoudScrolt).toBool()) {
+        const QSize inhoud = box->widget()->sizeHint().expandedTo(box->widget()->minimumSizeHint());
+        const int nodig = std::min({inhoud.width() + balkMaat, ruimte.width(), aWindow->maximumWidth()});
+        if (inhoud.height() > aWindow->height() && aWindow->width() < nodig) {
+            const QRect breder = BinnenGebied(QRect(aWindow->geometry().topLeft(), QSize(nodig, aWindow->height())) + kader, gebied) - kader;
+            aWindow->setGeometry(breder);
+        }
+    }
 }
 
 void CentreerOpScherm(QWidget *aWindow)

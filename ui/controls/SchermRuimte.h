@@ -15,12 +15,16 @@ class QWidget;
 // A title bar and borders as common window managers draw them. A window's
 // frame is never taken as smaller than this on any side: before the window
 // manager has framed the window it reports none, and some report only the
-// borders.
-inline constexpr QMargins kGewoonKader(4, 30, 4, 4);
+// borders. The lower border is that of a resizable window, whose grip some
+// window managers draw below it (Openbox: 5 px); a window of fixed size has
+// no grip, and its lower border is as wide as the others.
+inline constexpr QMargins kGewoonKader(4, 30, 4, 8);
+inline constexpr int kVasteMaatOnderrand = 4;
 
 // The frame the window has or will have around its client area: the window
-// manager's where it reports one, never less than kGewoonKader; none for a
-// frameless window.
+// manager's where it reports one, never less than kGewoonKader (with
+// kVasteMaatOnderrand below a window of fixed size); none for a frameless
+// window.
 QMargins KaderVan(const QWidget &aWindow);
 
 // The width the window wants for its scrolled pages: its own width plus the
@@ -47,8 +51,11 @@ void CentreerOpScherm(QWidget *aWindow);
 void CentreerOver(QWidget *aWindow, const QWidget *anAnker);
 
 // Each time the window is shown it is kept on its screen by HoudOpScherm,
-// and once more when the window manager has framed it (a frame larger than
-// the one it was placed with, reported within a moment of its showing).
+// and once more when the window manager has framed or placed it: within a
+// moment of its showing, whenever the frame it reports is larger than the
+// one the window was placed with or a move put it (with its frame) partly
+// off the area, and at the end of that moment when the frame is larger (a
+// window manager may report its frame after its last move).
 void HoudOpSchermBijTonen(QWidget *aWindow);
 
 // Shows the window as HoudOpSchermBijTonen keeps it.

@@ -11,6 +11,8 @@
 #include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
+#include "model/KlantProfielStand.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "reports/framework/DossierDocumenten.h"
 #include "shell/dossier/DossierVenster.h"
@@ -238,6 +240,72 @@ TEST_F(DossierVensterTest, TheTabRuleShowsOnlyTheMenusOfTheTab)
     }
 }
 
+// The selected calculation's details name its client profile as the
+// calculation holds it (read from its stored rows, not from the dossier's own
+// profile): not entered, the free profile, or the standard one with its risk
+// profile and score, which follow the questionnaire's answers.
+TEST_F(DossierVensterTest, TheDetailsShowTheSelectedCalculationsClientProfile)
+{
+    using VulT = std::function<void(KlantProfielDataT &, KlantProfielNewDataT &)>;
+    struct ProfielGevalT
+    {
+        const char *naam;
+        VulT vul;
+        // Empty: the text of the standard profile's score, checked below.
+        const char *tekst;
+    };
+    const auto standaard = [](KlantProfielDataT &aKeuze, KlantProfielNewDataT &aVragen) {
+        aKeuze.KlantProfielOnNew.setValue(true);
+        aVragen.Risicobereidheid.setValue(true);
+    };
+    const ProfielGevalT gevallen[] = {
+        {"none", [](KlantProfielDataT &, KlantProfielNewDataT &) {}, "Niet ingevoerd"},
+        {"the standard one chosen, nothing asked",
+         [](KlantProfielDataT &aKeuze, KlantProfielNewDataT &) { aKeuze.KlantProfielOnNew.setValue(true); },
+         "Niet ingevoerd"},
+        {"the free one", [](KlantProfielDataT &aKeuze, KlantProfielNewDataT &) { aKeuze.KlantprofielVrij.setValue(true); },
+         "Ingevoerd (vrij klantprofiel)"},
+        {"the standard one, its willingness asked, nothing answered", standaard,
+         "Ingevoerd, risicoprofiel Zeer defensief (score 0)"},
+        {"the standard one with answers",
+         [standaard](KlantProfielDataT &aKeuze, KlantProfielNewDataT &aVragen) {
+             standaard(aKeuze, aVragen);
+             aVragen.Doelstellingen.setValue(true);
+             aVragen.Inkomensvoorzieningen.setValue(true);
+             // "Daar weet ik weinig van." on knowledge, the first answer on
+             // a willingness question.
+             aVragen.Algemeen1Vraag2.setValue(8);
+             aVragen.Hypotheken2Vraag1.setValue(1);
+             aVragen.RisicoVraag2.setValue(7);
+         },
+         ""},
+    };
+    QStringList ids;
+    QStringList verwacht;
+    for (const ProfielGevalT &geval : gevallen) {
+        ids << berekening(QString::fromLatin1(geval.naam), QStringLiteral("Kustlicht"), [&](NewDossierDataT &b) {
+            AnalyseAlgemeenDataT &a = alg(huishouden(b));
+            geval.vul(a.KlantProfiel.getKlantProfiel(), a.KlantProfielNew.getKlantProfielNew());
+            // The calculation's own reading of the same profile.
+            verwacht << (*geval.tekst ? QString::fromLatin1(geval.tekst) : KlantProfielStandTekst(KlantProfielStand(a)));
+        });
+        koppel(ids.back());
+    }
+    // The dossier's own profile is another one, which the details do not show.
+    dossier().KlantprofielID.getObject().KlantprofielVrij.setValue(true);
+    open();
+    ASSERT_EQ(f().lstvwHyp->topLevelItemCount(), int(std::size(gevallen)));
+    for (int i = 0; i < f().lstvwHyp->topLevelItemCount(); ++i) {
+        SCOPED_TRACE(gevallen[i].naam);
+        f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(i));
+        EXPECT_EQ(f().lblKlantprofiel->text(), verwacht[i]);
+    }
+    EXPECT_TRUE(verwacht.back().startsWith(QStringLiteral("Ingevoerd, risicoprofiel ")));
+    EXPECT_NE(verwacht.back(), verwacht[3]) << "the answers count in the score";
+    f().lstvwHyp->setCurrentItem(nullptr);
+    EXPECT_TRUE(f().lblKlantprofiel->text().isEmpty()) << "no calculation selected";
+}
+
 TEST_F(DossierVensterTest, TheListShowsLinkedCalculationsWithDetailsAndTheCheckedCountDrivesTheButtons)
 {
     const QString a = berekening(QStringLiteral("Aankoop"));
@@ -252,7 +320,7 @@ TEST_F(DossierVensterTest, TheListShowsLinkedCalculationsWithDetailsAndTheChecke
     EXPECT_EQ(links().size(), 3) << "the dossier keeps its links";
     f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
     EXPECT_EQ(f().lblOmschrijving->text(), QStringLiteral("Verbouwing"));
-    EXPECT_EQ(f().lblGeopend->text(), QStringLiteral(" Ja, door Piet"));
+    EXPECT_EQ(f().lblGeopend->text(), QStringLiteral("Ja, door Piet"));
     f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(0));
     EXPECT_EQ(f().lblGeopend->text(), QStringLiteral("Nee"));
 

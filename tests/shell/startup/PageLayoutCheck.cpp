@@ -474,8 +474,21 @@ std::string schermNaam(const QString &aNaam, const QSize &aScherm)
     return aNaam.toStdString() + " at " + std::to_string(aScherm.width()) + " x " + std::to_string(aScherm.height());
 }
 
-// A title bar and borders as common window managers draw them.
-const QMargins kTitelbalkEnRanden(4, 30, 4, 4);
+// A title bar and borders as common window managers draw them: the lower
+// border that of a resizable window, whose grip the walks' window manager
+// (Openbox) draws 5 px high below it; a window of fixed size has no grip.
+const QMargins kTitelbalkEnRanden(4, 30, 4, 8);
+constexpr int kOnderrandVasteMaat = 4;
+
+// The least frame the window gets: a common one, without the grip for a
+// window of fixed size.
+QMargins kaderVan(const QWidget &aVenster)
+{
+    QMargins kader = kTitelbalkEnRanden;
+    if (aVenster.minimumSize() == aVenster.maximumSize())
+        kader.setBottom(kOnderrandVasteMaat);
+    return kader;
+}
 
 // As long as the dossier window keeps widening itself after a page is shown.
 constexpr int kPaginaRustMs = 1000;
@@ -486,7 +499,7 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
                        const QStringList &someEngelseWoorden, bool aMetCellen)
 {
     // Room kept for the title bar and the borders of a common frame.
-    const QSize ruimte = aScherm.shrunkBy(kTitelbalkEnRanden);
+    const QSize ruimte = aScherm.shrunkBy(kaderVan(aVenster));
     const QSize minimum = aVenster.minimumSizeHint().expandedTo(aVenster.minimumSize());
     const std::string naam = schermNaam(aNaam, aScherm);
     EXPECT_LE(minimum.width(), ruimte.width()) << naam << " asks " << minimum.width() << " px wide";
@@ -520,10 +533,11 @@ QRect frameOpScherm(const QWidget &aVenster)
     if (aVenster.windowFlags() & Qt::FramelessWindowHint)
         return binnen;
     const QRect buiten = aVenster.frameGeometry();
-    return binnen.adjusted(-std::max(binnen.left() - buiten.left(), kTitelbalkEnRanden.left()),
-                           -std::max(binnen.top() - buiten.top(), kTitelbalkEnRanden.top()),
-                           std::max(buiten.right() - binnen.right(), kTitelbalkEnRanden.right()),
-                           std::max(buiten.bottom() - binnen.bottom(), kTitelbalkEnRanden.bottom()));
+    const QMargins kader = kaderVan(aVenster);
+    return binnen.adjusted(-std::max(binnen.left() - buiten.left(), kader.left()),
+                           -std::max(binnen.top() - buiten.top(), kader.top()),
+                           std::max(buiten.right() - binnen.right(), kader.right()),
+                           std::max(buiten.bottom() - binnen.bottom(), kader.bottom()));
 }
 
 QString buitenScherm(const QWidget &aVenster)
@@ -567,7 +581,7 @@ void expectVensterOpLaptop(QWidget &aVenster, const QString &aNaam, bool aMetCel
     const QSize nodig = aVenster.minimumSizeHint().expandedTo(aVenster.minimumSize());
     EXPECT_GE(aVenster.width(), nodig.width()) << naam << " is " << aVenster.width() << " px wide of " << nodig.width();
     EXPECT_GE(aVenster.height(), nodig.height()) << naam << " is " << aVenster.height() << " px high of " << nodig.height();
-    expectInhoudPast(aVenster, maat, scherm->availableGeometry().size().shrunkBy(kTitelbalkEnRanden), aNaam, naam,
+    expectInhoudPast(aVenster, maat, scherm->availableGeometry().size().shrunkBy(kaderVan(aVenster)), aNaam, naam,
                      engelseWoorden(), aMetCellen);
 }
 

@@ -134,7 +134,8 @@ inline constexpr int kLaptopHoogte = 768;
 
 // The window's frame as the adviser's window manager draws it: its client
 // area grown by the frame the platform reports, on no side less than a
-// common title bar and borders (4, 30, 4, 4); none for a frameless window.
+// common title bar and borders (4, 30, 4, 8, the lower border 4 for a window
+// of fixed size, which has no grip); none for a frameless window.
 QRect frameOpScherm(const QWidget &aVenster);
 
 // Empty where the window's frame lies wholly on its screen's available area;

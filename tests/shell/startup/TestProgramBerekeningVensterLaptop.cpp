@@ -49,7 +49,7 @@ TEST_F(ProgramBerekeningVensterLaptop, TheCalculationWindowOpensWhollyOnTheScree
 {
     const OpslagT gevallen[] = {
         {"the program's default", QPoint(150, 200), QSize(1032, 740), false, false},
-        {"as a laptop session left it", QPoint(68, 0), QSize(1290, 734), false, true},
+        {"as a laptop session left it", QPoint(68, 0), QSize(1290, 730), false, true},
         {"with the tabs' allowance", QPoint(68, 0), QSize(1290, 734), true, false},
         {"left below the screen", QPoint(300, 400), QSize(1290, 734), false, false},
         {"left above the screen", QPoint(68, -40), QSize(1290, 700), false, false},

@@ -37,7 +37,7 @@ namespace {
 // A laptop screen, less a title bar and borders of the common size.
 constexpr int kSchermBreedte = 1366;
 constexpr int kSchermHoogte = 768;
-const QMargins kKader(4, 30, 4, 4);
+const QMargins kKader(4, 30, 4, 8);
 
 // English and internal words the adviser met in the program's own texts.
 const QStringList kEngelseWoorden = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",

@@ -401,6 +401,8 @@ TEST(HypotheekWizard, SaveFields)
         EXPECT_EQ(f.browseOnlyMij, c.mij);
         EXPECT_EQ(f.browseOnlySoortAanvraag, c.soort);
         EXPECT_EQ(f.wijzigingsDatum, 46000.25);
+        input.gewijzigd = false;
+        EXPECT_FALSE(ComputeSaveFields(input).wijzigingsDatum) << "nothing changed: the change date stays";
         EXPECT_EQ(f.browseOnlyGeboorteDatumClient, c.client.geboorteDatum);
         EXPECT_EQ(f.hdnStatus, 6);
         EXPECT_EQ(f.hdnActie, 3);
@@ -506,7 +508,7 @@ TEST(HypotheekWizard, EverySuccessfulLeaveOfAPageSavesAndAFailedSaveKeepsTheWiza
     EXPECT_EQ(t.shown(), QStringLiteral("P1"));
     EXPECT_EQ(t.saves, 1);
     EXPECT_EQ(t.dossier.saved.browseOnlyNaamClient, QStringLiteral("Jansen, Jan van"));
-    EXPECT_EQ(t.dossier.saved.wijzigingsDatum, 46000.5);
+    EXPECT_FALSE(t.dossier.saved.wijzigingsDatum) << "the main page only looked at: the change date stays";
     EXPECT_EQ(t.dossier.saved.lastUserLog, QStringLiteral("adviseur"));
     EXPECT_EQ(t.dossier.saved.hdnStatus, 2);
     static_cast<PageT *>(t.wizard->CurrentPage())->valid = false;
