@@ -113,6 +113,20 @@ AOVariantT aoVariant(const ScenarioInstellingenPersoonDataT &p, int aVariant)
     }
 }
 
+AOHiaatT aoHiaat(const ScenarioInstellingenPersoonDataT &p, int aVariant)
+{
+    switch (aVariant) {
+    case 1:
+        return {p.HIAATBedrag1.getValue(), p.HiaatDuur1.getValue()};
+    case 2:
+        return {p.HIAATBedrag2.getValue(), p.HiaatDuur2.getValue()};
+    case 3:
+        return {p.HIAATBedrag3.getValue(), p.HiaatDuur3.getValue()};
+    default:
+        return {p.HIAATBedrag4.getValue(), p.HiaatDuur4.getValue()};
+    }
+}
+
 namespace {
 
 // What the runs tell apart. Every variant is run with the person's own

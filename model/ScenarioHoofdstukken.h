@@ -96,6 +96,15 @@ struct AOVariantT
 inline constexpr int kAantalAOVarianten = 4;
 // aVariant 1 to 4; another gives the own choice.
 AOVariantT aoVariant(const ScenarioInstellingenPersoonDataT &aPersoon, int aVariant);
+// The insured disability gap a variant's run counts: the monthly amount
+// (0: none) and its years, as the scenario tab holds them per variant.
+struct AOHiaatT
+{
+    double bedrag = 0.0;
+    int duur = 0;
+};
+// aVariant 1 to 4; another gives the own choice's.
+AOHiaatT aoHiaat(const ScenarioInstellingenPersoonDataT &aPersoon, int aVariant);
 // The own choice is one of the first three variants as their runs tell
 // them apart (each with the person's own "Niet duurzaam"; 80 % or more is
 // full disability under the WIA): its chapter would print that chapter's

@@ -13,10 +13,17 @@ double HypotheekNaAdvies(const HypotheekBerekeningItemDataT &anItem, const Huidi
     const int soort = anItem.SoortScenario.getValue();
     if (soort == ssTweedeHypotheek || soort == ssVerhogen)
         hypotheek += koop.getSchuldOp(anItem.getIngangsdatum());
-    if (anItem.getScenariosVervolg().HypotheekMeeverhuizen.getValue() &&
-        (soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw))
-        hypotheek += koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3();
-    return hypotheek;
+    return hypotheek + MeeverhuisdeHypotheek(anItem, aSituatie);
+}
+
+double MeeverhuisdeHypotheek(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT *aSituatie)
+{
+    if (!aSituatie || !anItem.getScenariosVervolg().HypotheekMeeverhuizen.getValue())
+        return 0.0;
+    const int soort = anItem.SoortScenario.getValue();
+    if (soort != ssAankoopNieuwbouw && soort != ssAankoopBestaandeBouw)
+        return 0.0;
+    return aSituatie->getHuidigeWoonsituatie().Koop.getMeeverhuisBedrag();
 }
 
 double Financieringsruimte(double aMaximum, const HypotheekBerekeningItemDataT &anItem,

@@ -15,6 +15,10 @@ class HypotheekBerekeningItemDataT;
 // purchase that takes parts of the current mortgage along, those parts.
 // Without a current situation only the new money.
 double HypotheekNaAdvies(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT *aSituatie);
+// Of that, the parts of the current mortgage a purchase takes along (box 1
+// and box 3); 0 on any other road, when nothing goes along, or without a
+// current situation.
+double MeeverhuisdeHypotheek(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT *aSituatie);
 
 // The maximum less the whole mortgage after the advice. A residual debt
 // financed with a purchase is lent beside the maximum and takes none of the

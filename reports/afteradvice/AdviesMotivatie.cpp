@@ -2,6 +2,7 @@
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -13,6 +14,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/ScenarioHoofdstukken.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "reports/afteradvice/AdviesMotivatieTeksten.h"
@@ -78,22 +80,51 @@ const AOVDataT &motivatieAOVPolis(const HypotheekBerekeningItemDataT &anItem, in
     return anIndex == 0 ? gaten.AOVConstructieLos1.getAOV() : gaten.AOVConstructieLos2.getAOV();
 }
 
-// The disability pair of a person: the first of the four flags that is set
-// chooses it; none set gives none.
-std::optional<std::pair<int, int>> motivatieAOPaar(const ScenarioInstellingenPersoonDataT *aPersoon)
+// The disability variant a person's chapter speaks of: the own choice when
+// the scenario tab shows it, else the first of the three it shows; none
+// shown gives none. Its figures are the variant's as its annex runs it
+// (scenario_hoofdstukken::aoVariant), so a standard nobody typed over is
+// that standard and not an empty field read as 0 % with nothing of the
+// capacity used, which took the whole salary as unemployment does.
+std::optional<int> motivatieAOVariant(const ScenarioInstellingenPersoonDataT *aPersoon)
 {
     if (!aPersoon)
         return std::nullopt;
     const ScenarioInstellingenPersoonDataT &p = *aPersoon;
     if (p.toonHiaatAO4.getValue())
-        return std::pair{p.eigenAOPercentage(), p.BenutteRestCapaciteit.getValue()};
+        return scenario_hoofdstukken::kAantalAOVarianten;
     if (p.toonHiaatAO1.getValue())
-        return std::pair{p.HIAATAO1.getValue(), p.HIAATRV1.getValue()};
+        return 1;
     if (p.toonHiaatAO2.getValue())
-        return std::pair{p.HIAATAO2.getValue(), p.HIAATRV2.getValue()};
+        return 2;
     if (p.toonHiaatAO3.getValue())
-        return std::pair{p.HIAATAO3.getValue(), p.HIAATRV3.getValue()};
+        return 3;
     return std::nullopt;
+}
+
+// A variant's run as its annex asks it: the variant's kind (the variants
+// are kinds 1 to 4), its percentages and gap, and the person's own "Niet
+// duurzaam".
+struct MotivatieAORunT
+{
+    int soort = ScenarioSoort::AO;
+    ScenarioAOParametersT ao;
+};
+
+MotivatieAORunT motivatieAORun(const ScenarioInstellingenPersoonDataT *aPersoon, int aVariant)
+{
+    MotivatieAORunT run;
+    run.soort = aVariant;
+    if (!aPersoon)
+        return run;
+    const scenario_hoofdstukken::AOVariantT v = scenario_hoofdstukken::aoVariant(*aPersoon, aVariant);
+    const scenario_hoofdstukken::AOHiaatT hiaat = scenario_hoofdstukken::aoHiaat(*aPersoon, aVariant);
+    run.ao.aoPercentage = v.aoPercentage;
+    run.ao.benutteRestCapaciteit = v.restCapaciteit;
+    run.ao.nietDuurzaam = aPersoon->NietDuurzaam.getValue();
+    run.ao.hiaatBedrag = hiaat.bedrag;
+    run.ao.hiaatDuur = hiaat.duur;
+    return run;
 }
 
 // The insurer of an income-protection policy as a sentence names it: the
@@ -288,12 +319,16 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
     }
     const int personen = heeftPartner() ? 2 : 1;
 
-    // The disability pairs: the partner without a flag of his own keeps the
-    // client's.
-    std::array<std::pair<int, int>, 2> paren{};
+    // The disability pairs: with no variant shown the chapter speaks of
+    // full and lasting disability, the first annex; the partner without a
+    // variant of his own takes the client's, at his own figures.
+    std::array<MotivatieAORunT, 2> aoRuns{};
     if (c.eigenPercentages) {
-        paren[0] = motivatieAOPaar(instellingen->client.getScenarioInstellingenPersoon()).value_or(std::pair{0, 0});
-        paren[1] = motivatieAOPaar(instellingen->partner.getScenarioInstellingenPersoon()).value_or(paren[0]);
+        const ScenarioInstellingenPersoonDataT *client = instellingen->client.getScenarioInstellingenPersoon();
+        const ScenarioInstellingenPersoonDataT *partner = instellingen->partner.getScenarioInstellingenPersoon();
+        const int clientVariant = motivatieAOVariant(client).value_or(1);
+        aoRuns[0] = motivatieAORun(client, clientVariant);
+        aoRuns[1] = motivatieAORun(partner, motivatieAOVariant(partner).value_or(clientVariant));
     }
 
     // A year not given is next year, as the risk tables count it: year 0
@@ -302,17 +337,17 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
     const int jaar = (scenarioJaar > 0 ? scenarioJaar : CurrentYear() + 1) + c.jaarErbij;
     std::array<PersoonCijfersT, 2> cijfers{};
     for (int p = 0; p < personen; ++p) {
+        const MotivatieAORunT &aoRun = aoRuns[std::size_t(p)];
         const auto verzoek = [&](int aSoort, bool aMetProducten) {
             ScenarioVerzoekT v = ScenarioVerzoekT::voor(*fDossier, fItem, aSoort, p, aMetProducten);
             v.instellingen = fRisicoScenario;
             v.huidigeSituatie = fHuidigeSituatie;
-            if (c.eigenPercentages) {
-                v.ao.aoPercentage = paren[std::size_t(p)].first;
-                v.ao.benutteRestCapaciteit = paren[std::size_t(p)].second;
-            }
+            if (c.eigenPercentages)
+                v.ao = aoRun.ao;
             return v;
         };
-        const std::optional<MotivatieCijfersT> met = fDiensten.cijfers(verzoek(c.soortMet, true), jaar);
+        const std::optional<MotivatieCijfersT> met =
+            fDiensten.cijfers(verzoek(c.eigenPercentages ? aoRun.soort : c.soortMet, true), jaar);
         const std::optional<MotivatieCijfersT> zonder = fDiensten.cijfers(verzoek(c.soortZonder, false), jaar);
         if (!met || !zonder) {
             TDebug::Log(QStringLiteral("Adviesmotivatie %1: de scenarioberekening van %2 heeft geen jaar %3; "
@@ -328,10 +363,10 @@ bool adviesMotivatieGeneratorT::vulCalamiteit(const MotivatieCalamiteitT &c)
     }
 
     if (c.eigenPercentages) {
-        fSet->AOPercEKClient = paren[0].first;
-        fSet->AOBenutteRestVerdienCapaciteitEKClient = paren[0].second;
-        fSet->AOPercEKPartner = paren[1].first;
-        fSet->AOBenutteRestVerdienCapaciteitEKPartner = paren[1].second;
+        fSet->AOPercEKClient = aoRuns[0].ao.aoPercentage;
+        fSet->AOBenutteRestVerdienCapaciteitEKClient = aoRuns[0].ao.benutteRestCapaciteit;
+        fSet->AOPercEKPartner = aoRuns[1].ao.aoPercentage;
+        fSet->AOBenutteRestVerdienCapaciteitEKPartner = aoRuns[1].ao.benutteRestCapaciteit;
     }
 
     // The person figures and flags S (shortfall) and N (need).

@@ -329,7 +329,7 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         ZetHypotheekNaAdvies(Report(), *item, Situatie());
         // The new mortgage's summary states its monthly cost as the advice
         // report's comparison of the old and the new gross costs does.
-        const double brutoMaandlast = GetNieuweBrutoMaandlast(*item);
+        const double brutoMaandlast = GetNieuweBrutoMaandlast(*item, &Situatie());
         Report().SetVariable(QStringLiteral("PFANieuweBrutoMaandlast"),
                              QVariant(brutoMaandlast > 0.0 ? DocVarBasisT::BedragTekst(brutoMaandlast) : QString()));
     }

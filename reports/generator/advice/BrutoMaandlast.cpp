@@ -1,5 +1,6 @@
 #include "reports/generator/advice/BrutoMaandlast.h"
 
+#include "analysis/maximum/Financieringsruimte.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -29,7 +30,7 @@ double GetHuidigeBrutoMaandlast(const HuidigeSituatieFieldT &aSituatie)
     return totaal;
 }
 
-double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem)
+double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT *aSituatie)
 {
     const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
     double totaal = 0.0;
@@ -45,5 +46,15 @@ double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem)
     // as the rate page warns: the client pays it with the interest.
     if (heeftDeel)
         totaal += std::max(0.0, anItem.administratiekosten.getValue());
+    // The parts that go along are the same as the total after the advice
+    // counts (HypotheekNaAdvies).
+    if (MeeverhuisdeHypotheek(anItem, aSituatie) > 0.0) {
+        const HSKoopFieldT &koop = aSituatie->getHuidigeWoonsituatie().Koop;
+        for (int n = 1; n <= 4; ++n) {
+            const KoopLeningdeelVeldenT &deel = koop.deel(n);
+            if (deel.Meeverhuizen->getValue())
+                totaal += brutoMaandrente(deel.getBedrag(), deel.renteNaMeeverhuizen());
+        }
+    }
     return totaal;
 }

@@ -13,7 +13,10 @@ class HypotheekBerekeningItemDataT;
 // count as 0.
 double GetHuidigeBrutoMaandlast(const HuidigeSituatieFieldT &aSituatie);
 
-// The construction of the advice: the loan parts at the first five
-// positions that have an arrangement (later parts are not counted), plus
-// the lender's monthly administration cost when any part counts.
-double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem);
+// The mortgage after the advice: the construction's loan parts at the
+// first five positions that have an arrangement (later parts are not
+// counted), plus the lender's monthly administration cost when any part
+// counts, and the parts of the current mortgage a purchase takes along, at
+// the rate they carry into the advice. Without a current situation only
+// the construction.
+double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT *aSituatie);

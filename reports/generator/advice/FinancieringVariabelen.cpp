@@ -369,7 +369,7 @@ void vulHuidigeHypotheek(ReportGeneratorT &aGenerator, const FinancieringBronT &
     v.HuidigeHypothecairOnbelast = k.HypothecairOnbelast.getValue();
     vulHuidigeDelen(v, k, s.Omzetten, start);
     v.b_HuidigeBrutoMaandlast = GetHuidigeBrutoMaandlast(aGenerator.Situatie());
-    v.b_NieuweBrutoMaandlast = GetNieuweBrutoMaandlast(anItem);
+    v.b_NieuweBrutoMaandlast = GetNieuweBrutoMaandlast(anItem, &aGenerator.Situatie());
     if (s.Oversluiten)
         vulOversluitvoordeel(aGenerator, aBron, anItem, k);
 }

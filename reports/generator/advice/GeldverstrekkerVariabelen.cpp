@@ -448,7 +448,16 @@ void ZetHypotheekNaAdvies(ReportT &aReport, const HypotheekBerekeningItemDataT &
     const bool noemen = erbij && huidig > 0.0;
     aReport.SetVariable(QStringLiteral("PFAHuidigeHypotheek"),
                         noemen ? QVariant(FormatBedragKaal(huidig, true)) : QVariant(QString()));
+    // A purchase that takes parts of the current mortgage along names them
+    // and the total beside the new money, the sentences of that road
+    // standing under "PFAMeeverhuizen".
+    const double meegenomen = MeeverhuisdeHypotheek(anItem, &aSituatie);
+    aReport.SetVariable(QStringLiteral("PFAMeeverhuizen"),
+                        QVariant(meegenomen > 0.0 ? QStringLiteral("True") : QStringLiteral("False")));
+    aReport.SetVariable(QStringLiteral("PFAMeegenomenHypotheek"),
+                        meegenomen > 0.0 ? QVariant(FormatBedragKaal(meegenomen, true)) : QVariant(QString()));
     aReport.SetVariable(QStringLiteral("PFATotaleHypotheek"),
-                        noemen ? QVariant(FormatBedragKaal(GevraagdeHypotheek(anItem, aSituatie), true))
-                               : QVariant(QString()));
+                        noemen || meegenomen > 0.0
+                            ? QVariant(FormatBedragKaal(GevraagdeHypotheek(anItem, aSituatie), true))
+                            : QVariant(QString()));
 }

@@ -62,8 +62,11 @@ double GevraagdeHypotheek(const HypotheekBerekeningItemDataT &anItem, HuidigeSit
 
 // An increase or a second mortgage keeps the current loan: both documents
 // name it at the advice's start ("PFAHuidigeHypotheek") and the total it
-// becomes ("PFATotaleHypotheek", GevraagdeHypotheek), one figure each; other
-// roads, and a loan owing nothing then, set both empty.
+// becomes ("PFATotaleHypotheek", GevraagdeHypotheek), one figure each. A
+// purchase that takes parts of the current mortgage along sets
+// "PFAMeeverhuizen" to "True", those parts ("PFAMeegenomenHypotheek") and
+// the same total. Other roads, and a loan owing nothing then, leave the
+// amounts empty.
 void ZetHypotheekNaAdvies(ReportT &aReport, const HypotheekBerekeningItemDataT &anItem,
                           HuidigeSituatieFieldT &aSituatie);
 

@@ -84,7 +84,7 @@ TEST_F(AdviesMotivatie, SingleClientWithADisabilityShortage)
     persoon(1, 0).HIAATRV1.setValue(20);
     // Without products: GHF maximum 180,000 on a mortgage of 200,000 and a
     // test income 500 below the minimum; with products still 200 short.
-    beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 0, {170000, 200000, 3000, 3200},
+    beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 0, {170000, 200000, 3000, 3200},
           {180000, 200000, 3000, 3500});
 
     MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieAO")});
@@ -104,8 +104,9 @@ TEST_F(AdviesMotivatie, SingleClientWithADisabilityShortage)
     EXPECT_EQ(s.AOPercEKClient, 80);
     EXPECT_EQ(s.AOBenutteRestVerdienCapaciteitEKClient, 20);
 
-    // Kinds 4 and 10 for the client, six years after the scenario year, on
-    // the chosen pair.
+    // The shown variant's kind (full disability, 1) with products and kind
+    // 10 without, for the client, six years after the scenario year, on the
+    // chosen pair.
     std::set<int> soorten;
     for (const VerzoekT &v : verzoeken) {
         soorten.insert(v.soort);
@@ -113,9 +114,9 @@ TEST_F(AdviesMotivatie, SingleClientWithADisabilityShortage)
         EXPECT_EQ(v.jaar, 2036);
         EXPECT_EQ(v.aoPercentage, 80);
         EXPECT_EQ(v.benutteRestCapaciteit, 20);
-        EXPECT_EQ(v.metOplossing, v.soort == ScenarioSoort::AOEigenPercentages);
+        EXPECT_EQ(v.metOplossing, v.soort == ScenarioSoort::AO);
     }
-    EXPECT_EQ(soorten, (std::set<int>{ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen}));
+    EXPECT_EQ(soorten, (std::set<int>{ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen}));
 }
 
 TEST_F(AdviesMotivatie, TheDisabilityPairIsTheFirstFlagSetAndThePartnerFallsBackOnTheClients)
@@ -127,12 +128,17 @@ TEST_F(AdviesMotivatie, TheDisabilityPairIsTheFirstFlagSetAndThePartnerFallsBack
         std::vector<int> partnerVlaggen;
         std::pair<int, int> client;
         std::pair<int, int> partner;
+        // The kind of each person's run with products: the variant's own.
+        std::pair<int, int> soort;
     };
     const std::vector<GevalT> gevallen = {
-        {"no flag", {}, {}, {0, 0}, {0, 0}},
-        {"own percentages first", {4, 1}, {2}, {35, 40}, {50, 50}},
-        {"gap 3 only, partner none", {3}, {}, {100, 0}, {100, 0}},
-        {"gap 1 before 2", {1, 2}, {3, 2}, {80, 20}, {50, 50}},
+        // Nothing shown: the full disability's variant, as its annex, not
+        // 0 % with nothing of the capacity used.
+        {"no flag", {}, {}, {80, 20}, {80, 20}, {ScenarioSoort::AO, ScenarioSoort::AO}},
+        {"own percentages first", {4, 1}, {2}, {35, 40}, {50, 50},
+         {ScenarioSoort::AOEigenPercentages, ScenarioSoort::AO50Benut50}},
+        {"gap 3 only, partner none", {3}, {}, {100, 0}, {100, 0}, {ScenarioSoort::AO50Benut0, ScenarioSoort::AO50Benut0}},
+        {"gap 1 before 2", {1, 2}, {3, 2}, {80, 20}, {50, 50}, {ScenarioSoort::AO, ScenarioSoort::AO50Benut50}},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -158,8 +164,12 @@ TEST_F(AdviesMotivatie, TheDisabilityPairIsTheFirstFlagSetAndThePartnerFallsBack
         MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieAO")});
         EXPECT_EQ(std::pair(s.AOPercEKClient, s.AOBenutteRestVerdienCapaciteitEKClient), g.client);
         EXPECT_EQ(std::pair(s.AOPercEKPartner, s.AOBenutteRestVerdienCapaciteitEKPartner), g.partner);
-        for (const VerzoekT &v : verzoeken)
+        for (const VerzoekT &v : verzoeken) {
             EXPECT_EQ(std::pair(v.aoPercentage, v.benutteRestCapaciteit), v.persoon == 0 ? g.client : g.partner);
+            if (v.metOplossing) {
+                EXPECT_EQ(v.soort, v.persoon == 0 ? g.soort.first : g.soort.second);
+            }
+        }
     }
 }
 
@@ -177,12 +187,12 @@ TEST_F(AdviesMotivatie, ParagraphsOfACouplePerCalamity)
     };
     const std::vector<GevalT> gevallen = {
         {"AO, nobody short: sentence 1 without full stop, the mortgage below the maximum",
-         "DocVarAdviesMotivatieAO", ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen,
+         "DocVarAdviesMotivatieAO", ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen,
          kGeenTekort, kGeenTekort, kGeenTekort, {210000, 200000, 5000, 4500}, &MotivatieVariabelenT::AdviesAOTekst1,
          QStringLiteral("1\tBij AO van Jan Jansen") + kBody + QStringLiteral("€ 250.000,-\r") +
              QStringLiteral("2\tBij AO van Marie Jansen") + kBody + QStringLiteral("€ 210.000,-.\r\r") + kGeenInkomen},
         {"AO, the partner short and in need",
-         "DocVarAdviesMotivatieAO", ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen,
+         "DocVarAdviesMotivatieAO", ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen,
          kGeenTekort, kGeenTekort, {160000, 200000, 3000, 3300}, {150000, 200000, 3000, 3600},
          &MotivatieVariabelenT::AdviesAOTekst1,
          QStringLiteral("1\tBij AO van Jan Jansen") + kBody + QStringLiteral("€ 250.000,-\r") +
@@ -226,9 +236,9 @@ TEST_F(AdviesMotivatie, ThePersonFiguresAndFlags)
     metPartner();
     // The client's mortgage lies below the maximum: still a positive
     // shortfall, but no flag.
-    beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 0, kGeenTekort,
+    beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 0, kGeenTekort,
           {230000, 200000, 5200, 4000});
-    beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 1, kGeenTekort,
+    beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 1, kGeenTekort,
           {150000, 200000, 3000, 3700});
     MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieAO")});
     EXPECT_EQ(s.b_MaxHypGHFinJaarAOClient, 230000);
@@ -255,7 +265,7 @@ TEST_F(AdviesMotivatie, SinglePersonSentences)
         QString verwacht;
     };
     const std::vector<GevalT> gevallen = {
-        {"AO without shortage breaks the line", "DocVarAdviesMotivatieAO", ScenarioSoort::AOEigenPercentages,
+        {"AO without shortage breaks the line", "DocVarAdviesMotivatieAO", ScenarioSoort::AO,
          ScenarioSoort::AOZonderVoorzieningen, kGeenTekort, kGeenTekort, &MotivatieVariabelenT::AdviesAOTekst1,
          QStringLiteral("1\tBij AO van Jan Jansen") + kBody + QStringLiteral("€ 250.000,-.\r\r") + kGeenInkomen},
         {"WW without shortage: two blanks and one line", "DocVarAdviesMotivatieWW", ScenarioSoort::WW,
@@ -272,7 +282,7 @@ TEST_F(AdviesMotivatie, SinglePersonSentences)
         // the maximum without products (171.495) is below that year's
         // mortgage (185.000): the clause, and the need 3.645 × (185.000 /
         // 171.495 − 1) = 287 a month.
-        {"AO with the maximum below the mortgage", "DocVarAdviesMotivatieAO", ScenarioSoort::AOEigenPercentages,
+        {"AO with the maximum below the mortgage", "DocVarAdviesMotivatieAO", ScenarioSoort::AO,
          ScenarioSoort::AOZonderVoorzieningen, {171495, 185000, 3645, 3080}, {171495, 185000, 3645, 3080},
          &MotivatieVariabelenT::AdviesAOTekst1,
          QStringLiteral("1\tBij AO van Jan Jansen") + kBodyEenRegel +
@@ -521,7 +531,7 @@ TEST_F(AdviesMotivatie, ANegativeNBIInTheRiskTablesIsNamedWithItsSize)
 {
     persoon(1, 0).toonHiaatAO1.setValue(true);
     persoon(1, 0).HIAATAO1.setValue(80);
-    beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 0, kGeenTekort, kGeenTekort);
+    beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 0, kGeenTekort, kGeenTekort);
     beide(ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen, 0, kGeenTekort, kGeenTekort);
     // The walk's table: death, unemployment, then the disability rows;
     // 50 % in 2029 falls to -144 five years on.

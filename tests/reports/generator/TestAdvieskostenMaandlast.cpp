@@ -77,7 +77,7 @@ TEST(NieuweMaandlast, OnlyTheFirstFivePartsWithAnArrangementCountAndTheAdministr
             deel.Rente.setValue(d.rente);
             deel.Arrangement.setValue(QString::fromUtf8(d.arrangement));
         }
-        EXPECT_NEAR(GetNieuweBrutoMaandlast(item), g.verwacht, 1e-9) << g.delen.size() << " parts, " << g.administratie;
+        EXPECT_NEAR(GetNieuweBrutoMaandlast(item, nullptr), g.verwacht, 1e-9) << g.delen.size() << " parts, " << g.administratie;
     }
 }
 

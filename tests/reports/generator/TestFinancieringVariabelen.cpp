@@ -170,7 +170,7 @@ TEST_F(FinancieringTest, AnOwnedHomeGivesTheCurrentMortgageAndItsParts)
     EXPECT_EQ(v.HuidigeLeningdeel1RenteNaRVP, v.HuidigeLeningdeel1Rente);
     EXPECT_NE(v.HuidigeLeningdeel2RenteNaRVP, v.HuidigeLeningdeel2Rente);
     EXPECT_NEAR(v.b_HuidigeBrutoMaandlast, 483.333333, 1e-5);
-    EXPECT_DOUBLE_EQ(v.b_NieuweBrutoMaandlast, GetNieuweBrutoMaandlast(advies()));
+    EXPECT_DOUBLE_EQ(v.b_NieuweBrutoMaandlast, GetNieuweBrutoMaandlast(advies(), &dossier->HuidigeSituatie));
     EXPECT_FALSE(v.HuidigeLeningOmzetten);
 }
 

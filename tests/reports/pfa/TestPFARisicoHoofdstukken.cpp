@@ -42,10 +42,11 @@ protected:
         ASSERT_TRUE(map.isValid());
         metPartner();
         // Disability: Jan's remaining income carries less than the mortgage,
-        // and the policy chosen in the scenario does not close the gap.
-        beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 0, {150000, 200000, 3200, 3500},
+        // and the policy chosen in the scenario does not close the gap (no
+        // variant shown on the scenario tab: full disability, kind 1).
+        beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 0, {150000, 200000, 3200, 3500},
               {180000, 200000, 3000, 3500});
-        beide(ScenarioSoort::AOEigenPercentages, ScenarioSoort::AOZonderVoorzieningen, 1, {260000, 200000, 4000, 3500},
+        beide(ScenarioSoort::AO, ScenarioSoort::AOZonderVoorzieningen, 1, {260000, 200000, 4000, 3500},
               {250000, 200000, 3900, 3500});
         // Death: without Jan, Marie's income carries € 170.000.
         beide(ScenarioSoort::Overlijden, ScenarioSoort::OverlijdenZonderVoorzieningen, 0, {170000, 200000, 2900, 3500},

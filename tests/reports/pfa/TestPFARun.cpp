@@ -604,8 +604,8 @@ TEST_F(PFARun, TheSummaryAndTheDeclarationStateTheHouseholdsLoanCostAndNames)
     advies.AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(300000.0);
     ASSERT_GT(advies.getFinancieringsOverzicht().hypotheek, 0.0);
     const QString lening = FormatBedragKaal(advies.getFinancieringsOverzicht().hypotheek, true);
-    const QString maandlast = DocVarBasisT::BedragTekst(GetNieuweBrutoMaandlast(advies));
-    ASSERT_GT(GetNieuweBrutoMaandlast(advies), 0.0);
+    const QString maandlast = DocVarBasisT::BedragTekst(GetNieuweBrutoMaandlast(advies, &dossier->HuidigeSituatie));
+    ASSERT_GT(GetNieuweBrutoMaandlast(advies, &dossier->HuidigeSituatie), 0.0);
     const PFAUitkomstT uitkomst = maak();
     ASSERT_FALSE(uitkomst.document.isEmpty());
     const QString tekst = documentTekst(uitkomst.document);

@@ -37,6 +37,7 @@
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/persons/PersoonAdapters.h"
+#include "reports/generator/advice/BrutoMaandlast.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -303,6 +304,70 @@ TEST_F(ProgramMeeverhuizenReserveWizard, TheAdviceReportsConstructionGivesThePor
     ASSERT_GE(meeverhuisd, 3) << tekst.join('\n').toStdString();
     EXPECT_EQ(tekst.value(meeverhuisd - 2).toStdString(), "Oranjebank Annuïteitenhypotheek")
         << tekst.mid(meeverhuisd - 4, 6).join('\n').toStdString();
+}
+
+// The personal advice states the mortgage after the advice as one figure,
+// the one its code-of-conduct chapter sets beside the maximum: the summary,
+// the motivation and the declaration give that total with the ported
+// € 212.400 and the new money in it, not the new money as if it were the
+// whole loan; the first month's interest counts the ported part at its
+// 3,10 % beside the new parts.
+TEST_F(ProgramMeeverhuizenReserveWizard, ThePersonalAdviceStatesTheWholeLoanWithThePortedPartInIt)
+{
+    ASSERT_NO_FATAL_FAILURE(maakDossierMetKoopwoning());
+    ASSERT_NO_FATAL_FAILURE(naarH2());
+    ASSERT_NO_FATAL_FAILURE(vanH2NaarResultaten());
+    const HypotheekBerekeningItemDataT &item = *wizard->GetBerekeningItem();
+    const double nieuw = item.getFinancieringsOverzicht().hypotheek;
+    ASSERT_GT(nieuw, 0.0);
+    const double renteNieuw = GetNieuweBrutoMaandlast(item, nullptr);
+    ASSERT_GT(renteNieuw, 0.0);
+    const double renteEersteMaand = renteNieuw + kSchuld * 3.10 / 100.0 / 12.0;
+    const QString pfa = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(pfa.isEmpty()) << waar();
+    const QByteArray xml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+    const QStringList tekst = pfa_document::alineas(xml);
+    const QStringList grenzen = pfa_document::grenzenVan(xml);
+
+    const QString totaal = FormatBedragKaal(nieuw + kSchuld, true);
+    const QString nieuwBedrag = FormatBedragKaal(nieuw, true);
+    const QString waarvan = QStringLiteral(", waarvan %1 van uw huidige hypotheek die meeverhuist en %2 nieuw geleend")
+                                .arg(FormatBedragKaal(kSchuld, true), nieuwBedrag);
+    const struct
+    {
+        const char *kop;
+        QString zin;
+        QString alsOfHetAllesIs;
+    } gevallen[] = {
+        {"Samenvatting van de nieuwe hypotheek", QStringLiteral("Met dit advies is uw hypotheek in totaal ") + totaal + waarvan + '.',
+         QStringLiteral("Met dit advies leent u ") + nieuwBedrag + '.'},
+        {"Motivatie van het hypotheekadvies",
+         QStringLiteral("Wij adviseren u een hypotheek van in totaal ") + totaal + waarvan + ';',
+         QStringLiteral("Wij adviseren u een hypotheek van ") + nieuwBedrag + ';'},
+        {"Acceptatieverklaring", QStringLiteral("Het advies gaat over een hypotheek van in totaal ") + totaal + waarvan + '.',
+         QStringLiteral("Het advies gaat over een hypotheek waarmee u ") + nieuwBedrag + QStringLiteral(" leent.")},
+    };
+    for (const auto &g : gevallen) {
+        const QString hoofdstuk = pfa_document::hoofdstuk(tekst, QString::fromUtf8(g.kop), grenzen).join('\n');
+        ASSERT_FALSE(hoofdstuk.isEmpty()) << g.kop;
+        EXPECT_TRUE(hoofdstuk.contains(g.zin)) << g.kop << " wants " << g.zin.toStdString() << "\n" << hoofdstuk.toStdString();
+        EXPECT_FALSE(hoofdstuk.contains(g.alsOfHetAllesIs)) << g.kop << "\n" << hoofdstuk.toStdString();
+    }
+    // The code of conduct's chapter names the same total.
+    const QStringList gedragscode = tekst.filter(QStringLiteral("Uw hypotheek na dit advies is in totaal "));
+    ASSERT_FALSE(gedragscode.isEmpty()) << tekst.join('\n').toStdString();
+    for (const QString &a : gedragscode)
+        EXPECT_TRUE(a.contains(totaal)) << a.toStdString();
+
+    static const QRegularExpression rente(
+        QStringLiteral("^De rente van de nieuwe hypotheek is in de eerste maand bruto € ([0-9.]+),-"));
+    QStringList renteZinnen;
+    for (const QString &a : tekst)
+        if (const QRegularExpressionMatch m = rente.match(a); m.hasMatch())
+            renteZinnen << m.captured(1).remove(QLatin1Char('.'));
+    ASSERT_EQ(renteZinnen.size(), 1) << tekst.join('\n').toStdString();
+    EXPECT_NEAR(renteZinnen.first().toDouble(), renteEersteMaand, 1.0)
+        << "the new parts' " << renteNieuw << " and the ported part's " << kSchuld * 3.10 / 1200.0;
 }
 
 // M.1 tests the ported part at its own 3,10 % (its fixed period ends

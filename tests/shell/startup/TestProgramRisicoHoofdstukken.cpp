@@ -260,6 +260,72 @@ TEST_P(ProgramRisicoHoofdstukken, ScenariosSwitchedOnAtTheStartHaveTheirChapters
     }
 }
 
+// Each risk's advice quotes the norm's maximum and shortfall of its own
+// calamity: the figures of that calamity's annex in the year the chapter
+// reads (disability six years into the scenario), for the client and,
+// beside her, the partner. With the scenario tab never opened no
+// disability variant is shown, and the chapter still speaks of full
+// disability, not of a salary lost without any benefit as unemployment's
+// later years are. The shortfall at death is that of the debt without the
+// advised cover, which the annex pays off, so only its maximum is the
+// annex's.
+struct RisicoAdviesT
+{
+    const char *kop;
+    const char *zin;
+    const char *bijlage;
+    int jarenNaScenarioJaar;
+    bool tekortUitBijlage;
+};
+const RisicoAdviesT kRisicoAdviezen[] = {
+    {"Ons advies bij arbeidsongeschiktheid", "Bij AO van ", "arbeidsongeschiktheid", 6, true},
+    {"Ons advies bij werkloosheid", "Bij WW van ", "werkloosheid", 0, true},
+    {"Ons advies bij overlijden", "Bij het overlijden van ", "overlijden", 0, false},
+};
+
+TEST_P(ProgramRisicoHoofdstukken, EachRiskAdviceQuotesTheNormFiguresOfItsOwnCalamity)
+{
+    ASSERT_NO_FATAL_FAILURE(schakelAanEnMaakDocumenten());
+    const QStringList grenzen = pfa_document::grenzenVan(fPFAXml);
+    const bool partner = huishouden().partner;
+    QSet<QString> maxima;
+    for (const RisicoAdviesT &r : kRisicoAdviezen) {
+        const QString tekst = pfa_document::hoofdstuk(fPFA, QString::fromUtf8(r.kop), grenzen).join('\n');
+        const QRegularExpression zin(QRegularExpression::escape(QString::fromUtf8(r.zin)) +
+                                     QStringLiteral("(.+?) is op basis van het resterende inkomen de maximale "
+                                                    "hypotheek volgens\\s*de GHF norm € (-?[0-9.]+),-(,\\s+hetgeen een "
+                                                    "tekort geeft (voor .+? )?van € ([0-9.]+),-)?"));
+        QList<QRegularExpressionMatch> personen;
+        for (auto it = zin.globalMatch(tekst); it.hasNext();)
+            personen << it.next();
+        ASSERT_EQ(personen.size(), partner ? 2 : 1) << r.kop << ": " << tekst.toStdString();
+        const int jaar = CurrentYear() + 2 + r.jarenNaScenarioJaar;
+        for (qsizetype p = 0; p < personen.size(); ++p) {
+            const QString bijlage = QStringLiteral("Bijlage: %1 van %2 per jaar")
+                                        .arg(QString::fromUtf8(r.bijlage),
+                                             p == 0 ? QStringLiteral("de aanvrager") : QStringLiteral("de partner"));
+            const QStringList tabel = pfa_document::hoofdstuk(fPFA, bijlage, grenzen);
+            const qsizetype rij = tabel.indexOf(QRegularExpression(QStringLiteral("%1( \\(.*\\))?").arg(jaar)));
+            ASSERT_GE(rij, 0) << bijlage.toStdString() << " has no row " << jaar << ": " << tabel.join('|').toStdString();
+            const QStringList cellen = tabel.mid(rij + 1, 10);
+            const QString maximum = personen[p].captured(2);
+            EXPECT_TRUE(cellen.contains(maximum))
+                << r.kop << " quotes " << maximum.toStdString() << " for " << personen[p].captured(1).toStdString()
+                << "; " << bijlage.toStdString() << " " << jaar << ": " << cellen.join('|').toStdString();
+            if (r.tekortUitBijlage && !personen[p].captured(5).isEmpty()) {
+                EXPECT_TRUE(cellen.contains(QLatin1Char('-') + personen[p].captured(5)))
+                    << r.kop << " shortfall " << personen[p].captured(5).toStdString() << "; " << bijlage.toStdString()
+                    << " " << jaar << ": " << cellen.join('|').toStdString();
+            }
+            if (p == 0)
+                maxima << maximum;
+        }
+    }
+    // The three calamities differ for this household, so a chapter that
+    // read another's run shows.
+    EXPECT_EQ(maxima.size(), 3) << QStringList(maxima.begin(), maxima.end()).join('|').toStdString();
+}
+
 // After the death of a single client no household is left: the death
 // chapter of the personal advice tells what becomes of the debt (the cover,
 // the estate, the heirs) and prints no NBI of the deceased, as the advice
