@@ -379,6 +379,9 @@ protected:
             aDossier.assign(referentie::aankoopHuishouden());
             aDossier.HypotheekId.setValue(id);
             aDossier.TPKantoorId.setValue(kantoor);
+            // The reference calculation was walked: its collateral choice
+            // (the dossier's property) was made, so the tab returns to M.1.
+            referentie::referentieAdvies(aDossier).getScenariosVervolg().onderpandKeuze.setValue(3);
         });
     }
 
