@@ -66,6 +66,11 @@ void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &
                });
     };
     bool inAdvies = false;
+    // The mortgage's argument always holds the typed form of capital
+    // building; without it and without a motivation falling back on it, the
+    // chapter would be its introduction alone, promising what it does not
+    // hold.
+    bool inHypotheek = !getypteTekst(aKlantProfiel, QStringLiteral("KHBAanbieder")).isEmpty();
     for (const PFAMotivatieThuisT &t : kThuizen) {
         const QString memo = QString::fromLatin1(t.memo);
         const bool getypt = !getypteTekst(aKlantProfiel, memo).isEmpty();
@@ -74,6 +79,8 @@ void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &
         aReport.SetVariable(QStringLiteral("PFAElders") + memo, QVariant(elders));
         aReport.SetVariable(QStringLiteral("PFAHier") + memo, QVariant(eigen && getypt));
         inAdvies = inAdvies || (elders && t.terugval == PFAMotivatieTerugvalT::Advies);
+        inHypotheek = inHypotheek || (elders && t.terugval == PFAMotivatieTerugvalT::Hypotheek);
     }
     aReport.SetVariable(QStringLiteral("PFAOnderbouwingAdvies"), QVariant(inAdvies));
+    aReport.SetVariable(QStringLiteral("PFAOnderbouwingHypotheek"), QVariant(inHypotheek));
 }

@@ -13,7 +13,10 @@
 // is typed and its own chapter is not in the document, "PFAHier" + memo
 // field when it stands in its own chapter; "PFAOnderbouwingAdvies"
 // is "True" when at least one risk motivation stands in the advice's
-// argument, which keeps its heading only then.
+// argument, which keeps its heading only then, and
+// "PFAOnderbouwingHypotheek" likewise for the mortgage's argument ("Onderbouwing
+// van de hypotheek"): the typed form of capital building, or the
+// break-even motivation whose own chapter is left out.
 //
 //   const PFAMotivatieHoofdstukkenT eigen = PFAEigenMotivatieHoofdstukken(heeftBladwijzer); // before the fill
 //   ZetPFAMotivatiePlaatsen(report, eigen, klantProfielSet, onderwerpen);                   // after it
@@ -36,8 +39,9 @@ using PFAMotivatieHoofdstukkenT = std::set<QString>;
 PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool(const QString &)> &aHeeftBladwijzer);
 
 // Writes the "PFAElders" variables, "PFAHier" + memo field ("True" when
-// the memo is typed and stands in its own chapter) and
-// "PFAOnderbouwingAdvies" from the filled client-profile set (a memo
+// the memo is typed and stands in its own chapter),
+// "PFAOnderbouwingAdvies" and "PFAOnderbouwingHypotheek" from the filled
+// client-profile set (a memo
 // counts as typed when its printed text is not empty); an own chapter whose
 // subject the dossier lacks counts as missing.
 void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &someEigen,

@@ -7,6 +7,7 @@
 #include "model/RisicoProfiel.h"
 #include "reports/tables/RisicoProfielPlaatjes.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -46,6 +47,9 @@ struct RpScoreTabelT
     std::array<int, 7> Scores;
     std::function<int(int anOnderwerp, int aScore)> Kolom; // -1: no column
     std::vector<int> Grenzen;                              // the tops of the columns' ranges
+    // Printed instead of the table when none of its subjects was asked:
+    // the ranges of no subject would read "0 - 0", "1 - 0".
+    QString NietGevraagd;
 };
 
 ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
@@ -54,6 +58,12 @@ ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
     for (const int score : aDef.Scores)
         if (score != kRisicoNietGevraagd)
             ++gevraagd;
+    if (gevraagd == 0) {
+        auto zin = std::make_unique<FilledInReportTableT>(1, 1);
+        zin->basic = true;
+        zin->setCellTexts(0, 0, aDef.NietGevraagd);
+        return zin;
+    }
     const int kolommen = int(aDef.Kolommen.size());
     // The subject, the picture columns and the score: as many columns as
     // the table has answers. A fixed width left the knowledge table (four
@@ -164,6 +174,7 @@ ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aS
             return -1;
         },
         {profiel.KennisGrenzen.begin(), profiel.KennisGrenzen.end()},
+        kKennisNietGevraagd,
     });
 }
 
@@ -184,6 +195,7 @@ ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT
         profiel.Bereidheid,
         &RisicoBereidheidBand,
         {profiel.BereidheidGrenzen.begin(), profiel.BereidheidGrenzen.end()},
+        kBereidheidNietGevraagd,
     });
 }
 
@@ -219,13 +231,31 @@ ReportT::TablePtr CreateRisicoProfielTotaal(const HuidigeSituatieFieldT &aSituat
                 totaal += score;
         return totaal;
     };
+    const auto gevraagd = [](const std::array<int, 7> &someScores) {
+        return std::any_of(someScores.begin(), someScores.end(),
+                           [](int aScore) { return aScore != kRisicoNietGevraagd; });
+    };
+    const QString naam = RisicoProfielNaam(profiel, profiel.Totaal).toLower();
+    // A score of one kind of question alone is not split into a part of
+    // each: "0 voor uw risicobereidheid" read as an answer given.
+    const bool kennis = gevraagd(profiel.Kennis);
+    const bool bereidheid = gevraagd(profiel.Bereidheid);
+    if (kennis != bereidheid) {
+        tabel->setCellTexts(0, 0,
+                            QStringLiteral("Uw antwoorden op de vragen over uw %1 geven een risico-score van %2. "
+                                           "Daarmee is uw risicoprofiel %3.")
+                                .arg(kennis ? QStringLiteral("kennis en ervaring") : QStringLiteral("risicobereidheid"))
+                                .arg(profiel.Totaal)
+                                .arg(naam));
+        return tabel;
+    }
     tabel->setCellTexts(0, 0,
                         QStringLiteral("Samen geven uw antwoorden een risico-score van %1: %2 voor uw kennis en ervaring "
                                        "en %3 voor uw risicobereidheid. Daarmee is uw risicoprofiel %4.")
                             .arg(profiel.Totaal)
                             .arg(som(profiel.Kennis))
                             .arg(som(profiel.Bereidheid))
-                            .arg(RisicoProfielNaam(profiel, profiel.Totaal).toLower()));
+                            .arg(naam));
     return tabel;
 }
 

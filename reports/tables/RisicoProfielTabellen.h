@@ -30,6 +30,14 @@ QString RisicoProfielPlaatjePad(const QString &aPlaatje);
 ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aSituatie);
 // The same for the willingness, five bands from "Zeer laag" to "Zeer hoog".
 ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT &aSituatie);
+// Either table when none of its subjects was asked: one sentence instead,
+// the score resting on the other kind of question.
+inline const QString kKennisNietGevraagd =
+    QStringLiteral("Er zijn geen vragen over uw kennis en ervaring gesteld: uw risico-score rust alleen op uw "
+                   "risicobereidheid.");
+inline const QString kBereidheidNietGevraagd =
+    QStringLiteral("Er zijn geen vragen over uw risicobereidheid gesteld: uw risico-score rust alleen op uw kennis "
+                   "en ervaring.");
 // The profile name and "Risico-score: " with the total; without a standard
 // profile entered (KlantProfielStand) only the text below, and the other risk-profile tables
 // are left out of the document (DossierTabellen.h).
@@ -38,7 +46,9 @@ ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituati
 // Under the two score tables: how their totals make the profile's score, in
 // one sentence ("Samen geven uw antwoorden een risico-score van 26: 8 voor
 // uw kennis en ervaring en 18 voor uw risicobereidheid. Daarmee is uw
-// risicoprofiel neutraal."); without a profile the text above.
+// risicoprofiel neutraal."; with one kind of question asked, "Uw antwoorden
+// op de vragen over uw kennis en ervaring geven een risico-score van 7.
+// ..."); without a profile the text above.
 ReportT::TablePtr CreateRisicoProfielTotaal(const HuidigeSituatieFieldT &aSituatie);
 // The profile picture.
 ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSituatie);

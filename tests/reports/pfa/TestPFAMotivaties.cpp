@@ -73,10 +73,16 @@ TEST(PFAMotivatiePlaatsen, ATypedMotivationFallsBackOnlyWhenItsOwnChapterIsMissi
         std::vector<PFAOnderwerpT> onderwerpen;
         const char *ao, *ol, *ww, *ll, *bep;
         const char *advies;
+        // The mortgage's argument: its heading only with a text to hold.
+        const char *hypotheek;
+        const char *aanbieder = "";
     } gevallen[] = {
         {"every own chapter", alle, langLeven, "false true", "false false", "false true", "false true", "false true",
-         "false"},
-        {"no own chapter", {}, langLeven, "true false", "false false", "true false", "true false", "true false", "true"},
+         "false", "false"},
+        {"every own chapter, the form of capital building typed", alle, langLeven, "false true", "false false",
+         "false true", "false true", "false true", "false", "true", "Geen vermogensopbouw: de annuïteit lost af."},
+        {"no own chapter", {}, langLeven, "true false", "false false", "true false", "true false", "true false", "true",
+         "true"},
         // The break-even point falls back on the mortgage's argument, not
         // the advice's.
         {"only the break-even chapter missing",
@@ -87,17 +93,20 @@ TEST(PFAMotivatiePlaatsen, ATypedMotivationFallsBackOnlyWhenItsOwnChapterIsMissi
          "false true",
          "false true",
          "true false",
-         "false"},
+         "false",
+         "true"},
         // The long-life chapter without the scenario's figures keeps no
         // heading: its motivation argues the advice.
         {"long life without figures", alle, {}, "false true", "false false", "false true", "true false", "false true",
-         "true"},
+         "true", "false"},
     };
     for (const auto &g : gevallen) {
         auto log = std::make_shared<report_test::RecordingLogT>();
         ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
+        profiel.KHBAanbieder = QString::fromUtf8(g.aanbieder);
         ZetPFAMotivatiePlaatsen(report, g.eigen, profiel, g.onderwerpen);
-        GeschrevenT verwacht{{"PFAOnderbouwingAdvies", QString::fromLatin1(g.advies)}};
+        GeschrevenT verwacht{{"PFAOnderbouwingAdvies", QString::fromLatin1(g.advies)},
+                             {"PFAOnderbouwingHypotheek", QString::fromLatin1(g.hypotheek)}};
         const std::pair<const char *, const char *> memos[] = {{"KHBAflossingsvrijdeel", g.ao},
                                                                {"KHBRentevastperiode", g.ol},
                                                                {"KHBCCHFNorm", g.ww},
@@ -489,6 +498,31 @@ TEST_F(PFAMotivatieRun, AnUntypedMotivationLeavesNeitherItsQuestionNorAPlacehold
     ASSERT_TRUE(tekst.contains(QStringLiteral("Ons advies bij werkloosheid|"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Waarom is"))) << tekst.toStdString();
+}
+
+// The mortgage's argument holds the typed form of capital building and the
+// break-even motivation whose own chapter is left out. With neither it is
+// left out, heading and contents entry alike, where it was its
+// introduction alone; with one typed it stands with it.
+TEST_F(PFAMotivatieRun, TheMortgagesArgumentStandsOnlyWithATextToHold)
+{
+    const QString kop = QStringLiteral("Onderbouwing van de hypotheek|");
+    const QString aanbieder = QStringLiteral("Wij adviseren geen vermogensopbouw: de annuïteit lost zelf af.");
+    KlantProfielMemoDataT &memo = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                                      .KlantProfiel.getKlantProfiel()
+                                      .KlantProfielMemo.getKlantProfielMemo();
+    const QString leeg = maakMet({30, 31});
+    ASSERT_FALSE(leeg.isEmpty());
+    EXPECT_FALSE(leeg.contains(kop)) << leeg.toStdString();
+    EXPECT_FALSE(leeg.contains(QStringLiteral("De onderbouwing van die afweging leest u hier.")));
+
+    memo.KHBAanbieder.setValue(aanbieder);
+    const QString getypt = maakMet({30, 31});
+    ASSERT_FALSE(getypt.isEmpty());
+    // In the contents and in the body, the text after the body's heading.
+    EXPECT_EQ(getypt.count(kop), 2) << getypt.toStdString();
+    EXPECT_GT(getypt.indexOf(aanbieder + QLatin1Char('|')), getypt.lastIndexOf(kop)) << getypt.toStdString();
 }
 
 // The standard chapter set has none of the risk chapters: the typed texts

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -319,15 +320,14 @@ TEST_F(RisicoProfielTabellen, AWillingnessOfZeroFallsInTheFirstBand)
             << geval.Onderwerp << " " << geval.Score;
 }
 
-TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile)
+TEST_F(RisicoProfielTabellen, NoThemeAskedGivesNoScoreTableAndAVeryDefensiveProfile)
 {
+    // Without a subject a table has no ranges to print ("0 - 0", "1 - 0"):
+    // its one sentence stands instead.
     const auto kennis = CreateRisicoProfielKennisTabel(situatie);
     const auto bereidheid = CreateRisicoProfielBereidheidTabel(situatie);
-    ASSERT_EQ(kennis->getRowCount(), 3);
-    ASSERT_EQ(bereidheid->getRowCount(), 3);
-    EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0|0"));
-    EXPECT_EQ(Rij(*bereidheid, 2),
-              QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
+    EXPECT_EQ(Kolom(*kennis, 0), QStringList({kKennisNietGevraagd}));
+    EXPECT_EQ(Kolom(*bereidheid, 0), QStringList({kBereidheidNietGevraagd}));
     EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
               plaatje("KPZeerDefensief.png"));
     // No profile was made: the score says so instead of "Risico-score: 0"
@@ -338,6 +338,79 @@ TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile
     EXPECT_TRUE(score->basic);
     EXPECT_EQ(Kolom(*score, 0), QStringList({kGeenKlantProfiel}));
     EXPECT_EQ(kGeenKlantProfiel, QStringLiteral("Er is geen klantprofiel ingevoerd in deze berekening."));
+}
+
+// One kind of question asked, the other not: the table of the other is its
+// one sentence (no range of no subject, "0 - 0", "1 - 0"), the table of the
+// asked kind keeps its rows and ranges, and the score is told as that kind's
+// alone, not as "0 voor uw risicobereidheid".
+TEST_F(RisicoProfielTabellen, WithOneKindOfQuestionAskedTheOtherTableIsOneSentence)
+{
+    const struct
+    {
+        const char *wat;
+        std::function<void(KlantProfielNewDataT &)> beantwoord;
+        bool kennisGevraagd;
+        bool bereidheidGevraagd;
+        const char *totaal;
+    } gevallen[] = {
+        {"only the general knowledge, \"genoeg\"",
+         [](KlantProfielNewDataT &p) {
+             p.Algemeen.setValue(true);
+             p.Algemeen1Vraag2.setValue(9); // 7
+         },
+         true, false,
+         "Uw antwoorden op de vragen over uw kennis en ervaring geven een risico-score van 7. Daarmee is uw "
+         "risicoprofiel neutraal."},
+        {"only the general willingness",
+         [](KlantProfielNewDataT &p) {
+             p.Risicobereidheid.setValue(true);
+             p.RisicoVraag1.setValue(1); // 7
+         },
+         false, true,
+         "Uw antwoorden op de vragen over uw risicobereidheid geven een risico-score van 7. Daarmee is uw "
+         "risicoprofiel "},
+        {"both",
+         [](KlantProfielNewDataT &p) {
+             p.Algemeen1Vraag2.setValue(8); // 4
+             p.Risicobereidheid.setValue(true);
+             p.RisicoVraag1.setValue(1); // 7
+         },
+         true, true,
+         "Samen geven uw antwoorden een risico-score van 11: 4 voor uw kennis en ervaring en 7 voor uw "
+         "risicobereidheid. Daarmee is uw risicoprofiel "},
+    };
+    for (const auto &g : gevallen) {
+        HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
+        AnalyseAlgemeenDataT &a = eigen.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        a.KlantProfiel.getKlantProfiel().KlantProfielOnNew.setValue(true);
+        g.beantwoord(a.KlantProfielNew.getKlantProfielNew());
+        ASSERT_TRUE(KlantProfielStand(a).standaard()) << g.wat;
+        const auto kennis = CreateRisicoProfielKennisTabel(eigen);
+        const auto bereid = CreateRisicoProfielBereidheidTabel(eigen);
+        const QStringList kennisCellen = Kolom(*kennis, 0);
+        const QStringList bereidCellen = Kolom(*bereid, 0);
+        EXPECT_EQ(kennisCellen.contains(kKennisNietGevraagd), !g.kennisGevraagd) << g.wat;
+        EXPECT_EQ(kennisCellen.contains(QStringLiteral("Berekende score-range")), g.kennisGevraagd) << g.wat;
+        EXPECT_EQ(bereidCellen.contains(kBereidheidNietGevraagd), !g.bereidheidGevraagd) << g.wat;
+        EXPECT_EQ(bereidCellen.contains(QStringLiteral("Berekende score-range")), g.bereidheidGevraagd) << g.wat;
+        // An asked table's ranges run upward from 0, each above the last.
+        for (const ReportTableT *t : {kennis.get(), bereid.get()}) {
+            if (t->getRowCount() < 2)
+                continue;
+            const int rij = t->getRowCount() - 1;
+            int vorige = -1;
+            for (int k = 1; k < t->getColumnCount() - 1; ++k) {
+                const QStringList grenzen = t->getCellTexts(k, rij).split(QStringLiteral(" - "));
+                ASSERT_EQ(grenzen.size(), 2) << g.wat << " " << t->getCellTexts(k, rij).toStdString();
+                EXPECT_EQ(grenzen[0].toInt(), vorige + 1) << g.wat << " column " << k;
+                EXPECT_GE(grenzen[1].toInt(), grenzen[0].toInt()) << g.wat << " column " << k;
+                vorige = grenzen[1].toInt();
+            }
+        }
+        EXPECT_TRUE(CreateRisicoProfielTotaal(eigen)->getCellTexts(0, 0).startsWith(QString::fromUtf8(g.totaal)))
+            << g.wat << ": " << CreateRisicoProfielTotaal(eigen)->getCellTexts(0, 0).toStdString();
+    }
 }
 
 // The general page is asked whatever themes page 0 ticks: a profile

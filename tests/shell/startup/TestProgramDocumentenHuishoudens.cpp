@@ -24,6 +24,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "model/ModelVerplichtingen.h"
 #include "model/ScenarioHoofdstukken.h"
@@ -559,6 +560,13 @@ protected:
             aDossier.assign(GetParam().dossier());
             aDossier.HypotheekId.setValue(id);
             aDossier.TPKantoorId.setValue(kantoor);
+            // As the results pages leave it whenever the adviser passed
+            // them: the quality-mark motivation asked, so the chapters that
+            // argue the mortgage and the advice are among those made.
+            aDossier.HuidigeSituatie.getHuidigeSituatie()
+                .AlgemeneGegevens.getAnalyseAlgemeen()
+                .KlantProfielNew.getKlantProfielNew()
+                .KFDMotivatie.setValue(true);
         });
     }
 

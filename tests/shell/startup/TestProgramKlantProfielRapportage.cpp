@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -315,7 +316,10 @@ TEST_F(ProgramKlantProfielDocumenten, TheAppendixShowsTheAnswersAndNoDocumentSay
 // report's profile chapter show the answers given: the general knowledge,
 // answered "weinig", scores 4 in the column headed "Score" (not a column
 // further, not 0), the appendix adds it up to a defensive profile of score
-// 4 and the advice report prints "Risico-score: 4";
+// 4 and the advice report prints "Risico-score: 4"; no risk question was
+// asked, which both documents say in one sentence where a willingness table
+// printed the ranges of no subject ("0 - 0", "1 - 0"); the personal advice
+// has no chapter that is its introduction alone;
 // no document says there is no profile, and the summary says it was entered.
 class ProgramKlantProfielUitWizard : public ProgramVerscheeptTest
 {
@@ -359,9 +363,13 @@ protected:
         ASSERT_FALSE(pfa.isEmpty()) << waar();
         const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
         ASSERT_FALSE(advies.isEmpty()) << waar();
+        fPfa = pfa;
+        fAdvies = advies;
         fPfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
         fAdviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
     }
+    QString fPfa;
+    QString fAdvies;
     QByteArray fPfaXml;
     QByteArray fAdviesXml;
 
@@ -448,6 +456,34 @@ QList<QStringList> tabelMet(const QByteArray &anXml, const QString &aLabel)
     return {};
 }
 
+// The pictures of the row of a document's table that holds aLabel, per
+// cell the bytes of its picture (empty for a cell without one), read from
+// the document's own media through its relationships.
+QList<QByteArray> plaatjesVanRij(const QString &aDocx, const QByteArray &anXml, const QString &aLabel)
+{
+    QMap<QString, QString> doelen;
+    for (const QDomElement &r : docx_test::elementen(
+             docx_test::dom(docx_test::deel(aDocx, QStringLiteral("word/_rels/document.xml.rels"))).documentElement(),
+             QStringLiteral("Relationship")))
+        doelen.insert(r.attribute(QStringLiteral("Id")), r.attribute(QStringLiteral("Target")));
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &rij : docx_test::elementen(doc.documentElement(), QStringLiteral("w:tr"))) {
+        const QList<QDomElement> cellen = docx_test::elementen(rij, QStringLiteral("w:tc"));
+        if (cellen.isEmpty() || cellen.first().text().trimmed() != aLabel)
+            continue;
+        QList<QByteArray> uit;
+        for (const QDomElement &cel : cellen) {
+            const QList<QDomElement> blips = docx_test::elementen(cel, QStringLiteral("a:blip"));
+            uit << (blips.isEmpty() ? QByteArray()
+                                    : docx_test::deel(aDocx, QStringLiteral("word/") +
+                                                                 doelen.value(blips.first().attribute(
+                                                                     QStringLiteral("r:embed")))));
+        }
+        return uit;
+    }
+    return {};
+}
+
 TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewDossierWizard)
 {
     ASSERT_NO_FATAL_FAILURE(beideDocumenten());
@@ -462,10 +498,42 @@ TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewD
     ASSERT_FALSE(bijlage.isEmpty()) << pfa_document::koppenVan(pfaXml).join('|').toStdString();
     EXPECT_FALSE(pfa_document::hoofdstukkenZonderInhoud(pfaXml).contains(QStringLiteral("Bijlage: uw klantprofiel")));
     EXPECT_TRUE(bijlage.contains(kAlgemeneKennis)) << bijlage.join('\n').toStdString();
-    EXPECT_TRUE(bijlage.contains(QStringLiteral("Samen geven uw antwoorden een risico-score van 4: 4 voor uw kennis en "
-                                                "ervaring en 0 voor uw risicobereidheid. Daarmee is uw risicoprofiel "
-                                                "defensief.")))
+    // Only the knowledge was asked: the score is told as its alone, not as
+    // "0 voor uw risicobereidheid".
+    EXPECT_TRUE(bijlage.contains(QStringLiteral("Uw antwoorden op de vragen over uw kennis en ervaring geven een "
+                                                "risico-score van 4. Daarmee is uw risicoprofiel defensief.")))
         << bijlage.join('\n').toStdString();
+
+    // No risk question was asked: both documents say so in one sentence
+    // where the willingness table printed the ranges of no subject ("0 - 0",
+    // "1 - 0"); the knowledge table keeps its ranges.
+    for (const QStringList *tekst : {&bijlage, &adviesTekst}) {
+        EXPECT_TRUE(tekst->contains(kBereidheidNietGevraagd)) << tekst->join('\n').toStdString();
+        EXPECT_FALSE(tekst->contains(QStringLiteral("Wat is uw risicobereidheid"))) << tekst->join('\n').toStdString();
+        EXPECT_FALSE(tekst->contains(QStringLiteral("1 - 0"))) << tekst->join('\n').toStdString();
+        EXPECT_EQ(tekst->count(QStringLiteral("Berekende score-range")), 1) << tekst->join('\n').toStdString();
+    }
+
+    // The answer's cell of the knowledge row is marked, in both documents
+    // alike: "Weinig" holds a picture of its own, the other answers the one
+    // empty mark.
+    for (const auto &[docx, xml] : {std::pair{&fPfa, &pfaXml}, std::pair{&fAdvies, &adviesXml}}) {
+        const QList<QByteArray> plaatjes = plaatjesVanRij(*docx, *xml, kAlgemeneKennis);
+        ASSERT_GE(plaatjes.size(), 5) << docx->toStdString();
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_FALSE(plaatjes[k].isEmpty()) << "column " << k;
+        EXPECT_NE(plaatjes[2], plaatjes[1]) << "the answer \"weinig\" marked";
+        EXPECT_EQ(plaatjes[1], plaatjes[3]);
+        EXPECT_EQ(plaatjes[1], plaatjes[4]);
+    }
+
+    // The results pages ask the quality-mark motivation, so the mortgage's
+    // argument is among the chapters; with nothing typed for it, it once
+    // printed only its introduction. The contents list only the chapters
+    // the body has.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(pfaXml).filter(QStringLiteral("Onderbouwing")).join('|').toStdString(),
+              "");
+    EXPECT_EQ(pfa_document::inhoudsopgave(pfaXml), pfa_document::koppenVan(pfaXml));
 
     // Both documents' knowledge table: "weinig" scores 4, in the column the
     // header names "Score", right of "Veel".
@@ -501,7 +569,7 @@ TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewD
             tekst->indexOf(QStringLiteral("Wat weet u van financiële producten in het algemeen? ") + kWaaruitBlijktDat);
         EXPECT_GE(waaruit, 0) << tekst->join('\n').toStdString();
         EXPECT_GT(waaruit, tekst->indexOf(QStringLiteral("Berekende score-range")));
-        EXPECT_LT(waaruit, tekst->indexOf(QStringLiteral("Wat is uw risicobereidheid")));
+        EXPECT_LT(waaruit, tekst->indexOf(kBereidheidNietGevraagd));
     }
 
     // The advice report's profile chapter names the profile and its score.
