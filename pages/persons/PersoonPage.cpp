@@ -935,21 +935,21 @@ bool PersoonPageControllerT::valideerPersoon()
     }
 
     if (tekst(*p.Voorletters).isEmpty())
-        return faalt(QStringLiteral("De voorletters zijn een verplicht veld."), p.Voorletters);
+        return faalt(ingevuldMelding(QStringLiteral("Voorletters")), p.Voorletters);
     if (fVerzekeringnemer) {
         if (WholeYearsBetween(nu, geboren) < 18)
             return faalt(QStringLiteral("De leeftijd moet minimaal 18 jaar zijn."), p.Geboortedatum);
         if (tekst(*p.Postcode).isEmpty())
-            return faalt(QStringLiteral("Postcode is een verplicht veld."), p.Postcode);
+            return faalt(ingevuldMelding(QStringLiteral("Postcode")), p.Postcode);
         if (tekst(*p.Straat).isEmpty())
-            return faalt(QStringLiteral("Straatnaam is een verplicht veld."), p.Straat);
+            return faalt(ingevuldMelding(QStringLiteral("Straatnaam")), p.Straat);
         if (tekst(*p.Huisnummer).isEmpty())
-            return faalt(QStringLiteral("Huisnummer is een verplicht veld."), p.Huisnummer);
+            return faalt(ingevuldMelding(QStringLiteral("Huisnummer")), p.Huisnummer);
         if (tekst(*p.Woonplaats).isEmpty())
-            return faalt(QStringLiteral("Woonplaats is een verplicht veld."), p.Woonplaats);
+            return faalt(ingevuldMelding(QStringLiteral("Woonplaats")), p.Woonplaats);
         const QString tel = tekst(*p.TelPrive);
         if (tel.isEmpty() || tel.endsWith(QLatin1Char('-')))
-            return faalt(QStringLiteral("Telefoonnr Privé is een verplicht veld."), p.TelPrive);
+            return faalt(ingevuldMelding(QStringLiteral("Tel. nummer Privé")), p.TelPrive);
     }
 
     if (fIsClient && p.NonConforming->GetValue() && tekst(*p.TelPrive).isEmpty())

@@ -296,7 +296,7 @@ TEST_F(PersoonPage, TheChecksOfThePageWithoutRequiredChecks)
         {p.IBAN, "BE68539007547034", ""},
         {p.IBAN, "NL91ABNA0417164300", ""},
         {p.Achternaam, "", "Het veld [Achternaam] van de cliënt dient ingevuld te worden."},
-        {p.Voorletters, "", "De voorletters zijn een verplicht veld."},
+        {p.Voorletters, "", "Het veld [Voorletters] van de cliënt dient ingevuld te worden."},
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.invoer);
@@ -341,6 +341,8 @@ TEST_F(PersoonPage, AnEmptyFieldNamesThePersonThePageShows)
          QStringLiteral("Het veld [Achternaam] van de cliënt dient ingevuld te worden.")},
         {"partner's surname", true, [](auto &p) { PageWizardT::type(*p.Achternaam, QString()); },
          QStringLiteral("Het veld [Achternaam] van de partner dient ingevuld te worden.")},
+        {"partner's initials", true, [](auto &p) { PageWizardT::type(*p.Voorletters, QString()); },
+         QStringLiteral("Het veld [Voorletters] van de partner dient ingevuld te worden.")},
         {"partner's birth date", true, [](auto &p) { p.Geboortedatum->Clear(); },
          QStringLiteral("Het veld [Geboortedatum] van de partner dient ingevuld te worden.")},
     };
