@@ -473,7 +473,7 @@ QString AnalyseInkomenFieldT::getBeroepen(bool isClient) const
 {
     QStringList beroepen;
     for (int i = 0; i < 3; ++i)
-        if (const InkomenItemDataT *r = telt(isClient, i))
+        if (const InkomenItemDataT *r = telt(isClient, i); r && !r->Beroep.getValue().trimmed().isEmpty())
             beroepen << r->Beroep.getValue();
     return beroepen.join(QStringLiteral(" / "));
 }

@@ -68,7 +68,7 @@ void InkomenGegevensPageControllerT::LaadInkomen(const InkomenKindDataT &aData)
 {
     fPersoonIsClient = aData.isClient;
     SetData(*aData.inkomenGegevens, *aData.algemeneGegevens, aData.huidigeSituatie);
-    if (auto *groep = Plane().Form().findChild<QGroupBox *>(QStringLiteral("grpClient")))
+    if (QGroupBox *groep = Plane().Form().Controls().group(QStringLiteral("grpClient")))
         groep->setTitle(fDossierWizard && !fPersoonIsClient ? QStringLiteral("Partner") : QStringLiteral("Cliënt"));
 }
 

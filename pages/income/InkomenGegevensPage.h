@@ -196,9 +196,21 @@ private:
     // The person of an adapter of a column, or -1.
     int persoonVan(const ControlAdapterT *anAdapter);
 
+    // Whose a column is, as the messages name the person: "cliënt" or
+    // "partner".
+    QString wie(int aKolom) const;
+    // A rule's message for a field of a column, named by the label the
+    // page shows (after aLabelVooraf) and whose it is.
+    QString melding(const QString &aRegel, ControlAdapterT &anAdapter, const QString &aLabelVooraf = {});
+    QString verplicht(ControlAdapterT &anAdapter);
+    // An amount that must be typed and may not be negative.
+    bool checkBedrag(FloatControlAdapterT &anAdapter);
+    // The caption of the question whether to stop the income at the AOW date.
+    QString stopdatumTitel(int aPersoon);
+
     bool valideerClient(bool anOk);
     bool valideerPartner(bool anOk);
-    bool valideerLoonbeslag(int aPersoon, const QString (&someTeksten)[3]);
+    bool valideerLoonbeslag(int aPersoon);
     bool valideerPensioendatum(int aPersoon);
     void vraagStopdatum(int aPersoon, const QString &aCaption);
     void waarschuwOverwerk(int aPersoon, bool aKleineLetters);

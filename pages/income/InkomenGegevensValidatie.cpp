@@ -34,6 +34,9 @@ const QString kVerledenTekst = QStringLiteral(
     "op te geven.\rDruk de knop \"...\" bij inkomensverleden en vul de jaarinkomens van de afgelopen 3 jaar "
     "in.");
 
+const QString kInDeToekomst = QStringLiteral("Het veld [%s] moet in de toekomst liggen.");
+const QString kNietInDeToekomst = QStringLiteral("Het veld [%s] mag niet in de toekomst liggen.");
+
 } // namespace
 
 const QString InkomenGegevensPageControllerT::kMeerdereDienstverbanden =
@@ -62,15 +65,47 @@ void InkomenGegevensPageControllerT::toonFout(const QString &aText, SimpleDataCo
     ShowError(aText, anAdapter);
 }
 
+QString InkomenGegevensPageControllerT::wie(int aKolom) const
+{
+    // The dossier wizard's partner page shows the partner in the first column.
+    const bool client = aKolom == 0 && (!fDossierWizard || fPersoonIsClient);
+    return client ? QStringLiteral("cliënt") : QStringLiteral("partner");
+}
+
 QString InkomenGegevensPageControllerT::VeldVan(const ControlAdapterT &anAdapter)
 {
     // The two columns share their labels: the message says whose field it is.
     for (int persoon : {0, 1}) {
         const std::vector<ControlAdapterT *> velden = Plane().Gegevens(persoon);
         if (std::find(velden.begin(), velden.end(), &anAdapter) != velden.end())
-            return persoon == 0 ? QStringLiteral("de cliënt") : QStringLiteral("de partner");
+            return QStringLiteral("de ") + wie(persoon);
     }
     return {};
+}
+
+QString InkomenGegevensPageControllerT::melding(const QString &aRegel, ControlAdapterT &anAdapter,
+                                                const QString &aLabelVooraf)
+{
+    return VeldRegelMelding(aRegel, aLabelVooraf + VeldLabel(anAdapter), VeldVan(anAdapter));
+}
+
+QString InkomenGegevensPageControllerT::verplicht(ControlAdapterT &anAdapter)
+{
+    return VerplichtVeldMelding(VeldLabel(anAdapter), VeldVan(anAdapter));
+}
+
+bool InkomenGegevensPageControllerT::checkBedrag(FloatControlAdapterT &anAdapter)
+{
+    // As the wizard's checks: what the adviser cannot type in is not checked.
+    if (!anAdapter.GetEnabled() || anAdapter.IsReadOnly() || !anAdapter.GetVisible())
+        return true;
+    if (anAdapter.IsEmpty())
+        toonFout(verplicht(anAdapter), &anAdapter);
+    else if (anAdapter.GetValue() < 0)
+        toonFout(melding(WizardRules::kGroterOfGelijkNul, anAdapter), &anAdapter);
+    else
+        return true;
+    return false;
 }
 
 bool InkomenGegevensPageControllerT::Validate()
@@ -89,20 +124,24 @@ bool InkomenGegevensPageControllerT::Validate()
     return ok;
 }
 
-bool InkomenGegevensPageControllerT::valideerLoonbeslag(int aPersoon, const QString (&someTeksten)[3])
+bool InkomenGegevensPageControllerT::valideerLoonbeslag(int aPersoon)
 {
     const InkomenViewPlaneT::KolomT &k = kolom(aPersoon);
+    // The amount and date sit beside the tick "Loonbeslag" as "bedrag:" and "tot:".
+    const QString vooraf = QStringLiteral("Loonbeslag ");
     const double bedrag = k.loonbeslagBedrag->IsEmpty() ? 0 : k.loonbeslagBedrag->GetValue();
     if (bedrag <= 0) {
-        toonFout(someTeksten[0], k.loonbeslagBedrag);
+        toonFout(melding(WizardRules::kGroterDanNul, *k.loonbeslagBedrag, vooraf), k.loonbeslagBedrag);
         return false;
     }
     if (k.loonbeslagTot->IsEmpty() || k.loonbeslagTot->GetValue() <= Now()) {
-        toonFout(someTeksten[1], k.loonbeslagTot);
+        toonFout(melding(kInDeToekomst, *k.loonbeslagTot, vooraf), k.loonbeslagTot);
         return false;
     }
     if (bedrag * beslagTermijnen(*k.termijn) > fJaarinkomen[size_t(aPersoon)]) {
-        toonFout(someTeksten[2], k.loonbeslagBedrag);
+        toonFout(melding(QStringLiteral("Het veld [%s] moet kleiner zijn dan het totale inkomen."),
+                         *k.loonbeslagBedrag, vooraf),
+                 k.loonbeslagBedrag);
         return false;
     }
     return true;
@@ -122,6 +161,13 @@ bool InkomenGegevensPageControllerT::valideerPensioendatum(int aPersoon)
         return false;
     }
     return true;
+}
+
+QString InkomenGegevensPageControllerT::stopdatumTitel(int aPersoon)
+{
+    QString persoon = wie(aPersoon);
+    persoon[0] = persoon[0].toUpper();
+    return persoon + QStringLiteral(" - ") + VeldLabel(*kolom(aPersoon).eindDatum).remove(QLatin1Char(':'));
 }
 
 void InkomenGegevensPageControllerT::vraagStopdatum(int aPersoon, const QString &aCaption)
@@ -172,38 +218,34 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
         toonFout(aTekst, anAdapter);
         ok = false;
     };
-    ok = ok && CheckFloat(*k.inkomen, QStringLiteral("Cliënt - Salaris per termijn"), 0, kGroterOfGelijkNul);
-    ok = ok && CheckFloat(*k.overwerk, QStringLiteral("Cliënt - Overwerk"), 0, kGroterOfGelijkNul);
+    ok = ok && checkBedrag(*k.inkomen);
+    ok = ok && checkBedrag(*k.overwerk);
     if (leeftijd(0) >= 56 || s == 7)
-        ok = ok && CheckFloat(*k.pensioen, QStringLiteral("Cliënt - Pensioen"), 0, kGroterOfGelijkNul);
+        ok = ok && checkBedrag(*k.pensioen);
     if (ok && k.contractEinde->IsHighlighted() && k.contractEinde->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- contractdatum")), k.contractEinde);
+        faal(verplicht(*k.contractEinde), k.contractEinde);
     if (ok && !k.contractEinde->IsEmpty() && k.contractEinde->GetEnabled() && k.contractEinde->GetValue() <= nu)
-        faal(QStringLiteral("Het veld [Cliënt- eindddatum contract] moet in de toekomst liggen."), k.contractEinde);
+        faal(melding(kInDeToekomst, *k.contractEinde), k.contractEinde);
     if (ok && k.datumInDienst->IsHighlighted() && k.datumInDienst->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- datum in dienst")), k.datumInDienst);
+        faal(verplicht(*k.datumInDienst), k.datumInDienst);
     if (ok && !k.datumInDienst->IsEmpty() && k.datumInDienst->GetValue() > nu)
-        faal(QStringLiteral("Het veld [Cliënt- datum in dienst] mag niet in de toekomst liggen."), k.datumInDienst);
+        faal(melding(kNietInDeToekomst, *k.datumInDienst), k.datumInDienst);
     if (ok && k.maand14->GetValue() && !k.maand13->GetValue())
         faal(QStringLiteral("Er kan geen 14de maand zijn als er geen 13de maand is."), nullptr);
-    if (ok && k.loonbeslag->GetValue()) {
-        static const QString teksten[3] = {
-            QStringLiteral("Het veld [Cliënt- loonbeslag bedrag] moet groter zijn dan nul."),
-            QStringLiteral("Het veld [Cliënt- loonbeslag tot] moet in de toekomst liggen."),
-            QStringLiteral("Het veld [Cliënt- loonbeslag bedrag] moet kleiner zijn dan het totale inkomen.")};
-        ok = valideerLoonbeslag(0, teksten);
-    }
+    if (ok && k.loonbeslag->GetValue())
+        ok = valideerLoonbeslag(0);
     if (ok && !k.proeftijd->IsEmpty() && k.proeftijd->GetValue() == 1 && k.eindProeftijd->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Cliënt- EinddatumProeftijd")), k.eindProeftijd);
+        faal(verplicht(*k.eindProeftijd), k.eindProeftijd);
     if (ok)
         waarschuwOverwerk(0, true);
     ok = ok && valideerPensioendatum(0);
     if (ok && s == 7 && leeftijd(0) >= 0 && leeftijd(0) < 65)
-        faal(QStringLiteral("Er kan alleen sprake zijn van pensioen als de cliënt 65 of ouder is. Kies "
-                            "pre-pensioen in andere gevallen (cliënt)."),
+        faal(QStringLiteral("Er kan alleen sprake zijn van pensioen als de %1 65 of ouder is. Kies "
+                            "pre-pensioen in andere gevallen (%1).")
+                 .arg(wie(0)),
              k.soort);
     if (ok)
-        vraagStopdatum(0, QStringLiteral("Cliënt - Inkomen meerekenen tot"));
+        vraagStopdatum(0, stopdatumTitel(0));
     const int aantal = aantalDienstverbanden(0);
     if (k.uren->IsEmpty() && k.uren->GetEnabled() && aantal > 1)
         faal(kMeerdereDienstverbanden, k.uren);
@@ -217,7 +259,7 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
             ShowErrorText(kUrenWaarschuwingClient);
     }
     if (IsKeuzeEenVan(s, {13, 14, 16}) && fVerleden[0].Som() == 0)
-        faal(kVerledenTekst.arg(QStringLiteral("cliënt")), nullptr);
+        faal(kVerledenTekst.arg(wie(0)), nullptr);
     return ok;
 }
 
@@ -232,25 +274,20 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
         toonFout(aTekst, anAdapter);
         ok = false;
     };
-    ok = ok && CheckFloat(*k.inkomen, QStringLiteral("Partner - Salaris per termijn"), 0, kGroterOfGelijkNul);
-    ok = ok && CheckFloat(*k.overwerk, QStringLiteral("Partner - Overwerk"), 0, kGroterOfGelijkNul);
+    ok = ok && checkBedrag(*k.inkomen);
+    ok = ok && checkBedrag(*k.overwerk);
     if (leeftijd(1) >= 56 || s == 7)
-        ok = ok && CheckFloat(*k.pensioen, QStringLiteral("Partner - Pensioen"), 0, kGroterOfGelijkNul);
+        ok = ok && checkBedrag(*k.pensioen);
     if (ok && k.contractEinde->IsHighlighted() && k.contractEinde->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Partner- contractdatum")), k.contractEinde);
+        faal(verplicht(*k.contractEinde), k.contractEinde);
     if (ok && !k.contractEinde->IsEmpty() && k.contractEinde->GetEnabled() && k.contractEinde->GetValue() <= nu)
-        faal(QStringLiteral("Het veld [Partner- eindddatum contract] moet in de toekomst liggen."), k.contractEinde);
-    if (ok && k.loonbeslag->GetValue()) {
-        static const QString teksten[3] = {
-            QStringLiteral("Het veld [partner - loonbeslag bedrag] moet groter zijn dan nul."),
-            QStringLiteral("Het veld [partner - loonbeslag tot] moet in de toekomst liggen."),
-            QStringLiteral("Het veld [Partner- loonbeslag bedrag] moet kleiner zijn dan het totale inkomen.")};
-        ok = valideerLoonbeslag(1, teksten);
-    }
+        faal(melding(kInDeToekomst, *k.contractEinde), k.contractEinde);
+    if (ok && k.loonbeslag->GetValue())
+        ok = valideerLoonbeslag(1);
     if (ok && k.datumInDienst->IsHighlighted() && k.datumInDienst->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Partner- datum in dienst")), k.datumInDienst);
+        faal(verplicht(*k.datumInDienst), k.datumInDienst);
     if (ok && !k.datumInDienst->IsEmpty() && k.datumInDienst->GetValue() > nu)
-        faal(QStringLiteral("Het veld [Partner- datum in dienst] mag niet in de toekomst liggen."), k.datumInDienst);
+        faal(melding(kNietInDeToekomst, *k.datumInDienst), k.datumInDienst);
     if (ok && k.maand14->GetValue() && !k.maand13->GetValue())
         faal(QStringLiteral("Er kan geen 14de maand zijn als er geen 13de maand is."), nullptr);
     ok = ok && valideerPensioendatum(1);
@@ -259,9 +296,9 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
                             "pre-pensioen in andere gevallen. (partner)"),
              k.soort);
     if (ok)
-        vraagStopdatum(1, QStringLiteral("Partner - Inkomen meerekenen tot"));
+        vraagStopdatum(1, stopdatumTitel(1));
     if (ok && !k.proeftijd->IsEmpty() && k.proeftijd->GetValue() == 1 && k.eindProeftijd->IsEmpty())
-        faal(VerplichtVeldMelding(QStringLiteral("Partner- EinddatumProeftijd")), k.eindProeftijd);
+        faal(verplicht(*k.eindProeftijd), k.eindProeftijd);
     if (ok)
         waarschuwOverwerk(1, false);
     if (k.uren->IsEmpty() && aantalDienstverbanden(1) > 1) {
@@ -280,6 +317,6 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
             ShowErrorText(kUrenWaarschuwingPartner);
     }
     if (IsKeuzeEenVan(s, {13, 14, 16}) && fVerleden[1].Som() == 0)
-        faal(kVerledenTekst.arg(QStringLiteral("partner")), nullptr);
+        faal(kVerledenTekst.arg(wie(1)), nullptr);
     return ok;
 }

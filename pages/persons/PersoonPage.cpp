@@ -23,6 +23,7 @@
 #include "ui/controls/VastePlaats.h"
 #include "ui/controls/VoorIngevuld.h"
 #include "ui/wizard/Navigator.h"
+#include "ui/wizard/VerplichtVeld.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,12 +48,6 @@ constexpr int kAntwoordJa = 1;
 constexpr int kIdentiekAanClient = 3;
 constexpr int kSoortOntbondenHuwelijk = 0;
 
-const QString kVeld = WizardRules::kVeldIngevuld;
-
-QString ingevuldMelding(const QString &aNaam)
-{
-    return WizardRules::Format(kVeld, aNaam);
-}
 
 template <class A> A *keuzeAdapter(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
 {
@@ -832,6 +827,13 @@ void PersoonPageControllerT::herschrijfNamen(bool aMetAfkappen)
     p.Postcode->SetText(UpperCaseText(p.Postcode->GetText()));
 }
 
+QString PersoonPageControllerT::VeldVan(const ControlAdapterT &)
+{
+    if (!fHuishouden)
+        return {};
+    return fIsClient ? QStringLiteral("de cliënt") : QStringLiteral("de partner");
+}
+
 bool PersoonPageControllerT::Validate()
 {
     bool resultaat = WizardPageControllerT::Validate();
@@ -861,6 +863,9 @@ bool PersoonPageControllerT::valideerPersoon()
         ShowError(aText, anAdapter);
         return false;
     };
+    // The page shows one person; the same questions are asked of both.
+    const QString van = VeldVan(*p.Achternaam);
+    const auto ingevuldMelding = [&van](const QString &aNaam) { return VerplichtVeldMelding(aNaam, van); };
 
     if (ZonderSpatiesEnPunten(p.Sofinummer->GetText()).isEmpty())
         p.Sofinummer->Clear();
@@ -907,7 +912,7 @@ bool PersoonPageControllerT::valideerPersoon()
                          QStringLiteral(" zijn."),
                      p.KortingsjarenAOW);
     if (p.HuwelijkOntbonden->GetValue() && p.SoortOntbonden->IsEmpty())
-        return faalt(ingevuldMelding(QStringLiteral("Soortontbonden")), p.SoortOntbonden);
+        return faalt(ingevuldMelding(QStringLiteral("Soort ontbinding")), p.SoortOntbonden);
     if (WholeYearsBetween(nu, geboren) < 16)
         return faalt(QStringLiteral("De leeftijd moet minimaal 16 jaar zijn."), p.Geboortedatum);
     const QString bsn = ZonderSpatiesEnPunten(p.Sofinummer->GetText());
@@ -930,21 +935,21 @@ bool PersoonPageControllerT::valideerPersoon()
     }
 
     if (tekst(*p.Voorletters).isEmpty())
-        return faalt(QStringLiteral("De voorletters zijn een verplicht veld."), p.Voorletters);
+        return faalt(ingevuldMelding(QStringLiteral("Voorletters")), p.Voorletters);
     if (fVerzekeringnemer) {
         if (WholeYearsBetween(nu, geboren) < 18)
             return faalt(QStringLiteral("De leeftijd moet minimaal 18 jaar zijn."), p.Geboortedatum);
         if (tekst(*p.Postcode).isEmpty())
-            return faalt(QStringLiteral("Postcode is een verplicht veld."), p.Postcode);
+            return faalt(ingevuldMelding(QStringLiteral("Postcode")), p.Postcode);
         if (tekst(*p.Straat).isEmpty())
-            return faalt(QStringLiteral("Straatnaam is een verplicht veld."), p.Straat);
+            return faalt(ingevuldMelding(QStringLiteral("Straatnaam")), p.Straat);
         if (tekst(*p.Huisnummer).isEmpty())
-            return faalt(QStringLiteral("Huisnummer is een verplicht veld."), p.Huisnummer);
+            return faalt(ingevuldMelding(QStringLiteral("Huisnummer")), p.Huisnummer);
         if (tekst(*p.Woonplaats).isEmpty())
-            return faalt(QStringLiteral("Woonplaats is een verplicht veld."), p.Woonplaats);
+            return faalt(ingevuldMelding(QStringLiteral("Woonplaats")), p.Woonplaats);
         const QString tel = tekst(*p.TelPrive);
         if (tel.isEmpty() || tel.endsWith(QLatin1Char('-')))
-            return faalt(QStringLiteral("Telefoonnr Privé is een verplicht veld."), p.TelPrive);
+            return faalt(ingevuldMelding(QStringLiteral("Tel. nummer Privé")), p.TelPrive);
     }
 
     if (fIsClient && p.NonConforming->GetValue() && tekst(*p.TelPrive).isEmpty())

@@ -120,6 +120,8 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
+    // The person the page shows: every required-field message names them.
+    QString VeldVan(const ControlAdapterT &anAdapter) override;
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;

@@ -46,4 +46,30 @@ TEST(VerplichtVeldMelding, TheFilledInRuleIsTheSameMessage)
         << "the other rules keep their own text";
 }
 
+// A field's other rules name it as the required-field message does: the
+// screen's label, whose it is, the colon left off.
+TEST(VeldRegelMelding, NamesTheFieldAsTheRequiredFieldMessageDoes)
+{
+    using namespace WizardRules;
+    const struct
+    {
+        QString regel;
+        const char *label;
+        const char *van;
+        const char *melding;
+    } gevallen[] = {
+        {kGroterOfGelijkNul, "Inkomen per termijn", "de partner",
+         "Het veld [Inkomen per termijn] van de partner dient groter of gelijk aan nul te zijn."},
+        {kGroterOfGelijkNul, "Overwerk", "", "Het veld [Overwerk] dient groter of gelijk aan nul te zijn."},
+        {QStringLiteral("Het veld [%s] moet in de toekomst liggen."), "Einddatum contract:", " de cliënt ",
+         "Het veld [Einddatum contract] van de cliënt moet in de toekomst liggen."},
+        {kGroterDanNul, " : ", "de partner", "Het veld waar de cursor zich in bevindt, moet groter dan nul zijn."},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.melding);
+        EXPECT_EQ(VeldRegelMelding(geval.regel, QString::fromUtf8(geval.label), QString::fromUtf8(geval.van)),
+                  QString::fromUtf8(geval.melding));
+    }
+}
+
 } // namespace

@@ -14,3 +14,9 @@
 // empty where the label names the field alone. A field without a label
 // text is pointed at where the cursor is.
 QString VerplichtVeldMelding(const QString &aLabel, const QString &aVan = QString());
+
+// A field's other rules name it alike: aRule is one of the fixed rule texts
+// with "[%s]" for the field, as "Het veld [%s] dient groter of gelijk aan nul
+// te zijn."; the field reads "[Inkomen per termijn] van de partner". A
+// field left empty is not "below nought": give it VerplichtVeldMelding.
+QString VeldRegelMelding(const QString &aRule, const QString &aLabel, const QString &aVan = QString());

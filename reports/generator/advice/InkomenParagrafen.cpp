@@ -108,7 +108,8 @@ LineListT dienstverbandParagraaf(HuidigeSituatieFieldT &aSituatie, bool isClient
     if (soort == 9 || soort == 10)
         return p.neem();
     const auto ofBlanco = [&](const QString &aTekst) { return aTekst.isEmpty() ? blanco : aTekst; };
-    p.nieuw(ikTekst("IkBeroep"), ofBlanco(i.Beroep.getValue()), 0);
+    if (!i.Beroep.getValue().trimmed().isEmpty())
+        p.nieuw(ikTekst("IkBeroep"), i.Beroep.getValue(), 0);
     p.nieuw(ikTekst("IkNaamWerkgever"), ofBlanco(i.NaamWerkgever.getValue()), 0);
     p.nieuw(ikTekst("IkDatumInDienst"), ofBlanco(ikDatum(i.DatumInDienst.getValue())), 0);
     if (soort == 5 || soort == 17 || soort == 18 || soort == 19)

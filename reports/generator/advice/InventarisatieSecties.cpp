@@ -182,9 +182,10 @@ void InventarisatieSectiesT::addPersoonLines(LineListT &aLijst,
         inventarisatie::TekstRegel(aLijst, "InvBurgerlijkeStaat",
                                    algemeen.BurgerlijkeStaat.getDisplayName(), anIndent);
     const AnalyseInkomenFieldT &inkomen = hs.InkomenGegevens;
-    inventarisatie::TekstRegel(
-        aLijst, "InvBeroep", isClient ? inkomen.getBeroepenClient() : inkomen.getBeroepenPartner(),
-        anIndent);
+    // A profession may be left open without the HDN checks: no empty line then.
+    if (const QString beroepen = isClient ? inkomen.getBeroepenClient() : inkomen.getBeroepenPartner();
+        !beroepen.isEmpty())
+        inventarisatie::TekstRegel(aLijst, "InvBeroep", beroepen, anIndent);
     inventarisatie::TekstRegel(aLijst, "InvRoker", inventarisatie::JaNee(aPersoon.Roker.getValue()),
                                anIndent);
 }

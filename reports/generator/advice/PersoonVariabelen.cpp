@@ -113,7 +113,8 @@ void vulIdentiteit(DocVarPersoonT &s, const PersoonBronT &b)
     } else {
         QStringList beroepen;
         for (int i = 0; i < b.AantalLoon; ++i)
-            beroepen << b.Loon.getObjects(i).Beroep.getValue();
+            if (const QString beroep = b.Loon.getObjects(i).Beroep.getValue(); !beroep.trimmed().isEmpty())
+                beroepen << beroep;
         s.Beroep = beroepen.join(QStringLiteral(" / "));
     }
     s.Sofinummer = p.Sofinummer.getValue();

@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 using namespace page_test;
@@ -282,13 +285,13 @@ TEST_F(InkomenGegevensPage, TheChecksOfTheClientsColumn)
     const TDateTime toekomst = MakeDate(1, 1, 2027);
     const GevalT gevallen[] = {
         {"garnishment of 0", [](auto &f) { PageWizardT::tick(*f.kolom(kClient).loonbeslag, true); },
-         QStringLiteral("Het veld [Cliënt- loonbeslag bedrag] moet groter zijn dan nul.")},
+         QStringLiteral("Het veld [Loonbeslag bedrag] van de cliënt moet groter dan nul zijn.")},
         {"garnishment without end",
          [](auto &f) {
              PageWizardT::tick(*f.kolom(kClient).loonbeslag, true);
              f.bedrag(f.kolom(kClient).loonbeslagBedrag, 100);
          },
-         QStringLiteral("Het veld [Cliënt- loonbeslag tot] moet in de toekomst liggen.")},
+         QStringLiteral("Het veld [Loonbeslag tot] van de cliënt moet in de toekomst liggen.")},
         // 2.000 a month with 8 % holiday pay is 25.920 a year: 2.161 a month
         // is more than a twelfth of it.
         {"garnishment above the income",
@@ -297,7 +300,7 @@ TEST_F(InkomenGegevensPage, TheChecksOfTheClientsColumn)
              f.bedrag(f.kolom(kClient).loonbeslagBedrag, 2161);
              f.datum(f.kolom(kClient).loonbeslagTot, toekomst);
          },
-         QStringLiteral("Het veld [Cliënt- loonbeslag bedrag] moet kleiner zijn dan het totale inkomen.")},
+         QStringLiteral("Het veld [Loonbeslag bedrag] van de cliënt moet kleiner zijn dan het totale inkomen.")},
         {"garnishment of a twelfth",
          [toekomst](auto &f) {
              PageWizardT::tick(*f.kolom(kClient).loonbeslag, true);
@@ -323,13 +326,13 @@ TEST_F(InkomenGegevensPage, TheChecksOfTheClientsColumn)
              f.kies(kClient, 13);
              f.bedrag(f.kolom(kClient).inkomen, 2000);
          },
-         QStringLiteral("Het veld [Cliënt- contractdatum] dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Einddatum contract] van de cliënt dient ingevuld te worden.")},
         {"probation without end",
          [](auto &f) {
              f.kolom(kClient).proeftijd->SetValue(1);
              f.kolom(kClient).proeftijd->DoChange();
          },
-         QStringLiteral("Het veld [Cliënt- EinddatumProeftijd] dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Einddatum proeftijd] van de cliënt dient ingevuld te worden.")},
     };
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -343,6 +346,125 @@ TEST_F(InkomenGegevensPage, TheChecksOfTheClientsColumn)
             EXPECT_FALSE(verder());
             EXPECT_EQ(melding(), geval.melding);
         }
+    }
+}
+
+// An amount the adviser leaves empty is asked for, a negative one refused;
+// either message names the field as the column shows it and whose it is,
+// the partner's as well as the client's.
+TEST_F(InkomenGegevensPage, AnEmptyOrNegativeAmountIsNamedAsOnScreenWithItsPerson)
+{
+    struct GevalT
+    {
+        const char *naam;
+        int persoon;
+        FloatControlAdapterT *InkomenViewPlaneT::KolomT::*veld;
+        std::optional<double> waarde; // none: the field emptied
+        QString melding;
+    };
+    using K = InkomenViewPlaneT::KolomT;
+    const GevalT gevallen[] = {
+        {"client's salary empty", kClient, &K::inkomen, std::nullopt,
+         QStringLiteral("Het veld [Inkomen per termijn] van de cliënt dient ingevuld te worden.")},
+        {"partner's salary empty", kPartner, &K::inkomen, std::nullopt,
+         QStringLiteral("Het veld [Inkomen per termijn] van de partner dient ingevuld te worden.")},
+        {"client's salary negative", kClient, &K::inkomen, -1.0,
+         QStringLiteral("Het veld [Inkomen per termijn] van de cliënt dient groter of gelijk aan nul te zijn.")},
+        {"partner's salary negative", kPartner, &K::inkomen, -250.0,
+         QStringLiteral("Het veld [Inkomen per termijn] van de partner dient groter of gelijk aan nul te zijn.")},
+        {"partner's overtime empty", kPartner, &K::overwerk, std::nullopt,
+         QStringLiteral("Het veld [Overwerk] van de partner dient ingevuld te worden.")},
+        {"client's overtime negative", kClient, &K::overwerk, -10.0,
+         QStringLiteral("Het veld [Overwerk] van de cliënt dient groter of gelijk aan nul te zijn.")},
+        {"nothing wrong", kPartner, &K::inkomen, 0.0, QString()},
+    };
+    metPartner();
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        openPage();
+        for (int persoon : {kClient, kPartner}) {
+            kies(persoon, 0);
+            bedrag(kolom(persoon).inkomen, 2000);
+        }
+        FloatControlAdapterT &veld = *(kolom(geval.persoon).*geval.veld);
+        if (geval.waarde) {
+            bedrag(&veld, *geval.waarde);
+        } else {
+            veld.Clear();
+            veld.DoChange();
+        }
+        if (geval.melding.isEmpty()) {
+            EXPECT_TRUE(verder()) << melding().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(verder());
+        EXPECT_EQ(melding(), geval.melding);
+        EXPECT_EQ(t.dialogs.texts().size(), 1) << "one message, then the field";
+    }
+}
+
+// The partner's checks name the partner's fields by the labels the column
+// shows, not by names of their own.
+TEST_F(InkomenGegevensPage, ThePartnersDateAndGarnishmentChecksUseTheScreensLabels)
+{
+    struct GevalT
+    {
+        const char *naam;
+        std::function<void(InkomenGegevensPage &)> zet;
+        QString melding;
+    };
+    const GevalT gevallen[] = {
+        {"date in service in the future",
+         [](auto &f) { f.datum(f.kolom(kPartner).datumInDienst, MakeDate(1, 3, 2026)); },
+         QStringLiteral("Het veld [Datum in dienst] van de partner mag niet in de toekomst liggen.")},
+        {"contract ended",
+         [](auto &f) {
+             f.kies(kPartner, 1);
+             f.bedrag(f.kolom(kPartner).inkomen, 2000);
+             f.datum(f.kolom(kPartner).contractEinde, MakeDate(1, 1, 2026));
+         },
+         QStringLiteral("Het veld [Einddatum contract] van de partner moet in de toekomst liggen.")},
+        {"garnishment of 0", [](auto &f) { PageWizardT::tick(*f.kolom(kPartner).loonbeslag, true); },
+         QStringLiteral("Het veld [Loonbeslag bedrag] van de partner moet groter dan nul zijn.")},
+        {"probation without end",
+         [](auto &f) {
+             f.kolom(kPartner).proeftijd->SetValue(1);
+             f.kolom(kPartner).proeftijd->DoChange();
+         },
+         QStringLiteral("Het veld [Einddatum proeftijd] van de partner dient ingevuld te worden.")},
+    };
+    metPartner();
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        openPage();
+        for (int persoon : {kClient, kPartner}) {
+            kies(persoon, 0);
+            bedrag(kolom(persoon).inkomen, 2000);
+        }
+        geval.zet(*this);
+        EXPECT_FALSE(verder());
+        EXPECT_EQ(melding(), geval.melding);
+    }
+}
+
+// The create-dossier wizard asks each person's jobs on a page of one
+// column: on the partner's, that column is the partner's.
+TEST_F(InkomenGegevensPage, TheDossierWizardsPartnerPageNamesThePartner)
+{
+    for (const bool isClient : {true, false}) {
+        SCOPED_TRACE(isClient ? "client's page" : "partner's page");
+        InkomenGegevensPageControllerT pagina(0, true);
+        InkomenKindDataT data;
+        data.dossierWizard = true;
+        data.isClient = isClient;
+        data.huidigeSituatie = &t.hs();
+        data.inkomenGegevens = &t.hs().InkomenGegevens;
+        data.algemeneGegevens = &t.hs().AlgemeneGegevens;
+        pagina.LaadInkomen(data);
+        pagina.Activate();
+        const QString wie = isClient ? QStringLiteral("de cliënt") : QStringLiteral("de partner");
+        EXPECT_EQ(pagina.VeldVan(*pagina.Plane().Kolom(0).beroep), wie);
+        EXPECT_EQ(pagina.VeldVan(*pagina.Plane().Kolom(0).inkomen), wie);
     }
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 using namespace page_test;
 
-const QString kBSNVeld = QStringLiteral("Het veld [Burgerservicenummer] dient ingevuld te worden.");
+const QString kBSNVeld = QStringLiteral("Het veld [Burgerservicenummer] van de cliënt dient ingevuld te worden.");
 
 AnalyseAlgemeenDataT &huishouden(PageWizardT &t)
 {
@@ -295,8 +295,8 @@ TEST_F(PersoonPage, TheChecksOfThePageWithoutRequiredChecks)
                                     "Nederlands nummer gaat."},
         {p.IBAN, "BE68539007547034", ""},
         {p.IBAN, "NL91ABNA0417164300", ""},
-        {p.Achternaam, "", "Het veld [Achternaam] dient ingevuld te worden."},
-        {p.Voorletters, "", "De voorletters zijn een verplicht veld."},
+        {p.Achternaam, "", "Het veld [Achternaam] van de cliënt dient ingevuld te worden."},
+        {p.Voorletters, "", "Het veld [Voorletters] van de cliënt dient ingevuld te worden."},
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.invoer);
@@ -322,6 +322,46 @@ TEST_F(PersoonPage, TheChecksOfThePageWithoutRequiredChecks)
         QStringLiteral("Het opgegeven IBAN rekeningnummer is geen geldig IBAN-nummer.\r")))
         << melding().toStdString();
     EXPECT_GT(melding().size(), 62);
+}
+
+// The page asks the same questions of the client and of the partner: a
+// field left empty names the person it belongs to, whichever check finds it
+// (the page's own or the wizard's required-field check).
+TEST_F(PersoonPage, AnEmptyFieldNamesThePersonThePageShows)
+{
+    struct GevalT
+    {
+        const char *naam;
+        bool partner;
+        std::function<void(PersoonViewPlaneT &)> leeg;
+        QString melding;
+    };
+    const GevalT gevallen[] = {
+        {"client's surname", false, [](auto &p) { PageWizardT::type(*p.Achternaam, QString()); },
+         QStringLiteral("Het veld [Achternaam] van de cliënt dient ingevuld te worden.")},
+        {"partner's surname", true, [](auto &p) { PageWizardT::type(*p.Achternaam, QString()); },
+         QStringLiteral("Het veld [Achternaam] van de partner dient ingevuld te worden.")},
+        {"partner's initials", true, [](auto &p) { PageWizardT::type(*p.Voorletters, QString()); },
+         QStringLiteral("Het veld [Voorletters] van de partner dient ingevuld te worden.")},
+        {"partner's birth date", true, [](auto &p) { p.Geboortedatum->Clear(); },
+         QStringLiteral("Het veld [Geboortedatum] van de partner dient ingevuld te worden.")},
+    };
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        vulClient(t);
+        vulPartner(t);
+        PersoonPageControllerT &client = openClient();
+        PersoonPageControllerT &page = geval.partner ? naarPartner() : client;
+        ASSERT_EQ(page.IsClient(), !geval.partner) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        // The wizard's own check ("Heeft u ooit gerookt?" with the HDN checks
+        // on) names the person the same way.
+        EXPECT_EQ(page.VeldVan(*page.Plane().OoitGerookt),
+                  geval.partner ? QStringLiteral("de partner") : QStringLiteral("de cliënt"));
+        geval.leeg(page.Plane());
+        t.dialogs.clear();
+        EXPECT_FALSE(page.Validate());
+        EXPECT_EQ(melding(), geval.melding);
+    }
 }
 
 TEST_F(PersoonPage, WithRequiredChecksTheIdentificationIsAskedFor)

@@ -160,6 +160,45 @@ TEST_F(InventarisatieTest, WithPartnerBothPersonsAreWrittenUnderTheirHeadings)
     EXPECT_LE(invAantal(lijst, QStringLiteral("Burgerlijke staat:")), 1);
 }
 
+// Without the HDN checks a profession may be left open: the person's lines
+// then have no "Beroep:" line at all, and a second job's open profession
+// adds no empty " / " part.
+TEST_F(InventarisatieTest, AnOpenProfessionLeavesOutItsLine)
+{
+    zetPartner(true);
+    for (SpecificatieInkomenFieldT *spec : {&inkomen().SpecInkomenClient, &inkomen().SpecInkomenPartner}) {
+        spec->InkomenLoon.setValue(true);
+        spec->InkomenLoon1.setValue(true);
+    }
+    inkomen().maakStandaardLoonInkomens();
+    const struct
+    {
+        const char *naam;
+        QString client[2];
+        QString partner[2];
+        QStringList regels; // every "Beroep:" line, client first
+    } gevallen[] = {
+        {"the partner's open", {QStringLiteral("Arts"), QString()}, {QString(), QString()},
+         {QStringLiteral("1|0|Beroep:|Arts")}},
+        {"the client's second open", {QStringLiteral("Arts"), QStringLiteral(" ")},
+         {QStringLiteral("Kok"), QStringLiteral("Tolk")},
+         {QStringLiteral("1|0|Beroep:|Arts"), QStringLiteral("1|0|Beroep:|Kok / Tolk")}},
+        {"both open", {QString(), QString()}, {QString(), QString()}, {}},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        for (int i = 0; i < 2; ++i) {
+            inkomen().LoonInkomensClient.getItems(i).Beroep.setValue(geval.client[i]);
+            inkomen().LoonInkomensPartner.getItems(i).Beroep.setValue(geval.partner[i]);
+        }
+        QStringList regels;
+        for (const QString &r : invZichtbaar(secties().BuildInventarisatiePersoonlijk()))
+            if (r.section(QLatin1Char('|'), 2, 2) == QStringLiteral("Beroep:"))
+                regels << r;
+        EXPECT_EQ(regels, geval.regels);
+    }
+}
+
 TEST_F(InventarisatieTest, EveryEmploymentGetsItsOwnBlock)
 {
     zetPartner(false);

@@ -308,6 +308,33 @@ TEST_F(PersoonTest, IncomeParagraphsLastEmploymentFirstWithLetterPrefixes)
     }
 }
 
+// A profession left open (allowed without the HDN checks) leaves its line
+// out of the employment's paragraph instead of printing "Beroep:" alone;
+// the lines after it keep consecutive letters.
+TEST_F(PersoonTest, AnOpenProfessionLeavesItsLineOutOfTheIncomeParagraph)
+{
+    for (const QString &beroep : {QString(), QStringLiteral("  ")}) {
+        SCOPED_TRACE(beroep.size());
+        geenInkomen();
+        spec().InkomenLoon.setValue(true);
+        InkomenItemDataT &baan = loon(0, 3000.0);
+        baan.Beroep.setValue(beroep);
+        baan.NaamWerkgever.setValue(QStringLiteral("Zorggroep Vechtstreek"));
+        vul(true);
+        const std::vector<LineListT> paragrafen = BuildIncomeParagraphs(gen(), true, true);
+        ASSERT_EQ(paragrafen.size(), 1u);
+        const QStringList regels = ikRegels(paragrafen[0]);
+        EXPECT_FALSE(regels.join(QLatin1Char('\n')).contains(QStringLiteral("Beroep:"))) << regels.join(" / ").toStdString();
+        EXPECT_EQ(regels.value(1), QStringLiteral("b\tNaam werkgever:|Zorggroep Vechtstreek"))
+            << regels.join(" / ").toStdString();
+        // The document's variable of the person's professions names the
+        // typed ones only.
+        spec().InkomenLoon1.setValue(true);
+        loon(0, 1000.0).Beroep.setValue(QStringLiteral("Kok"));
+        EXPECT_EQ(vul(true).Beroep, QStringLiteral("Kok"));
+    }
+}
+
 TEST_F(PersoonTest, IncomeParagraphsOfAnUnspecifiedIncomeAndAnAbsentPartner)
 {
     geenInkomen();

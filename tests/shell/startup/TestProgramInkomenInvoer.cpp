@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -257,8 +261,8 @@ TEST_P(ProgramInkomenInvoer, AStartDateInTheFutureIsRefused)
     forward();
     ASSERT_EQ(page<InkomenGegevensPageControllerT>(), i2) << "I.2 stays";
     const QString verwacht = wie == 0
-        ? QStringLiteral("Het veld [Cliënt- datum in dienst] mag niet in de toekomst liggen.")
-        : QStringLiteral("Het veld [Partner- datum in dienst] mag niet in de toekomst liggen.");
+        ? QStringLiteral("Het veld [Datum in dienst] van de cliënt mag niet in de toekomst liggen.")
+        : QStringLiteral("Het veld [Datum in dienst] van de partner mag niet in de toekomst liggen.");
     EXPECT_EQ(dialogs.texts(), QStringList{verwacht});
 
     dialogs.clear();
@@ -269,6 +273,72 @@ TEST_P(ProgramInkomenInvoer, AStartDateInTheFutureIsRefused)
     const InkomenArrayFieldT &lonen = wie == 0 ? ink.LoonInkomensClient : ink.LoonInkomensPartner;
     EXPECT_EQ(lonen.getItems(0).DatumInDienst.getValue(),
               (wie == 0 ? h.verwachtClient : h.verwachtPartner).front().inDienst);
+}
+
+} // namespace
+
+namespace {
+
+// I.2 of the current situation, as the walk left the couple's salaries: a
+// salary emptied is asked for, a negative one refused, each message with
+// the column's own label and whose it is. The field is emptied with the
+// keys, as the adviser does.
+TEST_P(ProgramInkomenInvoer, AnEmptyOrNegativeSalaryIsNamedWithItsPerson)
+{
+    const HuishoudenT &h = GetParam();
+    if (h.partner.empty())
+        GTEST_SKIP() << "the partner's column is the point";
+    openHuidigeSituatie();
+    selectTab(tabInkomen);
+    auto *spec = page<SpecBox1Box3PageControllerT>();
+    ASSERT_NE(spec, nullptr);
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::specificeer(*spec, 0, h.client));
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::specificeer(*spec, 1, h.partner));
+    dialogs.clear();
+    forward();
+    auto *i2 = page<InkomenGegevensPageControllerT>();
+    ASSERT_NE(i2, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typBaan(*i2, 0, h.client.front()));
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typBaan(*i2, 1, h.partner.front()));
+
+    const struct
+    {
+        int persoon;
+        std::optional<double> bedrag; // none: emptied
+        QString melding;
+    } gevallen[] = {
+        {1, std::nullopt, QStringLiteral("Het veld [Inkomen per termijn] van de partner dient ingevuld te worden.")},
+        {0, std::nullopt, QStringLiteral("Het veld [Inkomen per termijn] van de cliënt dient ingevuld te worden.")},
+        {1, -100.0,
+         QStringLiteral("Het veld [Inkomen per termijn] van de partner dient groter of gelijk aan nul te zijn.")},
+        {0, -1.0, QStringLiteral("Het veld [Inkomen per termijn] van de cliënt dient groter of gelijk aan nul te zijn.")},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.melding.toStdString());
+        const InkomenViewPlaneT::KolomT &k = i2->Plane().Kolom(geval.persoon);
+        if (geval.bedrag) {
+            veld_invoer::typ(*k.inkomen, *geval.bedrag);
+        } else {
+            auto *edit = qobject_cast<QLineEdit *>(
+                i2->Plane().Form().Controls().find(TfrmInkomen::Naam("edtInkomen", geval.persoon == 0)));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            k.inkomen->DoChange();
+            k.inkomen->DoExit();
+            ASSERT_TRUE(k.inkomen->IsEmpty());
+        }
+        dialogs.clear();
+        forward();
+        ASSERT_EQ(page<InkomenGegevensPageControllerT>(), i2) << "I.2 stays";
+        EXPECT_EQ(dialogs.texts(), QStringList{geval.melding});
+        const BaanT &baan = geval.persoon == 0 ? h.client.front() : h.partner.front();
+        veld_invoer::typ(*k.inkomen, baan.bedrag);
+    }
+    dialogs.clear();
+    forward();
+    EXPECT_NE(page<InkomenGegevensPageControllerT>(), i2) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
