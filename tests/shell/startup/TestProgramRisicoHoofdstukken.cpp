@@ -8,6 +8,9 @@
 // the personal advice's words that point at those chapters stand only when
 // they are there.
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -15,6 +18,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/ScenarioHoofdstukken.h"
 #include "pages/housing/OnderpandProcess.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
@@ -22,7 +26,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -123,9 +130,13 @@ protected:
         fPFAXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
         fPFA = pfa_document::alineas(fPFAXml);
         fAdvies = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+        if (fVoorSluiten)
+            fVoorSluiten();
         closeAnalysis();
     }
 
+    // Run on the calculation the documents were made of, before it closes.
+    std::function<void()> fVoorSluiten;
     QStringList fMeldingen;
     QByteArray fPFAXml;
     QStringList fPFA;
@@ -261,61 +272,101 @@ TEST_P(ProgramRisicoHoofdstukken, ScenariosSwitchedOnAtTheStartHaveTheirChapters
 }
 
 // Each risk's advice quotes the norm's maximum and shortfall of its own
-// calamity: the figures of that calamity's annex in the year the chapter
-// reads (disability six years into the scenario), for the client and,
-// beside her, the partner. With the scenario tab never opened no
-// disability variant is shown, and the chapter still speaks of full
-// disability, not of a salary lost without any benefit as unemployment's
+// calamity after the advice, in the year the chapter reads (disability six
+// years into the scenario), for the client and, beside her, the partner:
+// the figures of that calamity's run on the advised mortgage, asked as the
+// annexes ask a run. With the scenario tab never opened no disability
+// variant is shown, and the chapter still speaks of full disability at its
+// standards, not of a salary lost without any benefit as unemployment's
 // later years are. The shortfall at death is that of the debt without the
-// advised cover, which the annex pays off, so only its maximum is the
-// annex's.
+// advised cover, so only its maximum is the run's.
 struct RisicoAdviesT
 {
     const char *kop;
     const char *zin;
-    const char *bijlage;
+    int soort;
     int jarenNaScenarioJaar;
-    bool tekortUitBijlage;
+    bool tekortUitRun;
 };
 const RisicoAdviesT kRisicoAdviezen[] = {
-    {"Ons advies bij arbeidsongeschiktheid", "Bij AO van ", "arbeidsongeschiktheid", 6, true},
-    {"Ons advies bij werkloosheid", "Bij WW van ", "werkloosheid", 0, true},
-    {"Ons advies bij overlijden", "Bij het overlijden van ", "overlijden", 0, false},
+    {"Ons advies bij arbeidsongeschiktheid", "Bij AO van ", ScenarioSoort::AO, 6, true},
+    {"Ons advies bij werkloosheid", "Bij WW van ", ScenarioSoort::WW, 0, true},
+    {"Ons advies bij overlijden", "Bij het overlijden van ", ScenarioSoort::Overlijden, 0, false},
 };
+
+// A calamity's GHF maximum and shortfall in one year of a person's run
+// after the advice, as the documents print amounts ("€ 184.361").
+struct NormCijfersT
+{
+    QString maximum;
+    QString tekort;
+};
+
+NormCijfersT normCijfersNaAdvies(NewDossierDataT &aDossier, const HypotheekBerekeningItemDataT *anAdvies,
+                                 int aSoort, int aPersoon, int aJaar)
+{
+    ScenarioVerzoekT v = ScenarioVerzoekT::voor(aDossier, anAdvies, aSoort, aPersoon);
+    if (aSoort == ScenarioSoort::AO) {
+        const ScenarioInstellingenDataT &ao = *aDossier.RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                                   .getInstScenario(quint8(ScenarioSoort::AO))
+                                                   .getScenarioInstellingen();
+        const ScenarioInstellingenPersoonDataT &p =
+            *(aPersoon == 1 ? ao.partner : ao.client).getScenarioInstellingenPersoon();
+        // Full and lasting disability: the first variant, at its standards,
+        // as no variant is shown.
+        for (const DataBooleanFieldT *getoond : {&p.toonHiaatAO1, &p.toonHiaatAO2, &p.toonHiaatAO3, &p.toonHiaatAO4})
+            EXPECT_FALSE(getoond->getValue()) << "a disability variant is shown for person " << aPersoon;
+        const scenario_hoofdstukken::AOVariantT variant = scenario_hoofdstukken::aoVariant(p, 1);
+        v.ao.aoPercentage = variant.aoPercentage;
+        v.ao.benutteRestCapaciteit = variant.restCapaciteit;
+        v.ao.nietDuurzaam = p.NietDuurzaam.getValue();
+    }
+    const ScenariosGeneratorT run(v);
+    const ResultaatScenarioBaseEngineRowItemT *rij = run.getRijVoorJaar(aJaar, 0);
+    if (!rij)
+        return {};
+    const double maximum = std::max(rij->get(RijVeldT::MaximaleHypotheek), 0.0);
+    return {pfa_document::alsBedrag(maximum),
+            pfa_document::alsBedrag(std::abs(rij->get(RijVeldT::Hypotheek) - maximum))};
+}
 
 TEST_P(ProgramRisicoHoofdstukken, EachRiskAdviceQuotesTheNormFiguresOfItsOwnCalamity)
 {
+    const bool partner = huishouden().partner;
+    const int scenarioJaar = CurrentYear() + 2;
+    // Per calamity and person the run's figures, from the calculation the
+    // documents were made of.
+    std::map<std::pair<int, int>, NormCijfersT> naAdvies;
+    fVoorSluiten = [&]() {
+        NewDossierDataT &dossier = *wizard->GetDossierData();
+        for (const RisicoAdviesT &r : kRisicoAdviezen)
+            for (int p = 0; p < (partner ? 2 : 1); ++p)
+                naAdvies[{r.soort, p}] = normCijfersNaAdvies(dossier, wizard->GetBerekeningItem(), r.soort, p,
+                                                             scenarioJaar + r.jarenNaScenarioJaar);
+    };
     ASSERT_NO_FATAL_FAILURE(schakelAanEnMaakDocumenten());
     const QStringList grenzen = pfa_document::grenzenVan(fPFAXml);
-    const bool partner = huishouden().partner;
     QSet<QString> maxima;
     for (const RisicoAdviesT &r : kRisicoAdviezen) {
         const QString tekst = pfa_document::hoofdstuk(fPFA, QString::fromUtf8(r.kop), grenzen).join('\n');
         const QRegularExpression zin(QRegularExpression::escape(QString::fromUtf8(r.zin)) +
                                      QStringLiteral("(.+?) is op basis van het resterende inkomen de maximale "
-                                                    "hypotheek volgens\\s*de GHF norm € (-?[0-9.]+),-(,\\s+hetgeen een "
-                                                    "tekort geeft (voor .+? )?van € ([0-9.]+),-)?"));
+                                                    "hypotheek volgens\\s*de GHF norm (€ -?[0-9.]+),-(,\\s+hetgeen een "
+                                                    "tekort geeft (voor .+? )?van (€ [0-9.]+),-)?"));
         QList<QRegularExpressionMatch> personen;
         for (auto it = zin.globalMatch(tekst); it.hasNext();)
             personen << it.next();
         ASSERT_EQ(personen.size(), partner ? 2 : 1) << r.kop << ": " << tekst.toStdString();
-        const int jaar = CurrentYear() + 2 + r.jarenNaScenarioJaar;
         for (qsizetype p = 0; p < personen.size(); ++p) {
-            const QString bijlage = QStringLiteral("Bijlage: %1 van %2 per jaar")
-                                        .arg(QString::fromUtf8(r.bijlage),
-                                             p == 0 ? QStringLiteral("de aanvrager") : QStringLiteral("de partner"));
-            const QStringList tabel = pfa_document::hoofdstuk(fPFA, bijlage, grenzen);
-            const qsizetype rij = tabel.indexOf(QRegularExpression(QStringLiteral("%1( \\(.*\\))?").arg(jaar)));
-            ASSERT_GE(rij, 0) << bijlage.toStdString() << " has no row " << jaar << ": " << tabel.join('|').toStdString();
-            const QStringList cellen = tabel.mid(rij + 1, 10);
+            const NormCijfersT &run = naAdvies[{r.soort, int(p)}];
+            ASSERT_FALSE(run.maximum.isEmpty())
+                << r.kop << ": the run has no year " << scenarioJaar + r.jarenNaScenarioJaar;
             const QString maximum = personen[p].captured(2);
-            EXPECT_TRUE(cellen.contains(maximum))
-                << r.kop << " quotes " << maximum.toStdString() << " for " << personen[p].captured(1).toStdString()
-                << "; " << bijlage.toStdString() << " " << jaar << ": " << cellen.join('|').toStdString();
-            if (r.tekortUitBijlage && !personen[p].captured(5).isEmpty()) {
-                EXPECT_TRUE(cellen.contains(QLatin1Char('-') + personen[p].captured(5)))
-                    << r.kop << " shortfall " << personen[p].captured(5).toStdString() << "; " << bijlage.toStdString()
-                    << " " << jaar << ": " << cellen.join('|').toStdString();
+            EXPECT_EQ(maximum.toStdString(), run.maximum.toStdString())
+                << r.kop << " for " << personen[p].captured(1).toStdString();
+            if (r.tekortUitRun && !personen[p].captured(5).isEmpty()) {
+                EXPECT_EQ(personen[p].captured(5).toStdString(), run.tekort.toStdString())
+                    << r.kop << " shortfall for " << personen[p].captured(1).toStdString();
             }
             if (p == 0)
                 maxima << maximum;
