@@ -1011,6 +1011,12 @@ void LeningdeelPageControllerT::bewaarVoorgesteldeRente()
     if (!p.edtRenteNa1rvp->DeviatesFromDefault())
         l.RenteNa1rvp.setValue(p.edtRenteNa1rvp->GetEnabled() ? p.edtRenteNa1rvp->GetValue() : p.edtRente->GetValue());
     l.DuurRVPMaanden.setValue(fRVPMaanden);
+    // So does a part without a term hold the one the page proposes: the
+    // results and the documents refuse a part without one.
+    if (l.Looptijd.getValue() * 12 + l.LooptijdInMnd.getValue() <= 0) {
+        transfer(p.edtLooptijdInJaren, l.Looptijd, 0);
+        transfer(p.edtLooptijdInMnd, l.LooptijdInMnd, 0);
+    }
 }
 
 void LeningdeelPageControllerT::vulStandaardLooptijd()

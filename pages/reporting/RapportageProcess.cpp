@@ -4,6 +4,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/LeningdeelOnvolledig.h"
 #include "model/ModelDossier.h"
 #include "core/base/Clock.h"
 #include "model/ScenarioHoofdstukken.h"
@@ -129,12 +130,26 @@ void RapportageProcessControllerT::LeaveChild(const WizardChildT &aChild, bool a
         if (!aBackward)
             MaakRapportageDocumenten();
     } else if (aChild.page() == fGeneratie && !aBackward) {
-        fGeneratie->MaakDocumenten();
+        if (const QString onvolledig = OnvolledigLeningdeel(); !onvolledig.isEmpty())
+            fDocumenten.meld(onvolledig);
+        else
+            fGeneratie->MaakDocumenten();
     }
+}
+
+QString RapportageProcessControllerT::OnvolledigLeningdeel() const
+{
+    return fData.berekening ? LeningdeelOnvolledig(*fData.berekening) : QString();
 }
 
 QStringList RapportageProcessControllerT::MaakRapportageDocumenten()
 {
+    // A loan part without its rate or term would be printed at 0 % over no
+    // years in every table that reads it: no document until it is filled.
+    if (const QString onvolledig = OnvolledigLeningdeel(); !onvolledig.isEmpty()) {
+        fDocumenten.meld(onvolledig);
+        return {};
+    }
     // Nothing ticked: neither document, and the adviser is told where to
     // choose (without an office the chapter run says that itself).
     if (fKeuze->Kantoor() && !fKeuze->HeeftGekozenHoofdstuk()) {

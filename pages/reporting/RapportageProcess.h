@@ -70,7 +70,8 @@ public:
     // The report documents: the personal financial advice of the chapter
     // choice, then the advice report, then a PDF beside each. Answers every
     // file made, Word documents first. A run the adviser stopped makes
-    // nothing further.
+    // nothing further. A calculation with a loan part still without its
+    // rate or term makes none: the adviser is told which part and where.
     QStringList MaakRapportageDocumenten();
 
 protected:
@@ -79,6 +80,10 @@ protected:
     void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
 
 private:
+    // The message for the calculation's first incomplete loan part; empty
+    // when the documents may be made.
+    QString OnvolledigLeningdeel() const;
+
     SoortDocumentSelectorPageControllerT *fSoort;
     PFAChapterSelectorControllerT *fKeuze;
     ResultaatRapportGeneratiePageControllerT *fGeneratie;

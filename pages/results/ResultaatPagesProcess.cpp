@@ -2,6 +2,7 @@
 
 #include "core/catalogue/DossierEnums.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "model/LeningdeelOnvolledig.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -12,6 +13,7 @@
 #include "pages/results/gaps/ScenarioGatenZAO.h"
 #include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardController.h"
 
 ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT(
@@ -108,6 +110,11 @@ void ResultaatPagesProcessControllerT::EnterChild(const WizardChildT &aChild)
         return;
     if (aChild.page() == fResultaat) {
         geefPaginaData(*fResultaat, fPaginaVlaggen);
+        // The figures of a loan part without its rate or term are not the
+        // advice's: the adviser is told which part to complete and where.
+        if (fAdviesItem)
+            if (const QString onvolledig = LeningdeelOnvolledig(*fAdviesItem); !onvolledig.isEmpty())
+                ShowMessageEx(onvolledig);
     } else if (aChild.process() == fSpaarOntspaar) {
         ScenarioInstellingenDataT *instellingen = fResultaat->getScenarioInstellingen();
         fSpaarOntspaar->SetData(fHuidigeSituatieField, fAdviesItem, 0, fResultaat->VanafVandaag() ? 1 : 0,

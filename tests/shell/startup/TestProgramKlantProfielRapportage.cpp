@@ -341,10 +341,18 @@ protected:
         return h;
     }
 
-    // The dossier made in the new-dossier wizard with its profile,
-    // "Nieuwe berekening" in its window, the purchase walked, both
-    // documents made: their bodies in fPfaXml and fAdviesXml.
+    // The purchase walked from a new calculation of the dossier window,
+    // both documents made: their bodies in fPfaXml and fAdviesXml.
     void beideDocumenten()
+    {
+        ASSERT_NO_FATAL_FAILURE(nieuweBerekeningInDossierVenster());
+        ASSERT_NO_FATAL_FAILURE(vanNieuweBerekeningNaarResultaten());
+        ASSERT_NO_FATAL_FAILURE(maakBeideDocumenten());
+    }
+
+    // The dossier made in the new-dossier wizard with its profile, and
+    // "Nieuwe berekening" clicked in its window.
+    void nieuweBerekeningInDossierVenster()
     {
         bouwProducten();
         EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
@@ -358,7 +366,11 @@ protected:
         ASSERT_TRUE(wizard) << waar();
         run();
         wizard->View()->resize(1366, 768);
-        ASSERT_NO_FATAL_FAILURE(vanNieuweBerekeningNaarResultaten());
+    }
+
+    // Both documents of tab "Rapportage", their bodies kept.
+    void maakBeideDocumenten()
+    {
         const QString pfa = pfa_document::maakPFA(*this);
         ASSERT_FALSE(pfa.isEmpty()) << waar();
         const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral(" Adviesrapport.docx"));
@@ -385,9 +397,10 @@ protected:
         return samenvatting(*this);
     }
 
-    // From the dossier window's new calculation to the results of a
-    // purchase of € 320.000 with the lender's annuity.
-    void vanNieuweBerekeningNaarResultaten()
+    // From the dossier window's new calculation to the maximum page of a
+    // purchase of € 320.000, with € 20.000 of her own money: the loan
+    // stays within the value, where the lender's sheet quotes a rate.
+    void vanNieuweBerekeningNaarMaximaal()
     {
         ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, bakker()));
         const inkomen_invoer::BaanT baan{QStringLiteral("loondienst fulltime vast"), 5400, QStringLiteral("Maand"),
@@ -420,8 +433,19 @@ protected:
         ASSERT_NE(fee, nullptr) << waar();
         fee->Plane().VastBedrag1->SetValue(1500);
         forward();
-        ASSERT_NE(page<AankoopBestaandeBouwGegevensPageControllerT>(), nullptr) << waar();
+        auto *aankoop = page<AankoopBestaandeBouwGegevensPageControllerT>();
+        ASSERT_NE(aankoop, nullptr) << waar();
+        aankoop->Plane().edtEigenGeld->SetValue(20000);
+        aankoop->Plane().edtEigenGeld->DoChange();
+        aankoop->Plane().edtEigenGeld->DoExit();
         ASSERT_NO_FATAL_FAILURE(constructie_walk::naarMaximaal(*this));
+    }
+
+    // On to the results with the lender's annuity, every loan part's page
+    // passed.
+    void vanNieuweBerekeningNaarResultaten()
+    {
+        ASSERT_NO_FATAL_FAILURE(vanNieuweBerekeningNaarMaximaal());
         ASSERT_NO_FATAL_FAILURE(constructie_walk::vanMaximaalNaarResultaten(*this));
     }
 };
@@ -531,7 +555,7 @@ TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewD
     // argument is among the chapters; with nothing typed for it, it once
     // printed only its introduction. The contents list only the chapters
     // the body has.
-    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(pfaXml).filter(QStringLiteral("Onderbouwing")).join('|').toStdString(),
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(pfaXml).join('|').toStdString(),
               "");
     EXPECT_EQ(pfa_document::inhoudsopgave(pfaXml), pfa_document::koppenVan(pfaXml));
 
@@ -585,6 +609,63 @@ TEST_F(ProgramKlantProfielUitWizard, BothDocumentsReportTheProfileTypedInTheNewD
     ASSERT_FALSE(rijen.isEmpty());
     EXPECT_TRUE(rijen.contains(QStringLiteral("Het (standaard) klantprofiel is ingevoerd")))
         << rijen.join('|').toStdString();
+}
+
+
+// The adviser chooses the lender's annuity on the loan parts' overview and
+// clicks tab "Rapportage" without opening the part's page: the part has a
+// product but neither the rate nor the term its page proposes, and a
+// document made of it printed the part at 0 % with an empty cost overview.
+// No document is made; the message names the part and where to complete
+// it. Completed there with "Volgende", the part holds the rate its page
+// proposed and both documents are made with every chapter filled.
+TEST_F(ProgramKlantProfielUitWizard, NoDocumentIsMadeOfALoanPartWhosePageWasNeverShown)
+{
+    ASSERT_NO_FATAL_FAILURE(nieuweBerekeningInDossierVenster());
+    ASSERT_NO_FATAL_FAILURE(vanNieuweBerekeningNaarMaximaal());
+    dashboard_walk::kiesArrangement(*this);
+    forward();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << waar();
+    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+    // The tab clicked as the adviser clicks it: the overview is stored.
+    dialogs.clear();
+    wizard->View()->Tabs()->setCurrentIndex(tabRapportage);
+    run();
+    const LeningdeelDataT &deel =
+        wizard->GetBerekeningItem()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    ASSERT_FALSE(deel.Arrangement.getValue().isEmpty()) << waar();
+    const QString melding = QStringLiteral(
+        "Leningdeel 1 heeft nog geen rente: open op het tabblad \"Constructie\" leningdeel 1 en kies \"Volgende\".");
+    const QString zonderRente = pfa_document::maakPFA(*this);
+    EXPECT_TRUE(zonderRente.isEmpty()) << zonderRente.toStdString();
+    EXPECT_EQ(dialogs.texts().count(melding), 1) << waar();
+    // The results say the same on their first page.
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(selectTab(tabResultaten));
+    EXPECT_EQ(dialogs.texts().count(melding), 1) << waar();
+
+    // As the message says: the construction's tab, on to the part's page,
+    // "Volgende" there.
+    ASSERT_NO_FATAL_FAILURE(selectTab(tabConstructie));
+    for (int i = 0; i < 4 && !page<LeningdeelPageControllerT>(); ++i)
+        forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << waar();
+    const double voorgesteld = c2->Plane().edtRente->GetValue();
+    EXPECT_GT(voorgesteld, 0);
+    forward();
+    constructie_walk::voorbijNormtoets(*this);
+    if (auto *validatie = page<ConstructieValidatiePageControllerT>()) {
+        veld_invoer::vink(*validatie->Plane().chkNegeerValidatie, true);
+        forward();
+    }
+    EXPECT_DOUBLE_EQ(deel.Rente.getValue(), voorgesteld);
+    EXPECT_GT(deel.Looptijd.getValue() * 12 + deel.LooptijdInMnd.getValue(), 0);
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(maakBeideDocumenten());
+    EXPECT_FALSE(dialogs.texts().join('|').contains(QStringLiteral("heeft nog geen"))) << waar();
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(fPfaXml).join('|').toStdString(), "");
 }
 
 } // namespace
