@@ -5,6 +5,7 @@
 #include "calculation/maximum/MaximaalRun.h"
 
 #include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NHGUitleg.h"
 #include "calculation/maximum/NormWaarden.h"
 #include "products/constants/Constanten.h"
 
@@ -164,10 +165,21 @@ void NHG(MaximaalRunT &aRun)
             u << li(QStringLiteral("Bedrag overdrachtsbelasting"));
         u << QStringLiteral("</ul>") << QStringLiteral("met een maximum van ") + grens;
     };
+    // The limit on the value the NHG step computed (the starter loan in it),
+    // with the energy money it counts.
+    const double waardegrens = aRun.nhgMarktwaardegrens > 0 ? aRun.nhgMarktwaardegrens + t.Starterslening
+                                                            : (1 + f) * t.WoningwaardeGebruikt;
     auto slot = [&] {
         u << QStringLiteral("vermeerderd met ") + heel(aRun.norm(NormWaarde::KostenNHG) * 100) +
                  QStringLiteral("% met een maximum van ") + grens;
-        if (t.Starterslening > 0)
+        const QString metEnergie = NHGWaardegrensTekst(t.WoningwaardeGebruikt, waardegrens, t.productDb());
+        if (!metEnergie.isEmpty())
+            u << QStringLiteral("Tevens geldt dat de maximale lening begrensd is door ") + metEnergie +
+                     (t.Starterslening > 0 ? QStringLiteral(" (") + amt(waardegrens - t.Starterslening) +
+                                                 QStringLiteral(" excl. starterslening)")
+                                           : QString()) +
+                     QStringLiteral(".<p>");
+        else if (t.Starterslening > 0)
             u << QStringLiteral("Tevens geldt dat de maximale lening begrensd is door ") + q +
                      QStringLiteral("% van de marktwaarde (") +
                      amt((1 + f) * t.WoningwaardeGebruikt - t.Starterslening) +
@@ -223,12 +235,17 @@ void NHG(MaximaalRunT &aRun)
         break;
     }
     if (r.MaxHypotheekNHG == r.MaxHypotheekMarktwaarde) {
+        const double energie = NHGEnergieBovenWaarde(t.WoningwaardeGebruikt, r.MaxHypotheekMarktwaarde, t.productDb());
+        const QString energieErbij =
+            energie > 0 ? QStringLiteral(", plus ") + amt(energie) + QStringLiteral(" aan energiebesparende voorzieningen")
+                        : QString();
         u << QStringLiteral("<p><p><hr/><font color=red><b>") << QStringLiteral("LET OP:<br/>")
           << QStringLiteral("Volgens de gedragscode hypothecaire financieringen is de maximale lening op onderpand "
                             "gelijk aan ") +
                  q + QStringLiteral("% marktwaarde.") + QStringLiteral("<br/>")
           << QStringLiteral("De maximale lening in deze aanvraag is daarom ") + amt(r.MaxHypotheekMarktwaarde) +
-                 QStringLiteral(" (marktwaarde = ") + amt(t.WoningwaardeGebruikt) + QStringLiteral(").") +
+                 QStringLiteral(" (marktwaarde = ") + amt(t.WoningwaardeGebruikt) + energieErbij +
+                 QStringLiteral(").") +
                  QStringLiteral("<p>") + QStringLiteral("</font>") + QStringLiteral("</b>");
         if (t.Restschuld > 0)
             u << QStringLiteral("Hierbij wordt rekeninggehouden dat de restschuld van ") + amt(t.Restschuld) +

@@ -3,6 +3,7 @@
 #include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximum/NHGUitleg.h"
 #include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -61,10 +62,14 @@ double BlackboxMaximaalT::BerekenNHGKostengrens(std::uint8_t aSoort, bool aKoste
 
     if (aSoort == kNieuwbouw) {
         aMarktwaardeGrens = NormWaarde::LeengrensOpWaarde(db, aWoningwaarde, energie);
-        double kosten = (1 + NormWaarde::Lees(db, NormWaarde::KostenNHGNieuwbouw)) *
-                        (aKoopsom + anAfkoopErfpacht + aVerbouwing);
+        const double kosten = (1 + NormWaarde::Lees(db, NormWaarde::KostenNHGNieuwbouw)) *
+                              (aKoopsom + anAfkoopErfpacht + aVerbouwing);
+        // A new build's value is its price with the extra work, so its costs
+        // would hold the loan at the value: the money for energy-saving
+        // measures is lent above the costs as it is above the value, within
+        // the one limit on the value the financing page checks too.
         if (energiebesparend)
-            kosten = std::min(kosten, aMarktwaardeGrens);
+            return aRestschuld + std::min(kosten + energie, aMarktwaardeGrens);
         return aRestschuld + kosten;
     }
     if (aSoort == kBestaand) {
@@ -130,17 +135,42 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
                                  "middelen bij de financiering.<p>");
     };
 
+    // The limit on the value as the run computed it, in the one wording of
+    // the maximum's explanations: where energy-saving measures lift it, the
+    // money they add and the limit itself, not the value under its name.
+    auto waardegrens = [&](const QString &aNaVerbouwing, double aMarktwaarde) {
+        const double grens = w + s - r;
+        const QString metEnergie = NHGWaardegrensTekst(aMarktwaarde, grens, db,
+                                                       QStringLiteral("marktwaarde") + aNaVerbouwing);
+        if (!metEnergie.isEmpty()) {
+            Uitleg << QStringLiteral("Voorts geldt dat de lening niet meer mag bedragen dan ") + metEnergie +
+                          QStringLiteral(".<br/>");
+            return;
+        }
+        Uitleg << QStringLiteral("Voorts geldt dat de lening niet meer mag bedragen dan ") + marktwaardeDeel +
+                      QStringLiteral("% van de marktwaarde") + aNaVerbouwing + QStringLiteral(" (") + marktwaardeDeel +
+                      QStringLiteral("% = ") + bedrag(grens) +
+                      QStringLiteral("). Indien er sprake is van energiebesparende voorzieningen dan mag de lening "
+                                     "maximaal ") +
+                      energieDeel + QStringLiteral("% van de marktwaarde zijn.<br/>");
+    };
+
     switch (SoortTransactie) {
     case kNieuwbouw: {
         const double kosten = NormWaarde::Lees(db, NormWaarde::KostenNHGNieuwbouw);
+        // The measures are lent above the costs as above the value.
+        const bool energieErbij = NHGEnergieBovenWaarde(WoningwaardeGebruikt, w + s - r, db) > 0;
         Uitleg << kop;
         Uitleg << QStringLiteral("De maximale lening onder NHG is ") + procent(1 + kosten) +
                       QStringLiteral("% van de kosten van verkrijgen van eigendom van het onderpand");
         starterslening();
         Uitleg << QStringLiteral("De kosten van het verkrijgen van het onderpand volgens de NHG-normen zijn gelijk "
                                  "aan de som van <p>");
-        lijst({QStringLiteral("Koop-/aanneemsom"), QStringLiteral("Afkoop canon verplichting"),
-               QStringLiteral("Meerwerk")});
+        QStringList posten{QStringLiteral("Koop-/aanneemsom"), QStringLiteral("Afkoop canon verplichting"),
+                           QStringLiteral("Meerwerk")};
+        if (energieErbij)
+            posten << QStringLiteral("Energiebesparende voorzieningen (tot de leengrens op de marktwaarde)");
+        lijst(posten);
         // Without a surcharge on the costs (the rule since 2013) there is no
         // step from the costs to the limit to explain.
         if (kosten > 0) {
@@ -157,12 +187,7 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
             Uitleg << QStringLiteral("Hiervan is ") + bedrag(s) +
                           QStringLiteral(" starterslening, dus het maximum bedrag is ") + bedrag(h) +
                           QStringLiteral("<br/>");
-        Uitleg << QStringLiteral("Voorts geldt dat de lening niet meer mag bedragen dan ") + marktwaardeDeel +
-                      QStringLiteral("% van de marktwaarde (") + marktwaardeDeel + QStringLiteral("% = ") +
-                      bedrag(w + s - r) +
-                      QStringLiteral("). Indien er sprake is van energiebesparende voorzieningen dan mag de lening "
-                                     "maximaal ") +
-                      energieDeel + QStringLiteral("% van de marktwaarde zijn.<br/>");
+        waardegrens(QString(), WoningwaardeGebruikt);
         restschuldEnStarter();
         Uitleg << kBestaandeConsumptief;
         if (kosten > 0)
@@ -202,12 +227,7 @@ std::uint8_t BlackboxMaximaalT::ToetsNHGNorm(double aMaxNHG, double aMarktwaarde
             Uitleg << QStringLiteral("Hiervan is ") + bedrag(s) +
                           QStringLiteral(" starterslening, dus het maximum bedrag is ") + bedrag(h) +
                           QStringLiteral("<br/>");
-        Uitleg << QStringLiteral("Voorts geldt dat de lening niet meer mag bedragen dan ") + marktwaardeDeel +
-                      QStringLiteral("% van de marktwaarde (na verbouwing) (") + marktwaardeDeel +
-                      QStringLiteral("% = ") + bedrag(w + s - r) +
-                      QStringLiteral("). Indien er sprake is van energiebesparende voorzieningen dan mag de lening "
-                                     "maximaal ") +
-                      energieDeel + QStringLiteral("% van de marktwaarde zijn.<br/>");
+        waardegrens(QStringLiteral(" (na verbouwing)"), Marktwaarde);
         restschuldEnStarter();
         Uitleg << QStringLiteral("<p><br/>Bij NHG kan op geen enkele manier extra consumptief geleend worden. "
                                  "Bestaande consumptieve leningen kunnen ook niet worden afgelost mbv te hypotheek.<p>");

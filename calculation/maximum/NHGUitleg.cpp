@@ -6,6 +6,8 @@
 #include "core/base/Numbers.h"
 #include "products/productdb/Normjaar.h"
 
+#include <algorithm>
+
 namespace {
 
 // A percentage in Dutch notation, at most two decimals: 6, 0,4.
@@ -41,4 +43,26 @@ QString NHGUitlegTekst(MaximaalProductDbT *aDb)
                             "eenmalig %3 van de lening.")
                  .arg(nhgProcent(1 + marge), nhgProcent(margeEnergie), nhgProcent(provisie));
     return tekst;
+}
+
+double NHGEnergieBovenWaarde(double aMarktwaarde, double aWaardegrens, MaximaalProductDbT &aDb)
+{
+    const double metMarge =
+        RoundHalfEven((1 + NormWaarde::Lees(aDb, NormWaarde::MargeBovenMarktwaarde)) * aMarktwaarde);
+    return aMarktwaarde > 0 ? std::max(RoundHalfEven(aWaardegrens) - metMarge, 0.0) : 0.0;
+}
+
+QString NHGWaardegrensTekst(double aMarktwaarde, double aWaardegrens, MaximaalProductDbT &aDb,
+                            const QString &aWaardeNaam)
+{
+    const double energie = NHGEnergieBovenWaarde(aMarktwaarde, aWaardegrens, aDb);
+    if (energie <= 0)
+        return QString();
+    const auto euro = [](double aBedrag) { return FormatBedragKaal(aBedrag, true); };
+    return QStringLiteral("%1 van de %2 (%3) plus %4 aan energiebesparende voorzieningen (ten hoogste %5 van de "
+                          "marktwaarde), samen %6")
+        .arg(nhgProcent(1 + NormWaarde::Lees(aDb, NormWaarde::MargeBovenMarktwaarde)), aWaardeNaam,
+             euro(RoundHalfEven((1 + NormWaarde::Lees(aDb, NormWaarde::MargeBovenMarktwaarde)) * aMarktwaarde)),
+             euro(energie), nhgProcent(NormWaarde::Lees(aDb, NormWaarde::MargeEnergiebesparend)),
+             euro(RoundHalfEven(aWaardegrens)));
 }

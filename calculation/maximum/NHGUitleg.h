@@ -15,3 +15,18 @@ int NHGNormjaar();
 // "NHG 2026: ..." with the figures of aDb (the process-wide database when
 // null), each defaulted to the year's figure where the database lacks it.
 QString NHGUitlegTekst(MaximaalProductDbT *aDb = nullptr);
+
+// What energy-saving measures add to the NHG loan limit on a home's value:
+// the limit aWaardegrens (NormWaarde::LeengrensOpWaarde) above the value
+// aMarktwaarde with the norm's margin, in whole euros; 0 when they add
+// nothing.
+double NHGEnergieBovenWaarde(double aMarktwaarde, double aWaardegrens, MaximaalProductDbT &aDb);
+// That limit in the adviser's words where the measures lift it: "100% van
+// de marktwaarde (€ 410.500) plus € 6.500 aan energiebesparende
+// voorzieningen (ten hoogste 6% van de marktwaarde), samen € 417.000";
+// aWaardeNaam names the value ("marktwaarde (na verbouwing)"). Empty where
+// they add nothing, for the caller's own words of the plain value. The one
+// wording of the maximum's explanations, so none of them names the value
+// where the limit is more.
+QString NHGWaardegrensTekst(double aMarktwaarde, double aWaardegrens, MaximaalProductDbT &aDb,
+                            const QString &aWaardeNaam = QStringLiteral("marktwaarde"));

@@ -95,6 +95,28 @@ TEST(NHGKostengrens, ANewBuildIsCappedAtTheEnergyMarginOnlyWithImprovementAndEne
     }
 }
 
+// A new build's value is its price with the extra work, as its costs are:
+// 392.500 + 18.000 = 410.500. The money spent on energy-saving measures is
+// lent above both, up to 6 % of the value (24.630):
+//   none     410.500
+//   6.500    410.500 + 6.500 = 417.000
+//   30.000   410.500 + 24.630 = 435.130
+TEST(NHGKostengrens, ANewBuildLendsTheEnergyMoneyAboveItsCostsUpToTheLimitOnTheValue)
+{
+    NormToetsOmgevingT omgeving;
+    const struct
+    {
+        double energie, verwacht;
+    } gevallen[] = {{0, 410500}, {6500, 417000}, {30000, 435130}};
+    for (const auto &g : gevallen) {
+        double grens = 0;
+        KostengrensT k{.soort = 1, .koopsom = 392500, .woningwaarde = 410500, .verbouwing = 18000,
+                       .energie = g.energie};
+        EXPECT_DOUBLE_EQ(kostengrens(omgeving.test, k, grens), g.verwacht) << g.energie;
+        EXPECT_DOUBLE_EQ(grens, g.verwacht) << g.energie;
+    }
+}
+
 TEST(NHGKostengrens, ARefinancingCountsTheCurrentMortgageUpToTheValueAndTheCostsUpToTheMarketLimit)
 {
     NormToetsOmgevingT omgeving;
@@ -184,6 +206,26 @@ TEST(ToetsNHGNorm, ANewBuildUnderTheShippedNormsIsGuaranteedUpToItsCosts)
     EXPECT_FALSE(uitleg.contains(QStringLiteral("105%"))) << uitleg.toStdString();
     EXPECT_FALSE(uitleg.contains(QStringLiteral("0% voor bijkomende kosten"))) << uitleg.toStdString();
     EXPECT_FALSE(uitleg.contains(QStringLiteral("rekent altijd met 0%"))) << uitleg.toStdString();
+}
+
+// A loan over the NHG limit of a new build of 410.500 with 6.500 of
+// energy-saving measures: the limit 410.500 + 6.500 = 417.000 is named as
+// what it is, not as 100 % of the value, and the measures are among the
+// costs NHG lends.
+TEST(ToetsNHGNorm, ANewBuildWithEnergyMoneyNamesTheValueAndTheMoneyItAdds)
+{
+    NormToetsOmgevingT omgeving;
+    BlackboxMaximaalT &t = omgeving.test;
+    t.SoortTransactie = 1;
+    t.WoningwaardeGebruikt = 410500;
+    EXPECT_EQ(t.ToetsNHGNorm(417000, 417000, 0), 17);
+    const QString uitleg = t.Uitleg.join(QString());
+    EXPECT_TRUE(uitleg.contains(QStringLiteral(
+        "Voorts geldt dat de lening niet meer mag bedragen dan 100% van de marktwaarde (€ 410.500) plus € 6.500 aan "
+        "energiebesparende voorzieningen (ten hoogste 6% van de marktwaarde), samen € 417.000.<br/>")))
+        << uitleg.toStdString();
+    EXPECT_FALSE(uitleg.contains(QStringLiteral("(100% = € 417.000)"))) << uitleg.toStdString();
+    EXPECT_TRUE(uitleg.contains(QStringLiteral("<li>Energiebesparende voorzieningen"))) << uitleg.toStdString();
 }
 
 // The share with energy-saving measures is the year's figure on every road

@@ -6,6 +6,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelVermogen.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -530,4 +532,145 @@ TEST_F(ProgramNieuwbouw, TheTabHypotheekFromALaterTabLandsOnTheCollateralChoiceU
     klik(tabConstructie);
     klik(tabHypotheek);
     EXPECT_NE(page<MaximaalPageControllerT>(), nullptr) << "past the collateral choice the tab returns to its end";
+}
+
+namespace {
+
+// Tessa buys a new build V.O.N. in 2027: price € 392.500 with € 18.000 of
+// extra work, NHG, € 20.000 own money (her loan stays under every limit
+// below), and a salary whose own maximum lies far above what NHG lends, so
+// the value's limit is what M.1 reports.
+class ProgramNieuwbouwEnergie : public ProgramNieuwbouwTest
+{
+protected:
+    ProgramNieuwbouwEnergie() : ProgramNieuwbouwTest(MakeDate(1, 1, 2027) + 0.4, MakeDate(1, 4, 2027)) {}
+    void vulVerder(NewDossierDataT &d) override
+    {
+        AnalyseInkomenDataT &ink = d.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(15000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(40);
+        loon.DatumInDienst.setValue(MakeDate(1, 3, 2018));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+    }
+
+    void typMeerwerk(AankoopNieuwbouwViewPlaneT &p, double aMeerwerk, double anEnergie)
+    {
+        p.edtMeerwerk->SetValue(aMeerwerk);
+        p.edtMeerwerk->DoChange();
+        p.edtMeerwerk->DoExit();
+        p.edtEnergieBesparend->SetValue(anEnergie);
+        p.edtEnergieBesparend->DoChange();
+        p.edtEnergieBesparend->DoExit();
+    }
+
+    MaximaalPageControllerT *naarM1()
+    {
+        for (int i = 0; i < 8 && !page<MaximaalPageControllerT>(); ++i) {
+            dialogs.clear();
+            forward();
+        }
+        return page<MaximaalPageControllerT>();
+    }
+
+    // The rows of M.1 whose lender tested the NHG limit on the value.
+    static std::vector<const MaximaalCalculationResultT *> getoetst(MaximaalPageControllerT &m)
+    {
+        std::vector<const MaximaalCalculationResultT *> rijen;
+        for (int r = 1; r < m.RijAantal(); ++r)
+            if (const MaximaalCalculationResultT *res = m.Resultaat(m.Grid().Cel(mkID, r));
+                res && res->MarktwaardeOnderpand() > 0 && res->GHFNormOnderpand() > 0)
+                rijen.push_back(res);
+        return rijen;
+    }
+};
+
+} // namespace
+
+// M.1 weighs the energy money as the new-build page and C.2 do: the limit on
+// the value is the value plus the money spent, at most 6 % of the value.
+// The value 392.500 + 18.000 = 410.500 (6 % of it 24.630):
+//   no measures         410.500
+//   6.500 (the walk's)  410.500 + 6.500 = 417.000
+//   8.000 (the most the page takes for a home that is not energy-neutral)
+//                       410.500 + 8.000 = 418.500
+// Every lender under NHG reports that limit, as its maximum too, and no
+// lender calls the loan over the NHG norm.
+TEST_F(ProgramNieuwbouwEnergie, TheMaximumPageCountsTheEnergyMoneyInTheNHGLimitOnTheValue)
+{
+    const struct
+    {
+        double energie, grens;
+    } gevallen[] = {{0, 410500}, {6500, 417000}, {8000, 418500}};
+    naarSituatiepagina();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.energie);
+        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+        ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+        AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+        typH3(p, 392500, true, 20000);
+        typMeerwerk(p, 18000, g.energie);
+        ASSERT_TRUE(h3->nhgReden().isEmpty()) << h3->nhgReden().toStdString();
+        ASSERT_LT(p.edtBehoefte->GetValue(), 410500) << "the loan fits every limit of the table";
+        MaximaalPageControllerT *m = naarM1();
+        ASSERT_NE(m, nullptr) << dialogs.texts().join('|').toStdString();
+        const auto rijen = getoetst(*m);
+        EXPECT_FALSE(rijen.empty()) << "no lender's row has a limit on the value";
+        for (const MaximaalCalculationResultT *res : rijen) {
+            SCOPED_TRACE(res->ArrangementNaam.toStdString());
+            EXPECT_DOUBLE_EQ(res->MarktwaardeOnderpand(), 410500);
+            EXPECT_DOUBLE_EQ(res->GHFNormOnderpand(), g.grens);
+            EXPECT_DOUBLE_EQ(res->MaxLening(), g.grens) << res->StatusTekst.toStdString();
+            EXPECT_NE(res->StatusTekst, QStringLiteral("NHG-norm overschreden"));
+        }
+        for (int i = 0; i < 8 && !page<AankoopNieuwbouwGegevensPageControllerT>(); ++i) {
+            dialogs.clear();
+            wizard->View()->BackButton()->click();
+            run();
+        }
+    }
+}
+
+// The explanation behind M.1's lender rows names the limit of the value as
+// it is now: with € 6.500 of measures, extra work of 15.000 gives
+// 392.500 + 15.000 = 407.500 + 6.500 = 414.000; raised to 18.000 on H.3,
+// 410.500 + 6.500 = 417.000, and the earlier figure is gone.
+TEST_F(ProgramNieuwbouwEnergie, TheMaximumPagesExplanationFollowsAChangeOfTheExtraWork)
+{
+    const struct
+    {
+        double meerwerk, waarde, grens;
+        const char *oud;
+    } gevallen[] = {{15000, 407500, 414000, "€ 417.000"}, {18000, 410500, 417000, "€ 414.000"}};
+    naarSituatiepagina();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.meerwerk);
+        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+        ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+        AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+        typH3(p, 392500, true, 20000);
+        typMeerwerk(p, g.meerwerk, 6500);
+        MaximaalPageControllerT *m = naarM1();
+        ASSERT_NE(m, nullptr) << dialogs.texts().join('|').toStdString();
+        const auto rijen = getoetst(*m);
+        EXPECT_FALSE(rijen.empty()) << "no lender's row has a limit on the value";
+        const QString zin = QStringLiteral("100% van de marktwaarde (%1) plus € 6.500 aan energiebesparende "
+                                           "voorzieningen (ten hoogste 6% van de marktwaarde), samen %2")
+                                .arg(FormatBedragKaal(g.waarde, true), FormatBedragKaal(g.grens, true));
+        for (const MaximaalCalculationResultT *res : rijen) {
+            SCOPED_TRACE(res->ArrangementNaam.toStdString());
+            const QString uitleg = res->NormRegels().join(QLatin1Char(' '));
+            EXPECT_TRUE(uitleg.contains(zin)) << uitleg.toStdString();
+            EXPECT_FALSE(uitleg.contains(QLatin1String(g.oud))) << uitleg.toStdString();
+            EXPECT_DOUBLE_EQ(res->GHFNormOnderpand(), g.grens);
+        }
+        for (int i = 0; i < 8 && !page<AankoopNieuwbouwGegevensPageControllerT>(); ++i) {
+            dialogs.clear();
+            wizard->View()->BackButton()->click();
+            run();
+        }
+    }
 }
