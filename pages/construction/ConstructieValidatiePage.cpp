@@ -122,7 +122,7 @@ QString watNuBijAfwijzing(const QString &aReden)
         return QStringLiteral("De geldverstrekker leent niet zoveel ten opzichte van de waarde van de woning: verlaag "
                               "de hypotheek tot het bedrag op de waarde met meer eigen middelen op het scherm van de "
                               "financiering (tabblad \"Hypotheek\"), of controleer \"Marktwaarde:\" bij het "
-                              "onderpand (tabblad \"Onderpand\").") +
+                              "onderpand (tabblad \"Hypotheek\" of \"Onderpand\").") +
                afwijken;
     return QStringLiteral("Pas de hypotheekconstructie aan tot de hypotheek binnen dit bedrag blijft.") + afwijken;
 }

@@ -25,10 +25,11 @@ const WatNuRijT kWatNu[] = {
      "bedrag in, of verlaag de hypotheek."},
     {{3, 37, 69, 160, 162, 163, 167, 183, 184, 214, 215, 216, 217, 218, 219, 220, 227, 228},
      "Verlaag de hypotheek, bijvoorbeeld met meer eigen middelen op het scherm van de financiering (tabblad "
-     "\"Hypotheek\"), of controleer de marktwaarde en de executiewaarde bij het onderpand (tabblad \"Onderpand\")."},
+     "\"Hypotheek\"), of controleer de marktwaarde en de executiewaarde bij het onderpand (tabblad \"Hypotheek\" "
+     "of \"Onderpand\")."},
     {{118, 119},
      "Verlaag de verbouwing of de hypotheek op het scherm van de financiering (tabblad \"Hypotheek\"), of vul bij "
-     "het onderpand (tabblad \"Onderpand\") de waarde na verbouwing in."},
+     "het onderpand (tabblad \"Hypotheek\" of \"Onderpand\") de waarde na verbouwing in."},
     {{59, 103, 230, 231},
      "Verklein het aflossingsvrije deel: kies op het scherm \"Hypotheekconstructie\" (tabblad \"Constructie\") voor "
      "een deel een aflossende vorm, of verlaag de hypotheek."},

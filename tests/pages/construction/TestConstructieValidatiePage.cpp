@@ -153,7 +153,8 @@ TEST_F(ConstructieValidatie, ARefusalOnTheMaximumSaysWhatToChange)
         const char *reden, *raad;
     } gevallen[] = {{"Woonlast te hoog", "vul het inkomen bij de cliënt aan"},
                     {"Inkomen te laag", "vul het inkomen bij de cliënt aan"},
-                    {"%EW te hoog", "controleer \"Marktwaarde:\" bij het onderpand (tabblad \"Onderpand\")"},
+                    {"%EW te hoog",
+                     "controleer \"Marktwaarde:\" bij het onderpand (tabblad \"Hypotheek\" of \"Onderpand\")"},
                     {"Max. verstrekking is 100% EW", "eigen middelen op het scherm van de financiering (tabblad "
                                                      "\"Hypotheek\")"},
                     {"Verhoging niet mogelijk", "Pas de hypotheekconstructie aan"}};
@@ -305,9 +306,9 @@ TEST_F(ConstructieValidatie, EachLenderFindingSaysWhatToChangeAndWhere)
          {QStringLiteral("\"Risicoverzekering\""), QStringLiteral("tabblad \"Constructie\"")}},
         {3, "De hypotheek is hoger dan 100% van de executiewaarde.",
          {QStringLiteral("eigen middelen"), QStringLiteral("tabblad \"Hypotheek\""),
-          QStringLiteral("executiewaarde bij het onderpand (tabblad \"Onderpand\")")}},
+          QStringLiteral("executiewaarde bij het onderpand (tabblad \"Hypotheek\" of \"Onderpand\")")}},
         {69, "De totale hypotheek, bestaand en nieuw, is hoger dan 100% van de executiewaarde.",
-         {QStringLiteral("tabblad \"Hypotheek\""), QStringLiteral("tabblad \"Onderpand\"")}},
+         {QStringLiteral("tabblad \"Hypotheek\""), QStringLiteral("(tabblad \"Hypotheek\" of \"Onderpand\")")}},
         {118, "Met de verbouwing van € 15.000 is de hypotheek hoger dan de geldverstrekker toestaat.",
          {QStringLiteral("Verlaag de verbouwing"), QStringLiteral("waarde na verbouwing")}},
         {2, "De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden.",
