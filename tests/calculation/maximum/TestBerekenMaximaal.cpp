@@ -365,30 +365,35 @@ TEST(BerekenMaximaalNHG, EnergySavingMeasuresRaiseTheLimitByTheirAmountUpTo49820
 // admits are above the cost limit: that only caps the guarantee.
 TEST(BerekenMaximaalNHG, ALoanWithinTheLimitsIsNotRefusedForCostsAboveThem)
 {
-    LenerRunT o;
-    BlackboxMaximaalT &t = o.test;
-    t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 480000;
-    t.Executiewaarde = 450000;
-    t.Verbouwingskosten = t.EnergieBesparendeVoorzieningen = 28200;
-    o.nhg(498200);
-    EXPECT_NE(o.run(0), 17) << t.StatusTekst.toStdString();
-    EXPECT_GT(t.MaxHypotheekInkomen, 0);
-    // One euro more is over the cost limit with measures.
-    LenerRunT boven;
-    boven.test.Koopsom = boven.test.Marktwaarde = boven.test.MarktwaardeVoorVerbouwing = 480000;
-    boven.test.Executiewaarde = 450000;
-    boven.test.Verbouwingskosten = boven.test.EnergieBesparendeVoorzieningen = 28200;
-    boven.nhg(498201);
-    EXPECT_EQ(boven.run(0), 17);
-    EXPECT_DOUBLE_EQ(boven.test.MaxHypotheek, 498200);
-    // With 18.200 spent the limit is 488.200: 498.200 is over it.
-    LenerRunT minder;
-    minder.test.Koopsom = minder.test.Marktwaarde = minder.test.MarktwaardeVoorVerbouwing = 480000;
-    minder.test.Executiewaarde = 450000;
-    minder.test.Verbouwingskosten = minder.test.EnergieBesparendeVoorzieningen = 18200;
-    minder.nhg(498200);
-    EXPECT_EQ(minder.run(0), 17);
-    EXPECT_DOUBLE_EQ(minder.test.MaxHypotheek, 488200);
+    const struct
+    {
+        double energie;  // spent on energy-saving measures, the renovation itself
+        double lening;   // the loan asked under NHG
+        bool geweigerd;  // refused on the cost limit (status 17)
+        double maximum;  // the maximum then: the cost limit with the measures
+    } gevallen[] = {
+        {28200, 498200, false, 0},
+        // One euro more is over the cost limit with measures.
+        {28200, 498201, true, 498200},
+        // With 18.200 spent the limit is 488.200: 498.200 is over it.
+        {18200, 498200, true, 488200},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.energie << " / " << g.lening);
+        LenerRunT o;
+        BlackboxMaximaalT &t = o.test;
+        t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 480000;
+        t.Executiewaarde = 450000;
+        t.Verbouwingskosten = t.EnergieBesparendeVoorzieningen = g.energie;
+        o.nhg(g.lening);
+        if (g.geweigerd) {
+            EXPECT_EQ(o.run(0), 17);
+            EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maximum);
+        } else {
+            EXPECT_NE(o.run(0), 17) << t.StatusTekst.toStdString();
+            EXPECT_GT(t.MaxHypotheekInkomen, 0);
+        }
+    }
 }
 
 // The general norm runs on NHG's tables for every household, but a loan
